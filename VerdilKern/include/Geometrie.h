@@ -45,6 +45,8 @@ class Geometrie : public VerdilObjekt {
     friend struct GeometrieAnschluss;
     // The tests' door to the protected helpers.
     friend struct GeometriePruefer;
+    // Hands stores the own OGR form as binary.
+    friend struct GeometrieBinaerform;
 
 public:
     // The requests of Verteile.

@@ -114,6 +114,10 @@ bool SpatialiteVerbindung::Binde(sqlite3_stmt* anweisung, SqlAnweisung const& we
         case SqlAnweisung::wa_null:
             code = sqlite3_bind_null(anweisung, nummer);
             break;
+        case SqlAnweisung::wa_blob:
+            code = sqlite3_bind_blob(anweisung, nummer, wert.blob.data(), static_cast<int>(wert.blob.size()),
+                                     SQLITE_TRANSIENT);
+            break;
         }
         if (code != SQLITE_OK)
             return false;

@@ -226,6 +226,7 @@ void SpatialiteVerbindungspool::Verbinde(SpatialiteVerbindung* v)
     // SpatiaLite sets a busy time-out of its own when it starts on a handle;
     // the environment's setting comes after it.
     sqlite3_busy_timeout(handle, static_cast<int>(Umgebung::m_nDatenbankTimeout));
+    sqlite3_exec(handle, Speicheranweisung::kTemporaerImSpeicher, nullptr, nullptr, nullptr);
     try {
         // A connection prepares only its first handle; foreign keys are on for
         // every one.

@@ -17,6 +17,11 @@ namespace Verdil::Speicheranweisung {
 
 // The preparation of a new handle.
 inline constexpr char kFremdschluessel[] = "PRAGMA foreign_keys = ON;";
+// Each object of a transfer is written inside a savepoint of its own, whose
+// statement journal records every page the object changes: in a file, that
+// made ten times the writes of the database itself. In memory it holds the
+// pages of one object at a time.
+inline constexpr char kTemporaerImSpeicher[] = "PRAGMA temp_store = MEMORY;";
 inline constexpr char kInitSpatialMetaData[] = "SELECT InitSpatialMetaData(1);";
 // The transactions, run directly on the handle.
 inline constexpr char kBegin[] = "BEGIN;";

@@ -38,4 +38,12 @@ SqlAnweisung& SqlAnweisung::BindeNull()
     return *this;
 }
 
+SqlAnweisung& SqlAnweisung::BindeBlob(std::string bytes)
+{
+    Wert& w = m_Werte.emplace_back();
+    w.art = wa_blob;
+    w.blob = std::move(bytes);
+    return *this;
+}
+
 } // namespace Verdil

@@ -10,6 +10,7 @@
 #include "VerdilExport.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 VERDIL_PRIVAT_BEGINN
@@ -18,13 +19,15 @@ namespace Verdil {
 
 class VERDIL_EXPORT SqlAnweisung {
 public:
-    enum eWertart : uint8_t { wa_null = 0, wa_text = 1, wa_zahl = 2, wa_dezimal = 3 };
+    enum eWertart : uint8_t { wa_null = 0, wa_text = 1, wa_zahl = 2, wa_dezimal = 3, wa_blob = 4 };
 
     struct Wert {
         eWertart art = wa_null;
         int64_t zahl = 0;
         double dezimal = 0.0;
         Text text;
+        // Bytes, handed over as they are.
+        std::string blob;
     };
 
     explicit SqlAnweisung(Text text);
@@ -34,6 +37,7 @@ public:
     SqlAnweisung& BindeZahl(int64_t wert);
     SqlAnweisung& BindeDezimal(double wert);
     SqlAnweisung& BindeNull();
+    SqlAnweisung& BindeBlob(std::string bytes);
 
     Text const& GibText() const { return m_strText; }
     std::vector<Wert> const& GibWerte() const { return m_Werte; }

@@ -263,6 +263,12 @@ protected:
     // vielfach: single geometries become one-part multi-geometries (the
     // columns of geometry kinds hold those).
     void BindeGeometrie(Geometrie const* geometrie, bool vielfach, SqlAnweisung& anweisung);
+    // No geometry for a geometry column: every parameter of its expression
+    // (the binary form's code, the code of the transformation) gets a value.
+    void BindeKeineGeometrie(SqlAnweisung& anweisung) const;
+    // Whether geometry columns take the well-known binary (SpatiaLite) instead
+    // of the extended text.
+    bool SchreibtBinaer() const;
     // Whether the types of the geometry schema are written: always in
     // versions modelled in UML, whose geometry types are domain objects with
     // values of their own; in EXPRESS ones with the express setting.

@@ -20,6 +20,7 @@
 #include "Profil.h"
 #include "Textwerkzeuge.h"
 #include "Version.h"
+#include "geometry/GeometrieBinaerform.h"
 #include "sql/Schreibhilfen.h"
 #include "sql/SpatialiteDialekt.h"
 #include "sql/Schreibmeldungen.h"
@@ -198,7 +199,8 @@ Viakat2Db::Zeilenplan const* Viakat2Db::GibZeilenplan(SQLVerbindung* verbindung,
                                                                                                    : "");
     int const dimension = m_pDbMetadaten != nullptr ? m_pDbMetadaten->getDimension() : 3;
     Text const umwandlung(!spatialite ? "" : dimension == 2 ? "CastToXY" : "CastToXYZ");
-    Text const geometrie = Speicheranweisung::Geometrieausdruck(praefix, umwandlung, !m_bTransformieren);
+    Text const geometrie =
+        Speicheranweisung::Geometrieausdruck(praefix, umwandlung, !m_bTransformieren, SchreibtBinaer());
     bool const express = art->GibVersion()->GibModellierung() == mod_express;
     std::vector<Speicheranweisung::Zeilenspalte> namen;
     bool koordinate = false;
@@ -350,7 +352,7 @@ void Viakat2Db::BindeWert(SQLVerbindung* verbindung, Fachobjekt const* objekt, O
     // Derived geometry of the types whose geometry is reduced stays out; it is
     // made again from what the objects hold.
     if (IstGeometrieart(typ) && spalte.abgeleitet && IstReduzierteObjektart(art->GibName())) {
-        anweisung.BindeNull();
+        BindeKeineGeometrie(anweisung);
         return;
     }
     AnyType const* x = objekt->Gib(p->GibName());
@@ -362,7 +364,10 @@ void Viakat2Db::BindeWert(SQLVerbindung* verbindung, Fachobjekt const* objekt, O
                 return;
             }
         }
-        anweisung.BindeNull();
+        if (IstGeometrieart(typ) || typ == typ_koordinate)
+            BindeKeineGeometrie(anweisung);
+        else
+            anweisung.BindeNull();
         return;
     }
     switch (typ) {
@@ -459,7 +464,7 @@ void Viakat2Db::BindeWert(SQLVerbindung* verbindung, Fachobjekt const* objekt, O
     }
     case typ_koordinate: {
         if (x->IstMehrwertig()) {
-            anweisung.BindeNull();
+            BindeKeineGeometrie(anweisung);
             return;
         }
         GeometrieHalter punkt;
@@ -481,12 +486,27 @@ void Viakat2Db::BindeWert(SQLVerbindung* verbindung, Fachobjekt const* objekt, O
     }
 }
 
+bool Viakat2Db::SchreibtBinaer() const
+{
+    // The binary form spares formatting and parsing every coordinate as text.
+    return m_pDbMetadaten != nullptr && m_pDbMetadaten->GibDatenbankTyp() == db_spatialite;
+}
+
+void Viakat2Db::BindeKeineGeometrie(SqlAnweisung& anweisung) const
+{
+    anweisung.BindeNull();
+    if (SchreibtBinaer())
+        anweisung.BindeNull();
+    if (!m_bTransformieren)
+        anweisung.BindeZahl(m_nEpsg);
+}
+
 void Viakat2Db::BindeGeometrie(Geometrie const* g, bool vielfach, SqlAnweisung& anweisung)
 {
+    bool const binaer = SchreibtBinaer();
+    auto const leer = [&] { BindeKeineGeometrie(anweisung); };
     if (g == nullptr) {
-        anweisung.BindeNull();
-        if (!m_bTransformieren)
-            anweisung.BindeZahl(m_nEpsg);
+        leer();
         return;
     }
     GeometrieHalter interpoliert, transformiert, flach;
@@ -505,9 +525,9 @@ void Viakat2Db::BindeGeometrie(Geometrie const* g, bool vielfach, SqlAnweisung& 
     int system = g->GibKoordRefSys(false);
     if (system == 0)
         system = m_nEpsg;
-    Text wkt;
+    Geometrie const* quelle = nullptr;
     if (laenge > 0) {
-        Geometrie const* quelle = g;
+        quelle = g;
         if (m_bTransformieren && system != m_nEpsg && m_nEpsg != 0) {
             transformiert.g = g->Transformiere(static_cast<eKoordRefSys>(m_nEpsg));
             if (transformiert.g != nullptr)
@@ -517,12 +537,23 @@ void Viakat2Db::BindeGeometrie(Geometrie const* g, bool vielfach, SqlAnweisung& 
             flach.g = quelle->Wandle2D();
             quelle = flach.g;
         }
-        wkt = quelle->GibWKT();
     }
-    if (wkt.size() == 0 || wkt.upper().find(Text("EMPTY")) != Text::npos) {
-        anweisung.BindeNull();
+    int const srid = m_bTransformieren ? m_nEpsg : system;
+    if (binaer) {
+        std::string wkb = quelle != nullptr ? GeometrieBinaerform::Gib(*quelle, !m_bGenerischeGeometrie && vielfach)
+                                            : std::string();
+        if (wkb.empty()) {
+            leer();
+            return;
+        }
+        anweisung.BindeBlob(std::move(wkb)).BindeZahl(srid);
         if (!m_bTransformieren)
             anweisung.BindeZahl(m_nEpsg);
+        return;
+    }
+    Text const wkt = quelle != nullptr ? quelle->GibWKT() : Text();
+    if (wkt.size() == 0 || wkt.upper().find(Text("EMPTY")) != Text::npos) {
+        leer();
         return;
     }
     std::string w = wkt.AlsString();
@@ -536,7 +567,6 @@ void Viakat2Db::BindeGeometrie(Geometrie const* g, bool vielfach, SqlAnweisung& 
         else if (w.rfind("POLYGON", 0) == 0)
             w = "MULTIPOLYGON(" + w.substr(7) + ")";
     }
-    int const srid = m_bTransformieren ? m_nEpsg : system;
     std::string ewkt = "SRID=";
     HaengeZahlAn(ewkt, srid);
     ewkt += ';';

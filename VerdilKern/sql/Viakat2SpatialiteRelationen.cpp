@@ -15,12 +15,15 @@
 #include "Objektart.h"
 #include "Textwerkzeuge.h"
 #include "Version.h"
+#include "geometry/GeometrieBinaerform.h"
 #include "sql/Schreibmeldungen.h"
 #include "sql/Speichernamen.h"
 #include "sql/SqlDialekt.h"
 #include "sql/Zeilenanweisungen.h"
 
 #include <memory>
+#include <string>
+#include <utility>
 
 namespace Verdil {
 
@@ -90,15 +93,22 @@ void Viakat2Spatialite::SchreibeRelationen(SQLVerbindung* verbindung, Fachobjekt
 
     Text punkt("null");
     Text ewkt;
+    std::string wkb;
     if (!IstReduzierteObjektart(Text(N::kDirektePosition))) {
         std::unique_ptr<GeoPunkt, Vernichter<GeoPunkt>> geo(GeoPunkt::Erzeuge(koordinate));
-        Text const wkt = geo->GibWKT();
-        if (wkt.size() != 0 && wkt.upper().find(Text("EMPTY")) == Text::npos) {
-            ewkt = Text("SRID=") + AlsText(system) + Text(";") + wkt;
-            punkt = Text("GeomFromEWKT(?)");
-            if (system != m_nEpsg && m_nEpsg != 0)
-                punkt = Text("st_transform(") + punkt + Text(",?)");
+        if (SchreibtBinaer()) {
+            wkb = GeometrieBinaerform::Gib(*geo, false);
+            if (!wkb.empty())
+                punkt = Text("GeomFromWKB(?,?)");
+        } else {
+            Text const wkt = geo->GibWKT();
+            if (wkt.size() != 0 && wkt.upper().find(Text("EMPTY")) == Text::npos) {
+                ewkt = Text("SRID=") + AlsText(system) + Text(";") + wkt;
+                punkt = Text("GeomFromEWKT(?)");
+            }
         }
+        if (punkt != Text("null") && system != m_nEpsg && m_nEpsg != 0)
+            punkt = Text("st_transform(") + punkt + Text(",?)");
     }
 
     // The datum and the system: by the names of the table, or from the
@@ -142,8 +152,11 @@ void Viakat2Spatialite::SchreibeRelationen(SQLVerbindung* verbindung, Fachobjekt
                     Text("}"));
     if (koordinatensystem != Text("null"))
         zeile.BindeText(systemWert);
-    if (ewkt.size() != 0) {
-        zeile.BindeText(ewkt);
+    if (ewkt.size() != 0 || !wkb.empty()) {
+        if (!wkb.empty())
+            zeile.BindeBlob(std::move(wkb)).BindeZahl(system);
+        else
+            zeile.BindeText(ewkt);
         if (system != m_nEpsg && m_nEpsg != 0)
             zeile.BindeZahl(m_nEpsg);
     }

@@ -38,9 +38,9 @@ Text Objektaenderung(Text const& tabelle, std::vector<Zeilenspalte> const& spalt
     return Text(text + " WHERE OID=?;");
 }
 
-Text Geometrieausdruck(Text const& praefix, Text const& umwandlung, bool transformieren)
+Text Geometrieausdruck(Text const& praefix, Text const& umwandlung, bool transformieren, bool binaer)
 {
-    Text ausdruck = praefix + Text("GeomFromEWKT(?)");
+    Text ausdruck = praefix + Text(binaer ? "GeomFromWKB(?,?)" : "GeomFromEWKT(?)");
     if (transformieren)
         ausdruck = Text("st_transform(") + ausdruck + Text(",?)");
     if (umwandlung.size() != 0)

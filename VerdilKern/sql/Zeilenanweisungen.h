@@ -32,8 +32,10 @@ VERDIL_EXPORT Text Objektaenderung(Text const& tabelle, std::vector<Zeilenspalte
 // The expression of a geometry value from its extended well-known text: F the
 // prefix of the functions ("ST_" for the server dialect), the cast to two or
 // three dimensions (empty for none), and the transformation into the code when
-// it is not 0 (the code is then bound after the text).
-VERDIL_EXPORT Text Geometrieausdruck(Text const& praefix, Text const& umwandlung, bool transformieren);
+// it is not 0 (the code is then bound after the text). binaer takes the
+// well-known binary and its code instead of the text, both bound.
+VERDIL_EXPORT Text Geometrieausdruck(Text const& praefix, Text const& umwandlung, bool transformieren,
+                                     bool binaer = false);
 
 // One relation row; bound in the order OID, ROLE, ID, RID, SEQNR, SOURCE,
 // TARGET.

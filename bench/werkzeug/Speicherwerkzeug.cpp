@@ -25,6 +25,7 @@
 #include "XMLEingabeKonverter.h"
 #include "../LadenDokument.h"
 #include "fuzz/Stumm.h"
+#include "geometry/GeometrieBinaerform.h"
 #include "sql/SpatialiteVerbindung.h"
 #include "sql/Viakat2Spatialite.h"
 
@@ -82,20 +83,10 @@ struct Zeile {
     int tabelle;
     double laenge;
     bool mitLaenge;
-    std::string ewkt;
+    // The geometry's well-known binary as the writer binds it: a multi-geometry,
+    // in the storage reference system.
+    std::string wkb;
 };
-
-// The extended well-known text the writer binds: multi-geometries in the
-// storage reference system.
-std::string Ewkt(Geometrie const* g)
-{
-    std::string w = g->GibWKT().AlsString();
-    if (w.rfind("LINESTRING", 0) == 0)
-        w = "MULTILINESTRING(" + w.substr(10) + ")";
-    else if (w.rfind("POINT", 0) == 0)
-        w = "MULTIPOINT(" + w.substr(5) + ")";
-    return "SRID=25832;" + w;
-}
 
 bool Pruefe(int code, sqlite3* db, char const* was)
 {
@@ -139,7 +130,7 @@ int Roh(char const* xml, char const* ziel)
         Zeile zeile{tabelle, 0.0, false, std::string()};
         AnyType const* g = o->Gib(Text(geometrie[tabelle]));
         if (!g->IstUnbelegt())
-            zeile.ewkt = Ewkt(g->Gib<Geometrie*>());
+            zeile.wkb = GeometrieBinaerform::Gib(*g->Gib<Geometrie*>(), true);
         if (tabelle == 1) {
             AnyType const* laenge = o->Gib(Text("Laenge"));
             zeile.mitLaenge = !laenge->IstUnbelegt();
@@ -175,7 +166,7 @@ int Roh(char const* xml, char const* ziel)
         while (sqlite3_step(abfrage) == SQLITE_ROW) {
             spalten +=
                 std::string(",\"") + reinterpret_cast<char const*>(sqlite3_column_text(abfrage, 0)) + "\"";
-            werte += ",CastToXYZ(GeomFromEWKT(?))";
+            werte += ",CastToXYZ(GeomFromWKB(?,25832))";
             ++geometriespalten[t];
         }
         sqlite3_finalize(abfrage);
@@ -200,11 +191,10 @@ int Roh(char const* xml, char const* ziel)
             ++stelle;
         }
         for (int g = 0; g < geometriespalten[zeile.tabelle]; ++g, ++stelle) {
-            if (zeile.ewkt.empty())
+            if (zeile.wkb.empty())
                 sqlite3_bind_null(s, stelle);
             else
-                sqlite3_bind_text(s, stelle, zeile.ewkt.c_str(), static_cast<int>(zeile.ewkt.size()),
-                                  SQLITE_STATIC);
+                sqlite3_bind_blob(s, stelle, zeile.wkb.data(), static_cast<int>(zeile.wkb.size()), SQLITE_STATIC);
         }
         if (!Pruefe(sqlite3_step(s), db, "insert"))
             return 1;

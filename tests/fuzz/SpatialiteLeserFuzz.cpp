@@ -17,6 +17,7 @@
 #include "Fachobjekt.h"
 #include "Text.h"
 #include "VerdilStdC.h"
+#include "fuzz/Entscheidungen.h"
 #include "fuzz/Stumm.h"
 #include "sql/SQLAbfrage.h"
 #include "SpatialiteEingabeKonverter.h"
@@ -29,6 +30,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -157,40 +159,8 @@ struct Vorlage {
     }
 };
 
-// Reads the bytes one decision at a time; zeros once they run out.
-struct Leser {
-    uint8_t const* daten;
-    size_t laenge;
-    size_t stelle = 0;
-    bool Ende() const { return stelle >= laenge; }
-    uint8_t Byte() { return stelle < laenge ? daten[stelle++] : 0; }
-    std::string Bytes(size_t hoechstens)
-    {
-        size_t const n = std::min<size_t>(Byte() % (hoechstens + 1), laenge - std::min(stelle, laenge));
-        std::string s(reinterpret_cast<char const*>(daten + stelle), n);
-        stelle += n;
-        return s;
-    }
-    int64_t Zahl()
-    {
-        uint64_t z = 0;
-        for (int i = 0; i < 8; ++i)
-            z = (z << 8) | Byte();
-        return static_cast<int64_t>(z);
-    }
-    std::string Name() { return Byte() % 4 == 0 ? Bytes(12) : kNamen[Byte() % (sizeof kNamen / sizeof *kNamen)]; }
-};
-
-std::string Hex(std::string const& bytes)
-{
-    static char const ziffern[] = "0123456789abcdef";
-    std::string hex;
-    for (unsigned char c : bytes) {
-        hex += ziffern[c >> 4];
-        hex += ziffern[c & 15];
-    }
-    return hex;
-}
+using Leser = VerdilFuzz::Entscheidungen;
+using VerdilFuzz::Hex;
 
 void Aendere(Verdil::SpatialiteVerbindung* v, Leser& l)
 {
@@ -270,7 +240,7 @@ extern "C" int LLVMFuzzerTestOneInput(uint8_t const* daten, size_t laenge)
 {
     static Vorlage vorlage;
     std::filesystem::copy_file(vorlage.vorlage, vorlage.arbeit, std::filesystem::copy_options::overwrite_existing);
-    Leser l{daten, laenge};
+    Leser l{daten, laenge, kNamen, std::size(kNamen), 12};
     try {
         Verdil::SpatialiteVerbindung* v = Verdil::SpatialiteVerbindung::GibSLVerbindung();
         v->SLOeffneDatei(Text(vorlage.arbeit.c_str()));

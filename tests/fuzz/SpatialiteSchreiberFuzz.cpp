@@ -22,6 +22,7 @@
 #include "Umgebung.h"
 #include "Version.h"
 #include "sql/DbMetadaten.h"
+#include "fuzz/Entscheidungen.h"
 #include "sql/SQLAbfrage.h"
 #include "sql/SpatialiteVerbindung.h"
 #include "sql/SqlAnweisung.h"
@@ -222,43 +223,8 @@ struct Vorlage {
     }
 };
 
-// Reads the bytes one decision at a time; zeros once they run out.
-struct Leser {
-    uint8_t const* daten;
-    size_t laenge;
-    size_t stelle = 0;
-    bool Ende() const { return stelle >= laenge; }
-    uint8_t Byte() { return stelle < laenge ? daten[stelle++] : 0; }
-    std::string Bytes(size_t hoechstens)
-    {
-        size_t const n = std::min<size_t>(Byte() % (hoechstens + 1), laenge - std::min(stelle, laenge));
-        std::string s(reinterpret_cast<char const*>(daten + stelle), n);
-        stelle += n;
-        return s;
-    }
-    int64_t Zahl()
-    {
-        uint64_t z = 0;
-        for (int i = 0; i < 8; ++i)
-            z = (z << 8) | Byte();
-        return static_cast<int64_t>(z);
-    }
-    std::string Name()
-    {
-        return Byte() % 4 == 0 ? Bytes(16) : kNamen[Byte() % (sizeof kNamen / sizeof *kNamen)];
-    }
-};
-
-std::string Hex(std::string const& bytes)
-{
-    static char const ziffern[] = "0123456789abcdef";
-    std::string hex;
-    for (unsigned char c : bytes) {
-        hex += ziffern[c >> 4];
-        hex += ziffern[c & 15];
-    }
-    return hex;
-}
+using Leser = VerdilFuzz::Entscheidungen;
+using VerdilFuzz::Hex;
 
 std::string Quotiert(std::string const& name)
 {
@@ -367,7 +333,7 @@ extern "C" int LLVMFuzzerTestOneInput(uint8_t const* daten, size_t laenge)
     static Vorlage vorlage;
     std::filesystem::copy_file(vorlage.vorlage, vorlage.arbeit,
                                std::filesystem::copy_options::overwrite_existing);
-    Leser l{daten, laenge};
+    Leser l{daten, laenge, kNamen, std::size(kNamen), 16};
     std::string const steuer = l.Byte() % 2 ? "overwrite=nein\n" : "overwrite=ja\n";
     try {
         SpatialiteVerbindung* v = SpatialiteVerbindung::GibSLVerbindung();

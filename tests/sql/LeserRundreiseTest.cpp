@@ -233,3 +233,26 @@ TEST_F(LeserRundreise, TwoLoadsOfEachSampleDocumentCompareEqual)
         EXPECT_EQ(VerdilTest::Bestandsunterschiede(eins.get(), zwei.get()), std::vector<std::string>{}) << datei;
     }
 }
+
+TEST_F(LeserRundreise, TheComparisonTellsAlikeObjectsApartByWhoNamesThem)
+{
+    // Two alike list targets, each named by another object through a relation
+    // without inverse: made in the other order, they still pair with the
+    // targets of the same referrers.
+    auto const baue = [&](Datenbestand* bestand, bool umgekehrt) {
+        auto const neu = [&](char const* art) { return bestand->FuegeHinzu(Objektart::Gib(Text(art), version.get())); };
+        Fachobjekt* ziele[2] = {neu("Sortierziel"), neu("Sortierziel")};
+        for (Fachobjekt* z : ziele)
+            Setze(z, "Wert", AnyType::Erzeuge<double>(1.5));
+        for (int i = 0; i < 2; ++i) {
+            Fachobjekt* w = neu("Wertetest");
+            Setze(w, "Ganz", AnyType::Erzeuge<int>(5 + i));
+            Setze(w, "Pflicht", AnyType::Erzeuge<Text>(Text("q")));
+            Setze(w, "Sortiert", Bezug({ziele[umgekehrt ? 1 - i : i]}, true));
+        }
+    };
+    baue(erwartet.get(), false);
+    Halter<Datenbestand> anders(Datenbestand::Erzeuge(version.get()));
+    baue(anders.get(), true);
+    EXPECT_EQ(VerdilTest::Bestandsunterschiede(erwartet.get(), anders.get()), std::vector<std::string>{});
+}

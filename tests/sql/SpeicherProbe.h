@@ -131,6 +131,14 @@ protected:
                 return true;
         return false;
     }
+    // Every message, one per line, for a failure's explanation.
+    std::string Meldungen() const
+    {
+        std::string alle;
+        for (auto const& m : hoerer->meldungen)
+            alle += m.text + "\n";
+        return alle;
+    }
     std::size_t AnzahlGemeldet(std::string const& teil) const
     {
         std::size_t n = 0;

@@ -303,7 +303,7 @@ TEST_F(UebertragungTest, TablesFirstThenDataOnOneWriter)
         EXPECT_EQ(Zeilen(db, "SELECT count(*) FROM Strasse"), (Ergebniszeilen{{"0"}}));
         schreiber->Entlade(bestand.get());
     }
-    EXPECT_FALSE(Gemeldet("fehlgeschlagen"));
+    EXPECT_FALSE(Gemeldet("fehlgeschlagen")) << Meldungen();
     EXPECT_EQ(Dateien(), (std::vector<std::string>{"zweimal.db"}));
     std::vector<std::string> const vorher = Abzug(bestand.get());
     Halter<Datenbestand> zurueck(LadeDatenbank(db));

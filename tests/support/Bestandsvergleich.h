@@ -7,9 +7,9 @@
 //
 // An object is known by its type and the texts of its plain values (its
 // VIAKAT_ID and the keys of key tables among them) and, round by round, by the
-// objects its relations name, until the matching settles. Objects that stay
-// alike in all this are alike in every compared value, so any of them matches
-// any.
+// objects its relations name and that name it, until the matching settles.
+// Within what stays alike, and among what differs only through its neighbours,
+// the object whose own values differ least pairs.
 //
 //   VerdilTest::Vergleichsregeln regeln;
 //   regeln.ohneHoehe = true;                 // a 2D source stored in 3D
@@ -262,11 +262,24 @@ inline std::vector<Objekt> Objekte(Datenbestand const* bestand, Vergleichsregeln
 }
 
 // Numbers the classes of alike objects of both datasets together: first by
-// their own values, then, round by round, by the classes of their partners,
-// until the classes split no further. Key tables, enumerations and objects
-// with a VIAKAT_ID are known by their own values alone.
+// their own values, then, round by round, by the classes of their partners and
+// of the objects that name them (a relation without inverse tells its target
+// apart only from the referrer's side), until the classes split no further.
+// Key tables, enumerations and objects with a VIAKAT_ID are known by their own
+// values alone.
 inline void Klassifiziere(std::vector<Objekt*> const& objekte, std::map<Fachobjekt const*, int>& klasse)
 {
+    auto const eigenstaendig = [](Objekt const* o) {
+        return IstSchluessel(o->o->GibObjektart()) || o->werte.count("VIAKAT_ID") != 0;
+    };
+    // Who names an object, by which property.
+    std::map<Fachobjekt const*, std::vector<std::pair<std::string, Fachobjekt const*>>> eingehend;
+    for (Objekt const* o : objekte)
+        for (auto const& [name, wert] : o->werte)
+            if (wert->GibTyp() == typ_fachobjekt)
+                for (Fachobjekt* p : Partner(wert))
+                    if (p != nullptr)
+                        eingehend[p].emplace_back(name, o->o);
     auto const nummeriere = [&](std::vector<std::string> const& zeichen) {
         std::map<std::string, int> nummern;
         for (std::string const& z : zeichen)
@@ -283,10 +296,20 @@ inline void Klassifiziere(std::vector<Objekt*> const& objekte, std::map<Fachobje
         zeichen.clear();
         for (Objekt const* o : objekte) {
             std::string z = o->grund;
-            if (!IstSchluessel(o->o->GibObjektart()) && o->werte.count("VIAKAT_ID") == 0)
+            if (!eigenstaendig(o)) {
                 for (auto const& [name, wert] : o->werte)
                     if (wert->GibTyp() == typ_fachobjekt)
                         z += "|" + name + "=" + Partnerklassen(wert, klasse);
+                auto const namen = eingehend.find(o->o);
+                if (namen != eingehend.end()) {
+                    std::vector<std::string> teile;
+                    for (auto const& [name, von] : namen->second)
+                        teile.push_back(name + ":" + std::to_string(klasse[von]));
+                    std::sort(teile.begin(), teile.end());
+                    for (std::string const& t : teile)
+                        z += "|<" + t;
+                }
+            }
             zeichen.push_back(z);
         }
         std::size_t const jetzt = nummeriere(zeichen);
@@ -339,15 +362,8 @@ inline std::vector<std::string> Bestandsunterschiede(Verdil::Datenbestand const*
         }
         return liste;
     };
-    // Within a class, the object whose own values differ least pairs.
-    std::vector<std::pair<Objekt const*, Objekt const*>> gepaart;
-    std::vector<Objekt const*> uebrig;
-    for (Objekt const& o : a) {
-        auto const [anfang, ende] = nachKlasse.equal_range(klasse[o.o]);
-        if (anfang == ende) {
-            uebrig.push_back(&o);
-            continue;
-        }
+    // Among candidates, the one whose own values differ least.
+    auto const naechster = [&](Objekt const& o, auto anfang, auto ende) {
         auto bester = anfang;
         std::size_t wenigste = abweichungen(o, anfang->second, nullptr).size();
         for (auto k = std::next(anfang); k != ende && wenigste != 0; ++k) {
@@ -357,23 +373,35 @@ inline std::vector<std::string> Bestandsunterschiede(Verdil::Datenbestand const*
                 bester = k;
             }
         }
+        return bester;
+    };
+    std::vector<std::pair<Objekt const*, Objekt const*>> gepaart;
+    std::vector<Objekt const*> uebrig;
+    for (Objekt const& o : a) {
+        auto const [anfang, ende] = nachKlasse.equal_range(klasse[o.o]);
+        if (anfang == ende) {
+            uebrig.push_back(&o);
+            continue;
+        }
+        auto const bester = naechster(o, anfang, ende);
         gepaart.emplace_back(&o, bester->second);
         nachKlasse.erase(bester);
     }
-    // What is left differs in its relations: an object of the same own values
-    // on the other side tells in which.
+    // What is left differs in its relations or in those of its neighbours: an
+    // object of the same own values on the other side tells in which.
     std::multimap<std::string, Objekt const*> nachGrund;
     for (auto const& [k, o] : nachKlasse)
         nachGrund.emplace(o->grund, o);
     std::vector<std::string> unterschiede;
     for (Objekt const* o : uebrig) {
-        auto const gefunden = nachGrund.find(o->grund);
-        if (gefunden == nachGrund.end()) {
+        auto const [anfang, ende] = nachGrund.equal_range(o->grund);
+        if (anfang == ende) {
             unterschiede.push_back(o->grund + ": fehlt");
             continue;
         }
-        gepaart.emplace_back(o, gefunden->second);
-        nachGrund.erase(gefunden);
+        auto const bester = naechster(*o, anfang, ende);
+        gepaart.emplace_back(o, bester->second);
+        nachGrund.erase(bester);
     }
     for (auto const& [g, o] : nachGrund)
         unterschiede.push_back(g + ": zusaetzlich");

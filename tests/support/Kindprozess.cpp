@@ -161,7 +161,8 @@ Kindergebnis ImKind(std::function<std::string()> const& aufgabe, unsigned speich
 }
 
 Kindergebnis StarteProgramm(std::vector<std::string> const& aufruf,
-                            std::vector<std::pair<std::string, std::string>> const& umgebung, unsigned sekunden)
+                            std::vector<std::pair<std::string, std::string>> const& umgebung, unsigned sekunden,
+                            std::string const& verzeichnis)
 {
     if (aufruf.empty())
         return {};
@@ -169,6 +170,8 @@ Kindergebnis StarteProgramm(std::vector<std::string> const& aufruf,
         dup2(schreibende, STDOUT_FILENO);
         dup2(schreibende, STDERR_FILENO);
         close(schreibende);
+        if (!verzeichnis.empty() && chdir(verzeichnis.c_str()) != 0)
+            return;
         for (auto const& [name, wert] : umgebung)
             setenv(name.c_str(), wert.c_str(), 1);
         std::vector<char*> argumente;

@@ -37,11 +37,13 @@ struct Kindergebnis {
 Kindergebnis ImKind(std::function<std::string()> const& aufgabe, unsigned speicherMB, unsigned sekunden);
 
 // Runs a program with its arguments (no shell) and the given environment
-// variables added, for at most sekunden seconds; the report is what it wrote
-// to standard output and standard error.
+// variables added, for at most sekunden seconds, in the working directory
+// verzeichnis (the test's own when empty; a folder it cannot enter ends the
+// child with code 127); the report is what it wrote to standard output and
+// standard error.
 Kindergebnis StarteProgramm(std::vector<std::string> const& aufruf,
                             std::vector<std::pair<std::string, std::string>> const& umgebung,
-                            unsigned sekunden);
+                            unsigned sekunden, std::string const& verzeichnis = {});
 
 // The process runs under AddressSanitizer or ThreadSanitizer.
 bool UnterSanitizer();

@@ -1,0 +1,61 @@
+#pragma once
+// The form of the COM test client. Its Load event creates the server object,
+// held for the form's life; each click of "Starten" opens the log file
+// "protokoll.log" in the working directory with a file logger registered for the
+// kernel's messages, loads "test.xml" from there under the schema location its
+// version gives, logs that version, walks the dataset's objects and logs the
+// point and line objects with their meaning (a point object with the coordinates
+// of its position), then frees what it made.
+//
+// A failing server call ends the procedure that made it: its exception's message
+// is read (never shown) and the exception freed, the procedure frees what it
+// holds and returns, and its caller goes on. Every object the server made for
+// the client (objects it created, copies, enumerators, exceptions) is freed once,
+// on every way out; a handle that is only lent (object types, an object's version
+// and values, the objects of a dataset, the logger registered before) is never
+// handed to CVerdilObjekt_Vernichte.
+
+#include "IVerdilCOM.h"
+
+#include <cstdint>
+#include <string_view>
+
+namespace ComProbe {
+
+class VerdilCOMTest {
+public:
+    VerdilCOMTest() = default;
+    // Releases the server object.
+    ~VerdilCOMTest();
+    VerdilCOMTest(VerdilCOMTest const&) = delete;
+    VerdilCOMTest& operator=(VerdilCOMTest const&) = delete;
+
+    // The Load event: a new object of the class VerdilCOM asked for IVerdilCOM,
+    // found through the registry file. What CoCreateInstance answers.
+    HRESULT Form_Load();
+    // The click of "Starten": one run, with fresh handles.
+    void RufMich_Click();
+
+private:
+    void DurchlaufeDatenbestand(intptr_t db, intptr_t aus);
+    void PruefeFachobjekt(intptr_t obj, intptr_t aus);
+    // Adds the type of that name to the filter, which it creates when it is 0;
+    // the filter as far as it got.
+    intptr_t ErgaenzeObjektartfilter(intptr_t& filter, std::string_view name, intptr_t ver);
+    void DurchlaufeWerte(intptr_t wert);
+    // Frees the handle and sets it to 0; a handle the server refuses keeps its
+    // value. 0 is left alone.
+    void VernichteHandle(intptr_t& h);
+
+    // The handler of a procedure: reads the exception's message and frees it.
+    void Behandle(intptr_t& exc);
+    // Reads an exception's message, which nothing shows.
+    void LiesMeldung(intptr_t exc);
+    // Frees an exception; should that fail, the exception the failure hands out
+    // in its turn (a few times at most).
+    void VernichteAusnahme(intptr_t exc);
+
+    IVerdilCOM* m_pVerdilCOM = nullptr;
+};
+
+} // namespace ComProbe

@@ -1,0 +1,72 @@
+#include "geometry/GeometrieBinaerform.h"
+
+#include "GeoFlaeche.h"
+#include "GeoLinie.h"
+#include "GeoPunkt.h"
+#include "Geometrie.h"
+#include "Text.h"
+
+#include <ogr_geometry.h>
+
+#include <cstdint>
+#include <memory>
+
+namespace Verdil {
+
+namespace {
+
+// ISO type codes: 1 point, 2 line string, 3 polygon; the multi-geometry of
+// each is 3 higher, and 1000 more marks coordinates with heights.
+constexpr uint32_t kMitHoehe = 1000;
+constexpr uint32_t kZuMehrfach = 3;
+constexpr std::size_t kKopf = 9;
+
+void SchreibeZahl(unsigned char* ziel, uint32_t zahl)
+{
+    for (int i = 0; i < 4; ++i)
+        ziel[i] = static_cast<unsigned char>(zahl >> (8 * i));
+}
+
+} // namespace
+
+std::string GeometrieBinaerform::Gib(Geometrie const& g, bool mehrfach)
+{
+    // Exactly where GibWKT writes the geometry's own OGR form.
+    OGRGeometry const* eigen = nullptr;
+    if (!g.IstLeer() && g.m_pGeometrie != nullptr) {
+        eLinientyp const linie = g.GibLinientyp();
+        bool const gebogen = linie == lt_kreisbogen || linie == lt_spline;
+        if (dynamic_cast<GeoPunkt const*>(&g) != nullptr || dynamic_cast<GeoLinie const*>(&g) != nullptr)
+            eigen = g.GibAnzahlKomponenten() == 1 && !gebogen ? g.m_pGeometrie : nullptr;
+        else if (dynamic_cast<GeoFlaeche const*>(&g) != nullptr)
+            eigen = dynamic_cast<OGRPolygon const*>(g.m_pGeometrie) != nullptr && !gebogen ? g.m_pGeometrie : nullptr;
+    }
+    std::unique_ptr<OGRGeometry> gelesen;
+    if (eigen == nullptr) {
+        Text const wkt = g.GibWKT();
+        if (wkt.size() == 0)
+            return std::string();
+        OGRGeometry* ergebnis = nullptr;
+        if (OGRGeometryFactory::createFromWkt(wkt.c_str(), nullptr, &ergebnis) != OGRERR_NONE)
+            return std::string();
+        gelesen.reset(ergebnis);
+        eigen = ergebnis;
+    }
+    if (eigen == nullptr || eigen->IsEmpty())
+        return std::string();
+    OGRwkbGeometryType const typ = wkbFlatten(eigen->getGeometryType());
+    bool const huelle = mehrfach && (typ == wkbPoint || typ == wkbLineString || typ == wkbPolygon);
+    std::size_t const kopf = huelle ? kKopf : 0;
+    std::string wkb(kopf + eigen->WkbSize(), '\0');
+    auto* daten = reinterpret_cast<unsigned char*>(wkb.data());
+    if (eigen->exportToWkb(wkbNDR, daten + kopf, wkbVariantIso) != OGRERR_NONE)
+        return std::string();
+    if (huelle) {
+        daten[0] = 1;
+        SchreibeZahl(daten + 1, static_cast<uint32_t>(typ) + kZuMehrfach + (eigen->Is3D() ? kMitHoehe : 0));
+        SchreibeZahl(daten + 5, 1);
+    }
+    return wkb;
+}
+
+} // namespace Verdil
