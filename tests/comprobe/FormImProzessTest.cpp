@@ -11,6 +11,9 @@
 #include "platform/Bibliothek.h"
 #include "platform/LebendeObjekte.h"
 
+#include <chrono>
+#include <thread>
+
 #include <unistd.h>
 
 namespace {
@@ -37,11 +40,21 @@ protected:
     }
     void TearDown() override { EXPECT_EQ(::chdir(m_vorher.c_str()), 0); }
 
-    // Live kernel objects after one more click.
+    // Live kernel objects after one more click, once the count has settled: the
+    // kernel's cleaner reaps the finished requests of a load's worker tasks
+    // every 25 ms, after the load has returned.
     std::size_t LebendNachKlick()
     {
         m_form.RufMich_Click();
-        return LebendeObjekte::GibAnzahl();
+        std::size_t anzahl = LebendeObjekte::GibAnzahl();
+        for (int versuch = 0; versuch < 30; ++versuch) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            std::size_t const jetzt = LebendeObjekte::GibAnzahl();
+            if (jetzt == anzahl)
+                break;
+            anzahl = jetzt;
+        }
+        return anzahl;
     }
 
     Verdil::Testhilfe::Variable m_xdg;
