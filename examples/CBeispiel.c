@@ -15,8 +15,30 @@
 
 #include <VerdilStdC.h>
 
+#include <iconv.h>
 #include <stdio.h>
 #include <string.h>
+
+/* The interface's texts are the kernel's 8-bit characters (Windows-1252); the
+   terminal takes UTF-8. The result lies in puffer; a text that cannot be
+   converted is given as it is. */
+static char const* AlsUtf8(char const* text, char* puffer, size_t groesse)
+{
+    iconv_t const wandler = iconv_open("UTF-8", "CP1252");
+    char* ein = (char*)text;
+    size_t einLaenge = strlen(text);
+    char* aus = puffer;
+    size_t frei = groesse - 1;
+    if (wandler == (iconv_t)-1)
+        return text;
+    if (iconv(wandler, &ein, &einLaenge, &aus, &frei) == (size_t)-1) {
+        iconv_close(wandler);
+        return text;
+    }
+    *aus = '\0';
+    iconv_close(wandler);
+    return puffer;
+}
 
 /* A text argument in a buffer of the interface. */
 static CText* NeuerText(char const* zeichen)
@@ -38,7 +60,11 @@ static int Melde(char const* was, int32_t code, void** ausnahme)
     if (code == 0)
         return 0;
     Ausnahme_GibMeldungstext(*ausnahme, &meldung, &inneres);
-    printf("%s: Fehler 0x%08X: %s\n", was, (unsigned)code, meldung ? meldung->zeichen : "");
+    {
+        char utf8[4096];
+        printf("%s: Fehler 0x%08X: %s\n", was, (unsigned)code,
+               meldung ? AlsUtf8(meldung->zeichen, utf8, sizeof utf8) : "");
+    }
     VerdilCBefreieText(&meldung);
     VerdilObjekt_Vernichte(*ausnahme, NULL);
     *ausnahme = NULL;
@@ -211,8 +237,10 @@ static void DruckeZeilen(char const* pfad, char const* praefix, char* letzte, si
             if ((ende && zeichen == 0) || zeichen == '\n') {
                 zeile[laenge] = '\0';
                 if (laenge > 0) {
-                    if (praefix != NULL)
-                        printf("%s%s\n", praefix, zeile);
+                    if (praefix != NULL) {
+                        char utf8[4 * sizeof zeile];
+                        printf("%s%s\n", praefix, AlsUtf8(zeile, utf8, sizeof utf8));
+                    }
                     if (letzte != NULL) {
                         /* the last line, cut to the caller's buffer */
                         size_t const n = laenge < groesse - 1 ? laenge : groesse - 1;
