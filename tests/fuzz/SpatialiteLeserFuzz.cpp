@@ -18,6 +18,7 @@
 #include "Text.h"
 #include "VerdilStdC.h"
 #include "fuzz/Entscheidungen.h"
+#include "fuzz/Relationszeile.h"
 #include "fuzz/Stumm.h"
 #include "sql/SQLAbfrage.h"
 #include "SpatialiteEingabeKonverter.h"
@@ -167,16 +168,10 @@ void Aendere(Verdil::SpatialiteVerbindung* v, Leser& l)
     Tabelle const& t = kTabellen[l.Byte() % (sizeof kTabellen / sizeof *kTabellen)];
     std::string const tabelle = std::string("\"") + t.name + "\"";
     switch (l.Byte() % 4) {
-    case 0: {
+    case 0:
         // A new relation row.
-        SqlAnweisung anweisung(Text("INSERT INTO zwischentab (OID, ROLE, ID, RID, SEQNR, SOURCE, TARGET) VALUES (?, "
-                                    "?, ?, ?, ?, ?, ?);"));
-        anweisung.BindeText(Text(l.Bytes(6))).BindeText(Text(l.Name())).BindeText(Text(l.Name()));
-        anweisung.BindeText(Text(l.Name())).BindeZahl(static_cast<int8_t>(l.Byte()));
-        anweisung.BindeText(Text(l.Name())).BindeText(Text(l.Name()));
-        v->DatenAendern(anweisung);
+        VerdilFuzz::FuegeRelationszeileEin(v, l);
         return;
-    }
     case 1:
         v->DatenAendern(SqlAnweisung(Text(("DELETE FROM " + tabelle + " WHERE rowid = ?;").c_str()))
                             .BindeZahl(1 + l.Byte() % 3));

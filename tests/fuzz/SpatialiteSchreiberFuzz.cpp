@@ -23,6 +23,7 @@
 #include "Version.h"
 #include "sql/DbMetadaten.h"
 #include "fuzz/Entscheidungen.h"
+#include "fuzz/Relationszeile.h"
 #include "sql/SQLAbfrage.h"
 #include "sql/SpatialiteVerbindung.h"
 #include "sql/SqlAnweisung.h"
@@ -239,15 +240,10 @@ void Aendere(SpatialiteVerbindung* v, Leser& l)
     Tabelle const& t = kTabellen[l.Byte() % (sizeof kTabellen / sizeof *kTabellen)];
     std::string const tabelle = Quotiert(t.name);
     switch (l.Byte() % 6) {
-    case 0: {
-        SqlAnweisung anweisung(Text("INSERT INTO zwischentab (OID, ROLE, ID, RID, SEQNR, SOURCE, TARGET) "
-                                    "VALUES (?, ?, ?, ?, ?, ?, ?);"));
-        anweisung.BindeText(Text(l.Bytes(6))).BindeText(Text(l.Name())).BindeText(Text(l.Name()));
-        anweisung.BindeText(Text(l.Name())).BindeZahl(static_cast<int8_t>(l.Byte()));
-        anweisung.BindeText(Text(l.Name())).BindeText(Text(l.Name()));
-        v->DatenAendern(anweisung);
+    case 0:
+        // A new relation row.
+        VerdilFuzz::FuegeRelationszeileEin(v, l);
         return;
-    }
     case 1:
         v->DatenAendern(SqlAnweisung(Text(("DELETE FROM " + tabelle + " WHERE rowid = ?;").c_str()))
                             .BindeZahl(1 + l.Byte() % 4));
