@@ -91,6 +91,26 @@ TEST_F(StdCUmgebung, SettingsOfEveryTypeAreReadAndWritten)
     ASSERT_EQ(C(Umgebung_SetzeFachbedeutungspruefung(&m_pExc, einfach)), 0u);
 }
 
+// The prefix takes the words of the configuration file as the file does ("epsg"
+// gave no "EPSG:" names: the writer's names begin with the prefix exactly);
+// other texts stay as given.
+TEST_F(StdCUmgebung, TheSrsPrefixTakesTheWordsOfTheConfigurationFile)
+{
+    std::string const vorher = TextEinstellung(7);
+    struct Fall {
+        char const* wert;
+        char const* praefix;
+    } const faelle[] = {
+        {"epsg", "EPSG:"}, {"EPSG", "EPSG:"}, {"EPSG:", "EPSG:"},         {" Epsg ", "EPSG:"},
+        {"urn", "urn:"},   {"URN:", "urn:"},  {"urn:test:", "urn:test:"},
+    };
+    for (Fall const& f : faelle) {
+        ASSERT_EQ(C(Umgebung_SetzeSRSPraefix(&m_pExc, T(f.wert))), 0u) << m_strMeldung;
+        EXPECT_EQ(TextEinstellung(7), f.praefix) << f.wert;
+    }
+    ASSERT_EQ(C(Umgebung_SetzeSRSPraefix(&m_pExc, T(vorher))), 0u);
+}
+
 TEST_F(StdCUmgebung, AWrongTypeOrAFixedSettingIsRefused)
 {
     int32_t i = 3;
