@@ -95,6 +95,7 @@ Datenbestand* CTEEingabeKonverter::Lade(Objektartfilter const* auslassen, Objekt
 Datenbestand* CTELeser::LadeBestand(Objektartfilter const* ignorieren, Objektartfilter const* symbol)
 {
     Eingabe* eingabe = m_Tok.GibEingabe();
+    m_K.PruefeDateieingabe(eingabe);
     // A missing file is no empty dataset.
     if (!HeaderLaden(true))
         throw FehlerLesen(Text(M::kDatei) + eingabe->GibBeschreibung() + Text(M::kDateiNichtGefunden),

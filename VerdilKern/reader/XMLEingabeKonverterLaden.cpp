@@ -96,6 +96,8 @@ Datenbestand* XMLEingabeKonverter::Lade(Objektartfilter const* auslassen, Objekt
 {
     m_nBlockgroesse = 100000;
     m_strLadefehler.clear();
+    // A file that cannot be opened is no document of an unknown version.
+    PruefeDateieingabe(m_pEingabe);
     VergissMitglieder();
     // Each load fills datasets of its own: the table of a former one may name
     // datasets a caller has freed since.

@@ -24,6 +24,7 @@
 #include "Version.h"
 #include "aggregate/AggregatKern.h"
 #include "io/CTELeser.h"
+#include "support/Ausnahmeprobe.h"
 #include "support/Bestandsabzug.h"
 #include "support/Halter.h"
 #include "support/Katalogpfade.h"
@@ -558,8 +559,11 @@ TEST_F(CTELeserTest, MissingFileEndsWithAnExceptionAndNoDataset)
     m_Leser.reset(CTEEingabeKonverter::Erzeuge(m_Eingabe.get()));
     bool const erweiterungen = Umgebung::GibErweiterungen();
     m_Leser->TransportiereErweiterungen(!erweiterungen);
-    EXPECT_THROW(m_Leser->Lade(nullptr, nullptr), FehlerLesen);
-    EXPECT_TRUE(Gemeldet("wurde nicht gefunden."));
+    // Once, as the exception: nothing is reported besides.
+    std::string const pfad = Datei("gibt-es-nicht.cte");
+    VerdilTest::ErwarteAusnahme<FehlerOeffnen>([&] { m_Leser->Lade(nullptr, nullptr); }, 0xA0490007u, mt_fehler,
+                                               "Datei " + pfad + " wurde nicht gefunden.");
+    EXPECT_FALSE(Gemeldet("wurde nicht gefunden."));
     EXPECT_EQ(Umgebung::GibErweiterungen(), erweiterungen) << "the extensions switch is restored";
 }
 
