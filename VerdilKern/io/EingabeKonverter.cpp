@@ -41,8 +41,8 @@ void EingabeKonverter::PruefeDateieingabe(Eingabe* eingabe)
     if (datei == nullptr || datei->IstGueltig())
         return;
     Text const name = datei->GibBeschreibung();
-    throw FehlerOeffnen(Text(M::kDatei) + name + Text(file_exists(name) ? M::kNichtLesbar : M::kNichtGefunden),
-                        at_OeffnenVerboten, mt_fehler, this);
+    m_strLadefehler = Text(M::kDatei) + name + Text(file_exists(name) ? M::kNichtLesbar : M::kNichtGefunden);
+    throw FehlerOeffnen(m_strLadefehler, at_OeffnenVerboten, mt_fehler, this);
 }
 
 EingabeKonverter::EingabeKonverter(EingabeKonverter const& andere)
