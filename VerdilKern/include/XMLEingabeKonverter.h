@@ -367,6 +367,7 @@ protected:
     std::map<Text, Objektart const*> m_mapScanarten;
     bool m_bMultithreading;
     bool m_bAbgebrochen;
+    bool m_bOhneSchema = false; // this load's validation found its schema missing
     XercesXML::DOMNode* m_pMetadatenKnoten; // owned
     XercesXML::DOMNode* m_pBoundingKnoten;  // owned
     // The root the last header read found (empty when it found another first
@@ -375,6 +376,9 @@ protected:
         std::string name;
         int32_t kodierung = 0;
         std::vector<std::string> praefixe, uris;
+        // The root's namespace and the schemas it names (xsi:schemaLocation,
+        // xsi:noNamespaceSchemaLocation), for the validation.
+        std::string uri, schemaorte, schemaOhneNamensraum;
     } m_Wurzelnamespaces;
     int32_t m_nNamenskodierung;
     Objektartfilter const* m_pFilterIgnorieren;
