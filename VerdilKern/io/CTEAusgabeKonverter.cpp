@@ -180,6 +180,7 @@ void CTEAusgabeKonverter::Entlade(Datenbestand* bestand)
     // what was written is on disk and the file is free again.
     auto schliesse = [this] {
         LoescheKontext();
+        Umgebung::Melde(-1, Text(), mt_info, pt_statuszeilen);
         if (m_pAusgabe == nullptr)
             return;
         try {
@@ -268,6 +269,7 @@ bool CTEAusgabeKonverter::EntladenIntern(Datenbestand* bestand)
     lauf.InitEntityId();
 
     m_nObjekte = 0;
+    Umgebung::Melde(-1, Text(M::kStatusFachobjekte), mt_info, pt_statuszeilen);
     Umgebung::Fortschrittsmeldung(0, ft_start);
     unsigned int const anzahl = bestand->GibAnzahl();
     float const schritt = anzahl == 0 ? 100.0f : 100.0f / static_cast<float>(anzahl);
@@ -286,6 +288,7 @@ bool CTEAusgabeKonverter::EntladenIntern(Datenbestand* bestand)
             Fehler(Text(M::kAbbruchBenutzer), mt_fehler);
             m_pAusgabe->Schliesse();
             Umgebung::Fortschrittsmeldung(0, ft_ende);
+            Umgebung::Melde(-1, Text(), mt_info, pt_statuszeilen);
             return false;
         }
         int const nummer = lauf.FindeId(objekt, kennung);
@@ -344,6 +347,7 @@ bool CTEAusgabeKonverter::EntladenIntern(Datenbestand* bestand)
     m_pAusgabe->Schliesse();
     m_pAusgabe = nullptr;
     Umgebung::Fortschrittsmeldung(0, ft_ende);
+    Umgebung::Melde(-1, Text(), mt_info, pt_statuszeilen);
     return true;
 }
 
