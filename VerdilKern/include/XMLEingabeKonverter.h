@@ -312,6 +312,18 @@ protected:
     // The repair after the load will run on what the adapter reads now, and
     // nothing between the passes and the repair looks at geometry objects.
     bool RepariertNachDemLaden() const;
+    // The geometry mode the end of the load repairs in: the open mode 2 is
+    // decided by what the adapter read (in place: 1, unless the EXPRESS form
+    // is on).
+    int32_t GibGeometriemodusNachDemLaden() const;
+    // An object the repair destroys when its type's geometry is not repaired:
+    // made while a value was read in place, no member of the document, and no
+    // key-table entry that names one.
+    bool IstLesehilfe(Fachobjekt const* objekt) const;
+    // How many objects of the dataset, besides those of geometry-model types,
+    // the repair after the load will destroy; 0 when no repair runs. The load
+    // diagnosis does not count them as made.
+    unsigned int ZaehleLesehilfen(Datenbestand const* bestand) const;
 
     class Befuellungsauftrag; // the request of the filling pass on a worker thread
 
