@@ -323,13 +323,24 @@ TEST_F(CTELeserTest, RecordsInAnyOrderFillTheirOwnObjects)
         EXPECT_NE(strasse->Gib(Text("Strassenklasse"))->Gib<Fachobjekt*>(), nullptr) << nummer;
     }
     EXPECT_EQ(Objekt("Wertetest_Ziel.4")->Gib(Text("t"))->Gib<Text>(), Text("Z4"));
-    ASSERT_NE(Objekt("Wertetest_Ziel.5"), nullptr) << "a second record of a number makes its object";
-    EXPECT_TRUE(Objekt("Wertetest_Ziel.5")->Gib(Text("t"))->IstUnbelegt()) << "but only the first is read";
+    EXPECT_EQ(Objekt("Wertetest_Ziel.5"), nullptr) << "a second record of a number makes nothing";
+    EXPECT_EQ(b->GibAnzahl(), 5u);
 }
 
-// A number that two records of different types carry: both make their objects,
-// the second stays empty, and the report names the number and the line of the
-// second record, whatever the types (a reference to the number then finds only
+// A record the load leaves out (a type the version does not know) takes no
+// number: the next record of its number is read.
+TEST_F(CTELeserTest, ARecordOfAnUnknownTypeLeavesItsNumberToTheNext)
+{
+    Ueber(Kopf() + "#4 = GIBTSNICHT('x');\n#4 = WERTETEST_ZIEL('Z4');\n" + Ende());
+    ASSERT_NE(Lade(), nullptr);
+    ASSERT_NE(Objekt("Wertetest_Ziel.4"), nullptr);
+    EXPECT_EQ(Objekt("Wertetest_Ziel.4")->Gib(Text("t"))->Gib<Text>(), Text("Z4"));
+    EXPECT_EQ(Anzahl("kommt mehrfach vor"), 0);
+}
+
+// A number that two records of different types carry: the first record is
+// read, the second makes nothing, and the report names the number and the line
+// of the second record, whatever the types (a reference to the number finds
 // the first record's object).
 TEST_F(CTELeserTest, ANumberOfTwoRecordsIsReportedWithItsLine)
 {
@@ -349,12 +360,13 @@ TEST_F(CTELeserTest, ANumberOfTwoRecordsIsReportedWithItsLine)
         SCOPED_TRACE(f.name);
         hoerer->meldungen.clear();
         Ueber(Kopf() + kKlasse + "#2 = STRASSE($,$,$,$,$,'S2',$,#4,$);\n" + f.saetze + Ende());
-        Lade();
+        Datenbestand* b = Lade();
         EXPECT_EQ(Anzahl("Die Entity-Nummer kommt mehrfach vor; gelesen wird nur der erste Satz mit dieser "
                          "Nummer." + f.bericht),
                   1)
             << f.bericht;
         EXPECT_EQ(Anzahl("kommt mehrfach vor"), 1);
+        EXPECT_EQ(b->GibAnzahl(), 3u) << "the first record's objects alone";
     }
 }
 
@@ -795,6 +807,24 @@ TEST_F(CTELeserTest, Sample1015DuplicateKeyTableIsDroppedAndLeavesTheFirstAlone)
     EXPECT_TRUE(Gemeldet("Entity kommt mehrfach vor."));
 }
 
+// The prefix pass reads reference systems before the other records: one
+// whose number an earlier record of another type has makes nothing there
+// either, and that earlier record is read into its own object. (A reference
+// to the number that asks for a reference system then gets one made for it,
+// as for a missing record.)
+TEST_F(CTELeserTest, Sample1015ReferenceSystemAfterARecordOfItsNumberIsLeftOut)
+{
+    std::string text = Inhalt("beispiel-1015.cte");
+    text.insert(text.find("#1 ="), "#1 = WERTETEST_ZIEL('Z1');\n");
+    Ueber(text);
+    ASSERT_NE(Lade(), nullptr);
+    EXPECT_EQ(Objekt("geodaetisches_Datum.1"), nullptr);
+    ASSERT_NE(Objekt("Wertetest_Ziel.1"), nullptr);
+    EXPECT_EQ(Objekt("Wertetest_Ziel.1")->Gib(Text("t"))->Gib<Text>(), Text("Z1"));
+    EXPECT_EQ(Anzahl("kommt mehrfach vor"), 1);
+    EXPECT_FALSE(Gemeldet("Fehler in Entity"));
+}
+
 TEST_F(CTELeserTest, Sample1015BadHeaderLoadsNothing)
 {
     std::string text = Inhalt("beispiel-1015.cte");
@@ -1169,10 +1199,16 @@ TEST_F(CTELeserTest, IdentityChangeMovesTheEntityToTheNewObject)
 // gives: same number in two types, subtypes, missing records, a gone object.
 TEST_F(CTELeserTest, LookupByRecordNumberFindsWhatTheIdentifierSearchFinds)
 {
-    Ueber(Kopf() + kKlasse + "#5 = STRASSE($,$,$,$,$,'S5',$,#1,$);\n#5 = WERTETEST_ZIEL('Z5');\n" +
+    Ueber(Kopf() + kKlasse + "#5 = STRASSE($,$,$,$,$,'S5',$,#1,$);\n" +
           "#6 = WERTETEST_ZIEL('Z6');\n#8 = STRASSE($,$,$,$,$,'S8',$,#1,$);\n#9 = WERTETEST_ZIEL('Z9');\n" +
           Ende());
-    ASSERT_NE(Lade(), nullptr);
+    Datenbestand* b = Lade();
+    ASSERT_NE(b, nullptr);
+    // A load makes no second object of a number: the table may still name one
+    // of another type, made here.
+    Fachobjekt* zweites = b->FuegeHinzu(Objektart::Gib(Text("Wertetest_Ziel"), &b->GibVersion()));
+    Text const kennung("Wertetest_Ziel.5");
+    zweites->SetzeObjektId(kennung);
     CTELeser& leser = CTELeserPruefer::Leser(m_Leser.get());
     // The entries the creation pass makes, in file order.
     leser.m_Angelegt.Leere();
