@@ -115,7 +115,7 @@ GeoPunkt* ErzeugeDargestelltenPunkt(Fachobjekt const* objekt, Datum const&, AnyT
     Eigen<GeoPunkt> ergebnis(GeoPunkt::Erzeuge());
     bool const referenz = Umgebung::m_bReferenzGeometrie;
     if (bezuege) {
-        for (Fachobjekt* p : W::Objekte(wert)) {
+        for (Fachobjekt* p : W::ObjekteNachNummer(wert)) {
             FixMe fixP(p);
             if (referenz) {
                 Menge<PasIdentifizierer> kennungen;
@@ -190,7 +190,7 @@ GeoFlaeche* ErzeugeDargestellteFlaeche(Fachobjekt const* objekt, Datum const&, A
         objekt->Fehlermeldung(M::kGeoKeineGeometrie, M::kRegion, M::kAusFlaechen);
         return nullptr;
     }
-    std::vector<Fachobjekt*> const flaechen = W::Objekte(wert);
+    std::vector<Fachobjekt*> const flaechen = W::ObjekteNachNummer(wert);
     Eigen<GeoFlaeche> ergebnis(GeoFlaeche::Erzeuge());
     try {
         std::vector<Eigen<Geometrie>> innen;
@@ -206,7 +206,7 @@ GeoFlaeche* ErzeugeDargestellteFlaeche(Fachobjekt const* objekt, Datum const&, A
                     Ordne(*ergebnis, innen, Eigen<Geometrie>(g->Kopiere()));
                 continue;
             }
-            for (Fachobjekt* element : W::Objekte(linien)) {
+            for (Fachobjekt* element : W::ObjekteNachNummer(linien)) {
                 FixMe fixE(element);
                 AnyType const* linie = W::Lies(element, "Linie");
                 if (!W::IstEinBezug(linie))
