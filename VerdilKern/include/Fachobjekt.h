@@ -64,7 +64,7 @@ class Eigenschaft;
 class Fremdobjekt;
 class Objektartfilter;
 class PasIdentifizierer;
-struct FachobjektPruefer;
+struct FachobjektZugriff;
 
 // One property value of a domain object, under the index of its property.
 struct WertType {
@@ -95,7 +95,7 @@ class Fachobjekt : public VerdilObjekt {
     friend class AnyType;
     friend class XMLAdapter;         // reads documents into objects
     friend struct Eintragsanschluss; // the key tables make their entries as free objects
-    friend struct FachobjektPruefer; // white-box access of the tests
+    friend struct FachobjektZugriff; // the tests' access (tests/support)
     friend struct ObjektKatalogAnschluss; // the catalogue's default text rules
     friend class CTEAusgabeKonverter; // identifiers, class names and values by definition
     friend class CTELeser;            // sizes the value vectors of the objects it fills
