@@ -25,6 +25,7 @@
 #include "aggregate/AggregatKern.h"
 #include "io/CTELeser.h"
 #include "support/Bestandsabzug.h"
+#include "support/CTEEingabeKonverterZugriff.h"
 #include "support/Halter.h"
 #include "support/Katalogpfade.h"
 #include "support/Katalogvorbereitung.h"
@@ -48,14 +49,6 @@
 #include <vector>
 
 VERDIL_MIT_BEISPIELKATALOG
-
-namespace Verdil {
-
-struct CTELeserPruefer {
-    static CTELeser& Leser(CTEEingabeKonverter* k) { return *k->m_pLeser; }
-};
-
-} // namespace Verdil
 
 using namespace Verdil;
 using VerdilTest::Halter;
@@ -531,7 +524,7 @@ TEST_F(CTELeserTest, LoadUnderATransactionIsUndoneExactly)
           "#3 = WERTETEST(5,$,$,2.5,$,0.25,$,$,.T.,'01.02.2020',$,$,$,\"00AFF\",'abcd','M\\X\\FCnchen',$,$,\n"
           "  (1,2,3),(1.5,2.5),(1,2),'O''Neil',$,(#4,#50),$,$,$,$);\n#4 = WERTETEST_ZIEL('Ziel');\n" +
           Ende());
-    CTELeserPruefer::Leser(m_Leser.get()).Lade(bestand.get(), nullptr, nullptr);
+    CTEEingabeKonverterZugriff::Leser(m_Leser.get()).Lade(bestand.get(), nullptr, nullptr);
     Fachobjekt* w = bestand->Suche(Text("Wertetest.3"));
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(bestand->GibAnzahl(), 3u);
@@ -602,7 +595,7 @@ TEST_P(CTELeserPraefixTest, IsTheFileNameWithoutItsExtension)
 {
     Halter<DateiEingabe> eingabe(DateiEingabe::Erzeuge(Text(GetParam().beschreibung)));
     Halter<CTEEingabeKonverter> k(CTEEingabeKonverter::Erzeuge(eingabe.get()));
-    EXPECT_EQ(CTELeserPruefer::Leser(k.get()).IdPraefixBestimmen(), Text(GetParam().praefix));
+    EXPECT_EQ(CTEEingabeKonverterZugriff::Leser(k.get()).IdPraefixBestimmen(), Text(GetParam().praefix));
 }
 
 INSTANTIATE_TEST_SUITE_P(Pfade, CTELeserPraefixTest,
@@ -615,7 +608,7 @@ TEST_F(CTELeserTest, IdentifiersWithoutClassTakeThePrefix)
 {
     Ueber(Kopf() + kKlasse + Ende());
     Datenbestand* b = Lade();
-    CTELeser& leser = CTELeserPruefer::Leser(m_Leser.get());
+    CTELeser& leser = CTEEingabeKonverterZugriff::Leser(m_Leser.get());
     EXPECT_EQ(b->Suche(Text("Strassenklasse.1")), nullptr) << "key tables are renamed after the load";
     Fachobjekt* klasse = b->Suche(Text("Strassenklasse.A"));
     ASSERT_NE(klasse, nullptr);
@@ -637,7 +630,7 @@ TEST_F(CTELeserTest, IdentifierIsTheNameAndTheNumberWithItsBase)
 {
     Ueber(Kopf() + kKlasse + Ende());
     ASSERT_NE(Lade(), nullptr);
-    CTELeser& leser = CTELeserPruefer::Leser(m_Leser.get());
+    CTELeser& leser = CTEEingabeKonverterZugriff::Leser(m_Leser.get());
     struct Fall {
         char const* name;
         int n;
@@ -895,7 +888,7 @@ TEST_F(CTELeserTest, DirectPositionIntoACoordinateTakesTheFirstTwoOrThree)
 {
     Ueber(Kopf("VIAKAT 1.015") + Ende());
     Halter<Version> v(m_Leser->GibVersion(true));
-    CTELeser& leser = CTELeserPruefer::Leser(m_Leser.get());
+    CTELeser& leser = CTEEingabeKonverterZugriff::Leser(m_Leser.get());
     valCTEType halter;
     for (auto const& [text, x, y, z] :
          {std::tuple<char const*, double, double, float>{"(1.5,2.5),$,$)", 1.5, 2.5, Koordinate::kOhneHoehe},
@@ -989,7 +982,7 @@ protected:
         m_pStrasse = Objektart::Gib(Text("Strasse"), &b->GibVersion());
         ASSERT_NE(m_pStrasse, nullptr);
     }
-    CTELeser& Leser() { return CTELeserPruefer::Leser(m_Leser.get()); }
+    CTELeser& Leser() { return CTEEingabeKonverterZugriff::Leser(m_Leser.get()); }
     // Each element put in each place of a record of the type in turn ("$"
     // in the others): the one-step cuts and the general cut and reading must
     // give the same values, reports, result and end of the walk.
@@ -1184,7 +1177,7 @@ TEST_F(CTELeserTest, IdentityChangeMovesTheEntityToTheNewObject)
 {
     Ueber(Kopf() + kKlasse + "#2 = STRASSENKLASSE('B','x');\n" + Ende());
     Datenbestand* b = Lade();
-    CTELeser& leser = CTELeserPruefer::Leser(m_Leser.get());
+    CTELeser& leser = CTEEingabeKonverterZugriff::Leser(m_Leser.get());
     Fachobjekt* alt = b->Suche(Text("Strassenklasse.A"));
     Fachobjekt* neu = b->Suche(Text("Strassenklasse.B"));
     ASSERT_NE(alt, nullptr);
@@ -1209,7 +1202,7 @@ TEST_F(CTELeserTest, LookupByRecordNumberFindsWhatTheIdentifierSearchFinds)
     Fachobjekt* zweites = b->FuegeHinzu(Objektart::Gib(Text("Wertetest_Ziel"), &b->GibVersion()));
     Text const kennung("Wertetest_Ziel.5");
     zweites->SetzeObjektId(kennung);
-    CTELeser& leser = CTELeserPruefer::Leser(m_Leser.get());
+    CTELeser& leser = CTEEingabeKonverterZugriff::Leser(m_Leser.get());
     // The entries the creation pass makes, in file order.
     leser.m_Angelegt.Leere();
     std::pair<int, char const*> const angelegt[] = {
@@ -1272,7 +1265,7 @@ TEST_F(CTELeserTest, SmallPagePoolLoadsAsALargeOne)
 
     struct Pool {
         unsigned int vorher = Umgebung::m_nPagePoolSize;
-        ~Pool() { PasIdentifiziererPruefer::Neustart(vorher); }
+        ~Pool() { PasIdentifiziererZugriff::Neustart(vorher); }
     } pool;
     for (bool const absteigend : {false, true}) {
         SCOPED_TRACE(absteigend ? "descending" : "ascending");
@@ -1287,7 +1280,7 @@ TEST_F(CTELeserTest, SmallPagePoolLoadsAsALargeOne)
         unsigned int const groessen[2] = {0, 8};
         for (int k = 0; k < 2; ++k) {
             SCOPED_TRACE(groessen[k]);
-            PasIdentifiziererPruefer::Neustart(groessen[k]);
+            PasIdentifiziererZugriff::Neustart(groessen[k]);
             hoerer->meldungen.clear();
             Ueber(text);
             uint64_t const vorher = GibPasAbgaenge();

@@ -131,7 +131,7 @@ TEST(MigrationNetzbezuege, ABranchGetsItsFunctionWithAStretchOnce)
         } else {
             Menge<Text> gemeldet;
             for (Fachobjekt* o : {ast, quelle->Suche(Text("B"))})
-                FachobjektPruefer::Migriere(o, ziel.get(), v14.get(), 1, gemeldet, durchgang);
+                FachobjektZugriff::Migriere(o, ziel.get(), v14.get(), 1, gemeldet, durchgang);
         }
         EXPECT_EQ(Abzug(quelle.get()), vorher);
         EXPECT_EQ(ziel->GibAnzahlObjekte(Text("Funktion_des_Astes")), 2u);

@@ -63,7 +63,7 @@ protected:
     {
         Objektart const* typ = Objektart::Gib(Text(art), version);
         EXPECT_NE(typ, nullptr) << art;
-        Fachobjekt* f = FachobjektPruefer::Erzeuge(typ);
+        Fachobjekt* f = FachobjektZugriff::Erzeuge(typ);
         m_vObjekte.push_back(f);
         return f;
     }
@@ -96,9 +96,9 @@ protected:
     // record owns it.
     static void Lege(Fachobjekt* f, char const* name, Geometrie* g)
     {
-        AnyType& wert = FachobjektPruefer::GibSatz(f, Text(name)).m_Wert;
+        AnyType& wert = FachobjektZugriff::GibSatz(f, Text(name)).m_Wert;
         wert.Setze<Geometrie*>(g);
-        AnyTypePruefer::UebernimmInhalt(wert, true);
+        AnyTypeZugriff::UebernimmInhalt(wert, true);
     }
     static GeoPunkt* Punkt(double x, double y)
     {
@@ -446,7 +446,7 @@ TEST_F(Regelobjekte, ParcelIdentifierHasTwentyCharacters)
     Fachobjekt* gemarkung = Neu("Gemarkung", v);
     SetzeText(gemarkung, "Schluessel", "123");
     // Two district types take this relation's inverse: stored without it.
-    FachobjektPruefer::GibSatz(gemarkung, Text("in_Verwaltungsbezirk")).m_Wert.Setze<Fachobjekt*>(bezirk);
+    FachobjektZugriff::GibSatz(gemarkung, Text("in_Verwaltungsbezirk")).m_Wert.Setze<Fachobjekt*>(bezirk);
     Fachobjekt* flur = Neu("Flur", v);
     SetzeText(flur, "Kennung", "7");
     Fachobjekt* flurstueck = Neu("Flurstueck", v);
@@ -751,7 +751,7 @@ TEST_F(Ableitung, GeometryReleaseLeavesTheDerivedPointWithTheAskingObjectOnly)
     Umgebung::m_bGeometrieDelete = vorher;
     ASSERT_NE(ergebnis.get(), nullptr);
     EXPECT_NEAR(ergebnis->X(), 10.0, 1e-9);
-    EXPECT_TRUE(FachobjektPruefer::GibSatz(punkt, Text("GeoPunkt")).m_Wert.IstUnbelegt());
+    EXPECT_TRUE(FachobjektZugriff::GibSatz(punkt, Text("GeoPunkt")).m_Wert.IstUnbelegt());
     // Asked again, the point derives it anew.
     EXPECT_NE(Abgeleitet<GeoPunkt>(punkt, "GeoPunkt"), nullptr);
 
@@ -759,7 +759,7 @@ TEST_F(Ableitung, GeometryReleaseLeavesTheDerivedPointWithTheAskingObjectOnly)
     Umgebung::m_bGeometrieDelete = true;
     Halter<GeoPunkt> gegeben(ErzeugeDargestelltenPunkt(objekt, heute, objekt->Gib(Text("dargestellt_von_Punkt"))));
     Umgebung::m_bGeometrieDelete = vorher;
-    EXPECT_FALSE(FachobjektPruefer::GibSatz(punkt, Text("GeoPunkt")).m_Wert.IstUnbelegt());
+    EXPECT_FALSE(FachobjektZugriff::GibSatz(punkt, Text("GeoPunkt")).m_Wert.IstUnbelegt());
 }
 
 TEST_F(Ableitung, TypesWhoseRuleGivesNothingStaySilent)
