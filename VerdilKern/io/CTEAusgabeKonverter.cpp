@@ -258,6 +258,9 @@ bool CTEAusgabeKonverter::EntladenIntern(Datenbestand* bestand)
         return true;
     }
 
+    // The file takes its name only once its digest line is written: a stopped
+    // write leaves the earlier file.
+    m_pAusgabe->ErsetzeErstVollstaendig(true);
     m_pAusgabe->Oeffne();
     Startmeldung();
     m_pAusgabe->SchreibeZeile(Text(CTEMeldung::kZeileData));
@@ -340,6 +343,7 @@ bool CTEAusgabeKonverter::EntladenIntern(Datenbestand* bestand)
     m_pAusgabe->SchreibeZeile(Text(CTEMeldung::kZeileEndsec));
     m_pAusgabe->SchreibeZeile(Text(CTEMeldung::kZeileEnde));
     m_pAusgabe->SchreibeZeile(CTEFormat::Pruefsummenzeile(m_pAusgabe->GibHash()));
+    m_pAusgabe->Vollende();
     if (!lauf.m_Statistik.empty())
         lauf.SchreibeStatistik();
     Fehler(Text(M::kLogEnde) + m_strDateiname, mt_info);

@@ -10,6 +10,7 @@
 #include "sql/SpatialiteVerbindung.h"
 #include "sql/Speicheranweisungen.h"
 #include "sql/Speicherbericht.h"
+#include "platform/Nachbardatei.h"
 #include "sql/Speichermeldungen.h"
 
 #include <sqlite3.h>
@@ -359,8 +360,9 @@ void SpatialiteVerbindungspool::EntferneDatei(Text const& datei)
 
 Text SpatialiteVerbindungspool::ErzeugeNachbardatei(Text const& datei)
 {
-    std::string muster = Pfadformen(datei).first + ".XXXXXX";
-    int const deskriptor = ::mkostemp(muster.data(), O_CLOEXEC);
+    std::string const form = Pfadformen(datei).first;
+    std::string pfad;
+    int const deskriptor = Plattform::ErzeugeNachbardatei(form, pfad);
     if (deskriptor < 0) {
         std::error_code const fehler(errno, std::generic_category());
         throw FehlerSchreiben(Text(M::kNachbardatei) + datei + Text(M::kNichtAngelegt) +
@@ -368,9 +370,12 @@ Text SpatialiteVerbindungspool::ErzeugeNachbardatei(Text const& datei)
                               at_SchreibenVerboten, mt_fehler, nullptr);
     }
     ::close(deskriptor);
-    // The six characters mkostemp chose are ASCII; the rest keeps the name's own
-    // form, which the connection converts as it converts every file name.
-    return datei + Text(muster.substr(muster.size() - 7));
+    // The characters appended are ASCII; the rest keeps the name's own form,
+    // which the connection converts as it converts every file name. Beside the
+    // file a link leads to, the name is that file's, which exists in its form.
+    if (pfad.compare(0, form.size(), form) == 0)
+        return datei + Text(pfad.substr(form.size()));
+    return Text(pfad);
 }
 
 void SpatialiteVerbindungspool::ErsetzeDatei(Text const& quelle, Text const& ziel)
@@ -393,7 +398,8 @@ void SpatialiteVerbindungspool::ErsetzeDatei(Text const& quelle, Text const& zie
     std::error_code fehler;
     // A journal of the file replaced would be played into the new one.
     std::filesystem::remove(nach + "-journal", fehler);
-    std::filesystem::rename(von, nach, fehler);
+    // The new file takes the mode of the one it replaces.
+    Plattform::ErsetzeZiel(von, nach, fehler);
     if (fehler)
         throw FehlerEntfernen(Text(M::kDieDatenbank) + ziel + Text(M::kNichtEntfernt) +
                                   Text(fehler.message()),
