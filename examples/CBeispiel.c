@@ -17,7 +17,8 @@
  * ".cte", as a SpatiaLite database when it ends in ".sqlite" or ".db", else as
  * XML/GML. Built from the installed header alone:
  *
- *   cc -std=c99 CBeispiel.c $(pkg-config --cflags --libs verdil)
+ *   cc -std=c99 CBeispiel.c $(pkg-config --cflags --libs verdil) \
+ *      -Wl,-rpath,$(pkg-config --variable=libdir verdil)
  *   ./a.out [document [output directory]]
  */
 
