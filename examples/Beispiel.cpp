@@ -4,10 +4,10 @@
 // wrote (each checked against the trailer the writer appended); on the way
 // it migrates the dataset to the neighbouring schema version and back. The
 // kernel's messages go to standard error, as does the progress of a long
-// operation: a line updated in place on a terminal (a few times a second and
-// at the end of each phase), plain lines otherwise. It also stores the
-// dataset in a SpatiaLite database, reads it back and prints the objects per
-// type read back beside those loaded.
+// operation: a line updated in place on a terminal (a few times a second, and
+// left with its last state as each phase ends), plain lines otherwise. It also
+// stores the dataset in a SpatiaLite database, reads it back and prints the
+// objects per type read back beside those loaded.
 //
 // A load that fails ends the run before anything is written: the readers
 // report what goes wrong and return, so the host asks each for its failure
@@ -59,13 +59,15 @@ using namespace Verdil;
 
 namespace {
 
-// The kernel's texts are Windows-1252; the terminal reads UTF-8. Under the
-// output lock (one converter for all).
+// The kernel's texts are Windows-1252; the terminal reads UTF-8. One converter
+// for all, one caller at a time.
 std::string AlsUtf8(std::string const& text)
 {
     static iconv_t const wandler = iconv_open("UTF-8", "WINDOWS-1252");
+    static std::mutex sperre;
     if (wandler == reinterpret_cast<iconv_t>(-1))
         return text;
+    std::lock_guard<std::mutex> gesperrt(sperre);
     std::string aus(text.size() * 3 + 1, '\0');
     char* ein = const_cast<char*>(text.data());
     char* ziel = aus.data();
@@ -88,9 +90,9 @@ std::mutex& Ausgabesperre()
 
 // Shows the progress of a long operation on standard error, after the phase the
 // kernel's status line names: on a terminal one line updated in place, at most
-// four times a second, which each phase leaves behind with its last state as
-// it ends; else a plain line at every tenth. An operation shows nothing in its
-// first second.
+// four times a second, which each phase (from one start of the progress to the
+// next) leaves behind with its last state; else a plain line at every tenth.
+// A phase shows nothing in its first second.
 class Fortschrittszeile : public Fortschrittswaechter {
 public:
     void Melde(int wert, eFortTyp typ) override
@@ -98,6 +100,9 @@ public:
         std::lock_guard<std::mutex> sperre(Ausgabesperre());
         auto const jetzt = std::chrono::steady_clock::now();
         if (typ == ft_start) {
+            // The phase before ends here: its line stays with its last state.
+            if (s_bOffen)
+                Zeile(s_strGezeigt, std::to_string(s_nLetzter) + " %", true);
             s_Anfang = jetzt;
             s_nGezeigt = -1;
             return;
@@ -111,16 +116,13 @@ public:
         if (jetzt - s_Anfang < std::chrono::seconds(1))
             return;
         wert = wert < 0 ? 0 : wert > 100 ? 100 : wert;
+        s_nLetzter = wert;
         if (s_bTerminal) {
-            // The phase that ended stays on its line with its last state.
-            if (s_bOffen && s_strGezeigt != s_strStatus)
-                Zeile(s_strGezeigt, std::to_string(s_nLetzter) + " %", true);
-            s_nLetzter = wert;
-            if (s_bOffen && (wert == s_nGezeigt || jetzt - s_Gezeichnet < std::chrono::milliseconds(250)))
+            if (s_bOffen && jetzt - s_Gezeichnet < std::chrono::milliseconds(250))
                 return;
             s_Gezeichnet = jetzt;
             Zeile(s_strStatus, std::to_string(wert) + " %", false);
-        } else if (wert / 10 > s_nGezeigt / 10 || s_strGezeigt != s_strStatus) {
+        } else if (wert / 10 > s_nGezeigt / 10) {
             Zeile(s_strStatus, std::to_string(wert / 10 * 10) + " %", true);
         }
         s_nGezeigt = wert;
@@ -147,7 +149,7 @@ private:
 
     static inline bool const s_bTerminal = isatty(STDERR_FILENO) != 0;
     static inline bool s_bOffen = false;
-    static inline int s_nGezeigt = -1; // the value shown last in this operation; -1 none
+    static inline int s_nGezeigt = -1; // the value shown last in this phase; -1 none
     static inline int s_nLetzter = 0;  // the value reported last
     static inline std::chrono::steady_clock::time_point s_Anfang;
     static inline std::chrono::steady_clock::time_point s_Gezeichnet;
