@@ -12,11 +12,6 @@ inline constexpr char kTestdatei[] = "test.xml";
 inline constexpr char kProtokollGeoeffnet[] = "Protokoll zum Schreiben geöffnet";
 // Followed by the schema version of the document.
 inline constexpr char kVersionIst[] = "Die Version ist ";
-// An inspected object: its type, the meaning in quotation marks, and for a point
-// object the coordinates of its position.
-inline constexpr char kBedeutungAuf[] = " \"";
-inline constexpr char kBedeutungZu[] = "\"";
-inline constexpr char kKoordinaten[] = ": Koordinaten";
 
 // The schema location: "http://" + server + "/" + version digits + namespace end,
 // a blank, then the local schema file below the working directory.
