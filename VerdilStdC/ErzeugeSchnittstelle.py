@@ -522,10 +522,7 @@ def eingabe(p, fassade=CFassade):
     roh = p.name + "_"
     art = p.art
     if p.ist_handle():
-        zeilen = [fassade.handle(p, roh)]
-        if p.gepinnt:
-            zeilen.append(f"FixMe {p.name}_pin({p.name});")
-        return zeilen
+        return [fassade.handle(p, roh)]
     if ist_aufzaehlung(art):
         return [f"{art} const {p.name} = static_cast<{art}>({roh});"]
     if art == "bool":
@@ -543,6 +540,13 @@ def eingabe(p, fassade=CFassade):
     if art.startswith("feld."):
         return [f"auto* const {p.name} = {roh};"]
     raise Fehler(f"unbekannte Art {art}")
+
+
+def pins(z):
+    """The pins of a row's domain objects, made once every argument is converted:
+    the last pinned parameter first (an operation's other object before the one
+    it acts on), so that the frame releases them in the reverse order."""
+    return [f"FixMe {p.name}_pin({p.name});" for p in reversed(z.parameter) if p.ist_handle() and p.gepinnt]
 
 
 def ergebniswert(p, ausdruck, fassade=None):
@@ -594,6 +598,7 @@ def wrapper(z):
         elif p.richtung == "aus":
             pruefung = "Textziel" if p.art == "text" else "Ziel"
             zeilen.append(f"        {pruefung}({p.name}_);")
+    zeilen += ["        " + s for s in pins(z)]
     aus = z.ausgabe
     if aus is None:
         zeilen.append(f"        {z.aufruf};")
@@ -809,6 +814,7 @@ def com_methode(z):
     for p in z.parameter:
         if p.richtung == "in":
             zeilen += ["        " + s for s in eingabe(p, COMFassade)]
+    zeilen += ["        " + s for s in pins(z)]
     if aus is None:
         zeilen.append(f"        {z.com_aufruf};")
     else:
