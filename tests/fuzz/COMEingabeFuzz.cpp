@@ -71,8 +71,13 @@ void PruefeBlock(uint8_t const* daten, std::size_t laenge)
     int const anzahl = byte() % 16;
     int const gefragt = kCodes[byte() % std::size(kCodes)];
     int const gefragteArt = 1 + byte() % 2;
-    Collection* block = ErzeugeCollection(anzahl, code, art, 1);
+    // A code outside the table or another kind: a host wrote it over the header
+    // of a block the interface made.
+    bool const bekannt = code != 10 && code != 0;
+    Collection* block = ErzeugeCollection(bekannt ? anzahl : 0, bekannt ? code : 12, 2, 1);
     if (block != nullptr) {
+        block->nTyp = static_cast<int16_t>(code);
+        block->nArt = static_cast<int16_t>(art);
         // The element bytes for the number codes only: handles and texts the C
         // interface's own target fills.
         if (code == 11 || code == 12 || code == 13 || code == 14 || code == 21 || code == 97 || code >= 103) {
