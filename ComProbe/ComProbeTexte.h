@@ -42,6 +42,14 @@ inline constexpr char kNichtRegistriert[] =
     "Die Klasse VerdilCOM ist nicht registriert (ComProbe --registriere <Pfad von libVerdilCOM1132.so> "
     "registriert sie).";
 inline constexpr char kServerFehlt[] = "Der COM-Server der Klasse VerdilCOM kann nicht geladen werden.";
+inline constexpr char kMehrdeutig[] =
+    "Die Klasse VerdilCOM ist mehrfach oder ohne absoluten Serverpfad registriert (ComProbe --registriere "
+    "<Pfad von libVerdilCOM1132.so> registriert sie neu).";
+// The registry file refused: its path, then the reason.
+inline constexpr char kRegistrierungsdatei[] = "Die Registrierungsdatei ";
+inline constexpr char kKeineRegulaereDatei[] = " ist keine regulaere Datei.";
+inline constexpr char kZuGross[] = " ist groesser als 16 MB.";
+inline constexpr char kNichtLesbar[] = " kann nicht gelesen werden.";
 inline constexpr char kNichtErzeugt[] = "Das Objekt VerdilCOM kann nicht erzeugt werden.";
 inline constexpr char kFehlercode[] = " Fehlercode 0x";
 // Registration: followed by the path, then by the loader's message or the code.

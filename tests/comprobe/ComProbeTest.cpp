@@ -1,13 +1,16 @@
 // The test client as a user runs it: registration, the headless run on the 1.008
 // sample compared with the log it must write (its opening line, the version and
 // the reader's messages, nothing per object), repeated runs, a missing and a
-// broken test.xml, an unregistered server and arguments it does not take.
+// broken test.xml, an unregistered server, a registry file that is no regular
+// file and arguments it does not take.
 
 #include "Probelauf.h"
 
 #include <algorithm>
 #include <fstream>
 #include <string_view>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -163,6 +166,33 @@ TEST_F(Probelauf, UnregisteredServerGivesItsMessageAndStatusOne)
     EXPECT_EQ(lauf.code, 1);
     EXPECT_NE(lauf.bericht.find("Die Klasse VerdilCOM ist nicht registriert"), std::string::npos) << lauf.bericht;
     EXPECT_NE(lauf.bericht.find("Fehlercode 0x80040154"), std::string::npos) << lauf.bericht;
+    EXPECT_FALSE(std::filesystem::exists(Protokollpfad()));
+}
+
+// A registry file that is a named pipe no one writes, or a link to a device, is
+// refused at once, by the run and by the registration, with its reason.
+TEST_F(Probelauf, ARegistryFileThatIsNoRegularFileIsRefusedWithItsReason)
+{
+    LegeBeispielAn();
+    std::filesystem::path const datei = std::filesystem::path(m_konfiguration.Pfad()) / "Tevo/Verdil/registry";
+    std::filesystem::create_directories(datei.parent_path());
+    ASSERT_EQ(::mkfifo(datei.c_str(), 0600), 0);
+    std::string const grund = "Die Registrierungsdatei " + datei.string() + " ist keine regulaere Datei.";
+    for (std::vector<std::string> const& aufruf :
+         {std::vector<std::string>{"--headless"}, std::vector<std::string>{"--registriere", kComServerpfad}}) {
+        SCOPED_TRACE(aufruf.front());
+        auto const lauf = Starte(aufruf);
+        EXPECT_TRUE(lauf.beendet) << lauf.Beschreibung();
+        EXPECT_EQ(lauf.code, 1);
+        EXPECT_NE(lauf.bericht.find(grund), std::string::npos) << lauf.bericht;
+        EXPECT_NE(lauf.bericht.find("0x80040150"), std::string::npos) << lauf.bericht;
+    }
+    std::filesystem::remove(datei);
+    std::filesystem::create_symlink("/dev/zero", datei);
+    auto const lauf = Starte({"--headless"});
+    EXPECT_EQ(lauf.code, 1) << lauf.Beschreibung();
+    EXPECT_NE(lauf.bericht.find(grund), std::string::npos) << lauf.bericht;
+    EXPECT_TRUE(std::filesystem::is_symlink(datei));
     EXPECT_FALSE(std::filesystem::exists(Protokollpfad()));
 }
 
