@@ -11,7 +11,7 @@
 #include "Objektart.h"
 #include "Version.h"
 #include "support/Halter.h"
-#include "support/KatalogPruefer.h"
+#include "support/FachobjektZugriff.h"
 
 #include <gtest/gtest.h>
 
@@ -295,8 +295,8 @@ TEST_F(StdCFachobjekt, ObjectsAreMadeCopiedMigratedAndAssimilatedInTheirDatasets
     // holds, its pin is the one refused.
     auto* kernObjekt = Kern<Verdil::Fachobjekt>(objekt);
     auto* kernAnderes = Kern<Verdil::Fachobjekt>(anderes);
-    Verdil::FachobjektPruefer::SetzePins(kernObjekt, 0xFFFFFFFFu);
-    Verdil::FachobjektPruefer::SetzePins(kernAnderes, 0xFFFFFFFFu);
+    Verdil::FachobjektZugriff::SetzePins(kernObjekt, 0xFFFFFFFFu);
+    Verdil::FachobjektZugriff::SetzePins(kernAnderes, 0xFFFFFFFFu);
     int32_t const rc = Fachobjekt_Assimiliere(objekt, &unveraendert, exc, anderes);
     void* genannt = nullptr;
     Exc inneres;
@@ -305,13 +305,13 @@ TEST_F(StdCFachobjekt, ObjectsAreMadeCopiedMigratedAndAssimilatedInTheirDatasets
     }
     EXPECT_EQ(Scheitert(rc, exc).code, 0xA0490004u);
     EXPECT_EQ(genannt, anderes);
-    EXPECT_EQ(Verdil::FachobjektPruefer::GibPins(kernObjekt), 0xFFFFFFFFu);
-    EXPECT_EQ(Verdil::FachobjektPruefer::GibPins(kernAnderes), 0xFFFFFFFFu);
-    Verdil::FachobjektPruefer::SetzePins(kernAnderes, 1);
+    EXPECT_EQ(Verdil::FachobjektZugriff::GibPins(kernObjekt), 0xFFFFFFFFu);
+    EXPECT_EQ(Verdil::FachobjektZugriff::GibPins(kernAnderes), 0xFFFFFFFFu);
+    Verdil::FachobjektZugriff::SetzePins(kernAnderes, 1);
     EXPECT_EQ(Scheitert(Fachobjekt_Assimiliere(objekt, &unveraendert, exc, anderes), exc).code, 0xA0490004u);
-    EXPECT_EQ(Verdil::FachobjektPruefer::GibPins(kernAnderes), 1u) << "its pin is released again";
-    Verdil::FachobjektPruefer::SetzePins(kernObjekt, 0);
-    Verdil::FachobjektPruefer::SetzePins(kernAnderes, 0);
+    EXPECT_EQ(Verdil::FachobjektZugriff::GibPins(kernAnderes), 1u) << "its pin is released again";
+    Verdil::FachobjektZugriff::SetzePins(kernObjekt, 0);
+    Verdil::FachobjektZugriff::SetzePins(kernAnderes, 0);
 }
 
 TEST_F(StdCFachobjekt, FiltersCountTheTypeOrItsSupertypes)
