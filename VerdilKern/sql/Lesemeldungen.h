@@ -30,6 +30,9 @@ inline constexpr char kEinmaligeMeldung[] =
 // ------------------------------------------------------------ converter
 inline constexpr char kKlassenname[] = "SpatialiteEingabeKonverter";
 inline constexpr char kVersionUnbestimmt[] = "Die Version konnte nicht bestimmt werden, Abbruch des Ladens.";
+// kNichtGeoeffnet1 file kNichtGeoeffnet2: a reader whose file did not open.
+inline constexpr char kNichtGeoeffnet1[] = "Die Datenbank ";
+inline constexpr char kNichtGeoeffnet2[] = " konnte nicht geöffnet werden.";
 
 // ------------------------------------------------------------ engine: object types and work lists
 // kBearbeiteObjektart name, also with kKlammerAuf row kVon count kKlammerZu.

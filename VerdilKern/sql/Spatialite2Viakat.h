@@ -65,6 +65,11 @@ public:
     // Destroys a value LiesWert made, with the geometry it holds.
     static void VerwirfWert(AnyType* wert);
 
+    // Why the last Lade did not read the database (the text it reported: no
+    // connection, no version, no storage structure, a cancel, problems of a
+    // table, an exception); empty after a load that read everything.
+    Text GibLadefehler() const { return m_strLadefehler; }
+
 private:
     // LiesWert; a malformed array text sets fehlerhaft (and gives no value)
     // instead of throwing, its text in feldliste.
@@ -113,6 +118,7 @@ private:
 
     bool m_bEigeneMetadaten = false;
     Text m_strBeschreibung;
+    Text m_strLadefehler;
     SpatialiteVerbindung* m_pRelationsverbindung = nullptr;
     SpatialiteVerbindung const* m_pRelationsvorlage = nullptr;
     // The elements of the last array text read, kept for their capacity.

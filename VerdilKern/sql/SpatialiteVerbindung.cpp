@@ -91,6 +91,7 @@ SpatialiteVerbindung* SpatialiteVerbindung::ErzeugeSLVerbindung(SpatialiteVerbin
     kopie->m_strBenutzer = vorlage->m_strBenutzer;
     kopie->m_strKennwort = vorlage->m_strKennwort;
     kopie->m_bVerbose = vorlage->m_bVerbose;
+    kopie->m_bNurLesen = vorlage->m_bNurLesen;
     kopie->m_nTimeout = vorlage->m_nTimeout;
     kopie->SetzeVerbindungsnummer(vorlage->GibVerbindungsnummer());
     kopie->m_pProtokoll = vorlage->m_pProtokoll;
@@ -210,6 +211,15 @@ bool SpatialiteVerbindung::SLOeffneDatei(Text const& datei)
                     Umgebung::GibDatenbankKennwort());
 }
 
+bool SpatialiteVerbindung::SLOeffneDateiLesend(Text const& datei)
+{
+    // Only an unopened connection changes its kind: a handle it holds stays
+    // what it is.
+    if (m_pHandle == nullptr)
+        m_bNurLesen = true;
+    return SLOeffneDatei(datei);
+}
+
 void SpatialiteVerbindung::Schliesse()
 {
     // Also ends the current statement: left open, it would belong to whoever
@@ -281,6 +291,13 @@ void SpatialiteVerbindung::InitialisiereSpatialite()
     SQLAbfrage* abfrage = DatenLesen(Speicheranweisung::Tabellenzaehlung(Text(N::kSpatialRefSys)), Text());
     if (IstFehlerhaft(abfrage))
         fehlschlag(M::kInitErweiterung);
+    // A reader finds the metadata tables or goes without them: it never
+    // writes. The query has shown that the file is a database.
+    if (m_bNurLesen) {
+        BeendeAbfrage();
+        m_bInitialisiert = true;
+        return;
+    }
     while (abfrage->Schritt()) {
         SQLAbfrage::eSpeicherklasse const klasse = abfrage->GibSpeicherklasse(0);
         int64_t const anzahl = klasse == SQLAbfrage::sk_null ? 0

@@ -116,6 +116,12 @@ public:
     // Opens the file with the placeholder parameters (Speichernamen.h) and the
     // environment's database password.
     bool SLOeffneDatei(Text const& datei);
+    // The same for reading only: the file is opened read-only and nothing is
+    // written to it, SpatiaLite's metadata tables included; a missing file
+    // stays missing (the last error says it was not found). Copies of the
+    // connection read only too.
+    bool SLOeffneDateiLesend(Text const& datei);
+    bool IstNurLesend() const { return m_bNurLesen; }
     // Ends the current statement and hands the handle back to the pool.
     void Schliesse();
     void Trenne() override;
@@ -245,6 +251,8 @@ private:
     bool m_bInitialisiert = false;
     // The handle is lent by the connection this one was copied from.
     bool m_bGeliehen = false;
+    // Opened read-only; its handles are read-only ones.
+    bool m_bNurLesen = false;
     // Frames this connection opened and has not ended, innermost last: true for
     // one that began SQLite's transaction, which undoing it ends unwritten.
     std::vector<bool> m_Rahmen;

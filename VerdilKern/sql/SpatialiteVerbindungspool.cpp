@@ -46,6 +46,9 @@ struct Platz {
     // numbering, for the tests), and the state itself, since 0 is a number too.
     int nummer = 0;
     bool wartend = false;
+    // A read-only handle goes only to a connection that reads only, and the
+    // other way round.
+    bool nurLesen = false;
     // The file the handle was opened on, as an absolute path: a handle goes only
     // to a connection of the same file, and a file is removed only once no
     // handle holds it.
@@ -146,19 +149,27 @@ int BerechneVerbindungsnummer(Text const& server, Text const& datenbank, Text co
 }
 
 sqlite3* SpatialiteVerbindungspool::Oeffne(Text const& server, Text const& datenbank, int,
-                                           Text const& benutzer, Text const& kennwort, int, Text& fehler,
-                                           std::string& datei)
+                                           Text const& benutzer, Text const& kennwort, int, bool nurLesen,
+                                           Text& fehler, std::string& datei)
 {
     if (server.size() == 0 || datenbank.size() == 0 || benutzer.size() == 0 || kennwort.size() == 0)
         return nullptr;
     auto const [erste, zweite] = Pfadformen(datenbank);
+    if (nurLesen) {
+        std::error_code fehlt;
+        if (!std::filesystem::exists(erste, fehlt) && !std::filesystem::exists(zweite, fehlt)) {
+            fehler = Text(M::kDieDatenbank) + datenbank + Text(M::kNichtGefunden);
+            return nullptr;
+        }
+    }
+    int const art = nurLesen ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
     int code = SQLITE_OK;
     Text meldung;
     for (std::string const* pfad : {&erste, &zweite}) {
         if (pfad == &zweite && zweite == erste)
             break;
         sqlite3* handle = nullptr;
-        code = sqlite3_open_v2(pfad->c_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        code = sqlite3_open_v2(pfad->c_str(), &handle, art, nullptr);
         if (code == SQLITE_OK) {
             // No extension is loaded through SQL.
             sqlite3_db_config(handle, SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, 0, nullptr);
@@ -195,7 +206,8 @@ void SpatialiteVerbindungspool::Verbinde(SpatialiteVerbindung* v)
             frei = std::min(frei, i);
             continue;
         }
-        if (platz.wartend && std::abs(platz.nummer) == nummer && platz.datei == datei) {
+        if (platz.wartend && std::abs(platz.nummer) == nummer && platz.datei == datei &&
+            platz.nurLesen == v->m_bNurLesen) {
             platz.wartend = false;
             platz.nummer = nummer;
             v->m_pHandle = platz.handle;
@@ -211,7 +223,7 @@ void SpatialiteVerbindungspool::Verbinde(SpatialiteVerbindung* v)
     MeldeSpeicher(Text(M::kVerbindeMit) + v->m_strDatenbank, mt_debug);
     std::string geoeffnet;
     sqlite3* handle = Oeffne(v->m_strServer, v->m_strDatenbank, v->m_nPort, v->m_strBenutzer,
-                             v->m_strKennwort, v->m_nTimeout, v->m_strLetzterFehler, geoeffnet);
+                             v->m_strKennwort, v->m_nTimeout, v->m_bNurLesen, v->m_strLetzterFehler, geoeffnet);
     v->m_pHandle = handle;
     if (handle == nullptr)
         return;
@@ -255,6 +267,7 @@ void SpatialiteVerbindungspool::Verbinde(SpatialiteVerbindung* v)
     platz.cache = cache;
     platz.nummer = nummer;
     platz.wartend = false;
+    platz.nurLesen = v->m_bNurLesen;
     platz.datei = Dateischluessel(geoeffnet);
     platz.anweisungen = std::make_unique<Anweisungsspeicher>();
     v->m_pAnweisungen = platz.anweisungen.get();

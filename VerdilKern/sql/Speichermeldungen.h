@@ -105,7 +105,8 @@ inline constexpr char kObjektart[] = "Objektart ";
 inline constexpr char kUngueltig[] = " ist ungültig.";
 
 // ------------------------------------------------------------ control file
-// kSteuerdatei path [kZeile number] and the ending of the finding.
+// kSteuerdatei path [kZeile number] and the ending of the finding; also
+// kDieDatenbank file kNichtGefunden, a file a reader does not find.
 inline constexpr char kSteuerdatei[] = "Steuerdatei ";
 inline constexpr char kNichtGefunden[] = " kann nicht gefunden werden.";
 inline constexpr char kZeile[] = ", Zeile ";

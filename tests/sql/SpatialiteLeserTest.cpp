@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -38,6 +39,12 @@ using VerdilTest::Halter;
 using VerdilTest::Speicherdatenbank;
 
 namespace {
+
+std::string Dateiinhalt(std::string const& pfad)
+{
+    std::ifstream datei(pfad, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(datei), {});
+}
 
 // The objects of a dataset by their type and the text of one of their values.
 class Leserbestand {
@@ -573,6 +580,85 @@ TEST_F(SpatialiteLeser, TheStatisticsCountTheLoadedTypes)
         "",
     };
     EXPECT_EQ(bericht, erwartet);
+}
+
+// A reader never writes: a missing path stays missing and is reported as not
+// found, and a plain SQLite file without the storage's service tables keeps
+// every byte (SpatiaLite's metadata tables are not added to it).
+TEST_F(SpatialiteLeser, ReadingChangesNothingAndAMissingFileIsNotFound)
+{
+    std::string const fehlt = Datei("tippfehler.db");
+    SpatialiteEingabeKonverter* leser = SpatialiteEingabeKonverter::Erzeuge(Text(fehlt.c_str()));
+    Datenbestand* bestand = leser->Lade(nullptr, nullptr);
+    std::string const grund = leser->GibLadefehler().AlsString();
+    leser->Vernichte();
+    EXPECT_EQ(bestand, nullptr);
+    EXPECT_EQ(grund, "Die Datenbank " + fehlt + " kann nicht gefunden werden.");
+    EXPECT_FALSE(std::filesystem::exists(fehlt));
+    bool alsFehler = false;
+    for (auto const& m : hoerer->meldungen)
+        alsFehler = alsFehler || (m.typ == mt_fehler && m.text == grund);
+    EXPECT_TRUE(alsFehler);
+
+    // A plain SQLite file of another program.
+    std::string const fremd = Datei("fremd.sqlite");
+    SpeicherTest::Fuehre(fremd, "CREATE TABLE strassen (id INTEGER PRIMARY KEY, name TEXT);"
+                                "INSERT INTO strassen (name) VALUES ('A 7');");
+    std::string const vorher = Dateiinhalt(fremd);
+    hoerer->meldungen.clear();
+    leser = SpatialiteEingabeKonverter::Erzeuge(Text(fremd.c_str()));
+    bestand = leser->Lade(nullptr, nullptr);
+    EXPECT_EQ(leser->GibLadefehler().AlsString(),
+              "Die Datenbank hat keine g\xfcltige Struktur. Es k\xf6nnen keine Daten geladen werden.");
+    leser->Vernichte();
+    EXPECT_EQ(bestand, nullptr);
+    EXPECT_TRUE(Dateiinhalt(fremd) == vorher) << "the file changed";
+    EXPECT_EQ(SpeicherTest::AlleTabellen(fremd), std::vector<std::string>{"strassen"});
+    for (char const* endung : {"-journal", "-wal", "-shm"})
+        EXPECT_FALSE(std::filesystem::exists(fremd + endung)) << endung;
+}
+
+// The reason of a failed load is there to be asked for, and is empty after a
+// load that read everything.
+TEST_F(SpatialiteLeser, AFailedLoadSaysWhyAndAGoodOneSaysNothing)
+{
+    Speicherdatenbank gut(Datei("gut.db"));
+    Wertetabellen(gut);
+    gut.Sql("INSERT INTO Wertetest (OID, Ganz, Pflicht) VALUES ('1', 1, 'a');");
+    gut.Schliesse();
+    Speicherdatenbank::Aufbau unbekannt;
+    unbekannt.version = "VIAKAT-9.999";
+    Speicherdatenbank versionslos(Datei("version.db"), unbekannt);
+    Wertetabellen(versionslos);
+    versionslos.Schliesse();
+    std::string const text = ordner.Schreibe("kein.db", "Dies ist keine Datenbank, sondern ein Text.\n");
+
+    struct Fall {
+        std::string pfad;
+        bool abbrechen;
+        std::string grund;
+    } const faelle[] = {
+        {gut.Pfad(), false, ""},
+        {versionslos.Pfad(), false, "Die Version konnte nicht bestimmt werden, Abbruch des Ladens."},
+        {text, false, "file is not a database"},
+        {gut.Pfad(), true, "Das Laden von Daten aus der Datenbank wurde abgebrochen."},
+    };
+    for (Fall const& f : faelle) {
+        SCOPED_TRACE(f.pfad + (f.abbrechen ? " cancelled" : ""));
+        Halter<Abbruchnach> signal(new Abbruchnach(f.abbrechen ? 1 : 0));
+        SpatialiteEingabeKonverter* leser = SpatialiteEingabeKonverter::Erzeuge(Text(f.pfad.c_str()));
+        leser->SetzeAbbruchsignal(signal.get());
+        Halter<Datenbestand> bestand(leser->Lade(nullptr, nullptr));
+        std::string const grund = leser->GibLadefehler().AlsString();
+        leser->Vernichte();
+        if (f.grund.empty()) {
+            EXPECT_EQ(grund, "");
+            ASSERT_TRUE(bestand);
+            EXPECT_EQ(bestand->GibAnzahl(), 1u);
+        } else {
+            EXPECT_NE(grund.find(f.grund), std::string::npos) << grund;
+        }
+    }
 }
 
 TEST_F(SpatialiteLeser, AFileThatIsNoDatabaseIsReportedAndGivesNoDataset)
