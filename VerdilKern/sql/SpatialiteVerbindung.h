@@ -92,14 +92,19 @@ public:
     // cannot be removed; nothing is removed then. A missing file is no failure.
     static void EntferneDatenbank(Text const& datei);
     // A new empty file in the directory of the database file, named after it
-    // with six more characters, for a database to be written and put in its
-    // place afterwards (ErsetzeDatenbank); FehlerSchreiben 0xA0490008 when none
-    // can be made (a directory that does not exist, one not writable).
+    // with a full stop and six more characters, of the mode the umask gives,
+    // for a database to be written and put in its place afterwards
+    // (ErsetzeDatenbank); FehlerSchreiben 0xA0490008 when none can be made (a
+    // directory that does not exist, one not writable).
     static Text ErzeugeNachbardatei(Text const& datei);
-    // Puts the database file quelle in the place of ziel in one step (a file at
-    // ziel is replaced, its journal goes with it): every waiting handle of both
-    // files is closed first. FehlerEntfernen 0xA0490008 while a connection holds
-    // a handle of either file, or when the rename fails; nothing changes then.
+    // Puts the database file quelle in the place of ziel in one step: a file at
+    // ziel is replaced, keeps its mode, and its journal, write-ahead log and
+    // log index go with it. Every waiting handle of both files is closed
+    // first, and the old database's write lock is taken as every connection
+    // takes it (waiting the busy time-out). FehlerEntfernen 0xA0490008 while a
+    // connection of this process holds a handle of either file, while another
+    // connection (of any process) holds the old one in a transaction, or when
+    // the rename fails; nothing changes then.
     static void ErsetzeDatenbank(Text const& quelle, Text const& ziel);
 
     // "SpatialiteVerbindung".

@@ -30,6 +30,10 @@ inline constexpr char kDieDatenbank[] = "Die Datenbank ";
 inline constexpr char kNochBenutzt[] =
     " wird noch von einer Verbindung benutzt und kann nicht entfernt werden.";
 inline constexpr char kNichtEntfernt[] = " kann nicht entfernt werden: ";
+// kDieDatenbank file kAnderswoBenutzt SQLite's text kKlammerZu: another
+// connection, of this process or another, holds the file in a transaction.
+inline constexpr char kAnderswoBenutzt[] =
+    " wird von einer anderen Verbindung in einer Transaktion benutzt und wird nicht ersetzt (";
 // kNachbardatei file kNichtAngelegt reason: no file beside a database file.
 inline constexpr char kNachbardatei[] = "Die temporäre Datenbankdatei neben ";
 inline constexpr char kNichtAngelegt[] = " kann nicht angelegt werden: ";

@@ -41,12 +41,6 @@ using VerdilTest::Speicherdatenbank;
 
 namespace {
 
-std::string Dateiinhalt(std::string const& pfad)
-{
-    std::ifstream datei(pfad, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(datei), {});
-}
-
 // The objects of a dataset by their type and the text of one of their values.
 class Leserbestand {
 public:

@@ -102,14 +102,6 @@ protected:
         schreiber->SetzeAbbruchsignal(abbruch);
         schreiber->Entlade(bestand);
     }
-    std::vector<std::string> Dateien() const
-    {
-        std::vector<std::string> namen;
-        for (auto const& eintrag : std::filesystem::directory_iterator(ordner.Pfad()))
-            namen.push_back(eintrag.path().filename().string());
-        std::sort(namen.begin(), namen.end());
-        return namen;
-    }
 
     Halter<Version> version;
     Halter<Datenbestand> fremd;
