@@ -27,6 +27,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <string_view>
+#include <system_error>
 
 namespace Verdil {
 
@@ -281,8 +282,10 @@ void SpatialiteVerbindung::InitialisiereSpatialite()
 {
     if (m_bInitialisiert || m_pHandle == nullptr)
         return;
-    auto const fehlschlag = [this](char const* ausnahme) {
-        Text const fehler = Text(M::kSQLiteMeldung) + Fehlertext();
+    auto const fehlschlag = [this](char const* ausnahme, Text grund = Text()) {
+        if (grund.size() == 0)
+            grund = Fehlertext();
+        Text const fehler = Text(M::kSQLiteMeldung) + grund;
         BeendeAbfrage();
         MeldeSpeicher(Text(M::kInitVerwaltung) + fehler, mt_warnung);
         throw FehlerLesen(Text(ausnahme) + fehler, at_FehlerAufbau, mt_fehler, nullptr);
@@ -312,9 +315,21 @@ void SpatialiteVerbindung::InitialisiereSpatialite()
             continue;
         }
         BeendeAbfrage();
+        // The first failure is the one to tell (a full disk, not the rollback
+        // that follows it); a transaction SQLite rolled back itself is not
+        // rolled back again.
+        auto const scheitere = [&, this] {
+            Text const grund = ErsterFehler();
+            BeendeAbfrage();
+            if (sqlite3_get_autocommit(m_pHandle) == 0)
+                sqlite3_exec(m_pHandle, Speicheranweisung::kRollback, nullptr, nullptr, nullptr);
+            fehlschlag(M::kInitVerwaltung, grund);
+        };
+        if (sqlite3_exec(m_pHandle, Speicheranweisung::kBegin, nullptr, nullptr, nullptr) != SQLITE_OK)
+            fehlschlag(M::kInitVerwaltung);
         SQLAbfrage* init = DatenLesen(Text(Speicheranweisung::kInitSpatialMetaData), Text());
         if (IstFehlerhaft(init))
-            fehlschlag(M::kInitVerwaltung);
+            scheitere();
         MeldeSpeicher(Text(M::kInitialisiere), mt_debug, pt_statuszeilen);
         MeldeSpeicher(Text(M::kInitialisiere), mt_debug);
         // SpatiaLite answers 1 when the tables were made and 0 when not (a file
@@ -331,8 +346,13 @@ void SpatialiteVerbindung::InitialisiereSpatialite()
                 MeldeSpeicher(Text(M::kTextzeile) + init->LiesText(0, istNull), mt_debug);
             }
         }
-        if (!init->IstFehlerfrei() || !erfolg)
-            fehlschlag(M::kInitVerwaltung);
+        // A transaction that is gone was rolled back by SQLite after a failure
+        // SpatiaLite did not see; the statements after it ran on their own.
+        if (!init->IstFehlerfrei() || !erfolg || sqlite3_get_autocommit(m_pHandle) != 0)
+            scheitere();
+        BeendeAbfrage();
+        if (sqlite3_exec(m_pHandle, Speicheranweisung::kCommit, nullptr, nullptr, nullptr) != SQLITE_OK)
+            scheitere();
         MeldeSpeicher(Text(M::kInitialisiert), mt_debug);
         MeldeSpeicher(Text(), mt_debug, pt_statuszeilen);
         break;
@@ -379,6 +399,16 @@ Text SpatialiteVerbindung::Fehlertext() const
 {
     char const* meldung = m_pHandle != nullptr ? sqlite3_errmsg(m_pHandle) : nullptr;
     return TextAusSQLite(meldung, meldung != nullptr ? std::string_view(meldung).size() : 0);
+}
+
+Text SpatialiteVerbindung::ErsterFehler() const
+{
+    // SQLite's text is that of the last statement, which after a failed write
+    // is often a rollback's; the failed system call says what happened.
+    int const system = m_pHandle != nullptr ? sqlite3_system_errno(m_pHandle) : 0;
+    if (system == 0)
+        return Fehlertext();
+    return Text(std::error_code(system, std::generic_category()).message().c_str());
 }
 
 Text SpatialiteVerbindung::EntferneClientEncoding(Text const& anweisung)

@@ -236,6 +236,9 @@ private:
     SQLAbfrage* Lies(Text const& anweisung, SqlAnweisung const* werte);
     int Aendere(Text const& anweisung, char const* meldung);
     Text Fehlertext() const;
+    // The cause of a failed write: the failed system call's text (a full disk)
+    // when there is one, else SQLite's.
+    Text ErsterFehler() const;
 
     sqlite3* m_pHandle = nullptr;
     void* m_pSpatialiteCache = nullptr;
