@@ -55,8 +55,7 @@ class XMLEingabeKonverter : public EingabeKonverter {
     friend class Metadaten;  // takes the header over
     friend class XMLCreateRequest;
     friend class XMLInitRequest;
-    friend struct XMLEingabeKonverterPruefer;
-    friend struct LokaleIdsPruefer;           // the identifier scan alone, for its tests and benchmark
+    friend struct XMLEingabeKonverterZugriff; // the tests' access (tests/support)
 
 public:
     // A new reader with a new adapter over the input (null accepted: the header
