@@ -553,7 +553,11 @@ void CTELeser::LadenIntern(Datenbestand* bestand)
 }
 
 CTELeser::Ladelauf::Ladelauf(CTELeser& leser, Datenbestand* bestand, Eingabe& eingabe)
-    : m_L(leser), m_K(leser.m_K), m_Tok(leser.m_Tok), m_Eingabe(eingabe), m_pBestand(bestand),
+    : m_L(leser),
+      m_K(leser.m_K),
+      m_Tok(leser.m_Tok),
+      m_Eingabe(eingabe),
+      m_pBestand(bestand),
       m_bZaehlen(leser.m_K.m_bZaehlen)
 {
 }
@@ -1034,7 +1038,8 @@ void CTELeser::Ladelauf::Lies(VerdilObjekt* ziel, Fachobjekt* objekt)
     if (ziel == nullptr)
         return;
     unsigned start = 0, ende = laenge - 1, attributStart = 0, attributEnde = 0xFFFFFFFFu;
-    if (!m_L.CTEInitObj(ziel, objekt, text, start, ende, attributStart, attributEnde, m_strEigenschaft, m_Halter))
+    if (!m_L.CTEInitObj(ziel, objekt, text, start, ende, attributStart, attributEnde, m_strEigenschaft,
+                        m_Halter))
         m_L.Fehler(Text(M::kInitialisierung), mt_fehler);
 }
 
@@ -1096,7 +1101,8 @@ bool CTELeser::Ladelauf::IstBezugssystem(Text const& name)
 
 bool CTELeser::Ladelauf::IstExpressGeometrie(Objektart const* art)
 {
-    return m_L.m_bExpressGeometrie && art->IstGeometriemodell() && !IstName(m_L.Artname(art), M::kDirectPosition);
+    return m_L.m_bExpressGeometrie && art->IstGeometriemodell() &&
+        !IstName(m_L.Artname(art), M::kDirectPosition);
 }
 
 void CTELeser::Statistikmeldung(Datenbestand* bestand, unsigned vorher)

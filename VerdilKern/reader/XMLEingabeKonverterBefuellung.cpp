@@ -652,7 +652,10 @@ struct XMLEingabeKonverter::Befuellungslauf {
     // Hands the batch to the pool. Called when the loading thread holds no
     // handle of its own into the reader's document any more.
     void GibStapelAb();
-    bool StapelVoll() const { return stapel != nullptr && stapel->GibAnzahl() >= Befuellungsauftrag::kMitglieder; }
+    bool StapelVoll() const
+    {
+        return stapel != nullptr && stapel->GibAnzahl() >= Befuellungsauftrag::kMitglieder;
+    }
     void SchreiteFort();
     // The user's cancel: the pool's requests are dropped and the pass ends.
     void BrichAb();
@@ -790,7 +793,10 @@ bool XMLEingabeKonverter::Befuellen(Datenbestand*& aktuell, std::string const& m
 inline XMLEingabeKonverter::Befuellungslauf::Befuellungslauf(XMLEingabeKonverter& konverter,
                                                              Datenbestand*& aktuell, unsigned int mitglieder,
                                                              XercesXML::DOMNode const* wurzel)
-    : m_K(konverter), m_rAktuell(aktuell), m_nMitglieder(mitglieder), m_pWurzel(wurzel),
+    : m_K(konverter),
+      m_rAktuell(aktuell),
+      m_nMitglieder(mitglieder),
+      m_pWurzel(wurzel),
       m_nFaeden(std::min(Umgebung::m_nNumThreads, Umgebung::m_nMaxThreads)),
       m_Nebenlaeufig(konverter.m_bMultithreading && m_nFaeden > 0)
 {
@@ -817,14 +823,15 @@ inline void XMLEingabeKonverter::Befuellungslauf::Beginne()
     if (steuerung != nullptr) {
         Sync::EnableLocking(true);
         m_K.Fehler(Datum::Zeitstempel() + Text(M::kStarteBefuellung) + Text(M::kBefuellungPool) +
-                       AlsText(static_cast<int>(n)) + Text(M::kBefuellungThreads) + AlsText(number_of_processors()) +
-                       Text(M::kKerneImSystem),
+                       AlsText(static_cast<int>(n)) + Text(M::kBefuellungThreads) +
+                       AlsText(number_of_processors()) + Text(M::kKerneImSystem),
                    mt_info);
     } else {
         m_K.Fehler(Datum::Zeitstempel() + Text(M::kStarteBefuellung) + Text(M::kPunkteDrei), mt_info);
     }
-    heapBytes =
-        n > 0 ? std::max<std::size_t>(std::size_t{m_nMitglieder} / n, Befuellungsauftrag::kMitglieder) * 768 : 0;
+    heapBytes = n > 0
+        ? std::max<std::size_t>(std::size_t{m_nMitglieder} / n, Befuellungsauftrag::kMitglieder) * 768
+        : 0;
     vorrat = std::make_shared<Aufzeichnungsvorrat>();
     schritt = 68.5 / (m_nMitglieder != 0 ? m_nMitglieder : 1);
     Status(Text(M::kDritter));
@@ -861,8 +868,8 @@ inline Fachobjekt* XMLEingabeKonverter::Befuellungslauf::ObjektZuKennung(Text co
 Fachobjekt* XMLEingabeKonverter::Befuellungslauf::ErzeugeFehlendes(Text const& name)
 {
     try {
-        return m_K.m_pAdapter->ObjektErzeugen(name, nullptr, nullptr, &m_K.m_mapStatistik, m_K.m_pFilterIgnorieren,
-                                              true);
+        return m_K.m_pAdapter->ObjektErzeugen(name, nullptr, nullptr, &m_K.m_mapStatistik,
+                                              m_K.m_pFilterIgnorieren, true);
     } catch (NichtInVIAKATVersion const&) {
         m_K.Fehler(Text(M::kZurObjektart) + name + Text(M::kInVersion) + m_K.m_Version.GibText(false) +
                        Text(M::kKeinObjekt),
@@ -882,8 +889,8 @@ inline bool XMLEingabeKonverter::Befuellungslauf::ErsterUnterId(uint64_t nummer,
 XMLEingabeKonverter::Befuellungsauftrag& XMLEingabeKonverter::Befuellungslauf::Stapel()
 {
     if (stapel == nullptr)
-        stapel.reset(new Befuellungsauftrag(m_K.m_pAdapter, m_rAktuell, &m_K.m_mapStatistik, m_K.m_pFilterIgnorieren,
-                                            vorrat, heapBytes));
+        stapel.reset(new Befuellungsauftrag(m_K.m_pAdapter, m_rAktuell, &m_K.m_mapStatistik,
+                                            m_K.m_pFilterIgnorieren, vorrat, heapBytes));
     return *stapel;
 }
 
@@ -1103,8 +1110,8 @@ inline void XMLEingabeKonverter::Versionsfuellung::NimmVorbereitetes(Vorbereitun
         ++m_K.m_nOhneBestandGefuellt;
     m_Lauf.Stapel().NimmAufzeichnung(objekt, std::move(v.aufzeichnungen[j]), m.index);
     if (Umgebung::m_bShowMultithreading)
-        Fadenanzeige(AlsText(static_cast<unsigned>(m_Lauf.steuerung->GibAnzahl())) + Umgebung::GibZeilenumbruch() +
-                     m.name);
+        Fadenanzeige(AlsText(static_cast<unsigned>(m_Lauf.steuerung->GibAnzahl())) +
+                     Umgebung::GibZeilenumbruch() + m.name);
 }
 
 inline void XMLEingabeKonverter::Versionsfuellung::GibZurueck(Vorbereitung& v, std::size_t& freiBis)
@@ -1169,8 +1176,8 @@ inline void XMLEingabeKonverter::Versionsfuellung::Fuelle(Fachobjekt* objekt, Mi
     if (aufgezeichnet) {
         if (m_Lauf.fabrik == nullptr)
             m_Lauf.fabrik = std::make_unique<XercesXML::NodeFactory>(m_K.m_pSAXReader);
-        m_K.m_pAdapter->ObjektInitialisieren(objekt, m_Lauf.aufzeichnung, element.index, *m_Lauf.fabrik, aktuell,
-                                             &m_K.m_mapStatistik, m_K.m_pFilterIgnorieren);
+        m_K.m_pAdapter->ObjektInitialisieren(objekt, m_Lauf.aufzeichnung, element.index, *m_Lauf.fabrik,
+                                             aktuell, &m_K.m_mapStatistik, m_K.m_pFilterIgnorieren);
     } else {
         m_K.m_pAdapter->ObjektInitialisieren(objekt, element.dom, aktuell, &m_K.m_mapStatistik,
                                              m_K.m_pFilterIgnorieren, nullptr);
@@ -1180,8 +1187,9 @@ inline void XMLEingabeKonverter::Versionsfuellung::Fuelle(Fachobjekt* objekt, Mi
         k += danach - vorher;
 }
 
-inline void XMLEingabeKonverter::Versionsfuellung::GibWeiter(Fachobjekt* objekt, Mitgliedselement const& element,
-                                                              Text const& name)
+inline void XMLEingabeKonverter::Versionsfuellung::GibWeiter(Fachobjekt* objekt,
+                                                             Mitgliedselement const& element,
+                                                             Text const& name)
 {
     Befuellungsauftrag& stapel = m_Lauf.Stapel();
     if (aufgezeichnet) {
@@ -1192,8 +1200,8 @@ inline void XMLEingabeKonverter::Versionsfuellung::GibWeiter(Fachobjekt* objekt,
     }
     // The line is made only when it is shown: once per member.
     if (Umgebung::m_bShowMultithreading)
-        Fadenanzeige(AlsText(static_cast<unsigned>(m_Lauf.steuerung->GibAnzahl())) + Umgebung::GibZeilenumbruch() +
-                     name);
+        Fadenanzeige(AlsText(static_cast<unsigned>(m_Lauf.steuerung->GibAnzahl())) +
+                     Umgebung::GibZeilenumbruch() + name);
 }
 
 inline void XMLEingabeKonverter::Versionsfuellung::Naechstes()
