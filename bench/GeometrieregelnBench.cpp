@@ -57,7 +57,7 @@ struct Punktbestand {
         AnyType* bezug = AnyType::Erzeuge(false);
         for (long i = 0; i < kObjekte; ++i) {
             Fachobjekt* p = FachobjektZugriff::Erzeuge(punkt);
-            AnyType& wert = FachobjektZugriff::GibSatz(p, Text("GeoPunkt")).m_Wert;
+            AnyWert& wert = FachobjektZugriff::GibSatz(p, Text("GeoPunkt")).Inhalt();
             wert.Setze<Geometrie*>(GeoPunkt::Erzeuge(3500000.0 + static_cast<double>(i), 5600000.0 + 0.5 * i,
                                                     GeoPunkt::kOhneHoehe, krs_ETRS89_UTM32, krs_undefiniert));
             AnyTypeZugriff::UebernimmInhalt(wert, true);

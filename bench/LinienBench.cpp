@@ -94,7 +94,7 @@ struct Linienbestand {
         objekte.reserve(kStuecke);
         for (Stueck const& s : Stuecke()) {
             Fachobjekt* o = FachobjektZugriff::Erzeuge(art);
-            AnyType& wert = FachobjektZugriff::GibSatz(o, Text("GeoLinie")).m_Wert;
+            AnyWert& wert = FachobjektZugriff::GibSatz(o, Text("GeoLinie")).Inhalt();
             wert.Setze<Geometrie*>(Geometrie::Erzeuge(geo_linie, krs_ETRS89_UTM32, krs_undefiniert, WKT(s)));
             AnyTypeZugriff::UebernimmInhalt(wert, true);
             objekte.push_back(o);

@@ -4,9 +4,9 @@
 // it keeps for itself. Changing or destroying the value afterwards changes
 // nothing for the enumerator; geometry and binary values are shared, not copied.
 //
-// Made by AnyType::GibEnumerator<T> (or the untyped AnyType::GibEnumerator);
+// Made by AnyWert::GibEnumerator<T> (or the untyped AnyWert::GibEnumerator);
 // owned by the caller, released with Vernichte. The concrete classes are
-// AnyType::AnyIterator<T, C> (AnyIterator.h).
+// AnyWert::AnyIterator<T, C> (AnyIterator.h).
 //
 // The end of a walk is decided by the count of elements still to deliver, never
 // by comparing the position with the container's end.
@@ -66,7 +66,8 @@ struct AnyElement<GeoVolumen*> {
 };
 
 template <class T>
-class AnyType::AnyEnumerator : public Enumerator {
+class AnyWert::AnyEnumerator : public Enumerator {
+    friend class AnyWert;
     friend class AnyType;
     friend struct AnyEnumeratorZugriff; // the tests' access (tests/support)
 
@@ -137,7 +138,7 @@ protected:
     bool m_bPosition;
 };
 
-#define VERDIL_ANYENUMERATOR_EXTERN(T) extern template class AnyType::AnyEnumerator<T>;
+#define VERDIL_ANYENUMERATOR_EXTERN(T) extern template class AnyWert::AnyEnumerator<T>;
 VERDIL_ANYENUMERATOR_EXTERN(int)
 VERDIL_ANYENUMERATOR_EXTERN(double)
 VERDIL_ANYENUMERATOR_EXTERN(float)

@@ -13,7 +13,8 @@
 namespace Verdil {
 
 template <class T, class C>
-class AnyType::AnyIterator : public AnyType::AnyEnumerator<T> {
+class AnyWert::AnyIterator : public AnyWert::AnyEnumerator<T> {
+    friend class AnyWert;
     friend class AnyType;
 
 public:
@@ -44,7 +45,7 @@ protected:
     eEnumeratorTyp GibEnumeratorTyp() const override;
 
 private:
-    using Position = AnyType::AnyPosition<C>;
+    using Position = AnyWert::AnyPosition<C>;
 
     // Ends what the position storage holds (a set or list position gives its
     // kernel-side iterator back first); afterwards the storage is raw.
@@ -58,8 +59,8 @@ private:
 };
 
 #define VERDIL_ANYITERATOR_EXTERN(T)                                                                         \
-    extern template class AnyType::AnyIterator<T, Liste<AnyElement<T>::Typ>>;                                \
-    extern template class AnyType::AnyIterator<T, Menge<AnyElement<T>::Typ>>;
+    extern template class AnyWert::AnyIterator<T, Liste<AnyElement<T>::Typ>>;                                \
+    extern template class AnyWert::AnyIterator<T, Menge<AnyElement<T>::Typ>>;
 VERDIL_ANYITERATOR_EXTERN(int)
 VERDIL_ANYITERATOR_EXTERN(double)
 VERDIL_ANYITERATOR_EXTERN(float)

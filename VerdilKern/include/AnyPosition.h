@@ -13,7 +13,7 @@
 namespace Verdil {
 
 template <class C>
-class AnyType::AnyPosition {
+class AnyWert::AnyPosition {
 public:
     using Iterator = typename C::const_iterator;
 

@@ -24,7 +24,7 @@
 
 namespace Verdil {
 
-class AnyType;
+class AnyWert;
 class Eingabe;
 class Ausgabe;
 class TextpufferEingabe;
@@ -32,7 +32,7 @@ class TextpufferAusgabe;
 struct BinaerdatenZugriff;
 
 class Binaerdaten : public VerdilObjekt {
-    friend class AnyType;
+    friend class AnyWert;
     friend class TextpufferEingabe;
     friend class TextpufferAusgabe;
     friend class XMLAdapter; // fills the bytes it decodes from XML documents
@@ -61,8 +61,8 @@ public:
     void Vernichte() const override;
     // Teile, or Vernichte, once for every binary value the value holds (each
     // element of a set or list; nothing for a value of another type).
-    static void TeileAlle(AnyType const& wert);
-    static void VernichteAlle(AnyType const& wert);
+    static void TeileAlle(AnyWert const& wert);
+    static void VernichteAlle(AnyWert const& wert);
     // The number of shares held.
     unsigned int GibAnteile() const;
 

@@ -21,11 +21,11 @@
 
 namespace Verdil {
 
-class AnyType;
+class AnyWert;
 struct DatumZugriff;
 
 class Datum : public VerdilObjekt {
-    friend class AnyType;
+    friend class AnyWert;
     friend class Fachobjekt;
     friend class Umgebung;
     friend class CTETokenizer;  // reads the date texts of exchange files

@@ -20,6 +20,7 @@
 namespace Verdil {
 
 class AnyType;
+class AnyWert;
 class Objektart;
 class Version;
 struct EigenschaftZugriff;
@@ -125,8 +126,8 @@ public:
     // throws; a missing input gives the empty text with ok false.
     struct Wertformat {
         Text (*Lies)(char const* eingabe, bool& ok);
-        Text (*Schreibe)(AnyType const* wert, bool& ok);
-        bool (*Pruefe)(AnyType const* wert);
+        Text (*Schreibe)(AnyWert const* wert, bool& ok);
+        bool (*Pruefe)(AnyWert const* wert);
     };
     // The rules the schema reader chose for the property; null for a property
     // without them. Answers without configuring.

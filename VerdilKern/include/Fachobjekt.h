@@ -66,33 +66,74 @@ class Objektartfilter;
 class PasIdentifizierer;
 struct FachobjektZugriff;
 
-// One property value of a domain object, under the index of its property.
-struct WertType {
+// One property value of a domain object, under the index of its property: the
+// value's content in place, 24 bytes. The first time a host asks for the value
+// (Fachobjekt::Gib) it is lent as an AnyType, which holds the content from then
+// on; the record then holds that object, protected, until the record goes.
+// Everyone else reads and writes the content through Inhalt, which finds it
+// where it is.
+struct WertType : private AnyWert {
+    friend class Fachobjekt;
+    friend class Fachobjektsatz;
+    friend struct FachobjektZugriff; // the tests' access (tests/support)
+
     static constexpr uint16_t kFrei = 0xFFFF;
     static constexpr char kNieGeschrieben = '0';
     static constexpr char kMitWert = '1';
     static constexpr char kMitLeerwert = '2';
 
     WertType() : m_nIndex(kFrei), m_cZustand(kNieGeschrieben) {}
-    // One of the records of a vector made together (Wertvektoren::Hole): index
-    // and state, and the padding behind them, in one store.
-    explicit WertType(AnyType::Reihenglied glied) : m_Wert(glied)
+    ~WertType()
     {
-        static constexpr unsigned char kKopf[4] = {0xFF, 0xFF, kNieGeschrieben, 0};
-        std::memcpy(&m_nIndex, kKopf, sizeof kKopf);
+        if (IstVerliehen())
+            GibFrei();
+    }
+    WertType(WertType const&) = delete;
+    WertType& operator=(WertType const&) = delete;
+
+    AnyWert& Inhalt()
+    {
+        if (IstVerliehen())
+            return *Fach<AnyType*>();
+        return *this;
+    }
+    AnyWert const& Inhalt() const
+    {
+        if (IstVerliehen())
+            return *Fach<AnyType const*>();
+        return *this;
+    }
+    // The record's value as an object, lent by the record (made on the first
+    // call). Throws std::bad_alloc, leaving the record as it was.
+    AnyType* Verleihe();
+    // Takes over the record quelle (content or lent object, index and state);
+    // this record is new, quelle is left empty.
+    void Uebernimm(WertType& quelle)
+    {
+        AnyWert::Verlagere(quelle);
+        m_nIndex = quelle.m_nIndex;
+        m_cZustand = quelle.m_cZustand;
     }
 
-    AnyType m_Wert;
     uint16_t m_nIndex;
     char m_cZustand;
+
+private:
+    // The type code of a record whose content an AnyType holds (its slot
+    // holds the object); no value has it.
+    static constexpr uint8_t kVerliehen = 0xFF;
+    bool IstVerliehen() const { return m_nTyp == kVerliehen; }
+    // Destroys the lent object with the content it holds.
+    void GibFrei();
 };
-static_assert(sizeof(WertType) >= sizeof(AnyType) + 4, "the record's head store stays inside the record");
+static_assert(sizeof(WertType) == sizeof(AnyWert), "index and state fill the content's padding");
 
 class Fachobjekt : public VerdilObjekt {
     friend class Fachobjektsatz; // the page store's record of the object
     friend class Datenbestand;
     friend class Transaktion;
     friend class AnyType;
+    friend class AnyWert;
     friend class XMLAdapter;         // reads documents into objects
     friend struct Eintragsanschluss; // the key tables make their entries as free objects
     friend struct FachobjektZugriff; // the tests' access (tests/support)
@@ -215,10 +256,16 @@ public:
     // The names of all properties of the type, in index order.
     Liste<Text> GibEigenschaftsnamen() const;
     bool HatEigenschaft(Text const& name) const;
-    // The value of the named property: the record's own value, or a shared empty
-    // value when there is none. EigenschaftFehlt 0xA0492003 for a name the type
-    // lacks. The pointer is valid until the object changes or is swapped out.
+    // The value of the named property as a value object, lent by the object
+    // and protected: the record's own value (made into an object on the first
+    // asking, which then holds the record's content), or a shared empty value
+    // when there is none. EigenschaftFehlt 0xA0492003 for a name the type
+    // lacks. The pointer is valid until the object is swapped out or destroyed.
     AnyType const* Gib(Text const& name) const;
+    // The same value as the record holds it, for the kernel's own readers,
+    // which make no value object; the same failures. The pointer is valid
+    // until the object changes or is swapped out.
+    AnyWert const* GibInhalt(Text const& name) const;
 
     // Fresh copies of the values of all properties of the type, in index order
     // (derived values included); with alle false the empty ones are left out.
@@ -235,11 +282,11 @@ public:
     // a list (and the reverse); VersionVerschieden 0xA0492010 for a reference to
     // an object of another schema version. A refused write changes neither this
     // object nor the objects the value refers to.
-    void Setze(Text const& name, AnyType const* wert);
+    void Setze(Text const& name, AnyWert const* wert);
     // Adds the value to what the property holds: a set takes new elements, a
     // list appends, a single value becomes a set when a second, different value
     // comes (reported as information). Refuses as Setze.
-    void FuegeHinzu(Text const& name, AnyType const* wert);
+    void FuegeHinzu(Text const& name, AnyWert const* wert);
     // Takes one single value out of the property (every equal element of a
     // list); with no value the property is emptied (a derived geometry too,
     // without a transaction record: it is derived anew). A name the type lacks, and
@@ -247,11 +294,11 @@ public:
     // for a set or list, for a value of another element type than the stored
     // one, and for geometry; NurLesen as Setze, before anything is removed.
     // The removed object stays in the inverse relation of its partner.
-    void Loesche(Text const& name, AnyType const* wert);
+    void Loesche(Text const& name, AnyWert const* wert);
     // The property's value equals the given one (same element type and
     // aggregation: a single value never matches a set holding it).
     // EigenschaftFehlt for a name the type lacks.
-    bool IstEnthalten(Text const& name, AnyType const* wert) const;
+    bool IstEnthalten(Text const& name, AnyWert const* wert) const;
 
     // ------------------------------------------------------------ pseudo-properties
     // The free 64-bit user attribute. Every value set is kept; the smallest
@@ -318,12 +365,12 @@ public:
     // the dataset); before the catalogue had key tables for it, the plain text.
     // The value is emptied without a dataset or a text, and for a reference
     // system without a code text.
-    static void Setze_Datum(Version const& version, Datenbestand* bestand, Text const& datum, AnyType& wert);
+    static void Setze_Datum(Version const& version, Datenbestand* bestand, Text const& datum, AnyWert& wert);
     static void Setze_Koordinatensystem(Version const& version, Datenbestand* bestand, Text const& system,
-                                        AnyType& wert);
+                                        AnyWert& wert);
     static void Setze_Koordinatenreferenzsystem(Version const& version, Datenbestand* bestand,
                                                 eKoordRefSys const& krs, eKoordRefSys const& hoehe,
-                                                AnyType& wert);
+                                                AnyWert& wert);
 
     // ------------------------------------------------------------ conversion and migration
     // Hands the object to the converter registered for its type (nothing
@@ -371,8 +418,10 @@ public:
     // value of the first geometry property whose unit is of that kind (through
     // a reference, the referenced object's geometry of that kind), else the
     // value derived by the type's rules. The value belongs to the object (or to
-    // the referenced one). EigenschaftFehlt 0xA0492003 as Gib.
-    AnyType const* GibGeometrie(Text const& name, Eigenschaft const* definition, unsigned int& index) const;
+    // the referenced one, which eigner names when it is given).
+    // EigenschaftFehlt 0xA0492003 as Gib.
+    AnyWert const* GibGeometrie(Text const& name, Eigenschaft const* definition, unsigned int& index,
+                                Fachobjekt const** eigner = nullptr) const;
     // The lines ("GeoLinie") of the enumerated objects chained in enumeration
     // order, each turned to continue its predecessor where their ends allow.
     // A result handed in is destroyed first; the new one (null when no object
@@ -419,14 +468,14 @@ public:
                        Zahl const& n3) const;
     // The value of the first record with that property index, or null; derives
     // nothing.
-    AnyType const* Suche(unsigned int const& index) const;
+    AnyWert const* Suche(unsigned int const& index) const;
     // The object's type is the type (of that name in the object's version) or
     // derives from it.
     static bool PruefeTyp(Fachobjekt const* objekt, Text const& typname);
     static bool PruefeTyp(Fachobjekt const* objekt, Objektart const* typ);
     // The property's value and whether it is set and the object valid in the
     // query interval (see the private overload by definition).
-    static void E_Eigenschaft(Fachobjekt const* objekt, Text const& name, AnyType const*& wert, bool& gesetzt,
+    static void E_Eigenschaft(Fachobjekt const* objekt, Text const& name, AnyWert const*& wert, bool& gesetzt,
                               Datum const& von, Datum const& bis);
 
     // Estimated bytes of the object.
@@ -488,7 +537,7 @@ private:
     // uebernehmen tells whether the caller stores wert. Key-table entries it
     // makes stay in the target dataset. Called on the source object.
     Eigenschaft const* SonderbehandlungMigration(Fachobjekt* zielobjekt, Text const& name1, Text const& name2,
-                                                 AnyType& wert, bool& uebernehmen) const;
+                                                 AnyWert& wert, bool& uebernehmen) const;
     // The copy within one version; VersionVerschieden for a target of another.
     Fachobjekt* KopierenAusfuehren(Datenbestand* ziel) const;
     // Adds every reference of the other object's relations to this one; true
@@ -546,12 +595,19 @@ private:
     // ------------------------------------------------------------ value records
     // The value of the property given by its definition (looked up by name when
     // its slot is not known); EigenschaftFehlt 0xA0492003 for null. No lock.
-    AnyType const* Gib(Eigenschaft const* definition) const;
+    AnyWert const* Gib(Eigenschaft const* definition) const;
     // The worker behind both: the record's value, derived first for an implicit
     // property, or the shared empty value. erzwungen is for the geometry
     // derivation. No lock.
-    AnyType const* Gib(Text const& name, Eigenschaft const* definition, unsigned int& index,
+    AnyWert const* Gib(Text const& name, Eigenschaft const* definition, unsigned int& index,
                        bool const& erzwungen) const;
+    // GibInhalt; eigner names the object whose record holds the value (another
+    // one for a geometry taken through a reference).
+    AnyWert const* GibInhalt(Text const& name, Fachobjekt const*& eigner) const;
+    // The value object of one of this object's values (a record's content, a
+    // lent object's or the shared empty one); made and kept in its record
+    // where there is none yet.
+    AnyType const* Verleihe(AnyWert const& wert) const;
     // The record index under which Gib(definition) finds the value as it is
     // stored, underived: for a caller that reads the record itself (Suche)
     // while it holds the object pinned. -1 where Gib takes another way (an
@@ -586,25 +642,25 @@ private:
     // geometry of the type's rules, the identifier texts, the object number,
     // the local file; the record's value, or null when nothing is derived.
     // erzwungen runs the geometry rules in a UML-modelled version too.
-    AnyType const* LeiteAb(Eigenschaft const* definition, unsigned int index, bool erzwungen) const;
+    AnyWert const* LeiteAb(Eigenschaft const* definition, unsigned int index, bool erzwungen) const;
     // The geometry of the type's rule for that implicit kind (1 to 5), stored in
     // the record; null when there is no rule, it gives nothing, or it is
     // already running for this object (reported as "GeoRekursion").
-    AnyType const* LeiteGeometrieAb(Eigenschaft const* definition, unsigned int index, bool erzwungen) const;
+    AnyWert const* LeiteGeometrieAb(Eigenschaft const* definition, unsigned int index, bool erzwungen) const;
     // The rectangle of the object's extent (implicit kind 6), stored in the
     // record; null when a geometry is kept there already.
-    AnyType const* LeiteAusdehnungAb(Eigenschaft const* definition, unsigned int index) const;
+    AnyWert const* LeiteAusdehnungAb(Eigenschaft const* definition, unsigned int index) const;
     // Stores a derived geometry into the property's record, made through the
     // writer when there is none; the record owns it. The record's value.
-    AnyType const* SpeichereAbgeleitet(Eigenschaft const* definition, unsigned int index,
+    AnyWert const* SpeichereAbgeleitet(Eigenschaft const* definition, unsigned int index,
                                        Geometrie* geometrie) const;
     // True when the record keeps what it holds: one geometry, or anything while
     // the object carries the implicit mark.
-    bool BehaeltGeometrie(AnyType const* vorhanden) const;
+    bool BehaeltGeometrie(AnyWert const* vorhanden) const;
     // The shared empty value, made on first use. The kernel never writes into
     // it, so every thread may hand it out; one that a caller wrote into is
     // retired (not freed: others may still read it) and a fresh one takes over.
-    static AnyType const* GibNullwert();
+    static AnyWert const* GibNullwert();
     // The pseudo-properties "{Fremdreferenz}" (index 0xFFFE) and
     // "{Benutzerattribut}" (0xFFFD), made on first use; null when the catalogue
     // lacks version 1.015 (and, for the links, once the environment ends).
@@ -629,9 +685,9 @@ private:
     // the transaction. invers: update the partners' inverse relations; hinzu:
     // add to the stored value; streng: refuse read-only, derived and
     // reference-object writes.
-    void Setze(Text const& name, AnyType const& wert, bool invers, bool hinzu, bool streng);
+    void Setze(Text const& name, AnyWert const& wert, bool invers, bool hinzu, bool streng);
     // The worker behind every write.
-    void Setze(Eigenschaft const* definition, unsigned int index, Text const& name, AnyType const& wert,
+    void Setze(Eigenschaft const* definition, unsigned int index, Text const& name, AnyWert const& wert,
                bool invers, bool hinzu, bool streng);
     // The refusals of a strict write that depend on the property alone: unknown,
     // derived and read-only, read-only, reference object.
@@ -644,23 +700,22 @@ private:
     // memory (the caller's own pointer saves resolving the handle). Returns
     // false, having changed nothing, for any other write: the caller takes the
     // worker.
-    bool SetzeGelesen(Eigenschaft const* definition, unsigned int index, AnyType& wert,
+    bool SetzeGelesen(Eigenschaft const* definition, unsigned int index, AnyWert& wert,
                       Fachobjekt* partner = nullptr);
-    // Marks a write of the property into the record at the position: the record
-    // protected, the object a reference (a first record of the identifier) and
-    // changed (a catalogue property).
-    void MerkeGeschrieben(Eigenschaft const* definition, unsigned int position, bool angelegt);
+    // Marks a write of the property: the object a reference (a first record of
+    // the identifier) and changed (a catalogue property).
+    void MerkeGeschrieben(Eigenschaft const* definition, bool angelegt);
     // Eigenschaft::Pruefe would return at once.
     static bool IstBereit(Eigenschaft const* definition);
     // The slots change places with their type, aggregation and empty mark (the
     // content of a taken-over write; neither owns its content).
-    static void TauscheInhalt(AnyType& gespeichert, AnyType& quelle);
+    static void TauscheInhalt(AnyWert& gespeichert, AnyWert& quelle);
     // Merges the value into the record at the position for a property of the
     // aggregation: replaces (hinzu false) or adds. One member per element type;
     // the member for Fachobjekt* writes relations as page identifiers.
     template <class T>
     void SetzeWert(Text const& name, eAggreg aggregation, bool hinzu, unsigned int position,
-                   AnyType const& wert);
+                   AnyWert const& wert);
     // The inverse relation in each partner taken (in order, null partners left
     // out); throws what the partner's write would throw, before anything is
     // written.
@@ -674,12 +729,12 @@ private:
     // The worker behind Loesche: protokoll records the removal in the dataset's
     // transaction; with a definition the value is read and written back through
     // it (the pseudo-properties).
-    void Loesche(Text const& name, AnyType const* wert, bool protokoll, Eigenschaft const* definition);
+    void Loesche(Text const& name, AnyWert const* wert, bool protokoll, Eigenschaft const* definition);
     // Takes the element out of the stored value in place: a set its equal
     // element, a list every equal element, a single equal value empties the
     // property through the public Setze.
     template <class T>
-    void LoescheWert(Text const& name, AnyType& aktuell, T const& wert);
+    void LoescheWert(Text const& name, AnyWert& aktuell, T const& wert);
     // Settles the shares a record holds of its binary values around a write or
     // removal (objects/Binaeranteile.h).
     struct Binaeranteile;
@@ -707,7 +762,7 @@ private:
     // The dataset's open transaction records a change before it is made:
     // aktion 2 the current value of the property, 3 a value added, 4 a value
     // removed.
-    void ZeichneAuf(eAktion aktion, Text const& name, AnyType const* wert) const;
+    void ZeichneAuf(eAktion aktion, Text const& name, AnyWert const* wert) const;
 
     // ------------------------------------------------------------ identifiers and validity
     // Type name, "_" and the validity interval when there is one, "_" and the
@@ -724,20 +779,20 @@ private:
     // The property's value and whether it is set and the object valid in the
     // query interval. By name: EigenschaftFehlt for a name the type lacks in an
     // EXPRESS-modelled version; null and not set in a UML-modelled one.
-    static void E_Eigenschaft(Fachobjekt const* objekt, Eigenschaft const* definition, AnyType const*& wert,
+    static void E_Eigenschaft(Fachobjekt const* objekt, Eigenschaft const* definition, AnyWert const*& wert,
                               bool& gesetzt, Datum const& von, Datum const& bis);
     // As E_Eigenschaft by name; set only when the value found is that very value.
-    static void P_Eigenschaft(Fachobjekt const* objekt, Text const& name, AnyType const* wert, bool& gesetzt,
+    static void P_Eigenschaft(Fachobjekt const* objekt, Text const& name, AnyWert const* wert, bool& gesetzt,
                               Datum const& von, Datum const& bis);
     // A relation value split: its set (aggregation 1), its list (2), or its one
     // object (0, read back by the page store when swapped out); the outputs
     // that do not apply are null. The set and list belong to the value.
-    static void GibMenge(AnyType const* wert, Menge<PasIdentifizierer> const*& menge, Fachobjekt*& objekt);
-    static void GibListe(AnyType const* wert, Liste<PasIdentifizierer> const*& liste, Fachobjekt*& objekt);
+    static void GibMenge(AnyWert const* wert, Menge<PasIdentifizierer> const*& menge, Fachobjekt*& objekt);
+    static void GibListe(AnyWert const* wert, Liste<PasIdentifizierer> const*& liste, Fachobjekt*& objekt);
     // The same for coordinate values (type 16).
-    static void GibMenge(AnyType const* wert, Menge<Koordinate> const*& menge,
+    static void GibMenge(AnyWert const* wert, Menge<Koordinate> const*& menge,
                          Koordinate::KoordType const*& satz);
-    static void GibListe(AnyType const* wert, Liste<Koordinate> const*& liste,
+    static void GibListe(AnyWert const* wert, Liste<Koordinate> const*& liste,
                          Koordinate::KoordType const*& satz);
     // The set or list behind a value of plain elements (int, double, float,
     // bool, Datum, Text, Binaerdaten*) in place, with the elements an
@@ -745,7 +800,7 @@ private:
     // shape or element type and for one that holds no container. It belongs
     // to the value.
     template <class C>
-    static C const* GibBehaelter(AnyType const* wert);
+    static C const* GibBehaelter(AnyWert const* wert);
     // A new version-4 UUID, 36 characters in 8-4-4-4-12 groups, or the 32 digits
     // alone. FehlerLesen 0xA0490001 "GUID konnte nicht initialisiert werden"
     // when no random bytes can be had.
@@ -763,7 +818,7 @@ private:
     // invalid.
     bool MeldeSchluesselobjekt(int bits) const;
     // The order of a list relation by the partners' sort property.
-    bool PruefeAnordnung(Eigenschaft const* eigenschaft, AnyType const* wert) const;
+    bool PruefeAnordnung(Eigenschaft const* eigenschaft, AnyWert const* wert) const;
     // The property condition with its linked properties.
     bool PruefeBedingung(Eigenschaft const* eigenschaft) const;
     bool HatGueltigeFachbedeutung(Fachbedeutungsliste const* liste, eFbVersion version,
@@ -794,21 +849,21 @@ private:
     // text when there is none (Setze_Datum and its kin).
     static Fachobjekt* GibSchluesselobjekt(Version const& version, Datenbestand* bestand, Text const& art,
                                            Text const& code, Text const& kennungsname,
-                                           Text const& langtextname, Text const& langtext, AnyType& traeger);
+                                           Text const& langtextname, Text const& langtext, AnyWert& traeger);
     // The datum or coordinate-system value of a point: a plain text before
     // 1.015, else a reference to the key object of the code.
     static void Setze_Schluesselwert(Version const& version, Datenbestand* bestand, Text const& text,
-                                     Text const& art, Text const& code, AnyType& wert);
+                                     Text const& art, Text const& code, AnyWert& wert);
     // No object but the holder refers to this one, and no one pins it.
     bool IstNurVerwiesenVon(Fachobjekt const* halter) const;
     // Takes this object out of the inverse relations its partners hold.
     void LoeseInverseRelationen() const;
     // The handles a reference value (type 18) holds, in order, as a copy.
-    static Liste<PasIdentifizierer> GibHandles(AnyType const& wert);
+    static Liste<PasIdentifizierer> GibHandles(AnyWert const& wert);
     // Calls f with each handle of a reference value, in order, without a copy:
     // f must not change the value.
     template <class F>
-    static void FuerJedesHandle(AnyType const& wert, F&& f);
+    static void FuerJedesHandle(AnyWert const& wert, F&& f);
 
     // The record indexes of the pseudo-properties; 0xFFFF marks a free record.
     static constexpr uint16_t kIndexFremdreferenz = 0xFFFE;

@@ -23,14 +23,14 @@ namespace Verdil {
 // Declared only: callers that name a system include AufzaehlungenKoordRefSys.h.
 enum eKoordRefSys : int;
 
-class AnyType;
+class AnyWert;
 class CustomTransformer;
 class KoordTypeSpeicher;
 class OGRTransformierer;
 struct KoordinateZugriff;
 
 class Koordinate : public VerdilObjekt {
-    friend class AnyType;
+    friend class AnyWert;
     friend class KoordTypeSpeicher;
     // The transformers set the reference system of the coordinates they transform.
     friend class OGRTransformierer;

@@ -23,7 +23,7 @@ class Fachobjekt;
 class VerdilObjekt;
 class Text;
 class Umgebung;
-class AnyType;
+class AnyWert;
 class ObjektVertreter;
 class Datenbestand;
 struct Elementsatz;
@@ -52,7 +52,7 @@ public:
 
 class PasIdentifizierer : public Identifizierer {
     friend class Fachobjekt;
-    friend class AnyType;
+    friend class AnyWert;
     friend struct FachobjektAnschluss; // the page store behind the object base's proxies
     friend class Datenbestand;
     friend class Umgebung;

@@ -16,6 +16,7 @@
 namespace Verdil {
 
 class AnyType;
+class AnyWert;
 class Datenbestand;
 class Fachobjekt;
 class XMLAdapter;
@@ -27,7 +28,7 @@ class Transaktion : public VerdilObjekt {
 public:
     // One record; it owns its copy of the value.
     struct Operation {
-        Operation(Fachobjekt* objekt, eAktion aktion, Text const& eigenschaft, AnyType const& wert,
+        Operation(Fachobjekt* objekt, eAktion aktion, Text const& eigenschaft, AnyWert const& wert,
                   XMLAdapter* adapter);
         Operation(Operation const& andere);
         Operation& operator=(Operation const& andere);
@@ -77,12 +78,12 @@ private:
     // This is its dataset's transaction.
     bool IstAngebunden() const;
 
-    void OperationAnfuegen(Fachobjekt* objekt, eAktion aktion, Text const& eigenschaft, AnyType const& wert,
+    void OperationAnfuegen(Fachobjekt* objekt, eAktion aktion, Text const& eigenschaft, AnyWert const& wert,
                            XMLAdapter* adapter);
     void OperationAnfuegenS(Fachobjekt* objekt, Text const& eigenschaft, XMLAdapter* adapter);
-    void OperationAnfuegenH(Fachobjekt* objekt, Text const& eigenschaft, AnyType const& wert,
+    void OperationAnfuegenH(Fachobjekt* objekt, Text const& eigenschaft, AnyWert const& wert,
                             XMLAdapter* adapter);
-    void OperationAnfuegenL(Fachobjekt* objekt, Text const& eigenschaft, AnyType const& wert,
+    void OperationAnfuegenL(Fachobjekt* objekt, Text const& eigenschaft, AnyWert const& wert,
                             XMLAdapter* adapter);
     unsigned int Mark() const { return static_cast<unsigned int>(m_vecLog.size()); }
     void Rollback(unsigned int marke);

@@ -62,7 +62,7 @@ class Umgebung : public VerdilObjekt {
     friend class XMLAusgabeKonverter; // the srsName texts of written positions
     friend class XMLAusgabeGenerator;
     friend class Profil;
-    friend class AnyType;             // the text form of object references
+    friend class AnyWert;             // the text form of object references
     friend class Fachobjekt;          // the key-meaning check reaches the code-list lookup
     friend class Fachbedeutungsliste; // interns the strings of its rows; its lookup
 

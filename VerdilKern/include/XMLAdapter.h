@@ -50,6 +50,7 @@ class Objektartfilter;
 class XMLAusgabeKonverter;
 class XMLMultiEingabeKonverter;
 class AnyType;
+class AnyWert;
 class Umgebung;
 class XMLEingabeKonverter;
 template <class T>
@@ -472,7 +473,7 @@ private:
     static bool KenntEigenschaft(Fachobjekt const* objekt, Text const& name);
     // The objects of a relation value that is not a list (a single value gives
     // its one object, when it resolves); false for any other value.
-    static bool Mitglieder(AnyType const* wert, Menge<PasIdentifizierer>& mitglieder);
+    static bool Mitglieder(AnyWert const* wert, Menge<PasIdentifizierer>& mitglieder);
     // The object is of the cached type or one of its subtypes.
     bool IstSonderart(Fachobjekt const* objekt, Sonderart art) const;
     // The held version is older than the network model of 1.012.

@@ -306,7 +306,7 @@ protected:
     static bool RepariertGeometrie(Objektart const* art);
     // The geometry a reference value of a geometry property of the unit
     // derives for the object; owned by the caller, null when none.
-    static Geometrie* LeiteGeometrieAb(Fachobjekt const* objekt, int einheit, AnyType const* wert,
+    static Geometrie* LeiteGeometrieAb(Fachobjekt const* objekt, int einheit, AnyWert const* wert,
                                        Datum const& heute);
     // The repair after the load will run on what the adapter reads now, and
     // nothing between the passes and the repair looks at geometry objects.

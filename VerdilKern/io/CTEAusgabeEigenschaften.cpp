@@ -49,7 +49,7 @@ constexpr bool kImBehaelter = std::is_same_v<T, int> || std::is_same_v<T, double
 // Hands each element of the value to f, a single value as its one element;
 // f answers whether to go on.
 template <class T, class F>
-void CTEAusgabeKonverter::Lauf::JedesElement(AnyType const* wert, F&& f)
+void CTEAusgabeKonverter::Lauf::JedesElement(AnyWert const* wert, F&& f)
 {
     if (!wert->IstMehrwertig()) {
         f(wert->Gib<T>());
@@ -111,7 +111,7 @@ std::vector<CTEAusgabeKonverter::Lauf::Attribut> const& CTEAusgabeKonverter::Lau
 }
 
 template <class F>
-void CTEAusgabeKonverter::Lauf::JedeKennung(AnyType const* wert, F&& f)
+void CTEAusgabeKonverter::Lauf::JedeKennung(AnyWert const* wert, F&& f)
 {
     if (!wert->IstMehrwertig()) {
         f(wert->Gib<PasIdentifizierer>());
@@ -151,11 +151,11 @@ void CTEAusgabeKonverter::Lauf::ErfasseWerte(Fachobjekt const* objekt)
     for (unsigned int i = objekt->m_nWerte; i-- > 0;) {
         std::size_t const index = werte[i].m_nIndex;
         if (index < grenze)
-            m_Gespeichert[index] = {&werte[i].m_Wert, m_nSatzfolge};
+            m_Gespeichert[index] = {&werte[i].Inhalt(), m_nSatzfolge};
     }
 }
 
-AnyType const* CTEAusgabeKonverter::Lauf::Wert(Fachobjekt const* objekt, Attribut const& attribut) const
+AnyWert const* CTEAusgabeKonverter::Lauf::Wert(Fachobjekt const* objekt, Attribut const& attribut) const
 {
     // A stored value as Gib finds it, without its pin: the record's object
     // is pinned while it is written.
@@ -176,7 +176,7 @@ void CTEAusgabeKonverter::Lauf::SchreibeSatz(Fachobjekt* objekt, int nummer, Kla
         // Most attributes of a record have no value and may have none: "$"
         // at once, as addProperty writes it.
         if (attribut.darfFehlen && attribut.typ != typ_leer) {
-            AnyType const* wert = Wert(objekt, attribut);
+            AnyWert const* wert = Wert(objekt, attribut);
             if (wert == nullptr || wert->GibTyp() == typ_leer) {
                 m_Satz.LeerAttribut("$");
                 continue;
@@ -207,7 +207,7 @@ bool CTEAusgabeKonverter::Lauf::addProperty(Fachobjekt* objekt, Attribut const& 
         m_Schreiber.Fehler(Text(M::kEigenschaft) + name + Text(ende), mt_fehler);
     };
 
-    AnyType const* wert = nullptr;
+    AnyWert const* wert = nullptr;
     if (attribut.typ == typ_leer) {
         Objektart const* art = objekt->GibObjektart();
         if (art == nullptr || !art->IstKonfiguriert()) {

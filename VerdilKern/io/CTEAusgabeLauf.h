@@ -161,11 +161,11 @@ struct CTEAusgabeKonverter::Lauf {
     // Hands each handle of a relation value to f, unresolved, in the order its
     // elements are read; f answers whether to go on.
     template <class F>
-    static void JedeKennung(AnyType const* wert, F&& f);
+    static void JedeKennung(AnyWert const* wert, F&& f);
     // Hands each element of a value of plain elements to f, a single value as
     // its one element; f answers whether to go on.
     template <class T, class F>
-    static void JedesElement(AnyType const* wert, F&& f);
+    static void JedesElement(AnyWert const* wert, F&& f);
     // Whether a partner of the type may stand in the relation (and is
     // written); false, with the message, for a partner of another class.
     bool PartnerZulaessig(Objektart const* art, Attribut const& attribut);
@@ -175,7 +175,7 @@ struct CTEAusgabeKonverter::Lauf {
     // attributes: one walk of its records instead of a search per attribute.
     void ErfasseWerte(Fachobjekt const* objekt);
     // The value of the attribute's property: null where none is stored.
-    AnyType const* Wert(Fachobjekt const* objekt, Attribut const& attribut) const;
+    AnyWert const* Wert(Fachobjekt const* objekt, Attribut const& attribut) const;
     // The records of the auxiliary objects the last record made, then they go.
     void SchreibeHilfssaetze();
     // A new "direct_position" object for the coordinate, numbered, with its
@@ -216,7 +216,7 @@ struct CTEAusgabeKonverter::Lauf {
     // The current record's stored values by record index; an entry counts
     // only with the record's number.
     struct Gespeichert {
-        AnyType const* wert = nullptr;
+        AnyWert const* wert = nullptr;
         uint32_t satz = 0;
     };
     std::vector<Gespeichert> m_Gespeichert;

@@ -880,9 +880,9 @@ void CTELeser::Ladelauf::Fuellsatz(int n, Text const& typname, Artstand& stand)
                 // A record whose number now names a point object: its
                 // position is all the record adds.
                 m_L.SetzeKlasse(typname);
-                AnyType const* lage = nullptr;
+                AnyWert const* lage = nullptr;
                 try {
-                    lage = objekt->Gib(Text(M::kHatLage));
+                    lage = objekt->GibInhalt(Text(M::kHatLage));
                 } catch (Ausnahme const&) {
                     lage = nullptr;
                 }

@@ -244,7 +244,7 @@ bool CTELeser::Bezug(Text const& name, int n, valCTEType& halter, Text const& kl
         }
         // A position named through a point object: the point's own position is
         // taken over, and the point's record no longer stands in the table.
-        AnyType const* lage = objekt->Gib(Text(M::kHatLage));
+        AnyWert const* lage = objekt->GibInhalt(Text(M::kHatLage));
         if (lage == nullptr || lage->IstUnbelegt()) {
             nichtGefunden();
             return false;

@@ -392,7 +392,7 @@ Text Langtext(Fachobjekt* objekt)
     for (Eigenschaft const* e : art->GibEigenschaften(true)) {
         if (e == nullptr || !e->IstLangtext())
             continue;
-        AnyType const* wert = objekt->Gib(e->GibName());
+        AnyWert const* wert = objekt->GibInhalt(e->GibName());
         if (wert->GibTyp() == typ_string && !wert->IstMehrwertig() && !wert->IstUnbelegt())
             return wert->Gib<Text>();
     }

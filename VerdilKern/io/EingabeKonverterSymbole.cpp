@@ -42,7 +42,7 @@ Datum Heute()
 // The value as a new property value of the other object, when it is one text.
 void UebernimmText(Fachobjekt const* von, char const* quelle, Fachobjekt* nach, char const* ziel)
 {
-    AnyType const* wert = von->Gib(Text(quelle));
+    AnyWert const* wert = von->GibInhalt(Text(quelle));
     if (wert->GibTyp() == typ_string && !wert->IstMehrwertig() && wert->GibAnzahl() == 1)
         nach->Setze(Text(ziel), wert);
 }
@@ -94,7 +94,7 @@ Text EingabeKonverter::NachbehandlungLaden(VerdilObjekt* objekt, Datenbestand* b
     for (Eigenschaft const* e : art->GibEigenschaften(true)) {
         if (e == nullptr || e->IstImplizit() || e->GibTyp() != typ_fachobjekt || e->IstInvers())
             continue;
-        AnyType const* wert = alt->Gib(e->GibName());
+        AnyWert const* wert = alt->GibInhalt(e->GibName());
         if (wert->IstUnbelegt())
             continue;
         try {

@@ -532,7 +532,7 @@ void Metadaten::GibFremddatenbestaende(Datenbestand* bestand, Liste<Text>& datei
         Text const name(eigenschaft);
         if (!objekt->HatEigenschaft(name))
             return Text();
-        AnyType const* wert = objekt->Gib(name);
+        AnyWert const* wert = objekt->GibInhalt(name);
         if (wert == nullptr || wert->GibTyp() != typ_string || wert->GibAnzahl() != 1)
             return Text();
         return wert->Gib<Text>();

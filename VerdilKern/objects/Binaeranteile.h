@@ -9,7 +9,7 @@
 // (counted per element: a list may hold one value twice), and owns what it
 // holds. A write that throws is settled the same way.
 
-#include "AnyType.h"
+#include "AnyWert.h"
 #include "Fachobjekt.h"
 
 #include <cstddef>
@@ -23,7 +23,7 @@ struct Fachobjekt::Binaeranteile {
     // satz: the record; beteiligt: whether the write concerns binary values
     // (the property's type), else nothing is done. Inline, as every write
     // passes here and nearly none concerns binary values.
-    Binaeranteile(AnyType& satz, bool beteiligt) : m_pSatz(nullptr)
+    Binaeranteile(AnyWert& satz, bool beteiligt) : m_pSatz(nullptr)
     {
         if (beteiligt)
             Beginne(satz);
@@ -54,11 +54,11 @@ private:
         std::vector<Binaerdaten*> m_Mehr;
     };
 
-    void Beginne(AnyType& satz);
+    void Beginne(AnyWert& satz);
     void Schliesse();
-    static void Elemente(AnyType const& satz, Elementliste& elemente);
+    static void Elemente(AnyWert const& satz, Elementliste& elemente);
 
-    AnyType* m_pSatz;
+    AnyWert* m_pSatz;
     Elementliste m_Vorher;
 };
 

@@ -403,14 +403,14 @@ void Datenbestand::IndexAufbauen(Text const& eigenschaft,
             if (eigenschaft.size() != 0) {
                 if (!objekt->HatEigenschaft(eigenschaft))
                     continue;
-                AnyType const* w = objekt->Gib(eigenschaft);
+                AnyWert const* w = objekt->GibInhalt(eigenschaft);
                 if (w && w->GibTyp() == typ_string && w->GibAnzahl() == 1)
                     schluessel = w->GibAnfangswert<Text>();
             } else {
                 Datum datum = offen;
                 if (objekt->GibObjektart()->IstHistorisierend() &&
                     objekt->HatEigenschaft(Text("gueltig_bis"))) {
-                    AnyType const* bis = objekt->Gib(Text("gueltig_bis"));
+                    AnyWert const* bis = objekt->GibInhalt(Text("gueltig_bis"));
                     if (bis && bis->GibTyp() == typ_datum && !bis->IstMehrwertig() && bis->GibAnzahl() == 1)
                         datum = bis->Gib<Datum>();
                 }

@@ -76,7 +76,7 @@ void Fachobjekt::BoundingBoxErfragen(BoundingBox& box, Datum const& datum, Menge
                 regel = modell != nullptr && modell->GibName() == Text(Koordinatenname::kVIAKAT);
                 continue;
             }
-            AnyType const* wert = Gib(e->GibName());
+            AnyWert const* wert = GibInhalt(e->GibName());
             if (wert->IstUnbelegt() || wert->IstMehrwertig())
                 continue;
             try {
@@ -101,7 +101,7 @@ void Fachobjekt::BoundingBoxErfragen(BoundingBox& box, Datum const& datum, Menge
         for (Eigenschaft const* e : m_pObjektart->GibEigenschaften(true)) {
             if (e->GibTyp() != typ_geometrie || e->IstMehrwertig() || e->GibImplizit() == imp_bbox)
                 continue;
-            AnyType const* wert = Gib(e->GibName());
+            AnyWert const* wert = GibInhalt(e->GibName());
             if (wert->IstUnbelegt() || wert->IstMehrwertig() || wert->GibTyp() == typ_fachobjekt)
                 continue;
             try {

@@ -57,7 +57,7 @@ Datum Einzeldatum(Fachobjekt const* objekt, char const* name, Datum const& sonst
     Text const eigenschaft(name);
     if (!objekt->HatEigenschaft(eigenschaft))
         return sonst;
-    AnyType const* wert = objekt->Gib(eigenschaft);
+    AnyWert const* wert = objekt->GibInhalt(eigenschaft);
     if (wert->GibTyp() != typ_datum || wert->IstMehrwertig() || wert->GibAnzahl() != 1)
         return sonst;
     return wert->Gib<Datum>();
@@ -118,12 +118,12 @@ void BezuegeUmlenken(std::vector<PasIdentifizierer> const& handles, Ersatzabbild
             continue;
         FixMe halt(objekt);
         for (Text const& name : Bezugsnamen(objekt->GibObjektart(), namen)) {
-            AnyType const* wert = objekt->Gib(name);
+            AnyWert const* wert = objekt->GibInhalt(name);
             if (wert->IstUnbelegt())
                 continue;
             treffer.clear();
             enthalten.clear();
-            Wertelemente::JedesElement(*wert, [&](AnyType const& element) {
+            Wertelemente::JedesElement(*wert, [&](AnyWert const& element) {
                 Fachobjekt* const ziel = element.GibAnfangswert<Fachobjekt*>();
                 enthalten.push_back(ziel);
                 auto const gefunden = ersatz.find(ziel);

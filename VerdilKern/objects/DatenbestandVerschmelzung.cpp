@@ -258,7 +258,7 @@ void Datenbestand::VerschmelzeSymbolischeObjekte(bool kennungKorrektur)
         for (Eigenschaft const* e : art->GibEigenschaften(true)) {
             if (e == nullptr || e->IstImplizit() || e->GibTyp() != typ_fachobjekt)
                 continue;
-            AnyType const* wert = a->Gib(e->GibName());
+            AnyWert const* wert = a->GibInhalt(e->GibName());
             if (wert->IstUnbelegt())
                 continue;
             try {

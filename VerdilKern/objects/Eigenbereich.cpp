@@ -1,6 +1,6 @@
 #include "objects/Eigenbereich.h"
 
-#include "AnyType.h"
+#include "AnyWert.h"
 #include "Datenbestand.h"
 #include "Fachobjekt.h"
 #include "PasIdentifizierer.h"
@@ -173,7 +173,7 @@ bool Eigenbereich::IstFremdes(Fachobjekt const* objekt)
     return Besitz(objekt) == -1;
 }
 
-Sync::CriticalRegion* Eigenbereich::Wertsperre(Fachobjekt const* objekt, AnyType const& wert)
+Sync::CriticalRegion* Eigenbereich::Wertsperre(Fachobjekt const* objekt, AnyWert const& wert)
 {
     Sync::CriticalRegion* section = SyncContainer::Objekt()->GibFachobjektSperre();
     if (!IstEigenes(objekt))

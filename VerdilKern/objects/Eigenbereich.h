@@ -19,7 +19,7 @@ class CriticalRegion;
 
 namespace Verdil {
 
-class AnyType;
+class AnyWert;
 class Datenbestand;
 class Fachobjekt;
 
@@ -49,7 +49,7 @@ public:
     static bool IstFremdes(Fachobjekt const* objekt);
     // The value section a write of wert into objekt must hold: null when the
     // object and every object the value refers to are this thread's own.
-    static Sync::CriticalRegion* Wertsperre(Fachobjekt const* objekt, AnyType const& wert);
+    static Sync::CriticalRegion* Wertsperre(Fachobjekt const* objekt, AnyWert const& wert);
 
 private:
     Datenbestand const* m_pBestand;

@@ -89,7 +89,7 @@ Fachobjekt* Fachobjekt::Erzeuge(Objektart const* art, Datenbestand* bestand, boo
         if (bestand) {
             bestand->FuegeHinzu(objekt);
             if (Transaktion* transaktion = bestand->GibTransaktion())
-                transaktion->OperationAnfuegen(objekt, akt_erzeugen, Text(), AnyType(), nullptr);
+                transaktion->OperationAnfuegen(objekt, akt_erzeugen, Text(), AnyWert(), nullptr);
         }
         if (!kraft) {
             // Built in one string: this runs for every object a reader makes.
@@ -125,7 +125,7 @@ bool Fachobjekt::ErzeugeBenannt(Objektart const* art, Datenbestand* bestand, Tex
             bool eingetragen = false;
             bestand->ObjektEintragen(neu, eingetragen);
             if (Transaktion* transaktion = bestand->GibTransaktion())
-                transaktion->OperationAnfuegen(neu, akt_erzeugen, Text(), AnyType(), nullptr);
+                transaktion->OperationAnfuegen(neu, akt_erzeugen, Text(), AnyWert(), nullptr);
         }
         objekt = neu;
         if (kennung == neu->m_strObjektId) {
@@ -204,12 +204,10 @@ Fachobjekt::~Fachobjekt()
 {
     Eigenbereich::Vergiss(this);
     bool const ausgelagert = PruefeFlagge(kAusgelagert);
-    for (unsigned int i = 0; i < m_nWerte; ++i) {
-        m_pWerte[i].m_Wert.Schuetze(false);
-        // The file holds the values: they must not act on what they refer to.
-        if (ausgelagert)
-            m_pWerte[i].m_Wert.SetzeLoeschend(true);
-    }
+    // The file holds the values: they must not act on what they refer to.
+    if (ausgelagert)
+        for (unsigned int i = 0; i < m_nWerte; ++i)
+            m_pWerte[i].Inhalt().SetzeLoeschend(true);
     Wertvektoren::Gib(m_pWerte, m_nWerte);
     m_pWerte = nullptr;
     m_nWerte = 0;
@@ -403,7 +401,7 @@ unsigned int Fachobjekt::GibSpeicherplatz() const
         return kGroesseOhneWerte;
     unsigned int groesse = kGroesseMitWerten;
     for (unsigned int i = 0; i < m_nWerte; ++i)
-        groesse += kGroesseSatz + m_pWerte[i].m_Wert.GibSekundaerSpeicherplatz();
+        groesse += kGroesseSatz + m_pWerte[i].Inhalt().GibSekundaerSpeicherplatz();
     return groesse;
 }
 

@@ -29,8 +29,7 @@ void Fachobjekt::LoescheWertOhneProtokoll(Eigenschaft const* definition)
         WertType& satz = m_pWerte[i];
         if (satz.m_nIndex != index)
             continue;
-        satz.m_Wert.Schuetze(false);
-        satz.m_Wert.clear(true);
+        satz.Inhalt().clear(true);
         satz.m_cZustand = WertType::kMitLeerwert;
         SetzeGeaendertExport(true);
         SetzeFlagge(kVeraendert, true);
@@ -90,7 +89,7 @@ Fachobjekt* Fachobjekt::KopierenAusfuehren(Datenbestand* ziel) const
     for (Eigenschaft const* eigenschaft : m_pObjektart->GibEigenschaften(true)) {
         if (eigenschaft->IstImplizit() || eigenschaft->IstKuenstlich())
             continue;
-        AnyType const* wert = Gib(eigenschaft->GibName());
+        AnyWert const* wert = GibInhalt(eigenschaft->GibName());
         if (wert->IstUnbelegt())
             continue;
         // The copy's record adopts the geometry it is given: it gets its own.
@@ -120,8 +119,8 @@ bool Fachobjekt::Assimiliere(Fachobjekt* anderes)
         if (eigenschaft->IstImplizit())
             continue;
         Text const name = eigenschaft->GibName();
-        AnyType const* m = anderes->Gib(name);
-        AnyType const* o = Gib(name);
+        AnyWert const* m = anderes->GibInhalt(name);
+        AnyWert const* o = GibInhalt(name);
         bool const mGesetzt = !m->IstUnbelegt();
         bool const oGesetzt = !o->IstUnbelegt();
         if (!mGesetzt) {
@@ -142,10 +141,9 @@ bool Fachobjekt::Assimiliere(Fachobjekt* anderes)
         if (typ == typ_geometrie || typ == typ_longinteger || (typ == typ_fachobjekt && IstDarstellung(name)))
             continue;
         // A copy: adding changes this object's value, which O points at.
-        AnyType* bisher = o->Kopiere();
-        Wertelemente::Einzelwert halter(bisher);
-        Wertelemente::JedesElement(*m, [&](AnyType const& element) {
-            if (!Wertelemente::Enthaelt(*bisher, element))
+        AnyWert const bisher(*o);
+        Wertelemente::JedesElement(*m, [&](AnyWert const& element) {
+            if (!Wertelemente::Enthaelt(bisher, element))
                 FuegeHinzu(name, &element);
         });
     }
@@ -160,7 +158,7 @@ bool Fachobjekt::ReferenzEinsetzen(Fachobjekt* anderes)
     Objektart const* andereArt = anderes->GibObjektart();
     for (unsigned int i = 0; i < anderes->m_nWerte; ++i) {
         WertType const& satz = anderes->m_pWerte[i];
-        if (satz.m_nIndex == WertType::kFrei || satz.m_Wert.GibTyp() != typ_fachobjekt)
+        if (satz.m_nIndex == WertType::kFrei || satz.Inhalt().GibTyp() != typ_fachobjekt)
             continue;
         Eigenschaft const* eigenschaft = nullptr;
         for (Eigenschaft const* e : andereArt->GibEigenschaften(true))
@@ -169,10 +167,9 @@ bool Fachobjekt::ReferenzEinsetzen(Fachobjekt* anderes)
         if (!eigenschaft || eigenschaft->GibTyp() != typ_fachobjekt)
             continue;
         // A copy: adding may reach back into the other object.
-        AnyType* wert = satz.m_Wert.Kopiere();
-        Wertelemente::Einzelwert halter(wert);
+        AnyWert const wert(satz.Inhalt());
         try {
-            Wertelemente::JedesElement(*wert, [&](AnyType const& element) {
+            Wertelemente::JedesElement(wert, [&](AnyWert const& element) {
                 ergebnis = true;
                 FuegeHinzu(eigenschaft->GibName(), &element);
             });
@@ -193,13 +190,12 @@ void Fachobjekt::FachobjektEinsetzen(Fachobjekt* anderes)
     m_pObjektart->Konfiguriere();
     Liste<Text> const namen = m_pObjektart->m_lNamensliste1;
     for (Text const& name : namen) {
-        AnyType const* wert = anderes->Gib(name);
+        AnyWert const* wert = anderes->GibInhalt(name);
         if (wert->size() == 0)
             continue;
         // A copy: the write replaces the value the pointer shows.
-        AnyType* kopie = wert->Kopiere();
-        Wertelemente::Einzelwert halter(kopie);
-        anderes->Setze(name, kopie);
+        AnyWert const kopie(*wert);
+        anderes->Setze(name, &kopie);
     }
 }
 

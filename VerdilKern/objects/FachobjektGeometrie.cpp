@@ -63,14 +63,16 @@ struct Bezugstiefe {
 
 } // namespace
 
-AnyType const* Fachobjekt::GibGeometrie(Text const& name, Eigenschaft const* definition,
-                                        unsigned int& index) const
+AnyWert const* Fachobjekt::GibGeometrie(Text const& name, Eigenschaft const* definition, unsigned int& index,
+                                        Fachobjekt const** eigner) const
 {
     Geometrieart const* art = FindeGeometrieart(name);
     if (art == nullptr)
         return nullptr;
+    if (eigner != nullptr)
+        *eigner = this;
     if (m_pObjektart->GibVersion()->GibModellierung() == mod_express)
-        return Gib(name);
+        return GibInhalt(name);
 
     Eigenschaft const* traeger = nullptr;
     for (Eigenschaft const* e : m_pObjektart->GibEigenschaften(true)) {
@@ -86,7 +88,7 @@ AnyType const* Fachobjekt::GibGeometrie(Text const& name, Eigenschaft const* def
         bool const erzwungen = true;
         return Gib(name, definition, index, erzwungen);
     }
-    AnyType const* wert = Gib(traeger);
+    AnyWert const* wert = Gib(traeger);
     if (wert->GibTyp() != typ_fachobjekt)
         return wert;
     // Geometry by reference: the referenced object's geometry of that kind.
@@ -96,7 +98,11 @@ AnyType const* Fachobjekt::GibGeometrie(Text const& name, Eigenschaft const* def
     if (bezogen == nullptr)
         return nullptr;
     Bezugstiefe tiefe;
-    return bezogen->Gib(name);
+    Fachobjekt const* halter = bezogen;
+    AnyWert const* geometrie = bezogen->GibInhalt(name, halter);
+    if (eigner != nullptr)
+        *eigner = halter;
+    return geometrie;
 }
 
 void Fachobjekt::KomprimiereGeometrie(Eigenschaft const* definition, unsigned int position) const
@@ -105,12 +111,13 @@ void Fachobjekt::KomprimiereGeometrie(Eigenschaft const* definition, unsigned in
     if (definition == nullptr || position == kKeinePosition || position >= m_nWerte ||
         !definition->HatKompakteGeometrie() || definition->IstInvers() || !Umgebung::GibKompakteGeometrie())
         return;
-    if (m_pWerte[position].m_Wert.GibTyp() != typ_fachobjekt)
+    if (m_pWerte[position].Inhalt().GibTyp() != typ_fachobjekt)
         return;
 
-    AnyType const& alt = m_pWerte[position].m_Wert;
-    AnyType* kompakt = alt.IstMehrwertig() ? AnyType::Erzeuge(alt.IstGeordnet()) : AnyType::Erzeuge();
-    ObjektFreigabe freigabe(kompakt);
+    AnyWert const& alt = m_pWerte[position].Inhalt();
+    AnyWert kompakt;
+    if (alt.IstMehrwertig())
+        kompakt.SetzeTypUndAggregation(typ_leer, alt.IstGeordnet() ? agg_liste : agg_menge);
     Text const positionsart(K::kDirectPosition);
     std::vector<Fachobjekt*> positionen;
     for (PasIdentifizierer const& handle : GibHandles(alt)) {
@@ -119,7 +126,7 @@ void Fachobjekt::KomprimiereGeometrie(Eigenschaft const* definition, unsigned in
             continue;
         Koordinate koordinate;
         LiesKoordinate(bezogen, koordinate);
-        kompakt->FuegeHinzu<Koordinate>(koordinate);
+        kompakt.FuegeHinzu<Koordinate>(koordinate);
         if (std::find(positionen.begin(), positionen.end(), bezogen) == positionen.end())
             positionen.push_back(bezogen);
     }
@@ -134,14 +141,11 @@ void Fachobjekt::KomprimiereGeometrie(Eigenschaft const* definition, unsigned in
             if (p != this && p->IstNurVerwiesenVon(this))
                 p->Vernichte();
 
-    AnyType& wert = m_pWerte[position].m_Wert;
-    bool const geschuetzt = wert.IstGeschuetzt(&wert);
-    wert.Schuetze(false);
-    if (kompakt->GibAnzahl() == 0)
+    AnyWert& wert = m_pWerte[position].Inhalt();
+    if (kompakt.GibAnzahl() == 0)
         wert.clear(false);
     else
-        wert = *kompakt;
-    wert.Schuetze(geschuetzt);
+        wert = kompakt;
 }
 
 void Fachobjekt::ExpandiereGeometrie(Eigenschaft const*, unsigned int) const

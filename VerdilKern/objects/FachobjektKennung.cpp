@@ -23,14 +23,14 @@ Text Fachobjekt::KennungErfragen(Datum const&, unsigned int) const
     FixMe halt(this);
     // The record as stored: no derivation runs here, because the derived key of
     // a key table may itself be asked for this text.
-    auto einzelwert = [this](char const* name) -> AnyType const* {
+    auto einzelwert = [this](char const* name) -> AnyWert const* {
         unsigned int index = 0;
         if (m_pObjektart->FindeEigenschaft(Text(name), index) == nullptr)
             return nullptr;
-        AnyType const* wert = Suche(index);
+        AnyWert const* wert = Suche(index);
         return wert != nullptr && !wert->IstMehrwertig() && !wert->IstUnbelegt() ? wert : nullptr;
     };
-    if (AnyType const* kennung = einzelwert("Kennung")) {
+    if (AnyWert const* kennung = einzelwert("Kennung")) {
         if (kennung->GibTyp() == typ_string)
             return kennung->Gib<Text>();
         if (kennung->GibTyp() == typ_integer)
@@ -40,7 +40,7 @@ Text Fachobjekt::KennungErfragen(Datum const&, unsigned int) const
     // without a model counts as the standard's.
     Fachmodell const* modell = m_pObjektart->GibVersion()->GibFachdatenmodell();
     if (modell == nullptr || modell->GibName() == Text("VIAKAT"))
-        if (AnyType const* fachkennung = einzelwert("Fachkennung");
+        if (AnyWert const* fachkennung = einzelwert("Fachkennung");
             fachkennung && fachkennung->GibTyp() == typ_string)
             return fachkennung->Gib<Text>();
     return ObjektIdErfragen();
@@ -69,10 +69,10 @@ void Fachobjekt::Gueltigkeitsintervall(Datum& von, Datum& bis) const
     bis.SetzeOffen();
     if (!m_pObjektart->IstHistorisierend())
         return;
-    AnyType const* anfang = Gib(Text("gueltig_von"));
+    AnyWert const* anfang = GibInhalt(Text("gueltig_von"));
     if (anfang->GibTyp() == typ_datum && !anfang->IstMehrwertig())
         von = anfang->Gib<Datum>();
-    AnyType const* ende = Gib(Text("gueltig_bis"));
+    AnyWert const* ende = GibInhalt(Text("gueltig_bis"));
     if (ende->GibTyp() == typ_datum && !ende->IstMehrwertig())
         bis = ende->Gib<Datum>();
 }
@@ -117,14 +117,14 @@ bool Fachobjekt::Zeitfilter(Datum const& a, Datum const& b, Datum const& c, Datu
 
 // ------------------------------------------------------------------ property access for the rules
 
-void Fachobjekt::E_Eigenschaft(Fachobjekt const* objekt, Eigenschaft const* definition, AnyType const*& wert,
+void Fachobjekt::E_Eigenschaft(Fachobjekt const* objekt, Eigenschaft const* definition, AnyWert const*& wert,
                                bool& gesetzt, Datum const& von, Datum const& bis)
 {
     wert = objekt->Gib(definition);
     gesetzt = wert->GibTyp() != typ_leer && Zeitfilter(objekt, von, bis);
 }
 
-void Fachobjekt::E_Eigenschaft(Fachobjekt const* objekt, Text const& name, AnyType const*& wert,
+void Fachobjekt::E_Eigenschaft(Fachobjekt const* objekt, Text const& name, AnyWert const*& wert,
                                bool& gesetzt, Datum const& von, Datum const& bis)
 {
     unsigned int index = 0;
@@ -145,10 +145,10 @@ void Fachobjekt::E_Eigenschaft(Fachobjekt const* objekt, Text const& name, AnyTy
     gesetzt = wert->GibTyp() != typ_leer && Zeitfilter(objekt, von, bis);
 }
 
-void Fachobjekt::P_Eigenschaft(Fachobjekt const* objekt, Text const& name, AnyType const* wert, bool& gesetzt,
+void Fachobjekt::P_Eigenschaft(Fachobjekt const* objekt, Text const& name, AnyWert const* wert, bool& gesetzt,
                                Datum const& von, Datum const& bis)
 {
-    AnyType const* gefunden = nullptr;
+    AnyWert const* gefunden = nullptr;
     E_Eigenschaft(objekt, name, gefunden, gesetzt, von, bis);
     gesetzt = gesetzt && gefunden == wert;
 }
@@ -173,7 +173,7 @@ namespace {
 // Hands out the container of a value of that element type and aggregation, or
 // its single element; the outputs that do not apply stay null.
 template <class C, class E, class Fach, class Einzeln>
-void Teile(AnyType const* wert, eTyp typ, eAggreg aggregation, C const*& container, E& einzeln, Fach fach,
+void Teile(AnyWert const* wert, eTyp typ, eAggreg aggregation, C const*& container, E& einzeln, Fach fach,
            Einzeln einzelwert)
 {
     container = nullptr;
@@ -188,21 +188,21 @@ void Teile(AnyType const* wert, eTyp typ, eAggreg aggregation, C const*& contain
 
 } // namespace
 
-void Fachobjekt::GibMenge(AnyType const* wert, Menge<PasIdentifizierer> const*& menge, Fachobjekt*& objekt)
+void Fachobjekt::GibMenge(AnyWert const* wert, Menge<PasIdentifizierer> const*& menge, Fachobjekt*& objekt)
 {
     Teile(
         wert, typ_fachobjekt, agg_menge, menge, objekt,
         [&] { return &wert->Fach<Menge<PasIdentifizierer>>(); }, [&] { return wert->Gib<Fachobjekt*>(); });
 }
 
-void Fachobjekt::GibListe(AnyType const* wert, Liste<PasIdentifizierer> const*& liste, Fachobjekt*& objekt)
+void Fachobjekt::GibListe(AnyWert const* wert, Liste<PasIdentifizierer> const*& liste, Fachobjekt*& objekt)
 {
     Teile(
         wert, typ_fachobjekt, agg_liste, liste, objekt,
         [&] { return &wert->Fach<Liste<PasIdentifizierer>>(); }, [&] { return wert->Gib<Fachobjekt*>(); });
 }
 
-void Fachobjekt::GibMenge(AnyType const* wert, Menge<Koordinate> const*& menge,
+void Fachobjekt::GibMenge(AnyWert const* wert, Menge<Koordinate> const*& menge,
                           Koordinate::KoordType const*& satz)
 {
     Teile(
@@ -210,7 +210,7 @@ void Fachobjekt::GibMenge(AnyType const* wert, Menge<Koordinate> const*& menge,
         [&] { return wert->Fach<Koordinate::KoordType*>(); });
 }
 
-void Fachobjekt::GibListe(AnyType const* wert, Liste<Koordinate> const*& liste,
+void Fachobjekt::GibListe(AnyWert const* wert, Liste<Koordinate> const*& liste,
                           Koordinate::KoordType const*& satz)
 {
     Teile(

@@ -107,16 +107,16 @@ long Ganzzahl(Text const& text)
 }
 
 // The value of the property when the object's type has it, else null.
-AnyType const* WertFalls(Fachobjekt const* objekt, char const* name)
+AnyWert const* WertFalls(Fachobjekt const* objekt, char const* name)
 {
     Text const n(name);
-    return objekt->HatEigenschaft(n) ? objekt->Gib(n) : nullptr;
+    return objekt->HatEigenschaft(n) ? objekt->GibInhalt(n) : nullptr;
 }
 
 // The one object a single reference refers to, else null.
 Fachobjekt* EinzelBezug(Fachobjekt const* objekt, char const* name)
 {
-    AnyType const* wert = WertFalls(objekt, name);
+    AnyWert const* wert = WertFalls(objekt, name);
     if (wert == nullptr || wert->IstMehrwertig() || wert->GibAnzahl() != 1 ||
         wert->GibTyp() != typ_fachobjekt)
         return nullptr;
@@ -127,7 +127,7 @@ Fachobjekt* EinzelBezug(Fachobjekt const* objekt, char const* name)
 // refers to; false when there is none.
 bool SystemText(Fachobjekt const* objekt, char const* name, Text& text)
 {
-    AnyType const* wert = WertFalls(objekt, name);
+    AnyWert const* wert = WertFalls(objekt, name);
     if (wert == nullptr || wert->IstMehrwertig() || wert->GibAnzahl() != 1)
         return false;
     if (wert->GibTyp() == typ_fachobjekt) {
@@ -144,7 +144,7 @@ bool SystemText(Fachobjekt const* objekt, char const* name, Text& text)
     return true;
 }
 
-void Bezug(AnyType& wert, Fachobjekt* objekt)
+void Bezug(AnyWert& wert, Fachobjekt* objekt)
 {
     wert.Loesche();
     wert.Setze<Fachobjekt*>(objekt);
@@ -220,7 +220,7 @@ bool Fachobjekt::LiesKoordinate(Fachobjekt* objekt, Koordinate& koordinate)
             else
                 system = EinzelBezug(system, K::kSystem3D);
         }
-        AnyType const* kennung = system ? WertFalls(system, K::kKennung) : nullptr;
+        AnyWert const* kennung = system ? WertFalls(system, K::kKennung) : nullptr;
         if (kennung != nullptr && kennung->GibTyp() == typ_string && !kennung->IstUnbelegt()) {
             bool zweiD = true;
             eKoordRefSys const x = wandleKoordinatensystem(kennung->GibAnfangswert<Text>(), zweiD);
@@ -249,7 +249,7 @@ bool Fachobjekt::LiesKoordinate(Fachobjekt* objekt, Koordinate& koordinate)
         } catch (KoordinatensystemUngueltig const&) {
         }
     }
-    AnyType const* zahlen = WertFalls(objekt, K::kKoordinate);
+    AnyWert const* zahlen = WertFalls(objekt, K::kKoordinate);
     if (zahlen == nullptr || zahlen->GibAggregation() != agg_liste || zahlen->GibTyp() != typ_double)
         return false;
     unsigned int const n = zahlen->GibAnzahl();
@@ -272,7 +272,7 @@ bool Fachobjekt::IstNurVerwiesenVon(Fachobjekt const* halter) const
         unsigned int index = 0;
         if (m_pObjektart->FindeEigenschaft(eigenschaft->GibName(), index) == nullptr)
             continue;
-        AnyType const* wert = Suche(index);
+        AnyWert const* wert = Suche(index);
         if (wert == nullptr || wert->IstUnbelegt() || wert->GibTyp() != typ_fachobjekt)
             continue;
         for (PasIdentifizierer const& handle : GibHandles(*wert)) {
@@ -300,7 +300,7 @@ void Fachobjekt::SetzeKoordinate(Fachobjekt* objekt, Koordinate const& koordinat
 
     // Separate position objects give way to the compact position; one that
     // another object refers to, or that someone holds pinned, stays.
-    AnyType const* alt = objekt->Gib(name);
+    AnyWert const* alt = objekt->GibInhalt(name);
     if (!alt->IstUnbelegt() && alt->GibTyp() == typ_fachobjekt && !alt->BesitztInhalt()) {
         for (PasIdentifizierer const& handle : GibHandles(*alt)) {
             Fachobjekt* position = handle;
@@ -309,22 +309,21 @@ void Fachobjekt::SetzeKoordinate(Fachobjekt* objekt, Koordinate const& koordinat
         }
     }
 
-    AnyType leer;
+    AnyWert leer;
     objekt->Setze(name, &leer);
     bool angelegt = false;
     unsigned int const position = objekt->GibWert(definition, index, true, angelegt);
     WertType& satz = objekt->m_pWerte[position];
     satz.m_nIndex = static_cast<uint16_t>(index);
     satz.m_cZustand = WertType::kMitWert;
-    satz.m_Wert.Setze<Koordinate>(koordinate);
-    satz.m_Wert.Schuetze(true);
+    satz.Inhalt().Setze<Koordinate>(koordinate);
 }
 
 // ------------------------------------------------------------------ key objects
 
 Fachobjekt* Fachobjekt::GibSchluesselobjekt(Version const& version, Datenbestand* bestand, Text const& art,
                                             Text const& code, Text const& kennungsname,
-                                            Text const& langtextname, Text const& langtext, AnyType& traeger)
+                                            Text const& langtextname, Text const& langtext, AnyWert& traeger)
 {
     Text const kennung = art + "." + code;
     Fachobjekt* objekt = bestand->Suche(kennung);
@@ -341,7 +340,7 @@ Fachobjekt* Fachobjekt::GibSchluesselobjekt(Version const& version, Datenbestand
 }
 
 void Fachobjekt::Setze_Schluesselwert(Version const& version, Datenbestand* bestand, Text const& text,
-                                      Text const& art, Text const& code, AnyType& wert)
+                                      Text const& art, Text const& code, AnyWert& wert)
 {
     if (bestand == nullptr || text.size() == 0) {
         wert.Loesche();
@@ -357,14 +356,14 @@ void Fachobjekt::Setze_Schluesselwert(Version const& version, Datenbestand* best
         GibSchluesselobjekt(version, bestand, art, code, Text(K::kKennung), Text(K::kLangtext), text, wert));
 }
 
-void Fachobjekt::Setze_Datum(Version const& version, Datenbestand* bestand, Text const& datum, AnyType& wert)
+void Fachobjekt::Setze_Datum(Version const& version, Datenbestand* bestand, Text const& datum, AnyWert& wert)
 {
     Setze_Schluesselwert(version, bestand, datum, Text(K::kGeodaetischesDatum), Schluesselcode(kDaten, datum),
                          wert);
 }
 
 void Fachobjekt::Setze_Koordinatensystem(Version const& version, Datenbestand* bestand, Text const& system,
-                                         AnyType& wert)
+                                         AnyWert& wert)
 {
     Setze_Schluesselwert(version, bestand, system, Text(K::kKoordinatensystem),
                          Schluesselcode(kSysteme, system), wert);
@@ -372,7 +371,7 @@ void Fachobjekt::Setze_Koordinatensystem(Version const& version, Datenbestand* b
 
 void Fachobjekt::Setze_Koordinatenreferenzsystem(Version const& version, Datenbestand* bestand,
                                                  eKoordRefSys const& krs, eKoordRefSys const& hoehe,
-                                                 AnyType& wert)
+                                                 AnyWert& wert)
 {
     if (bestand == nullptr || krs == krs_undefiniert ||
         !Koordinatentraversierung::AbVersion(version, 2, 16)) {

@@ -37,9 +37,9 @@ using EigeneLinie = std::unique_ptr<GeoLinie, Vernichter>;
 // until its values change.
 GeoLinie const* LiesLinie(Fachobjekt const* objekt, Text const& name)
 {
-    AnyType const* wert = nullptr;
+    AnyWert const* wert = nullptr;
     try {
-        wert = objekt->Gib(name);
+        wert = objekt->GibInhalt(name);
     } catch (EigenschaftFehlt const&) {
         return nullptr;
     }
@@ -52,7 +52,7 @@ GeoLinie const* LiesLinie(Fachobjekt const* objekt, Text const& name)
 // Deletes the derived lines of the walked objects when the setting
 // "GeoFreigeben" asks for it; a UML-modelled object holds its line as data and
 // ends the release.
-void GibLinienFrei(AnyType::AnyEnumerator<Fachobjekt*>* objekte, Text const& name)
+void GibLinienFrei(AnyWert::AnyEnumerator<Fachobjekt*>* objekte, Text const& name)
 {
     if (!Umgebung::m_bGeometrieDelete)
         return;
@@ -70,7 +70,7 @@ void GibLinienFrei(AnyType::AnyEnumerator<Fachobjekt*>* objekte, Text const& nam
 // Calls f with each enumerated object from the start, pinning each until the
 // caller's pin list goes.
 template <class F>
-void Durchlaufe(AnyType::AnyEnumerator<Fachobjekt*>* objekte, std::deque<FixMe>& halt, F&& f)
+void Durchlaufe(AnyWert::AnyEnumerator<Fachobjekt*>* objekte, std::deque<FixMe>& halt, F&& f)
 {
     objekte->ZumAnfang();
     for (; !objekte->IstBeendet(); objekte->Weiter()) {
@@ -591,7 +591,7 @@ private:
 
 } // namespace
 
-void Fachobjekt::LinienGeometrienAnordnen(Datum const&, AnyType::AnyEnumerator<Fachobjekt*>* objekte,
+void Fachobjekt::LinienGeometrienAnordnen(Datum const&, AnyWert::AnyEnumerator<Fachobjekt*>* objekte,
                                           Geometrie*& ergebnis)
 {
     if (ergebnis != nullptr) {
@@ -667,7 +667,7 @@ void Fachobjekt::LinienGeometrienAnordnen(Datum const&, AnyType::AnyEnumerator<F
     }
 }
 
-void Fachobjekt::LinienZusammenfassen(Datum const&, AnyType::AnyEnumerator<Fachobjekt*>* objekte,
+void Fachobjekt::LinienZusammenfassen(Datum const&, AnyWert::AnyEnumerator<Fachobjekt*>* objekte,
                                       Geometrie*& ergebnis)
 {
     if (objekte == nullptr)

@@ -26,11 +26,11 @@ using namespace Objektmeldung;
 
 // Relations are removed by page identifier (below).
 template <>
-void Fachobjekt::LoescheWert<Fachobjekt*>(Text const& name, AnyType& aktuell, Fachobjekt* const& objekt);
+void Fachobjekt::LoescheWert<Fachobjekt*>(Text const& name, AnyWert& aktuell, Fachobjekt* const& objekt);
 
 // ------------------------------------------------------------------ removing
 
-void Fachobjekt::Loesche(Text const& name, AnyType const* wert)
+void Fachobjekt::Loesche(Text const& name, AnyWert const* wert)
 {
     unsigned int index = 0;
     Eigenschaft const* definition = m_pObjektart->FindeEigenschaft(name, index);
@@ -48,12 +48,12 @@ void Fachobjekt::Loesche(Text const& name, AnyType const* wert)
     if (wert != nullptr) {
         Loesche(name, wert, true, nullptr);
     } else {
-        AnyType const leer;
+        AnyWert const leer;
         Loesche(name, &leer, true, nullptr);
     }
 }
 
-void Fachobjekt::Loesche(Text const& name, AnyType const* wert, bool protokoll, Eigenschaft const* definition)
+void Fachobjekt::Loesche(Text const& name, AnyWert const* wert, bool protokoll, Eigenschaft const* definition)
 {
     LockingConditional sperre(SyncContainer::Objekt()->GibDatenbestandSperre(), 1, __LINE__, "Fachobjekt");
     if (protokoll)
@@ -76,12 +76,12 @@ void Fachobjekt::Loesche(Text const& name, AnyType const* wert, bool protokoll, 
         index = static_cast<unsigned int>(schreibbar->GibIndex());
     PruefeSchreibbar(schreibbar, name);
 
-    AnyType const* gelesen = nullptr;
+    AnyWert const* gelesen = nullptr;
     if (definition != nullptr) {
         bool const erzwungen = false;
         gelesen = Gib(name, definition, index, erzwungen);
     } else {
-        gelesen = Gib(name);
+        gelesen = GibInhalt(name);
     }
     eTyp const ct = gelesen->GibTyp();
     eTyp const vt = wert->GibTyp();
@@ -94,7 +94,7 @@ void Fachobjekt::Loesche(Text const& name, AnyType const* wert, bool protokoll, 
     }
     // Stored values are changed where they lie: the record's own value, never
     // the shared empty one (that one is of type 10 and left above).
-    AnyType& gespeichert = const_cast<AnyType&>(*gelesen);
+    AnyWert& gespeichert = const_cast<AnyWert&>(*gelesen);
     switch (ct) {
     case typ_integer:
         LoescheWert<int>(name, gespeichert, wert->Gib<int>());
@@ -136,7 +136,7 @@ void Fachobjekt::Loesche(Text const& name, AnyType const* wert, bool protokoll, 
 
     // Writing the value back marks the object changed and records the write;
     // a single value that went is already written as the empty value.
-    AnyType const* zurueck = definition != nullptr ? Gib(name, definition, index, false) : Gib(name);
+    AnyWert const* zurueck = definition != nullptr ? Gib(name, definition, index, false) : GibInhalt(name);
     if (zurueck->GibTyp() == typ_leer)
         return;
     // The removal is recorded already (above): the write-back records nothing.
@@ -147,12 +147,12 @@ void Fachobjekt::Loesche(Text const& name, AnyType const* wert, bool protokoll, 
 }
 
 template <class T>
-void Fachobjekt::LoescheWert(Text const& name, AnyType& aktuell, T const& wert)
+void Fachobjekt::LoescheWert(Text const& name, AnyWert& aktuell, T const& wert)
 {
     switch (aktuell.GibAggregation()) {
     case agg_ohne:
         if (aktuell.Gib<T>() == wert) {
-            AnyType const leer;
+            AnyWert const leer;
             Setze(name, leer, true, false, true);
         }
         break;
@@ -161,7 +161,7 @@ void Fachobjekt::LoescheWert(Text const& name, AnyType& aktuell, T const& wert)
         aktuell.Loesche<T>(wert);
         break;
     case agg_liste: {
-        // Exact equality, every occurrence; AnyType::Loesche takes one at a time.
+        // Exact equality, every occurrence; AnyWert::Loesche takes one at a time.
         unsigned int vorher = aktuell.GibAnzahl();
         for (;;) {
             aktuell.Loesche<T>(wert);
@@ -179,13 +179,13 @@ void Fachobjekt::LoescheWert(Text const& name, AnyType& aktuell, T const& wert)
 
 // A relation holds page identifiers: the object is found by its identifier.
 template <>
-void Fachobjekt::LoescheWert<Fachobjekt*>(Text const& name, AnyType& aktuell, Fachobjekt* const& objekt)
+void Fachobjekt::LoescheWert<Fachobjekt*>(Text const& name, AnyWert& aktuell, Fachobjekt* const& objekt)
 {
     PasIdentifizierer const gesucht(objekt);
     switch (aktuell.GibAggregation()) {
     case agg_ohne:
         if (aktuell.Gib<PasIdentifizierer>() == gesucht) {
-            AnyType const leer;
+            AnyWert const leer;
             Setze(name, &leer);
         }
         break;
@@ -206,10 +206,10 @@ void Fachobjekt::LoescheWert<Fachobjekt*>(Text const& name, AnyType& aktuell, Fa
 
 // ------------------------------------------------------------------ testing
 
-bool Fachobjekt::IstEnthalten(Text const& name, AnyType const* wert) const
+bool Fachobjekt::IstEnthalten(Text const& name, AnyWert const* wert) const
 {
     LockingConditional sperre(SyncContainer::Objekt()->GibFachobjektSperre(), 1, __LINE__, "Fachobjekt");
-    AnyType const* gespeichert = Gib(name);
+    AnyWert const* gespeichert = GibInhalt(name);
     return wert != nullptr && *gespeichert == *wert;
 }
 
@@ -242,7 +242,7 @@ void Fachobjekt::MeldeWertebereich(Eigenschaft const* eigenschaft, T const& wert
     Fehlermeldung(kAttValueRange, eigenschaft->GibName().c_str(), Zahltext(wert).c_str(), bereich.c_str());
 }
 
-#define VERDIL_LOESCHEWERT(T) template void Fachobjekt::LoescheWert<T>(Text const&, AnyType&, T const&);
+#define VERDIL_LOESCHEWERT(T) template void Fachobjekt::LoescheWert<T>(Text const&, AnyWert&, T const&);
 VERDIL_LOESCHEWERT(int)
 VERDIL_LOESCHEWERT(double)
 VERDIL_LOESCHEWERT(float)

@@ -4,7 +4,7 @@
 // object that refers to one entry each for the horizontal and the height
 // system (from 2.017 on). Each case turns one form into its neighbour.
 
-#include "AnyType.h"
+#include "AnyWert.h"
 #include "AufzaehlungenKoordRefSys.h"
 #include "Datenbestand.h"
 #include "Koordinate.h"
@@ -92,7 +92,7 @@ Eigenschaft const* Fachobjekt::Migrationsschritt::Sonderfall::NameAlsEintrag(int
         return nullptr;
     Fachobjekt* eintrag = Schluesseleintrag(Text(fall == 27 ? K::kGeodaetischesDatum : K::kKoordinatensystem),
                                             Text(name->kennung), [&](Fachobjekt* neu) {
-                                                AnyType kennung;
+                                                AnyWert kennung;
                                                 kennung.Setze<Text>(Text(name->kennung));
                                                 BelegeEigene(neu, kennung, text);
                                             });
@@ -135,7 +135,7 @@ Eigenschaft const* Fachobjekt::Migrationsschritt::Sonderfall::DatumUndSystem()
         return nullptr;
     auto Eintrag = [this](char const* tabelle, Eintragsname const& n) {
         return Schluesseleintrag(Text(tabelle), Text(n.kennung), [&](Fachobjekt* neu) {
-            AnyType kennung;
+            AnyWert kennung;
             kennung.Setze<Text>(Text(n.kennung));
             BelegeEigene(neu, kennung, Text(n.name));
         });
@@ -153,7 +153,7 @@ Eigenschaft const* Fachobjekt::Migrationsschritt::Sonderfall::DatumUndSystem()
 // earlier in the run.
 Eigenschaft const* Fachobjekt::Migrationsschritt::Sonderfall::Bezugssystemobjekt()
 {
-    if (AnyType const* vorhanden = Feld(&m_Ziel, m_pP->GibName()); vorhanden && !vorhanden->IstUnbelegt())
+    if (AnyWert const* vorhanden = Feld(&m_Ziel, m_pP->GibName()); vorhanden && !vorhanden->IstUnbelegt())
         return Erledigt();
     Fachobjekt* eintrag = Erstes(&m_Wert);
     FixMe halt(eintrag);
@@ -168,7 +168,7 @@ Eigenschaft const* Fachobjekt::Migrationsschritt::Sonderfall::Bezugssystemobjekt
         return nullptr;
     auto Eintrag = [this](char const* tab, Text const& k, Text const& l) {
         return Schluesseleintrag(Text(tab), k, [&](Fachobjekt* neu) {
-            AnyType schluessel;
+            AnyWert schluessel;
             schluessel.Setze<Text>(k);
             BelegeEigene(neu, schluessel, l);
         });
@@ -201,7 +201,7 @@ Eigenschaft const* Fachobjekt::Migrationsschritt::Sonderfall::Bezugssystemeintra
 {
     Fachobjekt* system = Erstes(&m_Wert);
     FixMe halt(system);
-    AnyType const* horizontal = Feld(system, K::kSystem2D);
+    AnyWert const* horizontal = Feld(system, K::kSystem2D);
     if (!horizontal || horizontal->IstUnbelegt())
         horizontal = Feld(system, K::kSystem3D);
     Fachobjekt* eintrag = Erstes(horizontal);
@@ -211,7 +211,7 @@ Eigenschaft const* Fachobjekt::Migrationsschritt::Sonderfall::Bezugssystemeintra
         langtext.size() == 0)
         return nullptr;
     Fachobjekt* ziel = Schluesseleintrag(Text(K::kKrs), kennung, [&](Fachobjekt* neu) {
-        AnyType k;
+        AnyWert k;
         k.Setze<Text>(kennung);
         BelegeEigene(neu, k, langtext);
     });

@@ -6,7 +6,7 @@
 
 #include "AlsText.h"
 #include "Aufzaehlungstexte.h"
-#include "AnyType.h"
+#include "AnyWert.h"
 #include "Ausnahmen.h"
 #include "Datenbestand.h"
 #include "Datum.h"
@@ -29,13 +29,13 @@ namespace {
 // The single value of the object's property of that name when it has the
 // element type (one element of a set or list counts as one); null otherwise
 // (no such property, another type, unset, several).
-AnyType const* Teil(Fachobjekt const* objekt, char const* name, eTyp typ)
+AnyWert const* Teil(Fachobjekt const* objekt, char const* name, eTyp typ)
 {
     unsigned int index = 0;
     Eigenschaft const* eigenschaft = objekt->GibObjektart()->FindeEigenschaft(Text(name), index);
     if (!eigenschaft)
         return nullptr;
-    AnyType const* wert = objekt->Gib(Text(name));
+    AnyWert const* wert = objekt->GibInhalt(Text(name));
     if (wert->GibAnzahl() != 1 || wert->GibTyp() != typ)
         return nullptr;
     return wert;
@@ -55,7 +55,7 @@ void SetzeTeil(F&& setze, char const* warnung)
 } // namespace
 
 void Fachobjekt::Migrationsschritt::LiesDatumsobjekt(Eigenschaft const* quelle, Eigenschaft const* ziel,
-                                                     AnyType const& wert)
+                                                     AnyWert const& wert)
 {
     // One date object, also as the one element of a set or list.
     Fachobjekt* datum = !wert.IstMehrwertig() ? wert.Gib<Fachobjekt*>()
@@ -69,7 +69,7 @@ void Fachobjekt::Migrationsschritt::LiesDatumsobjekt(Eigenschaft const* quelle, 
     }
     FixMe halt(datum);
     Datum d;
-    if (AnyType const* jahr = Teil(datum, N::kJahr, typ_integer))
+    if (AnyWert const* jahr = Teil(datum, N::kJahr, typ_integer))
         SetzeTeil([&] { d.Jahr(jahr->GibAnfangswert<int>()); }, M::kJahresangabe);
     Wert neu;
     if (ziel->GibTyp() == typ_integer) {
@@ -77,21 +77,21 @@ void Fachobjekt::Migrationsschritt::LiesDatumsobjekt(Eigenschaft const* quelle, 
     } else {
         int monat = 0;
         bool hatMonat = false;
-        if (AnyType const* eintrag = Teil(datum, N::kMonat, typ_fachobjekt)) {
+        if (AnyWert const* eintrag = Teil(datum, N::kMonat, typ_fachobjekt)) {
             if (Fachobjekt* m = eintrag->GibAnfangswert<Fachobjekt*>()) {
                 FixMe monatshalt(m);
-                if (AnyType const* kennung = Teil(m, N::kKennung, typ_string)) {
+                if (AnyWert const* kennung = Teil(m, N::kKennung, typ_string)) {
                     monat = std::atoi(kennung->GibAnfangswert<Text>().c_str());
                     hatMonat = true;
                 }
             }
-        } else if (AnyType const* text = Teil(datum, N::kMonat, typ_string)) {
+        } else if (AnyWert const* text = Teil(datum, N::kMonat, typ_string)) {
             monat = std::atoi(text->GibAnfangswert<Text>().c_str());
             hatMonat = true;
         }
         if (hatMonat)
             SetzeTeil([&] { d.Monat(monat); }, M::kMonatsangabe);
-        if (AnyType const* tag = Teil(datum, N::kTag, typ_integer))
+        if (AnyWert const* tag = Teil(datum, N::kTag, typ_integer))
             SetzeTeil([&] { d.Tag(tag->GibAnfangswert<int>()); }, M::kTagesangabe);
         neu.w.Setze<Datum>(d);
     }
@@ -101,12 +101,12 @@ void Fachobjekt::Migrationsschritt::LiesDatumsobjekt(Eigenschaft const* quelle, 
 }
 
 void Fachobjekt::Migrationsschritt::ErzeugeDatumsobjekt(Eigenschaft const* quelle, Eigenschaft const* ziel,
-                                                        AnyType const& wert)
+                                                        AnyWert const& wert)
 {
     Datenbestand* bestand = m_pZielobjekt->GibDatenbestand();
     Fachobjekt* datum = bestand->FuegeHinzu(ziel->GibAssoziation());
     FixMe halt(datum);
-    auto setze = [](Fachobjekt* objekt, char const* name, AnyType const& teil) {
+    auto setze = [](Fachobjekt* objekt, char const* name, AnyWert const& teil) {
         unsigned int index = 0;
         if (Eigenschaft const* e = objekt->GibObjektart()->FindeEigenschaft(Text(name), index))
             objekt->Setze(e, index, e->GibName(), teil, true, false, false);

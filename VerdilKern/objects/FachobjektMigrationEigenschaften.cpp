@@ -6,7 +6,7 @@
 // before it, the defaults of mandatory properties after it.
 
 #include "AnyEnumerator.h"
-#include "AnyType.h"
+#include "AnyWert.h"
 #include "AusnahmeBehaelter.h"
 #include "Ausnahme.h"
 #include "Datenbestand.h"
@@ -61,14 +61,14 @@ bool IstAngepassteRelation(Eigenschaft const* ziel, Text const& name)
 
 // ------------------------------------------------------------------ writing
 
-void Fachobjekt::Migrationsschritt::Schreibe(Eigenschaft const* ziel, unsigned int index, AnyType const& wert,
+void Fachobjekt::Migrationsschritt::Schreibe(Eigenschaft const* ziel, unsigned int index, AnyWert const& wert,
                                              bool hinzu)
 {
     // Not strict: read-only values are carried as the readers wrote them.
     m_pZielobjekt->Setze(ziel, index, Name(ziel), wert, true, hinzu, false);
 }
 
-void Fachobjekt::Migrationsschritt::Schreibe(Text const& name, AnyType const& wert)
+void Fachobjekt::Migrationsschritt::Schreibe(Text const& name, AnyWert const& wert)
 {
     m_pZielobjekt->Setze(name, wert, true, false, false);
 }
@@ -85,7 +85,7 @@ void Fachobjekt::Migrationsschritt::SchluesselDerDienststellen()
         return;
     unsigned int index = 0;
     Eigenschaft const* kennung = m_Quellart.FindeEigenschaft(Text(N::kFachkennung), index);
-    AnyType const* wert = kennung ? m_Quelle.Gib(kennung) : nullptr;
+    AnyWert const* wert = kennung ? m_Quelle.Gib(kennung) : nullptr;
     Eigenschaft const* schluessel = m_pZielart->FindeEigenschaft(Text(N::kSchluessel), index);
     bool const brauchbar = wert && !wert->IstUnbelegt() && wert->GibTyp() == typ_string && !wert->IstMehrwertig() &&
         wert->Gib<Text>().find("?") == Text::npos;
@@ -113,7 +113,7 @@ void Fachobjekt::Migrationsschritt::UebertrageEigenschaft(Eigenschaft const* que
         UebertrageImpliziteEigenschaft(quelle);
         return;
     }
-    AnyType const* wert = m_Quelle.Gib(quelle);
+    AnyWert const* wert = m_Quelle.Gib(quelle);
     unsigned int index = 0;
     Eigenschaft const* ziel = nullptr;
     if (m_nRichtung == 0) {
@@ -137,7 +137,7 @@ void Fachobjekt::Migrationsschritt::UebertrageEigenschaft(Eigenschaft const* que
             return;
     }
     bool const ersetzt = ersatz.has_value();
-    AnyType const& a = ersetzt ? ersatz->w : *wert;
+    AnyWert const& a = ersetzt ? ersatz->w : *wert;
     if (!ersetzt && a.IstUnbelegt()) {
         OhneWert(quelle);
         return;
@@ -161,7 +161,7 @@ void Fachobjekt::Migrationsschritt::UebertrageEigenschaft(Eigenschaft const* que
 }
 
 bool Fachobjekt::Migrationsschritt::PasseRelationAn(Eigenschaft const* quelle, Eigenschaft const* ziel,
-                                                   AnyType const& wert)
+                                                   AnyWert const& wert)
 {
     if (ziel->GibTyp() != typ_fachobjekt || !IstAngepassteRelation(ziel, Name(ziel)))
         return false;
@@ -185,7 +185,7 @@ bool Fachobjekt::Migrationsschritt::PasseRelationAn(Eigenschaft const* quelle, E
     return true;
 }
 
-void Fachobjekt::Migrationsschritt::OhneZiel(Eigenschaft const* quelle, AnyType const& wert)
+void Fachobjekt::Migrationsschritt::OhneZiel(Eigenschaft const* quelle, AnyWert const& wert)
 {
     if (quelle->IstKuenstlich())
         return;
@@ -254,7 +254,7 @@ void Fachobjekt::Migrationsschritt::OhneWert(Eigenschaft const* quelle)
 // ------------------------------------------------------------------ relations
 
 void Fachobjekt::Migrationsschritt::RelationZuRelation(Eigenschaft const* quelle, Eigenschaft const* ziel,
-                                                       unsigned int index, AnyType const& wert)
+                                                       unsigned int index, AnyWert const& wert)
 {
     if (m_nRichtung != 0 && !PruefePartnerart(quelle))
         return;
@@ -267,7 +267,7 @@ void Fachobjekt::Migrationsschritt::RelationZuRelation(Eigenschaft const* quelle
     if (!m_bPhase2 || (!m_bPhase1 && quelle->IstInvers()))
         return;
     if (wert.GibTyp() == typ_koordinate) {
-        AnyType::AnyEnumerator<Koordinate>* koordinaten = wert.GibEnumerator<Koordinate>();
+        AnyWert::AnyEnumerator<Koordinate>* koordinaten = wert.GibEnumerator<Koordinate>();
         ObjektFreigabe freigabe(koordinaten);
         for (; !koordinaten->IstBeendet(); koordinaten->Weiter()) {
             try {
@@ -284,14 +284,14 @@ void Fachobjekt::Migrationsschritt::RelationZuRelation(Eigenschaft const* quelle
 }
 
 void Fachobjekt::Migrationsschritt::UebertragePartner(Eigenschaft const* quelle, Eigenschaft const* ziel,
-                                                      unsigned int index, AnyType const& wert, bool melden)
+                                                      unsigned int index, AnyWert const& wert, bool melden)
 {
     bool const mehrwertig = ziel->IstMehrwertig();
     Wert alle;
     if (mehrwertig)
         alle.w.SetzeTypUndAggregation(typ_leer, ziel->IstGeordnet() ? agg_liste : agg_menge);
     std::vector<Fachobjekt*> gefunden;
-    AnyType::AnyEnumerator<Fachobjekt*>* partner = wert.GibEnumerator<Fachobjekt*>();
+    AnyWert::AnyEnumerator<Fachobjekt*>* partner = wert.GibEnumerator<Fachobjekt*>();
     ObjektFreigabe freigabe(partner);
     for (; !partner->IstBeendet(); partner->Weiter()) {
         Fachobjekt* r = partner->GibObjekt();
@@ -334,7 +334,7 @@ void Fachobjekt::Migrationsschritt::UebertragePartner(Eigenschaft const* quelle,
     }
 }
 
-bool Fachobjekt::Migrationsschritt::StelleUm(Eigenschaft const* quelle, AnyType const& wert, char const* anfang,
+bool Fachobjekt::Migrationsschritt::StelleUm(Eigenschaft const* quelle, AnyWert const& wert, char const* anfang,
                                              char const* wohin)
 {
     Wert kopie(wert);
@@ -350,7 +350,7 @@ bool Fachobjekt::Migrationsschritt::StelleUm(Eigenschaft const* quelle, AnyType 
 }
 
 void Fachobjekt::Migrationsschritt::RelationZuAttribut(Eigenschaft const* quelle, Eigenschaft const* ziel,
-                                                       AnyType const& wert)
+                                                       AnyWert const& wert)
 {
     Objektart const* partner = quelle->GibAssoziation();
     eTyp const t = ziel->GibTyp();
@@ -366,7 +366,7 @@ void Fachobjekt::Migrationsschritt::RelationZuAttribut(Eigenschaft const* quelle
 }
 
 void Fachobjekt::Migrationsschritt::AttributZuRelation(Eigenschaft const* quelle, Eigenschaft const* ziel,
-                                                       AnyType const& wert)
+                                                       AnyWert const& wert)
 {
     if (StelleUm(quelle, wert, M::kDasAttribut, M::kWirdAufRelation))
         return;

@@ -10,7 +10,7 @@
 // The source object is only read: its geometry is copied, never moved.
 
 #include "AnyEnumerator.h"
-#include "AnyType.h"
+#include "AnyWert.h"
 #include "AufzaehlungenGeometrie.h"
 #include "AufzaehlungenUmgebung.h"
 #include "Datenbestand.h"
@@ -49,7 +49,7 @@ int ArtDerEinheit(int einheit)
                                                                      : kKeineArt;
 }
 
-bool IstGeometriewert(AnyType const& wert)
+bool IstGeometriewert(AnyWert const& wert)
 {
     eTyp const typ = wert.GibTyp();
     return typ == typ_geometrie || (typ >= typ_punkt && typ <= typ_multivolumen);
@@ -72,13 +72,13 @@ Geometrie* Fachobjekt::Migrationsschritt::KopiereGeometrie(Geometrie const* quel
     return quelle->Kopiere(tabelle);
 }
 
-bool Fachobjekt::Migrationsschritt::FindeGeometrieobjekte(AnyType const& bezuege, AnyType& gefunden) const
+bool Fachobjekt::Migrationsschritt::FindeGeometrieobjekte(AnyWert const& bezuege, AnyWert& gefunden) const
 {
     gefunden.Loesche();
     if (bezuege.GibAnzahl() > 1)
         gefunden.SetzeTypUndAggregation(typ_leer, bezuege.GibAggregation());
     bool etwas = false;
-    AnyType::AnyEnumerator<Fachobjekt*>* objekte = bezuege.GibEnumerator<Fachobjekt*>();
+    AnyWert::AnyEnumerator<Fachobjekt*>* objekte = bezuege.GibEnumerator<Fachobjekt*>();
     ObjektFreigabe freigabe(objekte);
     for (; !objekte->IstBeendet(); objekte->Weiter()) {
         Fachobjekt* objekt = objekte->GibObjekt();
@@ -98,18 +98,18 @@ bool Fachobjekt::Migrationsschritt::FindeGeometrieobjekte(AnyType const& bezuege
 
 // ------------------------------------------------------------------ before the loop: the model
 
-AnyType const* Fachobjekt::Migrationsschritt::LiesExpressGeometrie(Eigenschaft const* eigenschaft, int art,
+AnyWert const* Fachobjekt::Migrationsschritt::LiesExpressGeometrie(Eigenschaft const* eigenschaft, int art,
                                                                    bool bezuege) const
 {
     unsigned int index = 0;
     Eigenschaft const* relation = m_Quellart.FindeEigenschaft(Text(N::kGeoRelationen[art]), index);
-    AnyType const* objekte = relation ? m_Quelle.Gib(relation) : nullptr;
+    AnyWert const* objekte = relation ? m_Quelle.Gib(relation) : nullptr;
     if (bezuege)
         return objekte;
     // What the object holds itself; a type that keeps its geometry in the
     // relation has nothing to derive from an empty one (and the derivation
     // would only report that).
-    AnyType const* eigen = m_Quelle.Suche(static_cast<unsigned int>(eigenschaft->GibIndex()));
+    AnyWert const* eigen = m_Quelle.Suche(static_cast<unsigned int>(eigenschaft->GibIndex()));
     if (!Leer(eigen))
         return eigen;
     if (relation && Leer(objekte))
@@ -151,7 +151,7 @@ void Fachobjekt::Migrationsschritt::WechsleGeometriemodell()
     for (Eigenschaft const* ziel : m_pZielart->LiesEigenschaften()) {
         if (!ziel || ziel->IstImplizit())
             continue;
-        AnyType const* geometrie = nullptr;
+        AnyWert const* geometrie = nullptr;
         int einheit = 100;
         Text komponente;
         Objektart const* partner = ziel->GibTyp() == typ_fachobjekt ? ziel->GibAssoziation() : nullptr;
@@ -254,7 +254,7 @@ void Fachobjekt::Migrationsschritt::UebertrageImpliziteEigenschaft(Eigenschaft c
         ziel = m_pZielart->FindeEigenschaft(Text(N::kGeometrieStreckenobjekt), index);
     if (!ziel || ziel->GibTyp() != typ_geometrie)
         return;
-    AnyType const* wert = m_Quelle.Gib(quelle);
+    AnyWert const* wert = m_Quelle.Gib(quelle);
     if (Leer(wert) || !IstGeometriewert(*wert))
         return;
     Melde(M::kDieEigenschaft + name + M::kFuerObjektart + quelle->GibObjektart()->GibName() +
@@ -269,9 +269,9 @@ void Fachobjekt::Migrationsschritt::UebertrageImpliziteEigenschaft(Eigenschaft c
 // A "Multigeometrie" of a UML-modelled source whose EXPRESS-modelled target
 // refers to geometry objects instead: the first component it holds decides
 // the relation.
-bool Fachobjekt::Migrationsschritt::ErsetzeMultigeometrie(Eigenschaft const* quelle, AnyType const& wert,
+bool Fachobjekt::Migrationsschritt::ErsetzeMultigeometrie(Eigenschaft const* quelle, AnyWert const& wert,
                                                           Eigenschaft const*& ziel, unsigned int& index,
-                                                          AnyType& ersatz)
+                                                          AnyWert& ersatz)
 {
     Objektart const* partner = quelle->GibAssoziation();
     if (!partner || !(N::kMultigeometrie == Name(partner)) || wert.IstUnbelegt() ||
@@ -289,7 +289,7 @@ bool Fachobjekt::Migrationsschritt::ErsetzeMultigeometrie(Eigenschaft const* que
     constexpr Zeile kZeilen[] = {{N::kPunktgeometrie, N::kGeoRelationen[0]},
                                  {N::kLiniengeometrie, N::kGeoRelationen[1]}};
     for (Zeile const& zeile : kZeilen) {
-        AnyType const* komponente = Sonderfall::Feld(multi, zeile.komponente);
+        AnyWert const* komponente = Sonderfall::Feld(multi, zeile.komponente);
         if (!komponente || komponente->IstUnbelegt())
             continue;
         ziel = m_pZielart->FindeEigenschaft(Text(zeile.relation), index);
@@ -308,7 +308,7 @@ bool Fachobjekt::Migrationsschritt::ErsetzeMultigeometrie(Eigenschaft const* que
 // in the target; a reference not found there is left out without a word.
 void Fachobjekt::Migrationsschritt::LoeseGeometriebezuegeAuf(Eigenschaft const* quelle,
                                                              Eigenschaft const* ziel, unsigned int index,
-                                                             AnyType const& wert, bool ersetzt)
+                                                             AnyWert const& wert, bool ersetzt)
 {
     (void)quelle;
     if (m_bPhase1 || wert.GibTyp() != typ_fachobjekt || !(ersetzt || ziel->GibTyp() == typ_geometrie))
@@ -341,7 +341,7 @@ void Fachobjekt::Migrationsschritt::UebergibGeometrieobjekte()
         for (Eigenschaft const* e : m_Quellart.LiesEigenschaften()) {
             if (!e || e->GibTyp() != typ_geometrie || ArtDerEinheit(e->GibEinheit()) != k)
                 continue;
-            AnyType const* wert = m_Quelle.Gib(e);
+            AnyWert const* wert = m_Quelle.Gib(e);
             if (Leer(wert) || wert->GibTyp() != typ_fachobjekt || wert->GibAnzahl() != 1)
                 continue;
             Fachobjekt* objekt = Sonderfall::Erstes(wert);

@@ -112,7 +112,7 @@ Eigenschaft const* Fachobjekt::Migrationsschritt::BenenneUm(Eigenschaft const* q
 }
 
 Eigenschaft const* Fachobjekt::Migrationsschritt::Durchlaufe(Migrationstabellen::Tabelle tabelle,
-                                                            Text const& schluessel, AnyType& wert,
+                                                            Text const& schluessel, AnyWert& wert,
                                                             bool& uebernehmen, Text& eintrag)
 {
     for (T::Eintrag const& e : T::Gib(tabelle, schluessel)) {

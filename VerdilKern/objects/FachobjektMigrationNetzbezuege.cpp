@@ -13,7 +13,7 @@
 
 #include "AlsText.h"
 #include "AnyEnumerator.h"
-#include "AnyType.h"
+#include "AnyWert.h"
 #include "AufzaehlungenDienste.h"
 #include "Datenbestand.h"
 #include "ObjektFreigabe.h"
@@ -49,7 +49,7 @@ std::atomic<bool> g_bMehrdeutigMelden{true};
 void Fachobjekt::Migrationsschritt::Sonderfall::KopiereLage(Fachobjekt const* von, Fachobjekt* nach)
 {
     for (char const* name : {N::kStation, N::kAbstaende[0], N::kAbstaende[1]}) {
-        AnyType const* wert = Feld(von, name);
+        AnyWert const* wert = Feld(von, name);
         if (Belegt(wert))
             Belege(nach, Text(name), *wert);
     }
@@ -62,7 +62,7 @@ Eigenschaft const* Fachobjekt::Migrationsschritt::Sonderfall::StrassenpunktAnleg
 {
     if (!m_bRelationen || Belegt(Feld(&m_Ziel, m_Name2)))
         return Erledigt();
-    AnyType const* abschnitte = Feld(&m_Quelle, m_Name1);
+    AnyWert const* abschnitte = Feld(&m_Quelle, m_Name1);
     Fachobjekt* abschnitt = nullptr;
     if (abschnitte && abschnitte->GibAnzahl() == 1)
         abschnitt = Gegenstueck(Erstes(abschnitte));
@@ -87,7 +87,7 @@ Eigenschaft const* Fachobjekt::Migrationsschritt::Sonderfall::StrassenpunktAuflo
         return Erledigt();
     Fachobjekt* punkt = Erstes(&m_Wert);
     FixMe halt(punkt);
-    AnyType const* abschnitte = Feld(punkt, N::kAufAbschnittOderAst);
+    AnyWert const* abschnitte = Feld(punkt, N::kAufAbschnittOderAst);
     Fachobjekt* abschnitt =
         abschnitte && abschnitte->GibAnzahl() == 1 ? Gegenstueck(Erstes(abschnitte)) : nullptr;
     if (!abschnitt)
@@ -117,7 +117,7 @@ Eigenschaft const* Fachobjekt::Migrationsschritt::Sonderfall::FunktionDesAstes()
         !Instanzierbar(Text(N::kTeilabschnitt), version) || !Instanzierbar(Text(N::kStrassenpunkt), version))
         return nullptr;
     Fachobjekt* eintrag = Schluesseleintrag(Text(N::kTabFunktionDesAstes), kennung, [&](Fachobjekt* neu) {
-        AnyType k;
+        AnyWert k;
         k.Setze<Text>(kennung);
         BelegeEigene(neu, k, langtext);
     });
@@ -151,10 +151,10 @@ Eigenschaft const* Fachobjekt::Migrationsschritt::Sonderfall::Zeitraumobjekt()
 {
     if (!m_bRelationen || Belegt(Feld(&m_Ziel, m_Name2)))
         return Erledigt();
-    AnyType einfache, komplexe;
+    AnyWert einfache, komplexe;
     einfache.SetzeTypUndAggregation(typ_leer, agg_menge);
     komplexe.SetzeTypUndAggregation(typ_leer, agg_menge);
-    AnyType::AnyEnumerator<Fachobjekt*>* zeitraeume = m_Wert.GibEnumerator<Fachobjekt*>();
+    AnyWert::AnyEnumerator<Fachobjekt*>* zeitraeume = m_Wert.GibEnumerator<Fachobjekt*>();
     ObjektFreigabe freigabe(zeitraeume);
     bool gefunden = false;
     for (; !zeitraeume->IstBeendet(); zeitraeume->Weiter()) {
@@ -206,7 +206,7 @@ Eigenschaft const* Fachobjekt::Migrationsschritt::Sonderfall::Stationen(Punktart
     for (char const* name : {N::kStation, N::kKilometrierung, N::kBlocknummer}) {
         unsigned int index = 0;
         Eigenschaft const* quelle = punkt->GibObjektart()->FindeEigenschaft(Text(name), index);
-        if (AnyType const* wert = quelle ? punkt->Gib(quelle) : nullptr; Belegt(wert))
+        if (AnyWert const* wert = quelle ? punkt->Gib(quelle) : nullptr; Belegt(wert))
             Trage(&m_Ziel, Text(name) + endung, *wert, quelle);
         if (!art.auchKilometrierung)
             break;
@@ -221,25 +221,25 @@ Eigenschaft const* Fachobjekt::Migrationsschritt::Sonderfall::Punkte(Punktart co
 {
     Fachobjekt* punkt = nullptr;
     if (!Zweiter(art.strecke)) {
-        AnyType const* vorhanden = Feld(&m_Ziel, m_Name2);
+        AnyWert const* vorhanden = Feld(&m_Ziel, m_Name2);
         punkt = Erstes(vorhanden);
         if (!punkt) {
             punkt = NeuesObjekt(art.art, *m_Ziel.GibVersion());
             FixMe halt(punkt);
             if (punkt) {
                 Belege<Fachobjekt*>(&m_Ziel, m_Name2, punkt);
-                AnyType const* strecke = Feld(&m_Ziel, art.strecke);
+                AnyWert const* strecke = Feld(&m_Ziel, art.strecke);
                 if (strecke && strecke->GibTyp() == typ_fachobjekt && strecke->GibAnzahl() == 1)
                     Belege<Fachobjekt*>(punkt, art.strecke, Erstes(strecke));
             }
         }
     } else {
-        AnyType strecke;
+        AnyWert strecke;
         Gegenstuecke(m_Wert, strecke);
         if (!strecke.IstUnbelegt()) {
             Belege(&m_Ziel, Text(art.strecke), strecke);
             for (char const* ende : {art.beginn, art.ende}) {
-                AnyType const* bezug = Feld(&m_Ziel, ende);
+                AnyWert const* bezug = Feld(&m_Ziel, ende);
                 if (bezug && bezug->GibTyp() == typ_fachobjekt && bezug->GibAnzahl() == 1) {
                     punkt = Erstes(bezug);
                     FixMe halt(punkt);

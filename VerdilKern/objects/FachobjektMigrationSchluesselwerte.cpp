@@ -6,7 +6,7 @@
 // already is taken as it is.
 
 #include "AlsText.h"
-#include "AnyType.h"
+#include "AnyWert.h"
 #include "AusnahmeBehaelter.h"
 #include "Ausnahme.h"
 #include "Eigenschaft.h"
@@ -45,7 +45,7 @@ Objektart const* Fachobjekt::Migrationsschritt::Sonderfall::Schluesseltabelle(Ei
 }
 
 // A key table's entry with a key of the source's and the long text.
-Text Fachobjekt::Migrationsschritt::Sonderfall::Uebersetzt(Eigenschaft const* lang, AnyType const& schluessel)
+Text Fachobjekt::Migrationsschritt::Sonderfall::Uebersetzt(Eigenschaft const* lang, AnyWert const& schluessel)
 {
     try {
         return schluessel.GibTyp() == typ_integer ? lang->Uebersetze(schluessel.Gib<int>())
@@ -61,7 +61,7 @@ Eigenschaft const* Fachobjekt::Migrationsschritt::Sonderfall::MonatAlsEintrag()
 {
     int const monat = m_Wert.GibAnfangswert<int>();
     Fachobjekt* eintrag = Schluesseleintrag(Text(N::kMonat), AlsText(monat), [&](Fachobjekt* neu) {
-        AnyType kennung;
+        AnyWert kennung;
         kennung.Setze<int>(monat);
         BelegeEigene(neu, kennung,
                      Text(monat >= 1 && monat <= 12 ? M::kMonatsnamen[monat - 1] : M::kUnbekannterMonat));
@@ -87,7 +87,7 @@ Eigenschaft const* Fachobjekt::Migrationsschritt::Sonderfall::NullpunktAlsEintra
     bool const zentral = !Unbelegt() && m_Wert.GibAnfangswert<bool>();
     Fachobjekt* eintrag =
         Schluesseleintrag(Text(N::kNullpunktart), Text(zentral ? "1" : "2"), [&](Fachobjekt* neu) {
-            AnyType kennung;
+            AnyWert kennung;
             kennung.Setze<int>(zentral ? 1 : 2);
             BelegeEigene(neu, kennung, Text(zentral ? M::kZentralerNullpunkt : M::kNullpunkt));
         });
@@ -117,7 +117,7 @@ Eigenschaft const* Fachobjekt::Migrationsschritt::Sonderfall::Richtung(char cons
         LiesLangtext(eintrag, lang);
     }
     Fachobjekt* eintrag = Schluesseleintrag(Text(tabelle), kennung, [&](Fachobjekt* neu) {
-        AnyType k;
+        AnyWert k;
         k.Setze<Text>(kennung);
         BelegeEigene(neu, k, lang);
     });
@@ -141,7 +141,7 @@ Eigenschaft const* Fachobjekt::Migrationsschritt::Sonderfall::SeitenarmAlsEintra
     bool const ja = !Unbelegt() && m_Wert.GibAnfangswert<bool>();
     Text const kennung(ja ? "1" : "0");
     Fachobjekt* eintrag = Schluesseleintrag(Text(N::kSeitenarm), kennung, [&](Fachobjekt* neu) {
-        AnyType k;
+        AnyWert k;
         k.Setze<Text>(kennung);
         BelegeEigene(neu, k, Text(ja ? M::kSeitenarm : M::kKeinSeitenarm));
     });
@@ -167,7 +167,7 @@ Eigenschaft const* Fachobjekt::Migrationsschritt::Sonderfall::BedeutungAlsEintra
     if (!tabelle)
         return nullptr;
     Text const text = m_Wert.GibAnfangswert<Text>();
-    AnyType kennung;
+    AnyWert kennung;
     Text schluessel;
     if (tabelle->HatGanzzahlkennung()) {
         // The leading number; the catch-all codes 999 and 9999 are 99 here.
@@ -217,7 +217,7 @@ Eigenschaft const* Fachobjekt::Migrationsschritt::Sonderfall::NamensraumAlsEintr
     if (kennung.size() == 0)
         return nullptr;
     Fachobjekt* eintrag = Schluesseleintrag(tabelle->GibName(), kennung, [&](Fachobjekt* neu) {
-        AnyType k;
+        AnyWert k;
         k.Setze<Text>(kennung);
         BelegeEigene(neu, k, kennung);
     });

@@ -7,7 +7,7 @@
 
 #include "AlsText.h"
 #include "AnyEnumerator.h"
-#include "AnyType.h"
+#include "AnyWert.h"
 #include "Aufzaehlungstexte.h"
 #include "AusnahmeBehaelter.h"
 #include "Ausnahme.h"
@@ -167,7 +167,7 @@ Namensfilter<std::size(kZweiteNamen)> const& ZweiteNamen()
 // ------------------------------------------------------------------ the entry
 
 Eigenschaft const* Fachobjekt::SonderbehandlungMigration(Fachobjekt* zielobjekt, Text const& name1,
-                                                         Text const& name2, AnyType& wert,
+                                                         Text const& name2, AnyWert& wert,
                                                          bool& uebernehmen) const
 {
     return Migrationsschritt::Sonderfall::Fuehre(*this, zielobjekt, name1, name2, wert, uebernehmen, true,
@@ -175,7 +175,7 @@ Eigenschaft const* Fachobjekt::SonderbehandlungMigration(Fachobjekt* zielobjekt,
 }
 
 Eigenschaft const* Fachobjekt::Migrationsschritt::Sonderbehandlung(Text const& name1, Text const& name2,
-                                                                   AnyType& wert, bool& uebernehmen)
+                                                                   AnyWert& wert, bool& uebernehmen)
 {
     // The cases that make objects once per target object make them in the
     // call that carries relations.
@@ -184,7 +184,7 @@ Eigenschaft const* Fachobjekt::Migrationsschritt::Sonderbehandlung(Text const& n
 
 Eigenschaft const* Fachobjekt::Migrationsschritt::Sonderfall::Fuehre(Fachobjekt const& quelle,
                                                                      Fachobjekt* ziel, Text const& name1,
-                                                                     Text const& name2, AnyType& wert,
+                                                                     Text const& name2, AnyWert& wert,
                                                                      bool& uebernehmen, bool relationen,
                                                                      Menge<Text>* gemeldet)
 {
@@ -267,7 +267,7 @@ Eigenschaft const* Fachobjekt::Migrationsschritt::Sonderfall::Entscheide()
         return Richtung(N::kBezugsrichtung, "R", Migrationsmeldung::kInStationierungsrichtung); // 16
     if (Erster(N::kAnzahlFahrstreifen) &&
         (Zweiter(N::kFahrstreifen[0]) || Zweiter(N::kFahrstreifen[1]) || Zweiter(N::kFahrstreifen[2]))) {
-        AnyType null;
+        AnyWert null;
         null.Setze<int>(0);
         return Pflichtwert(null); // 17
     }
@@ -275,7 +275,7 @@ Eigenschaft const* Fachobjekt::Migrationsschritt::Sonderfall::Entscheide()
                         Erster(N::kBaudienststelle)) &&
         Zweiter(N::kName);
     if (fehlt || (Erster(N::kAbschnittOderAst) && Zweiter(N::kAbschnittsAstnummer))) {
-        AnyType text;
+        AnyWert text;
         text.Setze<Text>(Text(Migrationsmeldung::kFehlt));
         return Pflichtwert(text); // 18, 21
     }
@@ -385,14 +385,14 @@ Fachobjekt* Fachobjekt::Migrationsschritt::Sonderfall::Gegenstueck(Fachobjekt co
     return kennung.size() == 0 ? nullptr : bestand->Suche(kennung);
 }
 
-void Fachobjekt::Migrationsschritt::Sonderfall::Gegenstuecke(AnyType const& quelle, AnyType& ziel) const
+void Fachobjekt::Migrationsschritt::Sonderfall::Gegenstuecke(AnyWert const& quelle, AnyWert& ziel) const
 {
     ziel.Loesche();
     if (quelle.GibTyp() != typ_fachobjekt || quelle.IstUnbelegt())
         return;
     if (quelle.IstMehrwertig())
         ziel.SetzeTypUndAggregation(typ_leer, quelle.GibAggregation());
-    AnyType::AnyEnumerator<Fachobjekt*>* partner = quelle.GibEnumerator<Fachobjekt*>();
+    AnyWert::AnyEnumerator<Fachobjekt*>* partner = quelle.GibEnumerator<Fachobjekt*>();
     ObjektFreigabe freigabe(partner);
     for (; !partner->IstBeendet(); partner->Weiter())
         if (Fachobjekt* gegenstueck = Gegenstueck(partner->GibObjekt()))
@@ -401,7 +401,7 @@ void Fachobjekt::Migrationsschritt::Sonderfall::Gegenstuecke(AnyType const& quel
 
 // ------------------------------------------------------------------ values of other objects
 
-AnyType const* Fachobjekt::Migrationsschritt::Sonderfall::Feld(Fachobjekt const* objekt, Text const& name)
+AnyWert const* Fachobjekt::Migrationsschritt::Sonderfall::Feld(Fachobjekt const* objekt, Text const& name)
 {
     if (!objekt)
         return nullptr;
@@ -410,7 +410,7 @@ AnyType const* Fachobjekt::Migrationsschritt::Sonderfall::Feld(Fachobjekt const*
     return eigenschaft ? objekt->Gib(eigenschaft) : nullptr;
 }
 
-Fachobjekt* Fachobjekt::Migrationsschritt::Sonderfall::Erstes(AnyType const* wert)
+Fachobjekt* Fachobjekt::Migrationsschritt::Sonderfall::Erstes(AnyWert const* wert)
 {
     if (!wert || wert->GibTyp() != typ_fachobjekt || wert->IstUnbelegt())
         return nullptr;
@@ -420,8 +420,8 @@ Fachobjekt* Fachobjekt::Migrationsschritt::Sonderfall::Erstes(AnyType const* wer
 template <class T>
 bool Fachobjekt::Migrationsschritt::Sonderfall::Lies(Fachobjekt const* objekt, Text const& name, T& wert)
 {
-    AnyType const* gelesen = Feld(objekt, name);
-    if (!gelesen || gelesen->IstUnbelegt() || gelesen->GibTyp() != AnyType::TypVon<T>())
+    AnyWert const* gelesen = Feld(objekt, name);
+    if (!gelesen || gelesen->IstUnbelegt() || gelesen->GibTyp() != AnyWert::TypVon<T>())
         return false;
     wert = gelesen->GibAnfangswert<T>();
     return true;
@@ -447,7 +447,7 @@ bool Fachobjekt::Migrationsschritt::Sonderfall::LiesLangtext(Fachobjekt const* e
 }
 
 void Fachobjekt::Migrationsschritt::Sonderfall::Belege(Fachobjekt* objekt, Text const& name,
-                                                       AnyType const& wert)
+                                                       AnyWert const& wert)
 {
     if (!objekt || name.size() == 0 || wert.IstUnbelegt())
         return;
@@ -456,8 +456,8 @@ void Fachobjekt::Migrationsschritt::Sonderfall::Belege(Fachobjekt* objekt, Text 
     if (!eigenschaft || eigenschaft->IstImplizit())
         return;
     eTyp const soll = eigenschaft->GibTyp();
-    AnyType gewandelt;
-    AnyType const* geschrieben = &wert;
+    AnyWert gewandelt;
+    AnyWert const* geschrieben = &wert;
     if (soll != wert.GibTyp()) {
         Text fehler;
         int zahl = 0;
@@ -473,7 +473,7 @@ void Fachobjekt::Migrationsschritt::Sonderfall::Belege(Fachobjekt* objekt, Text 
     objekt->Setze(eigenschaft, index, eigenschaft->GibName(), *geschrieben, true, false, false);
 }
 
-void Fachobjekt::Migrationsschritt::Sonderfall::Trage(Fachobjekt* objekt, Text const& name, AnyType const& wert,
+void Fachobjekt::Migrationsschritt::Sonderfall::Trage(Fachobjekt* objekt, Text const& name, AnyWert const& wert,
                                                       Eigenschaft const* quelle)
 {
     if (!objekt || wert.IstUnbelegt())
@@ -486,7 +486,7 @@ void Fachobjekt::Migrationsschritt::Sonderfall::Trage(Fachobjekt* objekt, Text c
         Belege(objekt, name, wert);
         return;
     }
-    AnyType gewandelt;
+    AnyWert gewandelt;
     // As the conversion of values: a text that does not read as a number, or
     // a number with no decimal form, warns.
     eMeldTyp schwere = mt_info;
@@ -528,7 +528,7 @@ void Fachobjekt::Migrationsschritt::Sonderfall::Melde(Text const& text, eMeldTyp
         Umgebung::Melde(-1, text, schwere, pt_meldungen);
 }
 
-void Fachobjekt::Migrationsschritt::Sonderfall::BelegeEigene(Fachobjekt* eintrag, AnyType const& schluessel,
+void Fachobjekt::Migrationsschritt::Sonderfall::BelegeEigene(Fachobjekt* eintrag, AnyWert const& schluessel,
                                                              Text const& langtext)
 {
     Objektart const* art = eintrag->GibObjektart();
@@ -536,7 +536,7 @@ void Fachobjekt::Migrationsschritt::Sonderfall::BelegeEigene(Fachobjekt* eintrag
     Belege(eintrag, art->GibLangtextname(), langtext);
 }
 
-void Fachobjekt::Migrationsschritt::Sonderfall::BelegeFest(Fachobjekt* eintrag, AnyType const& schluessel,
+void Fachobjekt::Migrationsschritt::Sonderfall::BelegeFest(Fachobjekt* eintrag, AnyWert const& schluessel,
                                                            Text const& langtext)
 {
     Belege(eintrag, N::kKennung, schluessel);

@@ -3,7 +3,7 @@
 // the kind ("Art_Baudienststelle"). A merge fills the attribute with a key
 // object of the target dataset; a split lets the attribute choose the type.
 
-#include "AnyType.h"
+#include "AnyWert.h"
 #include "Datenbestand.h"
 #include "Eigenschaft.h"
 #include "Objektart.h"

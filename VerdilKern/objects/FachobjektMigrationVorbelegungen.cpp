@@ -3,7 +3,7 @@
 // entry, a new mandatory name or count a plain value. The pair of names is
 // (object type, property) from the defaults table; the value comes in empty.
 
-#include "AnyType.h"
+#include "AnyWert.h"
 #include "Datenbestand.h"
 #include "Eigenschaft.h"
 #include "Objektart.h"
@@ -36,7 +36,7 @@ Eigenschaft const* Fachobjekt::Migrationsschritt::Sonderfall::Tabellenvorgabe(ch
 {
     if (!FuehrtZu(m_pP, tabelle))
         return nullptr;
-    AnyType kennung;
+    AnyWert kennung;
     kennung.Setze<Text>(Text(schluessel));
     Fachobjekt* eintrag = Schluesseleintrag(
         Text(tabelle), Text(schluessel), [&](Fachobjekt* neu) { BelegeFest(neu, kennung, Text(langtext)); });
@@ -63,7 +63,7 @@ Eigenschaft const* Fachobjekt::Migrationsschritt::Sonderfall::Bestandsstatus()
     if (!FuehrtZu(m_pP, N::kBestandsstatus))
         return nullptr;
     Version const& version = m_Ziel.GibDatenbestand()->GibVersion();
-    AnyType kennung;
+    AnyWert kennung;
     if (version.GibHauptversion() == 1 && version.GibUnterversion() < 15)
         kennung.Setze<int>(6);
     else
@@ -75,7 +75,7 @@ Eigenschaft const* Fachobjekt::Migrationsschritt::Sonderfall::Bestandsstatus()
 }
 
 // Cases 17, 18 and 21: an optional property is settled without a value.
-Eigenschaft const* Fachobjekt::Migrationsschritt::Sonderfall::Pflichtwert(AnyType const& vorgabe)
+Eigenschaft const* Fachobjekt::Migrationsschritt::Sonderfall::Pflichtwert(AnyWert const& vorgabe)
 {
     if (!m_pP->IstOptional())
         m_Wert = vorgabe;
@@ -92,7 +92,7 @@ Eigenschaft const* Fachobjekt::Migrationsschritt::Sonderfall::Pflichteintrag(int
     Text const schluessel(fall == 20 ? "L" : "0");
     Text const langtext(fall == 20 ? M::kLandkreis : fall == 22 ? M::kKeineGetrennteFahrbahn : M::kUnbekannt);
     Fachobjekt* eintrag = Schluesseleintrag(tabelle, schluessel, [&](Fachobjekt* neu) {
-        AnyType kennung;
+        AnyWert kennung;
         if (fall == 19 && N::kGemeindeFunktion == tabelle &&
             Migrationsdienste::IstVor(*neu->GibObjektart()->GibVersion(), 1, 15))
             kennung.Setze<int>(0);

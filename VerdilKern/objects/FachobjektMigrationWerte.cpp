@@ -6,7 +6,7 @@
 
 #include "AlsText.h"
 #include "AnyEnumerator.h"
-#include "AnyType.h"
+#include "AnyWert.h"
 #include "Aufzaehlungstexte.h"
 #include "Datenbestand.h"
 #include "Datum.h"
@@ -85,7 +85,7 @@ bool Skaliere(unsigned long long wert, double f, unsigned long long& ergebnis)
 // list (ziel then an empty set or list); false, with ziel undefined, when one
 // element leaves its type.
 template <class Z>
-bool SkaliereWert(AnyType const& wert, double f, AnyType& ziel)
+bool SkaliereWert(AnyWert const& wert, double f, AnyWert& ziel)
 {
     Z skaliert{};
     if (!wert.IstMehrwertig()) {
@@ -94,7 +94,7 @@ bool SkaliereWert(AnyType const& wert, double f, AnyType& ziel)
         ziel.Setze<Z>(skaliert);
         return true;
     }
-    AnyType::AnyEnumerator<Z>* elemente = wert.GibEnumerator<Z>();
+    AnyWert::AnyEnumerator<Z>* elemente = wert.GibEnumerator<Z>();
     ObjektFreigabe freigabe(elemente);
     for (; !elemente->IstBeendet(); elemente->Weiter()) {
         if (!Skaliere(elemente->GibObjekt(), f, skaliert))
@@ -113,7 +113,7 @@ Text Fachobjekt::Migrationsschritt::Kopf(Eigenschaft const* quelle, Eigenschaft 
 }
 
 void Fachobjekt::Migrationsschritt::WandleWert(Eigenschaft const* quelle, Eigenschaft const* ziel,
-                                               unsigned int index, AnyType const& wert)
+                                               unsigned int index, AnyWert const& wert)
 {
     if (quelle->GibTyp() == ziel->GibTyp())
         WandleGleichenTyp(quelle, ziel, index, wert);
@@ -122,7 +122,7 @@ void Fachobjekt::Migrationsschritt::WandleWert(Eigenschaft const* quelle, Eigens
 }
 
 void Fachobjekt::Migrationsschritt::WandleGleichenTyp(Eigenschaft const* quelle, Eigenschaft const* ziel,
-                                                      unsigned int index, AnyType const& wert)
+                                                      unsigned int index, AnyWert const& wert)
 {
     eTyp const t = ziel->GibTyp();
     eEinheitTyp const us = quelle->GibEinheit();
@@ -133,7 +133,7 @@ void Fachobjekt::Migrationsschritt::WandleGleichenTyp(Eigenschaft const* quelle,
             AlsText(quelle->GibTyp(), quelle->GibAggregation()) + M::kQEinheitQ + AlsText(us) + ende;
     };
     Wert skaliert;
-    AnyType const* getragen = &wert;
+    AnyWert const* getragen = &wert;
     if (us != ut) {
         if (t == typ_string || us == einh_Unbelegt || ut == einh_Unbelegt || t == typ_geometrie) {
             Melde(einheiten(M::kUndWirdVomTyp, M::kQGewandelt));
@@ -190,7 +190,7 @@ void Fachobjekt::Migrationsschritt::WandleGleichenTyp(Eigenschaft const* quelle,
 }
 
 void Fachobjekt::Migrationsschritt::WandleAnderenTyp(Eigenschaft const* quelle, Eigenschaft const* ziel,
-                                                     unsigned int index, AnyType const& wert)
+                                                     unsigned int index, AnyWert const& wert)
 {
     eTyp const s = quelle->GibTyp();
     eTyp const t = ziel->GibTyp();

@@ -40,7 +40,7 @@ constexpr unsigned int kUnbegrenzteKardinalitaet = 0x7FFFFFFFu;
 // The elements of a value of element type T: its single value, or those of its
 // set or list.
 template <class E>
-std::vector<E> Elemente(AnyType const* wert)
+std::vector<E> Elemente(AnyWert const* wert)
 {
     std::vector<E> ergebnis;
     if (wert->IstMehrwertig() && !wert->IstGeordnet()) {
@@ -58,7 +58,7 @@ std::vector<E> Elemente(AnyType const* wert)
 // Calls f with each element of a value of element type E, as Elemente gives
 // them, without collecting them first.
 template <class E, class F>
-void JedesElement(AnyType const* wert, F&& f)
+void JedesElement(AnyWert const* wert, F&& f)
 {
     if (wert->IstMehrwertig() && !wert->IstGeordnet()) {
         for (E const& e : wert->Gib<Menge<E>>())
@@ -118,7 +118,7 @@ private:
 };
 
 // The objects a reference value names, in order; null for those that are gone.
-std::vector<Fachobjekt*> Partner(AnyType const* wert)
+std::vector<Fachobjekt*> Partner(AnyWert const* wert)
 {
     std::vector<Fachobjekt*> ergebnis;
     for (PasIdentifizierer const& h : Elemente<PasIdentifizierer>(wert))
@@ -126,13 +126,13 @@ std::vector<Fachobjekt*> Partner(AnyType const* wert)
     return ergebnis;
 }
 
-bool IstEinzeltext(AnyType const* wert)
+bool IstEinzeltext(AnyWert const* wert)
 {
     return wert != nullptr && !wert->IstMehrwertig() && wert->GibTyp() == typ_string && !wert->IstUnbelegt();
 }
 
 // The single text, or the single integer in decimal; ok false for anything else.
-Text Einzeltext(AnyType const* wert, bool& ok, bool& ganzzahl)
+Text Einzeltext(AnyWert const* wert, bool& ok, bool& ganzzahl)
 {
     ok = false;
     ganzzahl = false;
@@ -197,7 +197,7 @@ bool Fachobjekt::IstGueltig() const
         if (p->IstErweiterung() && !Umgebung::GibErweiterungen())
             continue;
         // By the definition: its slot is known, the name need not be looked up.
-        AnyType const* wert = Gib(p);
+        AnyWert const* wert = Gib(p);
         unsigned int n = wert->GibAnzahl();
         if (n > 0) {
             if (vereinigung)
@@ -312,7 +312,7 @@ bool Fachobjekt::IstGueltig() const
     return gueltig;
 }
 
-bool Fachobjekt::PruefeAnordnung(Eigenschaft const* p, AnyType const* wert) const
+bool Fachobjekt::PruefeAnordnung(Eigenschaft const* p, AnyWert const* wert) const
 {
     Text const name = p->GibName();
     if (wert->GibTyp() != typ_fachobjekt) {
@@ -326,14 +326,14 @@ bool Fachobjekt::PruefeAnordnung(Eigenschaft const* p, AnyType const* wert) cons
     eTyp const erwartet = sortierung->GibTyp();
     bool gueltig = true;
     bool erster = true;
-    AnyType vorher;
+    AnyWert vorher;
     for (Fachobjekt* partner : Partner(wert)) {
         if (partner == nullptr)
             continue;
         FixMe halt(partner);
         bool stopp = false;
         try {
-            AnyType const* aktuell = partner->Gib(sortname);
+            AnyWert const* aktuell = partner->GibInhalt(sortname);
             eTyp const typ = aktuell->IstUnbelegt() ? typ_leer : aktuell->GibTyp();
             if (typ == typ_leer) {
                 Fehlermeldung(kAttOrderedEmpty, name, sortname);
@@ -409,14 +409,14 @@ bool Fachobjekt::PruefeBedingung(Eigenschaft const* p) const
     Text const bedingung = p->GibBedingungsName();
     eBedingungsTyp const typ = p->GibBedingungsTyp();
     Text const typtext = AlsText(typ);
-    bool const eigen = !Gib(name)->IstLeer() && !Gib(name)->IstUnbelegt();
+    bool const eigen = !GibInhalt(name)->IstLeer() && !GibInhalt(name)->IstUnbelegt();
     unsigned int k = 0;
     bool getroffen = false;
     bool gueltig = true;
     for (Eigenschaft const* l : p->GibVerbundeneEigenschaften()) {
         if (l == nullptr || l->GibName() == name)
             continue;
-        AnyType const* wert = Gib(l->GibName());
+        AnyWert const* wert = GibInhalt(l->GibName());
         if (!wert->IstLeer() && !wert->IstUnbelegt())
             ++k;
         if (typ == bed_xoder) {
@@ -465,14 +465,14 @@ int Fachobjekt::SchluesselobjektPruefen() const
     bool ok = false, ganzzahl = false;
     Text schluessel;
     if (HatEigenschaft(kennungsname))
-        schluessel = Einzeltext(Gib(kennungsname), ok, ganzzahl);
+        schluessel = Einzeltext(GibInhalt(kennungsname), ok, ganzzahl);
     if (!ok)
         bits |= 0x01;
     unsigned int index = 0;
     Text langtext;
-    if (art->FindeEigenschaft(langtextname, index) != nullptr && IstEinzeltext(Gib(langtextname)) &&
-        Gib(langtextname)->Gib<Text>().size() != 0)
-        langtext = Gib(langtextname)->Gib<Text>();
+    if (art->FindeEigenschaft(langtextname, index) != nullptr && IstEinzeltext(GibInhalt(langtextname)) &&
+        GibInhalt(langtextname)->Gib<Text>().size() != 0)
+        langtext = GibInhalt(langtextname)->Gib<Text>();
     else
         bits |= 0x02;
 
@@ -488,7 +488,7 @@ int Fachobjekt::SchluesselobjektPruefen() const
         } else if (e->IstLangtext()) {
             teile.push_back(e);
             bool tok = false, tganz = false;
-            zusammen = zusammen + "_" + Einzeltext(Gib(e->GibName()), tok, tganz);
+            zusammen = zusammen + "_" + Einzeltext(GibInhalt(e->GibName()), tok, tganz);
         }
     }
     bool gefunden = false;
@@ -543,9 +543,9 @@ int Fachobjekt::AufzaehlungswertPruefen(Text const& langtextname) const
 {
     unsigned int index = 0;
     Eigenschaft const* lt = m_pObjektart->FindeEigenschaft(langtextname, index);
-    if (lt == nullptr || !IstEinzeltext(Gib(langtextname)) || Gib(langtextname)->Gib<Text>().size() == 0)
+    if (lt == nullptr || !IstEinzeltext(GibInhalt(langtextname)) || GibInhalt(langtextname)->Gib<Text>().size() == 0)
         return 0x02;
-    return IstLangtextVon(lt->LiesLangtexte(), Gib(langtextname)->Gib<Text>()) ? 0 : 0x10;
+    return IstLangtextVon(lt->LiesLangtexte(), GibInhalt(langtextname)->Gib<Text>()) ? 0 : 0x10;
 }
 
 bool Fachobjekt::MeldeSchluesselobjekt(int bits) const
@@ -560,14 +560,14 @@ bool Fachobjekt::MeldeSchluesselobjekt(int bits) const
         if (kennungsname.size() == 0 || !HatEigenschaft(kennungsname))
             return unbekannt;
         bool ok = false, ganzzahl = false;
-        Text const t = Einzeltext(Gib(kennungsname), ok, ganzzahl);
+        Text const t = Einzeltext(GibInhalt(kennungsname), ok, ganzzahl);
         return ok && t.size() != 0 ? t : unbekannt;
     };
     Text const r = art->IstSchluesseltabelle() ? schluesseltext() : Text();
     Text q = unbekannt;
-    if (langtextname.size() != 0 && HatEigenschaft(langtextname) && IstEinzeltext(Gib(langtextname)) &&
-        Gib(langtextname)->Gib<Text>().size() != 0)
-        q = Gib(langtextname)->Gib<Text>();
+    if (langtextname.size() != 0 && HatEigenschaft(langtextname) && IstEinzeltext(GibInhalt(langtextname)) &&
+        GibInhalt(langtextname)->Gib<Text>().size() != 0)
+        q = GibInhalt(langtextname)->Gib<Text>();
 
     bool gueltig = true;
     if (bits & 0x03) {
@@ -655,7 +655,7 @@ bool Fachobjekt::HatGueltigeFachbedeutung(Fachbedeutungsliste const* liste, eFbV
     if (codename.size() == 0)
         return false;
     try {
-        AnyType const* wert = HatEigenschaft(codename) ? Gib(codename) : nullptr;
+        AnyWert const* wert = HatEigenschaft(codename) ? GibInhalt(codename) : nullptr;
         if (wert == nullptr || wert->IstMehrwertig() || wert->GibTyp() != typ_string || wert->IstUnbelegt())
             return true;
         Text const code = wert->Gib<Text>();
@@ -727,7 +727,7 @@ bool Fachobjekt::HatGueltigeFachbedeutung(Fachbedeutungsliste const* liste, eFbV
                 auto bezug = [this](char const* name) {
                     if (!HatEigenschaft(Text(name)))
                         return false;
-                    AnyType const* w = Gib(Text(name));
+                    AnyWert const* w = GibInhalt(Text(name));
                     return w->GibTyp() == typ_fachobjekt && !w->IstGeordnet() && w->GibAnzahl() > 0;
                 };
                 if (bezug("ist_Bereichsobjekt"))

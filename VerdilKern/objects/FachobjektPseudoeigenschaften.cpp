@@ -7,7 +7,7 @@
 #include "Fremdobjekt.h"
 
 #include "AufzaehlungenSchema.h"
-#include "AnyType.h"
+#include "AnyWert.h"
 #include "Ausnahmen.h"
 #include "Eigenschaft.h"
 #include "LockingConditional.h"
@@ -68,10 +68,10 @@ void Fachobjekt::SetzeVIAKATID()
     if (m_pObjektart->FindeEigenschaft(name, index) == nullptr)
         return;
     // An identifier the object has is kept, an empty text as well.
-    AnyType const* jetzt = Gib(name);
+    AnyWert const* jetzt = GibInhalt(name);
     if (jetzt->GibAggregation() == agg_ohne && jetzt->GibTyp() == typ_string)
         return;
-    AnyType neu;
+    AnyWert neu;
     neu.Setze<Text>(GibGUID(true));
     Setze(name, neu, true, false, false);
 }
@@ -158,7 +158,7 @@ void Fachobjekt::SetzeBenutzerattribut(unsigned long long wert)
     Eigenschaft const* e = UserAttributeInit();
     if (e == nullptr)
         throw AbbruchFehler(Text(kBenutzerattributFehlt), at_FatalerFehler, mt_abbruch, this);
-    AnyType neu;
+    AnyWert neu;
     neu.Setze<unsigned long long>(wert);
     Setze(e, kIndexBenutzerattribut, e->GibName(), neu, false, true, true);
 }
@@ -168,7 +168,7 @@ unsigned long long Fachobjekt::GibBenutzerattribut() const
     LockingConditional sperre(SyncContainer::Objekt()->GibFachobjektSperre(), 1, __LINE__, "Fachobjekt");
     Eigenschaft const* e = UserAttributeInit();
     if (e != nullptr) {
-        AnyType const* wert = Gib(e);
+        AnyWert const* wert = Gib(e);
         if (!wert->IstUnbelegt() && wert->GibTyp() == typ_longinteger && wert->GibAnzahl() > 0)
             return wert->GibAnfangswert<unsigned long long>();
     }
@@ -183,7 +183,7 @@ bool Fachobjekt::Verknuepfe(Fremdobjekt* fremd)
     Eigenschaft const* e = ForeignInit();
     if (e == nullptr)
         throw AbbruchFehler(Text(kVerknuepfungFehlt), at_FatalerFehler, mt_abbruch, this);
-    AnyType neu;
+    AnyWert neu;
     neu.Setze<unsigned long long>(reinterpret_cast<std::uintptr_t>(fremd));
     Setze(e, kIndexFremdreferenz, e->GibName(), neu, false, true, true);
     return true;
@@ -196,7 +196,7 @@ bool Fachobjekt::Loese(Fremdobjekt* fremd)
     Eigenschaft const* e = ForeignInit();
     if (e == nullptr)
         throw AbbruchFehler(Text(kAufloesungFehlt), at_FatalerFehler, mt_abbruch, this);
-    AnyType wert;
+    AnyWert wert;
     wert.Setze<unsigned long long>(reinterpret_cast<std::uintptr_t>(fremd));
     Loesche(e->GibName(), &wert, false, e);
     return true;
@@ -211,7 +211,7 @@ Menge<Fremdobjekt*> Fachobjekt::GibFremdobjekte() const
     if (e == nullptr)
         return fremde;
     LockingConditional sperre(SyncContainer::Objekt()->GibFachobjektSperre(), 1, __LINE__, "Fachobjekt");
-    AnyType const* wert = Gib(e);
+    AnyWert const* wert = Gib(e);
     if (wert == nullptr || wert->IstUnbelegt() || wert->GibTyp() != typ_longinteger)
         return fremde;
     // A foreign object that knew nothing of the link (only this side made it)

@@ -27,7 +27,7 @@ namespace {
 // Hands each element of the value to f: a set or list in its order, else the
 // single value (whose read refuses what is no single value of T).
 template <class T, class F>
-void FuerJedesElement(AnyType const& wert, F&& f)
+void FuerJedesElement(AnyWert const& wert, F&& f)
 {
     if (!wert.IstMehrwertig()) {
         f(wert.Gib<T>());
@@ -64,7 +64,7 @@ void Fachobjekt::Binaeranteile::Elementliste::Sortiere()
     std::sort(anfang, anfang + m_nAnzahl);
 }
 
-void Fachobjekt::Binaeranteile::Beginne(AnyType& satz)
+void Fachobjekt::Binaeranteile::Beginne(AnyWert& satz)
 {
     m_pSatz = &satz;
     if (satz.GibTyp() != typ_binaerdaten)
@@ -112,7 +112,7 @@ void Fachobjekt::Binaeranteile::Schliesse()
     });
 }
 
-void Fachobjekt::Binaeranteile::Elemente(AnyType const& satz, Elementliste& elemente)
+void Fachobjekt::Binaeranteile::Elemente(AnyWert const& satz, Elementliste& elemente)
 {
     if (!satz.IstUnbelegt())
         FuerJedesElement<Binaerdaten*>(satz, [&](Binaerdaten* b) {
@@ -125,9 +125,9 @@ void Fachobjekt::Binaeranteile::Elemente(AnyType const& satz, Elementliste& elem
 
 template <class T>
 void Fachobjekt::SetzeWert(Text const& name, eAggreg aggregation, bool hinzu, unsigned int position,
-                           AnyType const& wert)
+                           AnyWert const& wert)
 {
-    AnyType& gespeichert = m_pWerte[position].m_Wert;
+    AnyWert& gespeichert = m_pWerte[position].Inhalt();
     eTyp const typ = gespeichert.GibTyp();
     eAggreg const art = gespeichert.GibAggregation();
     bool const belegt = typ != typ_leer;
@@ -176,7 +176,7 @@ void Fachobjekt::SetzeWert(Text const& name, eAggreg aggregation, bool hinzu, un
         if (kandidaten.size() > 1)
             Umgebung::Melde(-1,
                             GibObjektartname() + kEinwertigesAttribut + "\"" + name + "\"" + kVomTyp +
-                                AlsText(AnyType::TypVon<T>()) + kWirdMultipel +
+                                AlsText(AnyWert::TypVon<T>()) + kWirdMultipel +
                                 (belegt ? vorher + "," : Text()) + wert.GibText(),
                             mt_info, pt_meldungen);
         break;
@@ -207,7 +207,7 @@ void Fachobjekt::SetzeWert(Text const& name, eAggreg aggregation, bool hinzu, un
 }
 
 #define VERDIL_SETZEWERT(T)                                                                                  \
-    template void Fachobjekt::SetzeWert<T>(Text const&, eAggreg, bool, unsigned int, AnyType const&);
+    template void Fachobjekt::SetzeWert<T>(Text const&, eAggreg, bool, unsigned int, AnyWert const&);
 VERDIL_SETZEWERT(int)
 VERDIL_SETZEWERT(double)
 VERDIL_SETZEWERT(float)

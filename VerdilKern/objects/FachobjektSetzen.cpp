@@ -43,7 +43,7 @@ using namespace Objektmeldung;
 // Relations are merged as page identifiers (below).
 template <>
 void Fachobjekt::SetzeWert<Fachobjekt*>(Text const& name, eAggreg aggregation, bool hinzu,
-                                        unsigned int position, AnyType const& wert);
+                                        unsigned int position, AnyWert const& wert);
 
 // Each partner of a relation write with the definition and index of the
 // inverse relation it receives this object in (null where it keeps none),
@@ -102,13 +102,13 @@ struct Fachobjekt::Partnerschreiben {
     // (SetzeGelesen); false, having changed nothing, where the worker must
     // write it.
     static bool SetzeGelesen(Fachobjekt& objekt, Eigenschaft const* definition, unsigned int index,
-                             AnyType& wert, Fachobjekt* partner);
+                             AnyWert& wert, Fachobjekt* partner);
     // The record write of SetzeGelesen; danach runs after the record is marked
     // and before the geometry is compacted. einzeln: a single relation, stored
     // as the partner's handle, made once for the check.
     template <class F>
     static void SchreibeGelesen(Fachobjekt& objekt, Eigenschaft const* definition, unsigned int index,
-                                AnyType& wert, PasIdentifizierer const* einzeln, F&& danach);
+                                AnyWert& wert, PasIdentifizierer const* einzeln, F&& danach);
     // The record a write takes: in a vector filled in order the next one, in
     // place (GibWert's first step), else GibWert's, which may make the vector.
     static unsigned int NimmSatz(Fachobjekt& objekt, Eigenschaft const* definition, unsigned int index,
@@ -124,10 +124,10 @@ struct Fachobjekt::Partnerschreiben {
     // and filled there by fuelle(container): nothing is built aside only to
     // change places. A filling that fails leaves the record empty again.
     template <class C, class F>
-    static void FuelleLeer(AnyType& gespeichert, eAggreg art, F&& fuelle);
+    static void FuelleLeer(AnyWert& gespeichert, eAggreg art, F&& fuelle);
     // Whether the reference value (of type 18) names that one handle and no
     // other: a set or list is counted in place, not walked.
-    static bool NenntNur(AnyType const& wert, PasIdentifizierer const& kennung);
+    static bool NenntNur(AnyWert const& wert, PasIdentifizierer const& kennung);
     // The check of one partner (PruefePartner): the definition and index of
     // the inverse relation it keeps, or none; inverse is the name looked for,
     // which a partner's type may change for the partners after it.
@@ -138,12 +138,12 @@ struct Fachobjekt::Partnerschreiben {
                           Fachobjekt* bezug);
     // Whether a value of the type changes hands with the record's value by
     // swapping (the record owns nothing).
-    static bool IstTauschbar(eTyp typ, AnyType const& gespeichert);
+    static bool IstTauschbar(eTyp typ, AnyWert const& gespeichert);
     // SchreibeGelesen for a plain value (true): out of line, so that the
     // reader's write into the next record of a vector filled in order, which
     // Fachobjekt::SetzeGelesen makes in place, calls nothing on its way.
     [[gnu::noinline]] static bool SchreibeEinfach(Fachobjekt& objekt, Eigenschaft const* definition,
-                                                  unsigned int index, AnyType& wert);
+                                                  unsigned int index, AnyWert& wert);
     // What that write still has to do when the object is not marked changed
     // yet or the geometry is compacted: the rest of SchreibeGelesen, pinned
     // (true).
@@ -165,7 +165,7 @@ namespace {
 // Whether the value lies in the object's own value vector: such a value is
 // copied before the write, since finding or growing the record may move it and
 // a replacing merge would empty it before reading it.
-bool LiegtIn(AnyType const& wert, WertType const* werte, unsigned int anzahl)
+bool LiegtIn(AnyWert const& wert, WertType const* werte, unsigned int anzahl)
 {
     // One unsigned comparison: an address below the vector wraps around, and
     // an object without a vector has no records (anzahl 0).
@@ -182,11 +182,11 @@ bool IstGeometrietyp(eTyp typ)
 // null for every other write. The inverse updates a write makes pass other
 // values, so they copy. Read on every write: the library is linked, not
 // loaded late, so the thread's block holds it at a fixed offset.
-__attribute__((tls_model("initial-exec"))) constinit thread_local AnyType* t_pUebernahme = nullptr;
+__attribute__((tls_model("initial-exec"))) constinit thread_local AnyWert* t_pUebernahme = nullptr;
 
 // The value an inverse update passes, naming the writing object: its partners'
 // versions were checked against it already.
-__attribute__((tls_model("initial-exec"))) constinit thread_local AnyType const* t_pVersionGeprueft = nullptr;
+__attribute__((tls_model("initial-exec"))) constinit thread_local AnyWert const* t_pVersionGeprueft = nullptr;
 
 // Content that is only a handle in the slot (a text, a container, a number):
 // it changes hands by swapping the slots. Binary values, coordinates and
@@ -205,40 +205,14 @@ struct Nachpin {
 
 
 // The value that carries the writing object into its partners' inverse
-// relations. Making and registering a value for each partner of each write
-// costs more than the write: each thread keeps one and lends it out; a write
-// nested in another's inverse update makes its own.
+// relations: a content on the stack, which costs a write nothing.
 class Bezugswert {
 public:
-    Bezugswert() : m_pWert(t_Frei.wert != nullptr ? std::exchange(t_Frei.wert, nullptr) : AnyType::Erzeuge()) {}
-    ~Bezugswert()
-    {
-        m_pWert->Loesche();
-        if (t_Frei.wert == nullptr)
-            t_Frei.wert = m_pWert;
-        else
-            m_pWert->Vernichte();
-    }
-    Bezugswert(Bezugswert const&) = delete;
-    Bezugswert& operator=(Bezugswert const&) = delete;
-    AnyType& operator*() const { return *m_pWert; }
+    AnyWert& operator*() const { return m_Wert; }
 
 private:
-    // Owns the thread's spare value and frees it when the thread ends.
-    struct Vorrat {
-        AnyType* wert = nullptr;
-        ~Vorrat()
-        {
-            if (wert != nullptr)
-                wert->Vernichte();
-        }
-    };
-    // At a fixed offset in the thread's block, as the write's other values.
-    __attribute__((tls_model("initial-exec"))) static thread_local Vorrat t_Frei;
-    AnyType* m_pWert;
+    mutable AnyWert m_Wert;
 };
-
-__attribute__((tls_model("initial-exec"))) thread_local Bezugswert::Vorrat Bezugswert::t_Frei;
 
 } // namespace
 
@@ -246,9 +220,9 @@ namespace {
 
 // Runs the write with the value marked as the one whose content it may take.
 template <class F>
-void MitUebernahme(AnyType& wert, F&& schreibe)
+void MitUebernahme(AnyWert& wert, F&& schreibe)
 {
-    AnyType* const vorher = t_pUebernahme;
+    AnyWert* const vorher = t_pUebernahme;
     t_pUebernahme = &wert;
     try {
         schreibe();
@@ -261,12 +235,12 @@ void MitUebernahme(AnyType& wert, F&& schreibe)
 
 } // namespace
 
-void SetzeUebernehmend(Fachobjekt& objekt, Text const& name, AnyType& wert)
+void SetzeUebernehmend(Fachobjekt& objekt, Text const& name, AnyWert& wert)
 {
     MitUebernahme(wert, [&] { objekt.Setze(name, &wert); });
 }
 
-void SchreibeUebernehmend(AnyType& wert, void (*schreibe)(void*), void* kontext)
+void SchreibeUebernehmend(AnyWert& wert, void (*schreibe)(void*), void* kontext)
 {
     MitUebernahme(wert, [&] { schreibe(kontext); });
 }
@@ -274,7 +248,7 @@ void SchreibeUebernehmend(AnyType& wert, void (*schreibe)(void*), void* kontext)
 // Reads the value in place: GibHandles and Gib copy the container, and the
 // set's and list's own positions are heap objects.
 template <class F>
-void Fachobjekt::FuerJedesHandle(AnyType const& wert, F&& f)
+void Fachobjekt::FuerJedesHandle(AnyWert const& wert, F&& f)
 {
     // An empty set or list has no container in its slot.
     if (wert.GibAggregation() == agg_menge) {
@@ -295,14 +269,14 @@ void Fachobjekt::FuerJedesHandle(AnyType const& wert, F&& f)
 namespace {
 
 // A worker writing into objects only it can reach needs no value section.
-Sync::CriticalRegion* Wertsperre(Fachobjekt const* objekt, AnyType const* wert)
+Sync::CriticalRegion* Wertsperre(Fachobjekt const* objekt, AnyWert const* wert)
 {
     return wert != nullptr ? Eigenbereich::Wertsperre(objekt, *wert) : SyncContainer::Objekt()->GibFachobjektSperre();
 }
 
 } // namespace
 
-void Fachobjekt::Setze(Text const& name, AnyType const* wert)
+void Fachobjekt::Setze(Text const& name, AnyWert const* wert)
 {
     LockingConditional sperre(Wertsperre(this, wert), 1, __LINE__, "Fachobjekt");
     if (wert == nullptr)
@@ -312,7 +286,7 @@ void Fachobjekt::Setze(Text const& name, AnyType const* wert)
     Setze(name, *wert, true, false, true);
 }
 
-void Fachobjekt::FuegeHinzu(Text const& name, AnyType const* wert)
+void Fachobjekt::FuegeHinzu(Text const& name, AnyWert const* wert)
 {
     LockingConditional sperre(Wertsperre(this, wert), 1, __LINE__, "Fachobjekt");
     if (wert == nullptr)
@@ -352,12 +326,12 @@ struct Satzmarken {
 
 } // namespace
 
-inline void Fachobjekt::TauscheInhalt(AnyType& gespeichert, AnyType& quelle)
+inline void Fachobjekt::TauscheInhalt(AnyWert& gespeichert, AnyWert& quelle)
 {
     // Type, aggregation and the empty mark change places; the other flags and
     // the byte before the slot stay. As one word each, as the records' maker
-    // writes them (AnyType(Reihenglied)): byte by byte it takes twice the steps.
-    static constexpr unsigned char kWandertBytes[4] = {0xFF, 0xFF, AnyType::kLeer, 0};
+    // writes them (AnyWert(Reihenglied)): byte by byte it takes twice the steps.
+    static constexpr unsigned char kWandertBytes[4] = {0xFF, 0xFF, AnyWert::kLeer, 0};
     uint32_t kWandert;
     std::memcpy(&kWandert, kWandertBytes, sizeof kWandert);
     uint32_t kopfG;
@@ -381,9 +355,8 @@ inline bool Fachobjekt::IstBereit(Eigenschaft const* definition)
     return definition->m_bKonfiguriert && art != nullptr && art->m_bFertig.load(std::memory_order_acquire);
 }
 
-inline void Fachobjekt::MerkeGeschrieben(Eigenschaft const* definition, unsigned int position, bool angelegt)
+inline void Fachobjekt::MerkeGeschrieben(Eigenschaft const* definition, bool angelegt)
 {
-    m_pWerte[position].m_Wert.Schuetze(true);
     eImplizit const implizit = definition->m_eImplizit;
     if (angelegt && implizit == imp_kennung)
         SetzeReferenz(true);
@@ -414,7 +387,7 @@ void Fachobjekt::MerkeGeaendert()
     Partnerschreiben::MerkeVeraendert(*this, (flaggen & kVeraendert) == kVeraendert);
 }
 
-void Fachobjekt::Setze(Text const& name, AnyType const& wert, bool invers, bool hinzu, bool streng)
+void Fachobjekt::Setze(Text const& name, AnyWert const& wert, bool invers, bool hinzu, bool streng)
 {
     unsigned int index = 0;
     Eigenschaft const* definition = m_pObjektart->FindeEigenschaft(name, index);
@@ -459,7 +432,7 @@ bool Fachobjekt::IstKompakteLage(Eigenschaft const* definition)
 }
 
 void Fachobjekt::Setze(Eigenschaft const* definition, unsigned int index, Text const& name,
-                       AnyType const& wert, bool invers, bool hinzu, bool streng)
+                       AnyWert const& wert, bool invers, bool hinzu, bool streng)
 {
     // Everything that can refuse the write runs before anything changes, so a
     // refused write leaves this object and its partners as they were.
@@ -498,7 +471,7 @@ void Fachobjekt::Setze(Eigenschaft const* definition, unsigned int index, Text c
     eTyp const vt = pt == typ_geometrie && IstGeometrietyp(wert.GibTyp()) ? typ_geometrie : wert.GibTyp();
     // The element count; a single value counts one without a call, and a set or
     // list is counted only where the count decides.
-    auto anzahl = [](AnyType const& w) { return w.GibTyp() == typ_leer ? 0 : w.IstMehrwertig() ? w.size() : 1; };
+    auto anzahl = [](AnyWert const& w) { return w.GibTyp() == typ_leer ? 0 : w.IstMehrwertig() ? w.size() : 1; };
 
     // One coordinate written into the position relation of a point of the
     // standard's model is the point's compact position; nothing else of this
@@ -566,17 +539,10 @@ void Fachobjekt::Setze(Eigenschaft const* definition, unsigned int index, Text c
 
     // The value is read after the record is found or made, which may move the
     // records: one of this object's own values is taken as a copy.
-    struct Kopie {
-        AnyType* wert = nullptr;
-        ~Kopie()
-        {
-            if (wert != nullptr)
-                wert->Vernichte();
-        }
-    } kopie;
+    std::optional<AnyWert> kopie;
     if (LiegtIn(wert, m_pWerte, m_nWerte))
-        kopie.wert = wert.Kopiere();
-    AnyType const& v = kopie.wert != nullptr ? *kopie.wert : wert;
+        kopie.emplace(wert);
+    AnyWert const& v = kopie ? *kopie : wert;
     Partnerschreiben::Eintrag const* const erster =
         partnerschreiben && partnerschreiben->erster ? &*partnerschreiben->erster : nullptr;
 
@@ -586,7 +552,7 @@ void Fachobjekt::Setze(Eigenschaft const* definition, unsigned int index, Text c
     Satzmarken const alt =
         Satzmarken::Nimm(satz, index, zuruecksetzen ? WertType::kMitLeerwert : WertType::kMitWert);
     try {
-        AnyType& gespeichert = satz.m_Wert;
+        AnyWert& gespeichert = satz.Inhalt();
         Binaeranteile const anteile(gespeichert, pt == typ_binaerdaten || vt == typ_binaerdaten ||
                                                      gespeichert.GibTyp() == typ_binaerdaten);
         bool const direkt = zuruecksetzen || pa == va || (pa == agg_ohne && anzahl(v) == 1);
@@ -600,7 +566,7 @@ void Fachobjekt::Setze(Eigenschaft const* definition, unsigned int index, Text c
             else
                 gespeichert = v;
         };
-        bool const uebernehmen = &wert == t_pUebernahme && kopie.wert == nullptr && !wert.BesitztInhalt() &&
+        bool const uebernehmen = &wert == t_pUebernahme && !kopie && !wert.BesitztInhalt() &&
             !gespeichert.BesitztInhalt() && IstUebertragbar(vt) && IstUebertragbar(gespeichert.GibTyp());
         if (direkt && (!hinzu || zuruecksetzen) && uebernehmen) {
             // The caller's value takes what the record held.
@@ -665,8 +631,8 @@ void Fachobjekt::Setze(Eigenschaft const* definition, unsigned int index, Text c
     }
 
     if (pt == typ_geometrie && vt == typ_geometrie)
-        m_pWerte[position].m_Wert.UebernimmInhalt(true);
-    MerkeGeschrieben(definition, position, angelegt);
+        m_pWerte[position].Inhalt().UebernimmInhalt(true);
+    MerkeGeschrieben(definition, angelegt);
 
     // The inverse update only adds: objects the old value referred to keep this
     // object in their inverse relations until it is destroyed.
@@ -675,7 +641,7 @@ void Fachobjekt::Setze(Eigenschaft const* definition, unsigned int index, Text c
         (*bezug).SetzeId(PasIdentifizierer(this));
         // The partners' versions equal this object's (checked above): their
         // writes skip the check.
-        AnyType const* const vorher = std::exchange(t_pVersionGeprueft, &*bezug);
+        AnyWert const* const vorher = std::exchange(t_pVersionGeprueft, &*bezug);
         try {
             partnerschreiben->FuerJeden([&](Partnerschreiben::Eintrag const& eintrag) {
                 if (eintrag.definition == nullptr)
@@ -726,7 +692,7 @@ bool IstEinfach(eTyp typ)
 
 } // namespace
 
-inline bool Fachobjekt::Partnerschreiben::IstTauschbar(eTyp typ, AnyType const& gespeichert)
+inline bool Fachobjekt::Partnerschreiben::IstTauschbar(eTyp typ, AnyWert const& gespeichert)
 {
     return !gespeichert.BesitztInhalt() && IstUebertragbar(typ) && IstUebertragbar(gespeichert.GibTyp());
 }
@@ -735,14 +701,14 @@ bool Fachobjekt::Partnerschreiben::BeendeFolgesatz(Fachobjekt& objekt, Eigenscha
                                                    unsigned int position)
 {
     Nachpin const nachpin{++objekt.m_nPins};
-    objekt.MerkeGeschrieben(definition, position, false);
+    objekt.MerkeGeschrieben(definition, false);
     if (definition->m_bKompakteGeometrie && !definition->m_bInvers)
         objekt.KomprimiereGeometrie(definition, position);
     return true;
 }
 
 template <class C, class F>
-void Fachobjekt::Partnerschreiben::FuelleLeer(AnyType& gespeichert, eAggreg art, F&& fuelle)
+void Fachobjekt::Partnerschreiben::FuelleLeer(AnyWert& gespeichert, eAggreg art, F&& fuelle)
 {
     // A record that holds nothing takes the empty state in place.
     gespeichert.Loesche();
@@ -759,7 +725,7 @@ void Fachobjekt::Partnerschreiben::FuelleLeer(AnyType& gespeichert, eAggreg art,
 
 template <class F>
 void Fachobjekt::Partnerschreiben::SchreibeGelesen(Fachobjekt& objekt, Eigenschaft const* definition,
-                                                   unsigned int index, AnyType& wert,
+                                                   unsigned int index, AnyWert& wert,
                                                    PasIdentifizierer const* einzeln, F&& danach)
 {
     Nachpin const nachpin{++objekt.m_nPins};
@@ -767,7 +733,7 @@ void Fachobjekt::Partnerschreiben::SchreibeGelesen(Fachobjekt& objekt, Eigenscha
     bool angelegt = false;
     unsigned int const position = NimmSatz(objekt, definition, index, angelegt);
     WertType& satz = objekt.m_pWerte[position];
-    AnyType& gespeichert = satz.m_Wert;
+    AnyWert& gespeichert = satz.Inhalt();
     if (IstTauschbar(typ, gespeichert)) {
         Satzmarken::Setze(satz, index, WertType::kMitWert);
         TauscheInhalt(gespeichert, wert);
@@ -797,13 +763,13 @@ void Fachobjekt::Partnerschreiben::SchreibeGelesen(Fachobjekt& objekt, Eigenscha
             throw;
         }
     }
-    objekt.MerkeGeschrieben(definition, position, angelegt);
+    objekt.MerkeGeschrieben(definition, angelegt);
     danach();
     if (definition->m_bKompakteGeometrie && !definition->m_bInvers)
         objekt.KomprimiereGeometrie(definition, position);
 }
 
-bool Fachobjekt::SetzeGelesen(Eigenschaft const* definition, unsigned int index, AnyType& wert, Fachobjekt* partner)
+bool Fachobjekt::SetzeGelesen(Eigenschaft const* definition, unsigned int index, AnyWert& wert, Fachobjekt* partner)
 {
     // Each condition stands for a branch of the worker that such a write does
     // not take: a refusal, the full pin, a conversion, a copy.
@@ -824,20 +790,19 @@ bool Fachobjekt::SetzeGelesen(Eigenschaft const* definition, unsigned int index,
     // IstTauschbar for the types let through here, of which only a binary
     // value does not change hands, and a record that mostly holds nothing yet.
     unsigned int const position = GibFolgesatz(index);
-    auto tauschbar = [&](AnyType const& gespeichert) {
+    auto tauschbar = [&](AnyWert const& gespeichert) {
         eTyp const alt = gespeichert.GibTyp();
         return !gespeichert.BesitztInhalt() && (alt == typ_leer || IstUebertragbar(alt));
     };
-    if (position == kKeinePosition || typ == typ_binaerdaten || !tauschbar(m_pWerte[position].m_Wert))
+    if (position == kKeinePosition || typ == typ_binaerdaten || !tauschbar(m_pWerte[position].Inhalt()))
         return Partnerschreiben::SchreibeEinfach(*this, definition, index, wert);
     ++m_nBelegtBis;
     WertType& satz = m_pWerte[position];
     Satzmarken::Setze(satz, index, WertType::kMitWert);
-    TauscheInhalt(satz.m_Wert, wert);
-    // MerkeGeschrieben without the vector made (angelegt): protected here, the
-    // marks and the compaction checked in place. Nothing up to here reads the
-    // pins SchreibeGelesen holds around its write; BeendeFolgesatz holds them.
-    satz.m_Wert.Schuetze(true);
+    TauscheInhalt(satz.Inhalt(), wert);
+    // MerkeGeschrieben without the vector made (angelegt): the marks and the
+    // compaction checked in place. Nothing up to here reads the pins
+    // SchreibeGelesen holds around its write; BeendeFolgesatz holds them.
     uint16_t const flaggen = m_nFlaggen.load(std::memory_order_relaxed);
     bool const ohneMarken = (flaggen & (kVeraendert | kGeaendert)) != (kVeraendert | kGeaendert);
     if ((definition->m_eImplizit == imp_schema && ohneMarken) ||
@@ -847,14 +812,14 @@ bool Fachobjekt::SetzeGelesen(Eigenschaft const* definition, unsigned int index,
 }
 
 bool Fachobjekt::Partnerschreiben::SchreibeEinfach(Fachobjekt& objekt, Eigenschaft const* definition,
-                                                   unsigned int index, AnyType& wert)
+                                                   unsigned int index, AnyWert& wert)
 {
     SchreibeGelesen(objekt, definition, index, wert, nullptr, [] {});
     return true;
 }
 
 bool Fachobjekt::Partnerschreiben::SetzeGelesen(Fachobjekt& objekt, Eigenschaft const* definition,
-                                                unsigned int index, AnyType& wert, Fachobjekt* partner)
+                                                unsigned int index, AnyWert& wert, Fachobjekt* partner)
 {
     // The value names the partner alone, which is of this object's version;
     // the partner's side is checked before anything changes, as the worker
@@ -888,7 +853,7 @@ bool Fachobjekt::Partnerschreiben::SetzeGelesen(Fachobjekt& objekt, Eigenschaft 
     return true;
 }
 
-bool Fachobjekt::Partnerschreiben::NenntNur(AnyType const& wert, PasIdentifizierer const& kennung)
+bool Fachobjekt::Partnerschreiben::NenntNur(AnyWert const& wert, PasIdentifizierer const& kennung)
 {
     switch (wert.GibAggregation()) {
     case agg_ohne:
@@ -925,7 +890,7 @@ void Fachobjekt::Partnerschreiben::NimmBezug(Fachobjekt& partner, Eigenschaft co
     WertType& satz = partner.m_pWerte[position];
     Satzmarken const alt = Satzmarken::Nimm(satz, index, WertType::kMitWert);
     try {
-        AnyType& gespeichert = satz.m_Wert;
+        AnyWert& gespeichert = satz.Inhalt();
         eTyp const typ = gespeichert.GibTyp();
         eAggreg const art = gespeichert.GibAggregation();
         if (pa == agg_menge && typ == typ_leer) {
@@ -954,7 +919,7 @@ void Fachobjekt::Partnerschreiben::NimmBezug(Fachobjekt& partner, Eigenschaft co
         alt.GibZurueck(partner.m_pWerte[position]);
         throw;
     }
-    partner.MerkeGeschrieben(definition, position, angelegt);
+    partner.MerkeGeschrieben(definition, angelegt);
     if (definition->m_bKompakteGeometrie && !definition->m_bInvers)
         partner.KomprimiereGeometrie(definition, position);
 }
@@ -1066,11 +1031,11 @@ bool Fachobjekt::testElementInListe(Eigenschaft const* definition, Text const& a
 // readers add the members of a relation one by one.
 template <>
 void Fachobjekt::SetzeWert<Fachobjekt*>(Text const& name, eAggreg aggregation, bool hinzu,
-                                        unsigned int position, AnyType const& wert)
+                                        unsigned int position, AnyWert const& wert)
 {
     // The value never lies in this object's records (Setze copies such a value
     // first), so it is read in place while the record grows.
-    AnyType& gespeichert = m_pWerte[position].m_Wert;
+    AnyWert& gespeichert = m_pWerte[position].Inhalt();
     eTyp const typ = gespeichert.GibTyp();
     eAggreg const art = gespeichert.GibAggregation();
     bool const passt = typ == wert.GibTyp();

@@ -103,7 +103,7 @@ char const* GeometrieeigenschaftZuEinheit(int einheit)
     }
 }
 
-bool IstBrauchbar(AnyType const* wert)
+bool IstBrauchbar(AnyWert const* wert)
 {
     return wert != nullptr && !wert->IstUnbelegt() && !wert->IstMehrwertig();
 }
@@ -203,7 +203,7 @@ eKoordRefSys Fachobjekt::Traversiere(Transformierer const* transformierer, eKoor
                 continue;
             Text const name = eigenschaft->GibName();
             // By the definition: its slot is known, the name need not be looked up.
-            AnyType const* wert = Gib(eigenschaft);
+            AnyWert const* wert = Gib(eigenschaft);
             if (!IstBrauchbar(wert))
                 continue;
             Fachobjekt* halter = this;
@@ -217,7 +217,7 @@ eKoordRefSys Fachobjekt::Traversiere(Transformierer const* transformierer, eKoor
                     if (halter == nullptr)
                         continue;
                     haltername = Text(ziel);
-                    wert = halter->Gib(haltername);
+                    wert = halter->GibInhalt(haltername);
                 } catch (Ausnahme const&) {
                     continue;
                 }
@@ -258,7 +258,7 @@ eKoordRefSys Fachobjekt::Traversiere(Transformierer const* transformierer, eKoor
                     MeldeNichtTransformiert(s, ziel);
                     return false;
                 }
-                AnyType ersatz;
+                AnyWert ersatz;
                 ersatz.Setze<Geometrie*>(neu.get());
                 // The own property by its definition and slot, without a name lookup.
                 if (halter == this && eigenschaft->GibIndex() >= 0)
@@ -358,7 +358,7 @@ void Fachobjekt::TraversierePunkt(Transformierer const* transformierer, eKoordRe
     Eigenschaft const* definition = m_pObjektart->FindeEigenschaft(Text(K::kHatLage), index);
     if (definition == nullptr)
         return;
-    AnyType* wert = const_cast<AnyType*>(Suche(index));
+    AnyWert* wert = const_cast<AnyWert*>(Suche(index));
     if (wert == nullptr || wert->IstUnbelegt() || wert->GibTyp() != typ_koordinate || wert->IstMehrwertig())
         return;
     gefunden = true;
@@ -379,16 +379,18 @@ void Fachobjekt::TraversierePosition(Transformierer const* transformierer, eKoor
         return;
 
     Version const& version = *m_pObjektart->GibVersion();
-    std::unique_ptr<AnyType, void (*)(AnyType*)> wert(AnyType::Erzeuge<double>(k.X(), true),
-                                                      [](AnyType* w) { w->Vernichte(); });
-    wert->FuegeHinzu<double>(k.Y());
+    Liste<double> zahlen;
+    zahlen.push_back(k.X());
+    zahlen.push_back(k.Y());
     if (k.Z() != Koordinate::kOhneHoehe)
-        wert->FuegeHinzu<double>(k.Z());
-    Setze(Text(K::kKoordinate), wert.get());
-    Setze_Datum(version, m_pDatenbestand, k.E_in_pos_ref_system(), *wert);
-    Setze(Text(K::kInPosRefSystem), wert.get());
-    Setze_Koordinatensystem(version, m_pDatenbestand, k.E_in_coordinate_system(), *wert);
-    Setze(Text(K::kInCoordinateSystem), wert.get());
+        zahlen.push_back(k.Z());
+    AnyWert wert;
+    wert.Setze<Liste<double>>(zahlen);
+    Setze(Text(K::kKoordinate), &wert);
+    Setze_Datum(version, m_pDatenbestand, k.E_in_pos_ref_system(), wert);
+    Setze(Text(K::kInPosRefSystem), &wert);
+    Setze_Koordinatensystem(version, m_pDatenbestand, k.E_in_coordinate_system(), wert);
+    Setze(Text(K::kInCoordinateSystem), &wert);
     MarkiereGeaendert();
 }
 

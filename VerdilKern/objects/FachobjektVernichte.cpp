@@ -31,7 +31,7 @@ void Warne(Text const& text)
 
 // A copy: cleaning the partners may change this very value when the object
 // refers to itself.
-Liste<PasIdentifizierer> Fachobjekt::GibHandles(AnyType const& wert)
+Liste<PasIdentifizierer> Fachobjekt::GibHandles(AnyWert const& wert)
 {
     Liste<PasIdentifizierer> handles;
     if (wert.GibAggregation() == agg_menge) {
@@ -75,13 +75,13 @@ void Fachobjekt::Vernichte() const
             for (Eigenschaft const* eigenschaft : m_pObjektart->LiesEigenschaften()) {
                 if (eigenschaft == nullptr || eigenschaft->IstImplizit())
                     continue;
-                AnyType const* wert = Gib(eigenschaft->GibName());
+                AnyWert const* wert = GibInhalt(eigenschaft->GibName());
                 if (wert->IstUnbelegt())
                     continue;
                 transaktion->OperationAnfuegen(selbst, akt_loeschen, eigenschaft->GibName(), *wert, nullptr);
                 selbst->LoescheWertOhneProtokoll(eigenschaft);
             }
-            transaktion->OperationAnfuegen(selbst, akt_vernichten, Text(), AnyType(), nullptr);
+            transaktion->OperationAnfuegen(selbst, akt_vernichten, Text(), AnyWert(), nullptr);
             SetzeGeloescht(true);
             selbst->SetzeGeloeschtExport(true);
             return;
@@ -107,7 +107,7 @@ void Fachobjekt::Vernichte() const
         if (m_pWerte) {
             FixMe fixiert(this);
             for (unsigned int i = 0; i < m_nWerte; ++i) {
-                AnyType& wert = m_pWerte[i].m_Wert;
+                AnyWert& wert = m_pWerte[i].Inhalt();
                 if (wert.IstLeer())
                     continue;
                 wert.SetzeLoeschend(true);
@@ -122,7 +122,7 @@ void Fachobjekt::Vernichte() const
             if (m_pWerte) {
                 FixMe fixiert(this);
                 for (unsigned int i = 0; i < m_nWerte; ++i) {
-                    AnyType& wert = m_pWerte[i].m_Wert;
+                    AnyWert& wert = m_pWerte[i].Inhalt();
                     if (!wert.IstLeer())
                         wert.clear(true);
                 }
@@ -163,7 +163,7 @@ void Fachobjekt::LoeseInverseRelationen() const
     for (Eigenschaft const* relation : m_pObjektart->LiesEigenschaften()) {
         if (relation == nullptr || relation->IstImplizit() || relation->GibTyp() != typ_fachobjekt)
             continue;
-        AnyType const* wert = Gib(relation->GibName());
+        AnyWert const* wert = GibInhalt(relation->GibName());
         if (wert->GibAnzahl() == 0 || wert->GibTyp() != typ_fachobjekt)
             continue;
         if (relation->GibInverse().size() == 0)
@@ -213,7 +213,7 @@ void Fachobjekt::LoeseInverseRelationen() const
                 continue;
             }
 
-            AnyType& satz = partner->m_pWerte[position].m_Wert;
+            AnyWert& satz = partner->m_pWerte[position].Inhalt();
             eTyp const typ = satz.GibTyp();
             if (typ == typ_fachobjekt) {
                 if (satz.GibAggregation() == agg_ohne) {

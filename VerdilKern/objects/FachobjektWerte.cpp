@@ -231,26 +231,42 @@ void Fachobjekt::VergroessereWerte(unsigned int neu)
     // Only the allocation can fail; the contents then move over without a
     // copy, so a text or a set is never duplicated on the way.
     WertType* const vektor = Wertvektoren::Hole(neu);
-    for (unsigned int k = 0; k < alt; ++k) {
-        WertType& quelle = m_pWerte[k];
-        WertType& ziel = vektor[k];
-        ziel.m_Wert.Verlagere(quelle.m_Wert);
-        ziel.m_Wert.Schuetze(quelle.m_Wert.IstGeschuetzt(&quelle.m_Wert));
-        ziel.m_nIndex = quelle.m_nIndex;
-        ziel.m_cZustand = quelle.m_cZustand;
-    }
+    for (unsigned int k = 0; k < alt; ++k)
+        vektor[k].Uebernimm(m_pWerte[k]);
     m_nWertResize.fetch_add(1u, std::memory_order_relaxed);
     Wertvektoren::Gib(m_pWerte, alt);
     m_pWerte = vektor;
     m_nWerte = neu;
 }
 
-AnyType const* Fachobjekt::Suche(unsigned int const& index) const
+AnyWert const* Fachobjekt::Suche(unsigned int const& index) const
 {
     for (unsigned int i = 0; i < m_nWerte; ++i)
         if (m_pWerte[i].m_nIndex == index)
-            return &m_pWerte[i].m_Wert;
+            return &m_pWerte[i].Inhalt();
     return nullptr;
+}
+
+AnyType* WertType::Verleihe()
+{
+    if (IstVerliehen())
+        return Fach<AnyType*>();
+    // The content moves into the object; the slot then holds the object.
+    AnyType* objekt = new AnyType(AnyType::Verlagert{}, *this);
+    objekt->Schuetze(true);
+    ::new (static_cast<void*>(m_aSlot)) AnyType*(objekt);
+    m_nTyp = kVerliehen;
+    return objekt;
+}
+
+void WertType::GibFrei()
+{
+    AnyType* objekt = Fach<AnyType*>();
+    // The record's own content is empty: it stays so whatever follows.
+    Fach<AnyType*>() = nullptr;
+    m_nTyp = typ_leer;
+    SetzeLeer(true);
+    delete objekt;
 }
 
 void Fachobjekt::LegeWerteAn(unsigned int anzahl)
@@ -272,18 +288,43 @@ void Fachobjekt::LegeWerteAn(unsigned int anzahl)
 AnyType const* Fachobjekt::Gib(Text const& name) const
 {
     LockingConditional sperre(SyncContainer::Objekt()->GibFachobjektSperre(), 1, __LINE__, "Fachobjekt");
+    Fachobjekt const* eigner = this;
+    AnyWert const* wert = GibInhalt(name, eigner);
+    return eigner->Verleihe(*wert);
+}
+
+AnyWert const* Fachobjekt::GibInhalt(Text const& name) const
+{
+    Fachobjekt const* eigner = this;
+    return GibInhalt(name, eigner);
+}
+
+AnyWert const* Fachobjekt::GibInhalt(Text const& name, Fachobjekt const*& eigner) const
+{
+    LockingConditional sperre(SyncContainer::Objekt()->GibFachobjektSperre(), 1, __LINE__, "Fachobjekt");
     unsigned int index = 0;
     Eigenschaft const* definition = m_pObjektart->FindeEigenschaft(name, index);
     // A UML-modelled type answers the virtual geometry names from its own
     // geometry properties.
     if (definition == nullptr && m_pObjektart->GibVersion()->GibModellierung() == mod_uml)
-        if (AnyType const* geometrie = GibGeometrie(name, nullptr, index))
+        if (AnyWert const* geometrie = GibGeometrie(name, nullptr, index, &eigner))
             return geometrie;
     bool const erzwungen = false;
     return Gib(name, definition, index, erzwungen);
 }
 
-AnyType const* Fachobjekt::Gib(Eigenschaft const* definition) const
+AnyType const* Fachobjekt::Verleihe(AnyWert const& wert) const
+{
+    // The shared empty value and a value lent before are objects already.
+    if (AnyType* objekt = wert.GibTraeger())
+        return objekt;
+    auto const abstand = reinterpret_cast<std::uintptr_t>(&wert) - reinterpret_cast<std::uintptr_t>(m_pWerte);
+    if (m_pWerte == nullptr || abstand % sizeof(WertType) != 0 || abstand / sizeof(WertType) >= m_nWerte)
+        throw AbbruchFehler(kWertOhneSatz, at_FatalerFehler, mt_fehler, const_cast<Fachobjekt*>(this));
+    return m_pWerte[abstand / sizeof(WertType)].Verleihe();
+}
+
+AnyWert const* Fachobjekt::Gib(Eigenschaft const* definition) const
 {
     if (!definition)
         throw EigenschaftFehlt(kEigenschaftFehltFuer + m_pObjektart->GibName() + kInVersion +
@@ -301,7 +342,7 @@ AnyType const* Fachobjekt::Gib(Eigenschaft const* definition) const
     return Gib(name, definition, index, erzwungen);
 }
 
-AnyType const* Fachobjekt::Gib(Text const& name, Eigenschaft const* definition, unsigned int& index,
+AnyWert const* Fachobjekt::Gib(Text const& name, Eigenschaft const* definition, unsigned int& index,
                                bool const& erzwungen) const
 {
     if (!definition)
@@ -309,11 +350,11 @@ AnyType const* Fachobjekt::Gib(Text const& name, Eigenschaft const* definition, 
                                    kInVersion + m_pObjektart->GibVersionstext(true),
                                at_NichtGefunden, mt_warnung, const_cast<Fachobjekt*>(this));
     FixMe fixiert(this);
-    AnyType const* wert = Suche(index);
+    AnyWert const* wert = Suche(index);
     // Only an implicit property is derived (LeiteAb answers null for every
     // other), whether a value is stored or not.
     if (definition->IstImplizit()) {
-        if (AnyType const* abgeleitet = LeiteAb(definition, index, erzwungen))
+        if (AnyWert const* abgeleitet = LeiteAb(definition, index, erzwungen))
             wert = abgeleitet;
     }
     return wert ? wert : GibNullwert();
@@ -327,17 +368,17 @@ int Fachobjekt::GibWertindex(Eigenschaft const* definition)
 }
 
 template <class C>
-C const* Fachobjekt::GibBehaelter(AnyType const* wert)
+C const* Fachobjekt::GibBehaelter(AnyWert const* wert)
 {
-    if (wert->m_nTyp != AnyType::TypVon<C>() || wert->m_nAggregation != AnyType::AggregationVon<C>() ||
+    if (wert->m_nTyp != AnyWert::TypVon<C>() || wert->m_nAggregation != AnyWert::AggregationVon<C>() ||
         wert->IstLeer())
         return nullptr;
     return &wert->Fach<C>();
 }
 
 #define VERDIL_FACHOBJEKT_BEHAELTER(T)                                                                       \
-    template Menge<T> const* Fachobjekt::GibBehaelter<Menge<T>>(AnyType const*);                             \
-    template Liste<T> const* Fachobjekt::GibBehaelter<Liste<T>>(AnyType const*);
+    template Menge<T> const* Fachobjekt::GibBehaelter<Menge<T>>(AnyWert const*);                             \
+    template Liste<T> const* Fachobjekt::GibBehaelter<Liste<T>>(AnyWert const*);
 VERDIL_FACHOBJEKT_BEHAELTER(int)
 VERDIL_FACHOBJEKT_BEHAELTER(double)
 VERDIL_FACHOBJEKT_BEHAELTER(float)
@@ -347,19 +388,19 @@ VERDIL_FACHOBJEKT_BEHAELTER(Text)
 VERDIL_FACHOBJEKT_BEHAELTER(Binaerdaten*)
 #undef VERDIL_FACHOBJEKT_BEHAELTER
 
-AnyType const* Fachobjekt::LeiteAb(Eigenschaft const* definition, unsigned int index, bool erzwungen) const
+AnyWert const* Fachobjekt::LeiteAb(Eigenschaft const* definition, unsigned int index, bool erzwungen) const
 {
     Fachobjekt* selbst = const_cast<Fachobjekt*>(this);
-    AnyType const* vorhanden = Suche(index);
+    AnyWert const* vorhanden = Suche(index);
     // Into the record the property has, or a new record through the writer
     // (without the strict tests; a derived value marks nothing as changed).
-    auto speichere = [&](auto const& wert) -> AnyType const* {
+    auto speichere = [&](auto const& wert) -> AnyWert const* {
         using T = std::decay_t<decltype(wert)>;
         if (vorhanden != nullptr) {
-            const_cast<AnyType*>(vorhanden)->Setze<T>(wert);
+            const_cast<AnyWert*>(vorhanden)->Setze<T>(wert);
             return vorhanden;
         }
-        AnyType neu;
+        AnyWert neu;
         neu.Setze<T>(wert);
         selbst->Setze(definition, index, definition->GibName(), neu, true, false, false);
         return Suche(index);
@@ -381,7 +422,7 @@ AnyType const* Fachobjekt::LeiteAb(Eigenschaft const* definition, unsigned int i
     case imp_objektnr:
         return speichere(static_cast<unsigned long long>(GibIdentifizierer()));
     case imp_filename: {
-        AnyType const* url = Gib(Text("URL"));
+        AnyWert const* url = GibInhalt(Text("URL"));
         Text datei = url->GibTyp() == typ_string && url->GibAnzahl() == 1 ? url->Gib<Text>() : Text("");
         if (m_pDatenbestand != nullptr && datei.size() != 0)
             datei = GibLokaleDatei(datei, GibDatendatei());
@@ -399,14 +440,14 @@ AnyType const* Fachobjekt::LeiteAb(Eigenschaft const* definition, unsigned int i
         if (regeln != nullptr && regeln->kennung != nullptr) {
             Datum stichtag;
             if (m_pObjektart->IstHistorisierend()) {
-                AnyType const* bis = Gib(Text("gueltig_bis"));
+                AnyWert const* bis = GibInhalt(Text("gueltig_bis"));
                 stichtag = bis->GibTyp() == typ_datum && !bis->IstMehrwertig() && bis->GibAnzahl() == 1
                     ? bis->Gib<Datum>()
                     : Datum::today();
             }
             kennung = regeln->kennung(this, stichtag);
         } else if (m_pObjektart->IstSchluesseltabelle()) {
-            AnyType const* schluessel = Gib(m_pObjektart->GibKennungsname());
+            AnyWert const* schluessel = GibInhalt(m_pObjektart->GibKennungsname());
             if (schluessel->GibAnzahl() != 1)
                 return nullptr;
             if (schluessel->GibTyp() == typ_integer)
@@ -452,7 +493,7 @@ constexpr char const* kGeometrie = "Geometrie";
 
 } // namespace
 
-AnyType const* Fachobjekt::LeiteGeometrieAb(Eigenschaft const* definition, unsigned int index,
+AnyWert const* Fachobjekt::LeiteGeometrieAb(Eigenschaft const* definition, unsigned int index,
                                             bool erzwungen) const
 {
     eImplizit const art = definition->GibImplizit();
@@ -513,14 +554,14 @@ AnyType const* Fachobjekt::LeiteGeometrieAb(Eigenschaft const* definition, unsig
     return SpeichereAbgeleitet(definition, index, geometrie);
 }
 
-bool Fachobjekt::BehaeltGeometrie(AnyType const* vorhanden) const
+bool Fachobjekt::BehaeltGeometrie(AnyWert const* vorhanden) const
 {
     return (vorhanden != nullptr && vorhanden->GibTyp() == typ_geometrie && !vorhanden->IstMehrwertig() &&
             vorhanden->Gib<Geometrie*>() != nullptr) ||
         (IstImplizit(this) && vorhanden != nullptr);
 }
 
-AnyType const* Fachobjekt::LeiteAusdehnungAb(Eigenschaft const* definition, unsigned int index) const
+AnyWert const* Fachobjekt::LeiteAusdehnungAb(Eigenschaft const* definition, unsigned int index) const
 {
     if (BehaeltGeometrie(Suche(index)))
         return nullptr;
@@ -546,7 +587,7 @@ AnyType const* Fachobjekt::LeiteAusdehnungAb(Eigenschaft const* definition, unsi
             m_pWerte != nullptr) {
             bool erste = true;
             for (unsigned int i = 0; i < m_nWerte; ++i) {
-                AnyType const& wert = m_pWerte[i].m_Wert;
+                AnyWert const& wert = m_pWerte[i].Inhalt();
                 if (m_pWerte[i].m_nIndex == WertType::kFrei || wert.GibTyp() != typ_geometrie ||
                     wert.IstMehrwertig() || wert.IstUnbelegt())
                     continue;
@@ -576,10 +617,10 @@ AnyType const* Fachobjekt::LeiteAusdehnungAb(Eigenschaft const* definition, unsi
     return SpeichereAbgeleitet(definition, index, rechteck);
 }
 
-AnyType const* Fachobjekt::SpeichereAbgeleitet(Eigenschaft const* definition, unsigned int index,
+AnyWert const* Fachobjekt::SpeichereAbgeleitet(Eigenschaft const* definition, unsigned int index,
                                                Geometrie* geometrie) const
 {
-    if (AnyType* satz = const_cast<AnyType*>(Suche(index))) {
+    if (AnyWert* satz = const_cast<AnyWert*>(Suche(index))) {
         bool const uebernehmen = satz->IstLeer() || satz->BesitztInhalt();
         satz->Setze<Geometrie*>(geometrie);
         if (uebernehmen)
@@ -590,7 +631,7 @@ AnyType const* Fachobjekt::SpeichereAbgeleitet(Eigenschaft const* definition, un
     // write makes the record the owner of the geometry.
     LockingConditional sperre(SyncContainer::Objekt()->GibFachobjektSperre(), 1, __LINE__, "Fachobjekt");
     Sync::RegionLock exklusiv(&FachobjektExclusive());
-    AnyType neu;
+    AnyWert neu;
     neu.Setze<Geometrie*>(geometrie);
     try {
         const_cast<Fachobjekt*>(this)->Setze(definition, index, definition->GibName(), neu, true, false,
@@ -637,7 +678,7 @@ Liste<AnyType const*> Fachobjekt::GibEigenschaften(bool alle) const
     Liste<AnyType const*> werte;
     try {
         for (Eigenschaft const* eigenschaft : m_pObjektart->GibEigenschaften(true)) {
-            AnyType const* wert = Gib(eigenschaft->GibName());
+            AnyWert const* wert = GibInhalt(eigenschaft->GibName());
             if (wert == nullptr || (!alle && (wert->GibTyp() == typ_leer || wert->IstLeer())))
                 continue;
             werte.push_back(wert->Kopiere());
@@ -662,7 +703,7 @@ std::vector<AnyType*>& AusgemusterteNullwerte()
 
 } // namespace
 
-AnyType const* Fachobjekt::GibNullwert()
+AnyWert const* Fachobjekt::GibNullwert()
 {
     AnyType* wert = m_pNullValue.load(std::memory_order_acquire);
     if (wert != nullptr && wert->GibTyp() == typ_leer)

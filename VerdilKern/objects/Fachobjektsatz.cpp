@@ -1,6 +1,6 @@
 #include "objects/Fachobjektsatz.h"
 
-#include "AnyType.h"
+#include "AnyWert.h"
 #include "Binaerdaten.h"
 #include "Datenbestand.h"
 #include "Eigenschaft.h"
@@ -248,7 +248,7 @@ void Fachobjektsatz::SchreibeSatz(Fachobjekt* objekt, PasSatzSchreiber& schreibe
     std::vector<WertType const*> werte;
     for (unsigned int i = 0; i < objekt->m_nWerte; ++i) {
         WertType const* wert = &objekt->m_pWerte[i];
-        if (wert->m_Wert.IstUnbelegt() || !art)
+        if (wert->Inhalt().IstUnbelegt() || !art)
             continue;
         if (Fachobjekt::IstPseudoindex(wert->m_nIndex)) {
             werte.push_back(wert);
@@ -265,7 +265,7 @@ void Fachobjektsatz::SchreibeSatz(Fachobjekt* objekt, PasSatzSchreiber& schreibe
 
 void Fachobjektsatz::SchreibeWert(WertType const& satz, PasSatzSchreiber& schreiber) const
 {
-    AnyType const& wert = satz.m_Wert;
+    AnyWert const& wert = satz.Inhalt();
     unsigned int const typ = wert.GibTyp();
     uint32_t const anzahl = wert.GibAnzahl();
     unsigned char kopf[Wertkopf::kLaenge];
@@ -280,7 +280,7 @@ void Fachobjektsatz::SchreibeWert(WertType const& satz, PasSatzSchreiber& schrei
 }
 
 template <class A>
-void Fachobjektsatz::SchreibeElemente(AnyType const& wert, uint32_t anzahl, PasSatzSchreiber& schreiber)
+void Fachobjektsatz::SchreibeElemente(AnyWert const& wert, uint32_t anzahl, PasSatzSchreiber& schreiber)
 {
     using E = typename A::Element;
     auto schreibe = [&](E const& element) {
@@ -381,7 +381,7 @@ void Fachobjektsatz::LiesWerte(Fachobjekt* objekt, unsigned int anzahl, PasSatzL
         uint32_t const elemente = GibFeld<Wertkopf::kAnzahl, uint32_t>(kopf);
         if (aggregation > agg_liste)
             WirfPasAbbruch(PasText::kLadenUnvollstaendig);
-        AnyType& wert = satz.m_Wert;
+        AnyWert& wert = satz.Inhalt();
         wert.clear(false);
         wert.SetzeTypUndAggregation(typ_leer, static_cast<eAggreg>(aggregation));
         MitElementsatz(typ, [&](auto art) {
@@ -391,7 +391,7 @@ void Fachobjektsatz::LiesWerte(Fachobjekt* objekt, unsigned int anzahl, PasSatzL
 }
 
 template <class A>
-void Fachobjektsatz::LiesElemente(Fachobjekt* objekt, AnyType& wert, eAggreg aggregation, uint32_t anzahl,
+void Fachobjektsatz::LiesElemente(Fachobjekt* objekt, AnyWert& wert, eAggreg aggregation, uint32_t anzahl,
                                   PasSatzLeser& leser)
 {
     using E = typename A::Element;
@@ -445,7 +445,7 @@ void Fachobjektsatz::LiesElemente(Fachobjekt* objekt, AnyType& wert, eAggreg agg
 }
 
 template <class E>
-void Fachobjektsatz::FuegeObjektHinzu(AnyType& wert, eAggreg aggregation, E neu)
+void Fachobjektsatz::FuegeObjektHinzu(AnyWert& wert, eAggreg aggregation, E neu)
 {
     unsigned int const vorher = wert.GibAnzahl();
     try {

@@ -17,7 +17,7 @@
 #include <cstdint>
 
 namespace Verdil {
-class AnyType; // declared before the hidden part, which would hide it
+class AnyWert; // declared before the hidden part, which would hide it
 }
 
 #pragma GCC visibility push(hidden)
@@ -43,14 +43,14 @@ public:
 
 private:
     template <class A>
-    static void SchreibeElemente(AnyType const& wert, uint32_t anzahl, PasSatzSchreiber& schreiber);
+    static void SchreibeElemente(AnyWert const& wert, uint32_t anzahl, PasSatzSchreiber& schreiber);
     template <class A>
-    static void LiesElemente(Fachobjekt* objekt, AnyType& wert, eAggreg aggregation, uint32_t anzahl,
+    static void LiesElemente(Fachobjekt* objekt, AnyWert& wert, eAggreg aggregation, uint32_t anzahl,
                              PasSatzLeser& leser);
     // Adds a geometry or binary value read back; the value owns it, and a set
     // that holds its like already drops it.
     template <class E>
-    static void FuegeObjektHinzu(AnyType& wert, eAggreg aggregation, E neu);
+    static void FuegeObjektHinzu(AnyWert& wert, eAggreg aggregation, E neu);
 };
 
 // Registers the binding of the domain objects with the page store; the

@@ -52,7 +52,7 @@ bool AusText(Text const& text, T& wert)
 
 } // namespace
 
-AnyType* Migrationsdienste::EigeneGeometrie(AnyType const& wert, std::map<Geometrie const*, Geometrie*>* tabelle)
+AnyType* Migrationsdienste::EigeneGeometrie(AnyWert const& wert, std::map<Geometrie const*, Geometrie*>* tabelle)
 {
     eTyp const typ = wert.GibTyp();
     if (typ != typ_geometrie && !(typ >= typ_punkt && typ <= typ_multivolumen))

@@ -14,6 +14,7 @@
 namespace Verdil {
 
 class AnyType;
+class AnyWert;
 class Ausnahme;
 class Datenbestand;
 class Geometrie;
@@ -35,7 +36,7 @@ struct Migrationsdienste {
     // geometry subtypes too), everything else taken as it is. With a table,
     // the copies are entered and components shared by the sources stay shared.
     // Owned by the caller (Vernichte); null when the value needs no copy.
-    VERDIL_EXPORT static AnyType* EigeneGeometrie(AnyType const& wert,
+    VERDIL_EXPORT static AnyType* EigeneGeometrie(AnyWert const& wert,
                                                   std::map<Geometrie const*, Geometrie*>* tabelle = nullptr);
     // Reports the text on the messages channel unless it was reported already
     // in this run (the run's set then holds it).

@@ -22,7 +22,7 @@
 // Lives on the worker's stack for one call; owns nothing but the pins of the
 // objects it works on.
 
-#include "AnyType.h"
+#include "AnyWert.h"
 #include "Eigenschaft.h"
 #include "Fachobjekt.h"
 #include "Objektart.h"
@@ -55,8 +55,8 @@ struct Fachobjekt::Migrationsschritt {
     // A value of the call's own.
     struct Wert {
         Wert() {}
-        explicit Wert(AnyType const& quelle) : w(quelle) {}
-        AnyType w;
+        explicit Wert(AnyWert const& quelle) : w(quelle) {}
+        AnyWert w;
     };
 
     // ------------------------------------------------------------ the call's inputs
@@ -83,7 +83,7 @@ struct Fachobjekt::Migrationsschritt {
     std::optional<Text> m_Versionstext;
 
     // No value, or one without content.
-    static bool Leer(AnyType const* wert) { return !wert || wert->IstUnbelegt() || wert->IstLeer(); }
+    static bool Leer(AnyWert const* wert) { return !wert || wert->IstUnbelegt() || wert->IstLeer(); }
     // The names as the catalogue holds them, without a copy.
     static Text const& Name(Eigenschaft const* eigenschaft) { return eigenschaft->m_strName; }
     static Text const& Name(Objektart const* art) { return art->m_strName; }
@@ -111,10 +111,10 @@ struct Fachobjekt::Migrationsschritt {
     // names handed on: (key, entry) for the special-case table, (the fixed
     // first name, entry) for the code-meaning table, (entry, key) for the
     // defaults table.
-    Eigenschaft const* Durchlaufe(Migrationstabellen::Tabelle tabelle, Text const& schluessel, AnyType& wert,
+    Eigenschaft const* Durchlaufe(Migrationstabellen::Tabelle tabelle, Text const& schluessel, AnyWert& wert,
                                   bool& uebernehmen, Text& eintrag);
     // The special treatment on the source object for the target object.
-    Eigenschaft const* Sonderbehandlung(Text const& name1, Text const& name2, AnyType& wert, bool& uebernehmen);
+    Eigenschaft const* Sonderbehandlung(Text const& name1, Text const& name2, AnyWert& wert, bool& uebernehmen);
     // One call of the special treatment (objects/Migrationssonderfall.h).
     struct Sonderfall;
 
@@ -135,19 +135,19 @@ struct Fachobjekt::Migrationsschritt {
     void UebertrageEigenschaft(Eigenschaft const* quelle);
     // The gate of the relations that certain steps hand to the special
     // treatment first; true when it settled the property.
-    bool PasseRelationAn(Eigenschaft const* quelle, Eigenschaft const* ziel, AnyType const& wert);
+    bool PasseRelationAn(Eigenschaft const* quelle, Eigenschaft const* ziel, AnyWert const& wert);
     // No target property: special tables, then the undefined report.
-    void OhneZiel(Eigenschaft const* quelle, AnyType const& wert);
+    void OhneZiel(Eigenschaft const* quelle, AnyWert const& wert);
     // An unset source value with a target property.
     void OhneWert(Eigenschaft const* quelle);
     void RelationZuRelation(Eigenschaft const* quelle, Eigenschaft const* ziel, unsigned int index,
-                            AnyType const& wert);
+                            AnyWert const& wert);
     // A relation turned attribute, or the reverse, through the special-case
     // table: "<anfang>P für Objektart D<wohin>E umgestellt in Version V";
     // false when no entry takes it.
-    bool StelleUm(Eigenschaft const* quelle, AnyType const& wert, char const* anfang, char const* wohin);
-    void RelationZuAttribut(Eigenschaft const* quelle, Eigenschaft const* ziel, AnyType const& wert);
-    void AttributZuRelation(Eigenschaft const* quelle, Eigenschaft const* ziel, AnyType const& wert);
+    bool StelleUm(Eigenschaft const* quelle, AnyWert const& wert, char const* anfang, char const* wohin);
+    void RelationZuAttribut(Eigenschaft const* quelle, Eigenschaft const* ziel, AnyWert const& wert);
+    void AttributZuRelation(Eigenschaft const* quelle, Eigenschaft const* ziel, AnyWert const& wert);
     // Phase 2: the defaults of mandatory target properties left unset.
     void Pflichtvorbelegungen();
 
@@ -155,27 +155,27 @@ struct Fachobjekt::Migrationsschritt {
     // target dataset, added to the target property; missing ones reported
     // (melden) unless found.
     void UebertragePartner(Eigenschaft const* quelle, Eigenschaft const* ziel, unsigned int index,
-                           AnyType const& wert, bool melden);
+                           AnyWert const& wert, bool melden);
     // The value on the target object: the whole value, or added (hinzu).
-    void Schreibe(Eigenschaft const* ziel, unsigned int index, AnyType const& wert, bool hinzu = false);
+    void Schreibe(Eigenschaft const* ziel, unsigned int index, AnyWert const& wert, bool hinzu = false);
     // The same by name, for a property the special treatment returned.
-    void Schreibe(Text const& name, AnyType const& wert);
+    void Schreibe(Text const& name, AnyWert const& wert);
 
     // ------------------------------------------------------------ values
     // Both attributes (phase 1): copied, scaled or converted, or refused.
-    void WandleWert(Eigenschaft const* quelle, Eigenschaft const* ziel, unsigned int index, AnyType const& wert);
+    void WandleWert(Eigenschaft const* quelle, Eigenschaft const* ziel, unsigned int index, AnyWert const& wert);
     void WandleGleichenTyp(Eigenschaft const* quelle, Eigenschaft const* ziel, unsigned int index,
-                           AnyType const& wert);
+                           AnyWert const& wert);
     void WandleAnderenTyp(Eigenschaft const* quelle, Eigenschaft const* ziel, unsigned int index,
-                          AnyType const& wert);
+                          AnyWert const& wert);
     // "Die Eigenschaft H:P wird zu einem Attribut des Typs ..." and its forms.
     Text Kopf(Eigenschaft const* quelle, Eigenschaft const* ziel) const;
 
     // ------------------------------------------------------------ dates
     // An "ASB_Datum" object read into a date or a year (phase 2).
-    void LiesDatumsobjekt(Eigenschaft const* quelle, Eigenschaft const* ziel, AnyType const& wert);
+    void LiesDatumsobjekt(Eigenschaft const* quelle, Eigenschaft const* ziel, AnyWert const& wert);
     // A date or a year made into an "ASB_Datum" object (phase 1).
-    void ErzeugeDatumsobjekt(Eigenschaft const* quelle, Eigenschaft const* ziel, AnyType const& wert);
+    void ErzeugeDatumsobjekt(Eigenschaft const* quelle, Eigenschaft const* ziel, AnyWert const& wert);
 
     // ------------------------------------------------------------ where the special cases plug in
     // "*" of the type table: the type an attribute of the source object
@@ -190,24 +190,24 @@ struct Fachobjekt::Migrationsschritt {
     void UebertrageImpliziteEigenschaft(Eigenschaft const* quelle);
     // Without phase 1 and without a target property: a "Multigeometrie"
     // component may take the value; true with ziel and ersatz set.
-    bool ErsetzeMultigeometrie(Eigenschaft const* quelle, AnyType const& wert, Eigenschaft const*& ziel,
-                               unsigned int& index, AnyType& ersatz);
+    bool ErsetzeMultigeometrie(Eigenschaft const* quelle, AnyWert const& wert, Eigenschaft const*& ziel,
+                               unsigned int& index, AnyWert& ersatz);
     // Without phase 1: geometry held as references, resolved in the target.
     void LoeseGeometriebezuegeAuf(Eigenschaft const* quelle, Eigenschaft const* ziel, unsigned int index,
-                                  AnyType const& wert, bool ersetzt);
+                                  AnyWert const& wert, bool ersetzt);
     // Phase 2, after the property loop: geometry objects of the compatibility format.
     void UebergibGeometrieobjekte();
     // The source's EXPRESS geometry of the kind (0 point to 3 volume) held by
     // its implicit property, or (bezuege) the geometry objects its relation
     // refers to; null when there is none.
-    AnyType const* LiesExpressGeometrie(Eigenschaft const* eigenschaft, int art, bool bezuege) const;
+    AnyWert const* LiesExpressGeometrie(Eigenschaft const* eigenschaft, int art, bool bezuege) const;
     // A geometry for the target dataset: a copy of the copy its table
     // recorded for the source geometry, or a new copy, then recorded.
     Geometrie* KopiereGeometrie(Geometrie const* quelle) const;
     // The target objects found under the identifiers of the objects the value
     // refers to (an object without one gets one); the value keeps its
     // aggregation when it holds several. False when none is found.
-    bool FindeGeometrieobjekte(AnyType const& bezuege, AnyType& gefunden) const;
+    bool FindeGeometrieobjekte(AnyWert const& bezuege, AnyWert& gefunden) const;
 };
 
 } // namespace Verdil

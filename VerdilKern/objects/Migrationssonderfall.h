@@ -18,7 +18,7 @@
 // of the source dataset are only read; everything a case makes belongs to the
 // target dataset.
 
-#include "AnyType.h"
+#include "AnyWert.h"
 #include "AufzaehlungenBasis.h"
 #include "Datenbestand.h"
 #include "Eigenschaft.h"
@@ -36,7 +36,7 @@ struct Fachobjekt::Migrationsschritt::Sonderfall {
     // of a phased run. gemeldet: the run's set of reported texts, null for a
     // call outside a run.
     Sonderfall(Fachobjekt const& quelle, Fachobjekt& ziel, Text const& name1, Text const& name2,
-               AnyType& wert, bool& uebernehmen, bool relationen, Menge<Text>* gemeldet)
+               AnyWert& wert, bool& uebernehmen, bool relationen, Menge<Text>* gemeldet)
         : m_Quelle(quelle),
           m_Ziel(ziel),
           m_Name1(name1),
@@ -51,7 +51,7 @@ struct Fachobjekt::Migrationsschritt::Sonderfall {
     // The whole call: uebernehmen is set to true first; null for a null target
     // object and when no case applies, else P.
     static Eigenschaft const* Fuehre(Fachobjekt const& quelle, Fachobjekt* ziel, Text const& name1,
-                                     Text const& name2, AnyType& wert, bool& uebernehmen, bool relationen,
+                                     Text const& name2, AnyWert& wert, bool& uebernehmen, bool relationen,
                                      Menge<Text>* gemeldet);
     // P, then the cases in their order; null when no case applies.
     Eigenschaft const* Entscheide();
@@ -63,7 +63,7 @@ struct Fachobjekt::Migrationsschritt::Sonderfall {
     Fachobjekt& m_Ziel;
     Text const& m_Name1;
     Text const& m_Name2;
-    AnyType& m_Wert;
+    AnyWert& m_Wert;
     bool& m_bUebernehmen;
     bool const m_bRelationen;
     Menge<Text>* const m_pGemeldet;
@@ -97,7 +97,7 @@ struct Fachobjekt::Migrationsschritt::Sonderfall {
     Eigenschaft const* Tabellenvorgabe(char const* tabelle, char const* schluessel, char const* langtext);
     Eigenschaft const* Baumgattung();
     Eigenschaft const* Bestandsstatus();
-    Eigenschaft const* Pflichtwert(AnyType const& vorgabe);
+    Eigenschaft const* Pflichtwert(AnyWert const& vorgabe);
     Eigenschaft const* Pflichteintrag(int fall);
     // Plain values and entries: months (9, 10), zero-point kinds (11, 12),
     // directions (15, 16), node numbers (23), side branches (24, 25), code
@@ -175,17 +175,17 @@ struct Fachobjekt::Migrationsschritt::Sonderfall {
     Fachobjekt* Gegenstueck(Fachobjekt const* quellobjekt) const;
     // The counterparts of the objects a relation value refers to, as a value
     // of the same aggregation; empty when none has one.
-    void Gegenstuecke(AnyType const& quelle, AnyType& ziel) const;
+    void Gegenstuecke(AnyWert const& quelle, AnyWert& ziel) const;
 
     // ------------------------------------------------------------ values of other objects
     // The object's value of the property; null when its type has none.
-    static AnyType const* Feld(Fachobjekt const* objekt, Text const& name);
-    static AnyType const* Feld(Fachobjekt const* objekt, char const* name)
+    static AnyWert const* Feld(Fachobjekt const* objekt, Text const& name);
+    static AnyWert const* Feld(Fachobjekt const* objekt, char const* name)
     {
         return Feld(objekt, Text(name));
     }
     // The first object a relation value refers to; null for another value.
-    static Fachobjekt* Erstes(AnyType const* wert);
+    static Fachobjekt* Erstes(AnyWert const* wert);
     // The property's (first) value when it is set and of the element type of
     // T (Text, int or double).
     template <class T>
@@ -200,22 +200,22 @@ struct Fachobjekt::Migrationsschritt::Sonderfall {
     static Objektart const* Schluesseltabelle(Eigenschaft const* relation, Eigenschaft const*& lang);
     // The long text the catalogue gives the key in that long-text property;
     // empty when it gives none.
-    static Text Uebersetzt(Eigenschaft const* lang, AnyType const& schluessel);
+    static Text Uebersetzt(Eigenschaft const* lang, AnyWert const& schluessel);
     // The key as text, an integer key in decimal digits.
     static bool SchluesselAlsText(Fachobjekt const* eintrag, Text& text);
     // The value is there and set.
-    static bool Belegt(AnyType const* wert) { return wert && !wert->IstUnbelegt(); }
+    static bool Belegt(AnyWert const* wert) { return wert && !wert->IstUnbelegt(); }
     // The station and the distances a point carries, copied where the source
     // object holds them.
     static void KopiereLage(Fachobjekt const* von, Fachobjekt* nach);
     // Writes the value when the object's type has the property and it takes
     // the element type (a key given as text goes into an integer key as its
     // number, and the reverse); any other value is left out.
-    static void Belege(Fachobjekt* objekt, Text const& name, AnyType const& wert);
+    static void Belege(Fachobjekt* objekt, Text const& name, AnyWert const& wert);
     template <class T>
     static void Belege(Fachobjekt* objekt, Text const& name, T const& wert)
     {
-        AnyType w;
+        AnyWert w;
         w.Setze<T>(wert);
         Belege(objekt, name, w);
     }
@@ -229,15 +229,15 @@ struct Fachobjekt::Migrationsschritt::Sonderfall {
     // a number into a text as its plain decimal form, a text into a number or
     // truth value as the migration reads one. A value that cannot be carried
     // is reported as the conversion of values reports it and left out.
-    void Trage(Fachobjekt* objekt, Text const& name, AnyType const& wert, Eigenschaft const* quelle);
+    void Trage(Fachobjekt* objekt, Text const& name, AnyWert const& wert, Eigenschaft const* quelle);
     // The source object's property of the name, or null.
     Eigenschaft const* Quelleigenschaft(Text const& name) const;
     // Reports the text once per run; outside a run every time.
     void Melde(Text const& text, eMeldTyp schwere) const;
     // The entry's own key and long text (a new entry's, key first).
-    static void BelegeEigene(Fachobjekt* eintrag, AnyType const& schluessel, Text const& langtext);
+    static void BelegeEigene(Fachobjekt* eintrag, AnyWert const& schluessel, Text const& langtext);
     // The fixed "Kennung" and "Langtext".
-    static void BelegeFest(Fachobjekt* eintrag, AnyType const& schluessel, Text const& langtext);
+    static void BelegeFest(Fachobjekt* eintrag, AnyWert const& schluessel, Text const& langtext);
 };
 
 } // namespace Verdil

@@ -24,6 +24,7 @@ inline constexpr char const* kNichtGefundenFuer = " wurde nicht gefunden für Ob
 inline constexpr char const* kEigenschaftFehltFuer = "Eine Eigenschaft fehlt für Objektart ";
 inline constexpr char const* kIndexDerEigenschaft = "Systemfehler, Index der Eigenschaft ";
 inline constexpr char const* kIstZuGross = " ist zu gross.";
+inline constexpr char const* kWertOhneSatz = "Systemfehler, der Wert gehört keinem Satz des Fachobjekts.";
 
 // Writing values.
 inline constexpr char const* kZurEigenschaft = "Zur Eigenschaft ";

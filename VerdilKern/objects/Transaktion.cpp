@@ -28,12 +28,12 @@ namespace {
 
 using Wertelemente::Elemente;
 
-Liste<PasIdentifizierer> Handles(AnyType const& wert)
+Liste<PasIdentifizierer> Handles(AnyWert const& wert)
 {
     return Elemente<PasIdentifizierer>(wert, typ_fachobjekt);
 }
 
-Liste<Text> Texte(AnyType const& wert)
+Liste<Text> Texte(AnyWert const& wert)
 {
     return Elemente<Text>(wert, typ_string);
 }
@@ -57,7 +57,7 @@ bool Enthaelt(Liste<PasIdentifizierer> const& handles, PasIdentifizierer const& 
 
 // A value of the aggregation of `form` holding the references (resolved to
 // their objects; references that resolve to none are left out).
-AnyType* Referenzwert(AnyType const& form, Liste<PasIdentifizierer> const& handles)
+AnyType* Referenzwert(AnyWert const& form, Liste<PasIdentifizierer> const& handles)
 {
     AnyType* wert = AnyType::Erzeuge();
     if (form.IstGeordnet()) {
@@ -79,7 +79,7 @@ AnyType* Referenzwert(AnyType const& form, Liste<PasIdentifizierer> const& handl
     return wert;
 }
 
-AnyType* Textwert(AnyType const& form, Liste<Text> const& texte)
+AnyType* Textwert(AnyWert const& form, Liste<Text> const& texte)
 {
     AnyType* wert = AnyType::Erzeuge();
     if (form.IstGeordnet()) {
@@ -106,7 +106,7 @@ struct Wertfreigabe {
 // ------------------------------------------------------------------ records
 
 Transaktion::Operation::Operation(Fachobjekt* objekt, eAktion aktion, Text const& eigenschaft,
-                                  AnyType const& wert, XMLAdapter* adapter)
+                                  AnyWert const& wert, XMLAdapter* adapter)
     : m_pObjekt(objekt),
       m_eAktion(aktion),
       m_strEigenschaft(eigenschaft),
@@ -238,7 +238,7 @@ void Transaktion::LoeseVomBestand(Datenbestand const* bestand)
 // ------------------------------------------------------------------ recording
 
 void Transaktion::OperationAnfuegen(Fachobjekt* objekt, eAktion aktion, Text const& eigenschaft,
-                                    AnyType const& wert, XMLAdapter* adapter)
+                                    AnyWert const& wert, XMLAdapter* adapter)
 {
     if (!Zeichnet())
         return;
@@ -249,15 +249,15 @@ void Transaktion::OperationAnfuegenS(Fachobjekt* objekt, Text const& eigenschaft
 {
     if (!Zeichnet())
         return;
-    OperationAnfuegen(objekt, akt_setzen, eigenschaft, *objekt->Gib(eigenschaft), adapter);
+    OperationAnfuegen(objekt, akt_setzen, eigenschaft, *objekt->GibInhalt(eigenschaft), adapter);
 }
 
-void Transaktion::OperationAnfuegenH(Fachobjekt* objekt, Text const& eigenschaft, AnyType const& wert,
+void Transaktion::OperationAnfuegenH(Fachobjekt* objekt, Text const& eigenschaft, AnyWert const& wert,
                                      XMLAdapter* adapter)
 {
     if (!Zeichnet())
         return;
-    AnyType const& jetzt = *objekt->Gib(eigenschaft);
+    AnyWert const& jetzt = *objekt->GibInhalt(eigenschaft);
     if (jetzt.GibTyp() == typ_fachobjekt) {
         Liste<PasIdentifizierer> const vorhanden = Handles(jetzt);
         Liste<PasIdentifizierer> neu;
@@ -280,12 +280,12 @@ void Transaktion::OperationAnfuegenH(Fachobjekt* objekt, Text const& eigenschaft
     }
 }
 
-void Transaktion::OperationAnfuegenL(Fachobjekt* objekt, Text const& eigenschaft, AnyType const& wert,
+void Transaktion::OperationAnfuegenL(Fachobjekt* objekt, Text const& eigenschaft, AnyWert const& wert,
                                      XMLAdapter* adapter)
 {
     if (!Zeichnet())
         return;
-    AnyType const& jetzt = *objekt->Gib(eigenschaft);
+    AnyWert const& jetzt = *objekt->GibInhalt(eigenschaft);
     if (wert.GibTyp() == typ_leer) {
         OperationAnfuegen(objekt, akt_loeschen, eigenschaft, jetzt, adapter);
     } else if (jetzt.IstGeordnet() && wert.GibTyp() == jetzt.GibTyp()) {
@@ -293,7 +293,7 @@ void Transaktion::OperationAnfuegenL(Fachobjekt* objekt, Text const& eigenschaft
         // elements added back would come at its end.
         bool trifft = false;
         Wertelemente::JedesElement(
-            jetzt, [&](AnyType const& element) { trifft = trifft || Wertelemente::Enthaelt(wert, element); });
+            jetzt, [&](AnyWert const& element) { trifft = trifft || Wertelemente::Enthaelt(wert, element); });
         if (trifft)
             OperationAnfuegen(objekt, akt_setzen, eigenschaft, jetzt, adapter);
     } else if (wert.GibTyp() == typ_fachobjekt) {

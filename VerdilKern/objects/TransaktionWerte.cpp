@@ -27,18 +27,19 @@ Text Inverse(Fachobjekt const* objekt, Text const& name)
 // addition to a relation also wrote this object into each partner's inverse
 // relation; undoing it takes it out there again, or the dataset would not be
 // as it was.
-void Entferne(Fachobjekt* objekt, Text const& name, AnyType const& wert)
+void Entferne(Fachobjekt* objekt, Text const& name, AnyWert const& wert)
 {
     Text const inverse = wert.GibTyp() == typ_fachobjekt ? Inverse(objekt, name) : Text();
-    Wertelemente::JedesElement(wert, [&](AnyType const& einzel) {
+    Wertelemente::JedesElement(wert, [&](AnyWert const& einzel) {
         objekt->Loesche(name, &einzel);
         if (inverse.size() == 0)
             return;
         Fachobjekt* partner = einzel.Gib<Fachobjekt*>();
         if (!partner || !partner->HatEigenschaft(inverse))
             return;
-        Wertelemente::Einzelwert selbst(AnyType::Erzeuge<Fachobjekt*>(objekt));
-        partner->Loesche(inverse, selbst.wert);
+        AnyWert selbst;
+        selbst.Setze<Fachobjekt*>(objekt);
+        partner->Loesche(inverse, &selbst);
     });
 }
 
@@ -52,7 +53,7 @@ void Transaktion::StelleWertWiederHer(Operation const& operation)
     switch (operation.m_eAktion) {
     case akt_setzen:
         if (wert.IstUnbelegt()) {
-            if (!objekt->Gib(name)->IstUnbelegt())
+            if (!objekt->GibInhalt(name)->IstUnbelegt())
                 objekt->Loesche(name, nullptr);
         } else {
             objekt->Setze(name, &wert);
@@ -67,7 +68,7 @@ void Transaktion::StelleWertWiederHer(Operation const& operation)
             break;
         // Removed elements of a set or list are added back, texts as well as
         // references: setting them would drop the elements that stayed.
-        if (wert.IstMehrwertig() && objekt->Gib(name)->IstMehrwertig())
+        if (wert.IstMehrwertig() && objekt->GibInhalt(name)->IstMehrwertig())
             objekt->FuegeHinzu(name, &wert);
         else
             objekt->Setze(name, &wert);
@@ -77,7 +78,7 @@ void Transaktion::StelleWertWiederHer(Operation const& operation)
     }
 }
 
-void Fachobjekt::ZeichneAuf(eAktion aktion, Text const& name, AnyType const* wert) const
+void Fachobjekt::ZeichneAuf(eAktion aktion, Text const& name, AnyWert const* wert) const
 {
     Transaktion* transaktion = m_pDatenbestand ? m_pDatenbestand->GibTransaktion() : nullptr;
     if (!transaktion || !transaktion->Zeichnet())
@@ -95,7 +96,7 @@ void Fachobjekt::ZeichneAuf(eAktion aktion, Text const& name, AnyType const* wer
         if (wert) {
             transaktion->OperationAnfuegenL(selbst, name, *wert, nullptr);
         } else {
-            AnyType const leer;
+            AnyWert const leer;
             transaktion->OperationAnfuegenL(selbst, name, leer, nullptr);
         }
         break;

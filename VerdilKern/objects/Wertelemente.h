@@ -3,7 +3,7 @@
 // records and undoes parts of values, and for the assimilation of objects,
 // which compares them element by element. Private to the domain objects.
 
-#include "AnyType.h"
+#include "AnyWert.h"
 #include "Binaerdaten.h"
 #include "Datum.h"
 #include "Fachobjekt.h"
@@ -26,7 +26,7 @@ struct Art {
 // The elements of a value of that element type, in order (set order for a
 // set); none for a value of another type.
 template <class E>
-Liste<E> Elemente(AnyType const& wert, eTyp typ)
+Liste<E> Elemente(AnyWert const& wert, eTyp typ)
 {
     Liste<E> elemente;
     if (wert.GibTyp() != typ || wert.IstUnbelegt())
@@ -86,19 +86,10 @@ bool MitElementart(eTyp typ, F&& f)
     }
 }
 
-// Frees a value made here.
-struct Einzelwert {
-    AnyType* wert;
-    explicit Einzelwert(AnyType* w) : wert(w) {}
-    ~Einzelwert() { wert->Vernichte(); }
-    Einzelwert(Einzelwert const&) = delete;
-    Einzelwert& operator=(Einzelwert const&) = delete;
-};
-
 // Calls f with each element of the value as a single value of its own, in
 // order; references that resolve to no object are skipped.
 template <class F>
-void JedesElement(AnyType const& wert, F&& f)
+void JedesElement(AnyWert const& wert, F&& f)
 {
     MitElementart(wert.GibTyp(), [&](auto art) {
         using E = typename decltype(art)::Typ;
@@ -107,8 +98,9 @@ void JedesElement(AnyType const& wert, F&& f)
                 if (!e)
                     continue;
             }
-            Einzelwert einzel(AnyType::Erzeuge<E>(e));
-            f(static_cast<AnyType const&>(*einzel.wert));
+            AnyWert einzel;
+            einzel.Setze<E>(e);
+            f(static_cast<AnyWert const&>(einzel));
         }
     });
 }
@@ -116,7 +108,7 @@ void JedesElement(AnyType const& wert, F&& f)
 // Whether the element (a single value) counts as held by the value: by the
 // value type's own equality (floating point within the precision bound),
 // references by the object they name.
-inline bool Enthaelt(AnyType const& wert, AnyType const& element)
+inline bool Enthaelt(AnyWert const& wert, AnyWert const& element)
 {
     bool enthalten = false;
     MitElementart(element.GibTyp(), [&](auto art) {

@@ -7,7 +7,7 @@
 
 namespace Verdil {
 
-class AnyType;
+class AnyWert;
 class Fachobjekt;
 class Text;
 
@@ -15,10 +15,10 @@ class Text;
 // and inverse relations. Afterwards wert holds what the property held before
 // (nothing for a property written the first time) or, when the content was
 // copied, its own content still; the caller empties or reuses it.
-void SetzeUebernehmend(Fachobjekt& objekt, Text const& name, AnyType& wert);
+void SetzeUebernehmend(Fachobjekt& objekt, Text const& name, AnyWert& wert);
 // Runs schreibe(kontext) with wert as the value whose content the write that
 // schreibe makes may take over, for a caller that reaches the object's inner
 // Setze itself (with the definition and index it found once for the type).
-void SchreibeUebernehmend(AnyType& wert, void (*schreibe)(void*), void* kontext);
+void SchreibeUebernehmend(AnyWert& wert, void (*schreibe)(void*), void* kontext);
 
 } // namespace Verdil

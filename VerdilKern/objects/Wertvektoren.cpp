@@ -12,10 +12,11 @@ namespace Verdil::Wertvektoren {
 namespace {
 
 static_assert(sizeof(WertType) % 8 == 0 && alignof(WertType) <= alignof(void*),
-              "records follow each other on the live set's slots");
+              "a vector's records follow each other in its block");
 
+// Records are no kernel objects: their blocks take no slots of the live set.
 template <std::size_t N>
-using Vorrat = Blockvorrat<N * sizeof(WertType), sizeof(WertType)>;
+using Vorrat = Blockvorrat<N * sizeof(WertType), sizeof(WertType), false>;
 
 struct Eintrag {
     void* (*hole)();
@@ -51,24 +52,10 @@ WertType* Hole(unsigned int anzahl)
 {
     if (anzahl == 0)
         anzahl = 1;
-    void* speicher = HoleSpeicher(anzahl);
-    auto* const werte = static_cast<WertType*>(speicher);
-    // Walked by address alone: the records made are those before it.
-    WertType* satz = werte;
-    WertType* const ende = werte + anzahl;
-    try {
-        // What every record would do alike is done once, and their marks in the
-        // live set are written together.
-        AnyType::BeginneReihe();
-        for (; satz != ende; ++satz)
-            new (satz) WertType(AnyType::Reihenglied{});
-        AnyType::TrageReiheEin(&werte[0].m_Wert, sizeof(WertType), anzahl);
-    } catch (...) {
-        while (satz != werte)
-            (--satz)->~WertType();
-        GibSpeicher(speicher, anzahl);
-        throw;
-    }
+    auto* const werte = static_cast<WertType*>(HoleSpeicher(anzahl));
+    // A new record cannot fail.
+    for (unsigned int i = 0; i < anzahl; ++i)
+        new (&werte[i]) WertType();
     return werte;
 }
 

@@ -3,9 +3,7 @@
 // comes from a block store of its own size, where taking and giving back are a
 // few plain loads and stores: through the heap, a vector of sixteen records or
 // more is a large request, which makes malloc sweep its small free chunks each
-// time, and a load makes one vector per object. Each record starts a slot of the
-// live set, so that making and destroying a record is a plain store there too.
-// Private to the domain objects.
+// time, and a load makes one vector per object. Private to the domain objects.
 
 #include "Fachobjekt.h"
 

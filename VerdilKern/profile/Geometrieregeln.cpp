@@ -35,7 +35,7 @@ bool Besuche(Fachobjekt const* objekt, Menge<PasIdentifizierer>* besucht)
 void FolgeMenge(Fachobjekt* objekt, char const* relation, BoundingBox& box, Datum const& datum,
                 Menge<PasIdentifizierer>* besucht)
 {
-    AnyType const* wert = nullptr;
+    AnyWert const* wert = nullptr;
     bool gesetzt = false;
     Fachobjekt::E_Eigenschaft(objekt, Text(relation), wert, gesetzt, datum, datum);
     if (!gesetzt || wert == nullptr || wert->GibTyp() != typ_fachobjekt || !(wert->IstMehrwertig() && !wert->IstGeordnet()))
@@ -104,7 +104,7 @@ void BezugDreieck(Fachobjekt* objekt, BoundingBox& box, Datum const& datum, Meng
     // not a set.
     if (objekt == nullptr || !Besuche(objekt, besucht))
         return;
-    AnyType const* wert = nullptr;
+    AnyWert const* wert = nullptr;
     bool gesetzt = false;
     Fachobjekt::E_Eigenschaft(objekt, Text(kHatPunkte), wert, gesetzt, datum, datum);
     if (!gesetzt || wert == nullptr || wert->GibTyp() != typ_fachobjekt || !wert->IstGeordnet())
@@ -161,7 +161,7 @@ void BezugPunkt(Fachobjekt* objekt, BoundingBox& box, Datum const& datum, Menge<
 {
     if (objekt == nullptr || !Besuche(objekt, besucht))
         return;
-    AnyType const* lage = objekt->Gib(Text("hat_Lage"));
+    AnyWert const* lage = objekt->GibInhalt(Text("hat_Lage"));
     if (lage->GibTyp() == typ_fachobjekt && lage->GibAnzahl() > 0) {
         for (Fachobjekt* position : Regelwerte::Objekte(lage)) {
             Koordinate koordinate;
@@ -186,7 +186,7 @@ void BezugPunkt(Fachobjekt* objekt, BoundingBox& box, Datum const& datum, Menge<
 
 Geometrie* OrdneLinien(Fachobjekt const* objekt, char const* relation, Datum const& datum)
 {
-    AnyType const* elemente = Regelwerte::Lies(objekt, relation);
+    AnyWert const* elemente = Regelwerte::Lies(objekt, relation);
     if (!Regelwerte::SindGeordneteBezuege(elemente))
         return nullptr;
     Geometrie* ergebnis = nullptr;

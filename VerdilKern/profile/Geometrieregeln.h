@@ -17,6 +17,7 @@
 
 namespace Verdil {
 class AnyType;
+class AnyWert;
 class BoundingBox;
 class Datum;
 class Fachobjekt;
@@ -50,13 +51,13 @@ VERDIL_EXPORT bool IstGeometriefreigabe(Fachobjekt const* objekt);
 // a given value takes the place of the relation, and then the rule reports no
 // ambiguity and releases nothing. The XML reader and writer call these directly.
 VERDIL_EXPORT GeoPunkt* ErzeugeDargestelltenPunkt(Fachobjekt const* objekt, Datum const& datum,
-                                                  AnyType const* wert);
+                                                  AnyWert const* wert);
 VERDIL_EXPORT Geometrie* ErzeugeDargestellteLinie(Fachobjekt const* objekt, Datum const& datum,
-                                                  AnyType const* wert);
+                                                  AnyWert const* wert);
 VERDIL_EXPORT GeoFlaeche* ErzeugeDargestellteFlaeche(Fachobjekt const* objekt, Datum const& datum,
-                                                     AnyType const* wert);
+                                                     AnyWert const* wert);
 VERDIL_EXPORT GeoVolumen* ErzeugeDargestelltesVolumen(Fachobjekt const* objekt, Datum const& datum,
-                                                      AnyType const* wert);
+                                                      AnyWert const* wert);
 // The unbound "GeoPunkt" stored by an object that refers to the point object
 // (ReferenzGeometrie): the number of referring objects other than the asking
 // one, which the set receives; the first such geometry found goes to ergebnis.

@@ -44,7 +44,7 @@ Text Typcode(Fachobjekt const* typ)
     bool const ganz = art->HatGanzzahlkennung();
     if (!ganz && !art->HatTextkennung())
         return Text("unbekannt");
-    AnyType const* kennung = W::Lies(typ, "Kennung");
+    AnyWert const* kennung = W::Lies(typ, "Kennung");
     int zahl = 0;
     Text text;
     if (ganz && W::IstEineGanzzahl(kennung, zahl))
@@ -55,7 +55,7 @@ Text Typcode(Fachobjekt const* typ)
 }
 
 // The count text of a reference that is not one: " (es gibt n Punkte)".
-Text Anzahltext(AnyType const* wert)
+Text Anzahltext(AnyWert const* wert)
 {
     unsigned int anzahl = 0;
     if (wert != nullptr && wert->GibTyp() == typ_fachobjekt && !wert->IstGeordnet())
@@ -68,18 +68,18 @@ Text Anzahltext(AnyType const* wert)
 Geometrie* LinieAchselement(Fachobjekt const* objekt, Datum const*)
 {
     bool const freigabe = IstGeometriefreigabe(objekt);
-    AnyType const* typwert = W::Lies(objekt, "Elementtyp");
+    AnyWert const* typwert = W::Lies(objekt, "Elementtyp");
     if (!W::IstEinBezug(typwert) || W::ErstesObjekt(typwert) == nullptr) {
         objekt->Fehlermeldung(M::kGeoKeinAchselementTyp, M::kLinie);
         return nullptr;
     }
-    AnyType const* anfangswert = W::Lies(objekt, "beginnt_bei_Achshauptpunkt");
+    AnyWert const* anfangswert = W::Lies(objekt, "beginnt_bei_Achshauptpunkt");
     Fachobjekt* a = W::IstEinBezug(anfangswert) ? W::ErstesObjekt(anfangswert) : nullptr;
     if (a == nullptr) {
         objekt->Fehlermeldung(M::kGeoKeinStartachspunkt, M::kLinie, Anzahltext(anfangswert).c_str());
         return nullptr;
     }
-    AnyType const* endwert = W::Lies(objekt, "endet_bei_Achshauptpunkt");
+    AnyWert const* endwert = W::Lies(objekt, "endet_bei_Achshauptpunkt");
     Fachobjekt* e = W::IstEinBezug(endwert) ? W::ErstesObjekt(endwert) : nullptr;
     if (e == nullptr) {
         objekt->Fehlermeldung(M::kGeoKeinEndachspunkt, M::kLinie, Anzahltext(endwert).c_str());
@@ -242,7 +242,7 @@ Geometrie* LinieAchse(Fachobjekt const* objekt, Datum const* datum)
 Geometrie* LinieTrasse(Fachobjekt const* objekt, Datum const* datum)
 {
     bool const freigabe = IstGeometriefreigabe(objekt);
-    AnyType const* achsen = W::Lies(objekt, "hat_Achse");
+    AnyWert const* achsen = W::Lies(objekt, "hat_Achse");
     if (!W::SindBezuege(achsen)) {
         objekt->Fehlermeldung(M::kGeoKeineObjekte, M::kLinie, M::kAchsen);
         return nullptr;
@@ -265,7 +265,7 @@ Geometrie* LinieLaengsschnitt(Fachobjekt const* objekt, Datum const*)
 {
     bool const freigabe = IstGeometriefreigabe(objekt);
     auto sammle = [&](char const* relation, char const* leer) -> Eigen<GeoLinie> {
-        AnyType const* wert = W::Lies(objekt, relation);
+        AnyWert const* wert = W::Lies(objekt, relation);
         if (!W::SindBezuege(wert))
             return nullptr;
         Eigen<GeoLinie> linie(GeoLinie::Erzeuge());
@@ -299,7 +299,7 @@ Geometrie* LinieLaengsschnitt(Fachobjekt const* objekt, Datum const*)
 Geometrie* LinieLaengsschnittlinie(Fachobjekt const* objekt, Datum const*)
 {
     bool const freigabe = IstGeometriefreigabe(objekt);
-    AnyType const* koordinaten = W::Lies(objekt, "hat_LS_Koor");
+    AnyWert const* koordinaten = W::Lies(objekt, "hat_LS_Koor");
     if (!W::SindGeordneteBezuege(koordinaten)) {
         objekt->Fehlermeldung(M::kGeoKeineLSKoord, M::kLinie);
         return nullptr;
@@ -347,7 +347,7 @@ Geometrie* PunktLSKoor(Fachobjekt const* objekt, Datum const*)
 Geometrie* PunktKreuzungsplan(Fachobjekt const* objekt, Datum const*)
 {
     bool const freigabe = IstGeometriefreigabe(objekt);
-    AnyType const* wert = W::Lies(objekt, "hat_Achshauptpunkt");
+    AnyWert const* wert = W::Lies(objekt, "hat_Achshauptpunkt");
     Fachobjekt* hauptpunkt = W::IstEinBezug(wert) ? W::ErstesObjekt(wert) : nullptr;
     if (hauptpunkt == nullptr) {
         objekt->Fehlermeldung(M::kGeoKeineObjekte, M::kPunkt, M::kAchshauptpunkte);

@@ -35,7 +35,7 @@ namespace W = Regelwerte;
 using W::Eigen;
 
 // Appends a point per coordinate of the value, in its order.
-void HaengeKoordinatenAn(GeoPunkt& ergebnis, AnyType const& wert)
+void HaengeKoordinatenAn(GeoPunkt& ergebnis, AnyWert const& wert)
 {
     AnyType::AnyEnumerator<Koordinate>* e = wert.GibEnumerator<Koordinate>();
     ObjektFreigabe freigabe(e);
@@ -71,7 +71,7 @@ unsigned int SucheReferenzGeometrie(Fachobjekt const* punkt, Fachobjekt const* f
         if (nurExpress && !express)
             continue;
         try {
-            AnyType const* wert = punkt->Gib(Text(relation));
+            AnyWert const* wert = punkt->GibInhalt(Text(relation));
             for (Fachobjekt* r : W::Objekte(wert)) {
                 FixMe fix(r);
                 if (ergebnis == nullptr) {
@@ -79,7 +79,7 @@ unsigned int SucheReferenzGeometrie(Fachobjekt const* punkt, Fachobjekt const* f
                     Geometrie* g = nullptr;
                     unsigned int index = 0;
                     if (r->GibObjektart()->FindeEigenschaft(Text("GeoPunkt"), index) != nullptr) {
-                        AnyType const* gespeichert = r->Suche(index);
+                        AnyWert const* gespeichert = r->Suche(index);
                         if (gespeichert != nullptr && gespeichert->GibTyp() == typ_geometrie &&
                             !gespeichert->IstMehrwertig() && gespeichert->GibAnzahl() == 1)
                             g = gespeichert->Gib<Geometrie*>();
@@ -97,7 +97,7 @@ unsigned int SucheReferenzGeometrie(Fachobjekt const* punkt, Fachobjekt const* f
     return static_cast<unsigned int>(kennungen.size());
 }
 
-GeoPunkt* ErzeugeDargestelltenPunkt(Fachobjekt const* objekt, Datum const&, AnyType const* wert)
+GeoPunkt* ErzeugeDargestelltenPunkt(Fachobjekt const* objekt, Datum const&, AnyWert const* wert)
 {
     if (objekt == nullptr)
         return nullptr;
@@ -144,7 +144,7 @@ GeoPunkt* ErzeugeDargestelltenPunkt(Fachobjekt const* objekt, Datum const&, AnyT
     return ergebnis.release();
 }
 
-Geometrie* ErzeugeDargestellteLinie(Fachobjekt const* objekt, Datum const& datum, AnyType const* wert)
+Geometrie* ErzeugeDargestellteLinie(Fachobjekt const* objekt, Datum const& datum, AnyWert const* wert)
 {
     if (objekt == nullptr)
         return nullptr;
@@ -178,7 +178,7 @@ Geometrie* ErzeugeDargestellteLinie(Fachobjekt const* objekt, Datum const& datum
     return linie;
 }
 
-GeoFlaeche* ErzeugeDargestellteFlaeche(Fachobjekt const* objekt, Datum const&, AnyType const* wert)
+GeoFlaeche* ErzeugeDargestellteFlaeche(Fachobjekt const* objekt, Datum const&, AnyWert const* wert)
 {
     if (objekt == nullptr)
         return nullptr;
@@ -199,7 +199,7 @@ GeoFlaeche* ErzeugeDargestellteFlaeche(Fachobjekt const* objekt, Datum const&, A
             // Asked only where the area's type has it: "komplexe_Flaeche", an
             // area the relation may refer to, lacks it in the catalogue and
             // gives its derived area instead.
-            AnyType const* linien = W::LiesFalls(f, "beschrieben_durch_Linien");
+            AnyWert const* linien = W::LiesFalls(f, "beschrieben_durch_Linien");
             if (linien == nullptr || linien->GibTyp() != typ_fachobjekt || linien->IstGeordnet() ||
                 linien->GibAnzahl() < 2) {
                 if (Geometrie* g = W::GibGeometrie(f, "GeoFlaeche"))
@@ -208,7 +208,7 @@ GeoFlaeche* ErzeugeDargestellteFlaeche(Fachobjekt const* objekt, Datum const&, A
             }
             for (Fachobjekt* element : W::ObjekteNachNummer(linien)) {
                 FixMe fixE(element);
-                AnyType const* linie = W::Lies(element, "Linie");
+                AnyWert const* linie = W::Lies(element, "Linie");
                 if (!W::IstEinBezug(linie))
                     continue;
                 Fachobjekt* li = W::ErstesObjekt(linie);
@@ -238,7 +238,7 @@ GeoFlaeche* ErzeugeDargestellteFlaeche(Fachobjekt const* objekt, Datum const&, A
     return ergebnis.release();
 }
 
-GeoVolumen* ErzeugeDargestelltesVolumen(Fachobjekt const* objekt, Datum const&, AnyType const* wert)
+GeoVolumen* ErzeugeDargestelltesVolumen(Fachobjekt const* objekt, Datum const&, AnyWert const* wert)
 {
     if (objekt == nullptr)
         return nullptr;

@@ -43,14 +43,14 @@ std::optional<Koordinate> Dreieckspunkt(Fachobjekt const* p, bool modern)
     }
     if (!Fachobjekt::PruefeTyp(p, Text("Punktobjekt_Modell")))
         return std::nullopt;
-    AnyType const* dargestellt = W::Lies(p, "dargestellt_von_Punkt");
+    AnyWert const* dargestellt = W::Lies(p, "dargestellt_von_Punkt");
     if (dargestellt == nullptr || dargestellt->GibTyp() != typ_fachobjekt || dargestellt->IstGeordnet())
         return std::nullopt;
     Fachobjekt* d = W::ErstesObjekt(dargestellt);
     if (d == nullptr || !Fachobjekt::PruefeTyp(d, Text("Punkt")))
         return std::nullopt;
     FixMe fixD(d);
-    AnyType const* lage = W::Lies(d, "hat_Lage");
+    AnyWert const* lage = W::Lies(d, "hat_Lage");
     if (lage == nullptr || lage->IstGeordnet() || lage->GibAnzahl() == 0)
         return std::nullopt;
     if (lage->GibTyp() == typ_koordinate)
@@ -66,7 +66,7 @@ std::optional<Koordinate> Dreieckspunkt(Fachobjekt const* p, bool modern)
 }
 
 // A boundary condition from a tangent angle and an optional curvature.
-RandbedingungSpline Bedingung(std::optional<double> winkel, AnyType const* kruemmung)
+RandbedingungSpline Bedingung(std::optional<double> winkel, AnyWert const* kruemmung)
 {
     if (!winkel)
         return RandbedingungSpline(rb_keine, GeoPunkt(1.0, 0.0, GeoPunkt::kOhneHoehe, krs_undefiniert,
@@ -86,7 +86,7 @@ Geometrie* LinieDreieck(Fachobjekt const* objekt, Datum const*)
 {
     if (objekt == nullptr)
         return nullptr;
-    AnyType const* punkte = W::Lies(objekt, "hat_Punkte");
+    AnyWert const* punkte = W::Lies(objekt, "hat_Punkte");
     if (!W::SindGeordneteBezuege(punkte))
         return nullptr;
     bool const modern = !W::IstExpress(objekt);
@@ -205,7 +205,7 @@ Geometrie* LinieSpline(Fachobjekt const* objekt, Datum const*)
         if (freigabe)
             W::GibFrei(s, "GeoPunkt");
     }
-    AnyType const* stuetz = W::Lies(objekt, "hat_Stuetzpunkte");
+    AnyWert const* stuetz = W::Lies(objekt, "hat_Stuetzpunkte");
     if (W::SindGeordneteBezuege(stuetz))
         for (Fachobjekt* sp : W::Objekte(stuetz)) {
             FixMe fix(sp);
@@ -252,7 +252,7 @@ Geometrie* LinieSpline(Fachobjekt const* objekt, Datum const*)
             objekt->Fehlermeldung(M::kGeoKeineLinieBeiTangente, M::kLinie);
             return nullptr;
         }
-        AnyType const* elemente = W::Lies(li, "besteht_aus_Linienelementen");
+        AnyWert const* elemente = W::Lies(li, "besteht_aus_Linienelementen");
         if (!W::SindGeordneteBezuege(elemente)) {
             objekt->Fehlermeldung(M::kGeoKeineLinienElmte, M::kLinie);
             return nullptr;

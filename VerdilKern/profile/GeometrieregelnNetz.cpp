@@ -54,7 +54,7 @@ Geometrie* Uebernimm(Fachobjekt const* objekt, Datum const& datum, Uebernahme co
         return nullptr;
     }
     bool const freigabe = IstGeometriefreigabe(objekt);
-    AnyType const* wert = W::Lies(objekt, u.relation);
+    AnyWert const* wert = W::Lies(objekt, u.relation);
     if (!W::SindBezuege(wert))
         return nullptr;
     bool const menge = wert->IstMehrwertig();
@@ -95,7 +95,7 @@ constexpr Uebernahme kLiegtAufStrassenpunkt{M::kPunkt, false, "liegt_auf_Strasse
                                             M::kAusOertlicheZuordnungSP};
 
 // Hands the objects of the value, as one enumerator, to the line join.
-void Verbinde(Datum const& datum, AnyType const& objekte, Geometrie*& linie)
+void Verbinde(Datum const& datum, AnyWert const& objekte, Geometrie*& linie)
 {
     AnyType::AnyEnumerator<Fachobjekt*>* e = objekte.GibEnumerator<Fachobjekt*>();
     ObjektFreigabe freigabe(e);
@@ -104,7 +104,7 @@ void Verbinde(Datum const& datum, AnyType const& objekte, Geometrie*& linie)
 
 // The related objects kept for a join, as a new set (identifier order); null
 // when none is kept.
-Eigen<AnyType> Sammle(AnyType const* wert, Datum const& datum, bool ohneAst)
+Eigen<AnyType> Sammle(AnyWert const* wert, Datum const& datum, bool ohneAst)
 {
     AnyType* sammlung = nullptr;
     for (Fachobjekt* bezogen : W::Objekte(wert)) {
@@ -158,7 +158,7 @@ Geometrie* UebernimmPunktLiegtAufStrassenpunkt(Fachobjekt const* objekt, Datum c
 
 Geometrie* UebernimmPunktBeiStrassenpunkt(Fachobjekt const* objekt, Datum const*)
 {
-    AnyType const* wert = W::Lies(objekt, "bei_Strassenpunkt");
+    AnyWert const* wert = W::Lies(objekt, "bei_Strassenpunkt");
     if (!W::SindBezuege(wert)) {
         objekt->Fehlermeldung(M::kGeoKeineObjekte, M::kPunkt, M::kStrassenpunkte);
         return nullptr;
@@ -186,7 +186,7 @@ Geometrie* ErzeugeLinieStrasse(Fachobjekt const* objekt, Datum const* datum)
         objekt->Fehlermeldung(M::kGeoUngueltig, M::kLinie);
         return nullptr;
     }
-    AnyType const* wert =
+    AnyWert const* wert =
         W::Lies(objekt, W::IstExpress(objekt) ? "hat_Abschnitt_oder_Ast" : "hat_Strassenbezugsobjekt");
     if (!W::SindBezuege(wert))
         return nullptr;
@@ -207,7 +207,7 @@ Geometrie* ErzeugeLinieNetzbereich(Fachobjekt const* objekt, Datum const* datum)
         objekt->Fehlermeldung(M::kGeoUngueltig, M::kLinie);
         return nullptr;
     }
-    AnyType const* wert = W::Lies(objekt, "enthaelt_Netzbereichskomp");
+    AnyWert const* wert = W::Lies(objekt, "enthaelt_Netzbereichskomp");
     Eigen<AnyType> sammlung = W::SindBezuege(wert) ? Sammle(wert, *datum, false) : nullptr;
     if (!sammlung) {
         objekt->Fehlermeldung(M::kGeoKeineGeometrie, M::kLinie, M::kAusNetzbereichskomponenten);
@@ -226,7 +226,7 @@ Geometrie* ErzeugeLinieStrecke(Fachobjekt const* objekt, Datum const* datum)
         objekt->Fehlermeldung(M::kGeoUngueltig, M::kLinie);
         return nullptr;
     }
-    AnyType const* wert =
+    AnyWert const* wert =
         W::Lies(objekt, W::IstExpress(objekt) ? "entlang_Teilabschnitt" : "entlang_Streckenkomponente");
     if (!W::SindGeordneteBezuege(wert)) {
         objekt->Fehlermeldung(M::kGeoKeineGeometrie, M::kLinie, M::kAusTeilabschnitten);
@@ -241,7 +241,7 @@ Geometrie* ErzeugeLinieStrecke(Fachobjekt const* objekt, Datum const* datum)
 
 Geometrie* ErzeugeLinieStreckenobjekt(Fachobjekt const* objekt, Datum const* datum)
 {
-    AnyType const* wert = W::Lies(objekt, "hat_Strecke");
+    AnyWert const* wert = W::Lies(objekt, "hat_Strecke");
     if (!W::SindBezuege(wert)) {
         objekt->Fehlermeldung(M::kGeoKeineGeometrie, M::kLinie, M::kAusStrecken);
         return nullptr;
@@ -259,7 +259,7 @@ Geometrie* ErzeugeLinieTeilnetz(Fachobjekt const* objekt, Datum const* datum)
         objekt->Fehlermeldung(M::kGeoUngueltig, M::kLinie);
         return nullptr;
     }
-    AnyType const* wert = W::Lies(objekt, "enthaelt_Teilnetzkomponente");
+    AnyWert const* wert = W::Lies(objekt, "enthaelt_Teilnetzkomponente");
     if (!W::SindBezuege(wert)) {
         objekt->Fehlermeldung(M::kGeoUngueltig, M::kLinie);
         return nullptr;
@@ -348,7 +348,7 @@ namespace {
 void Folge(Fachobjekt* objekt, char const* relation, BoundingBox& box, Datum const& datum,
            Menge<PasIdentifizierer>* besucht)
 {
-    AnyType const* wert = nullptr;
+    AnyWert const* wert = nullptr;
     bool gesetzt = false;
     Fachobjekt::E_Eigenschaft(objekt, Text(relation), wert, gesetzt, datum, datum);
     if (!gesetzt || wert == nullptr || wert->GibTyp() != typ_fachobjekt || wert->IstGeordnet())

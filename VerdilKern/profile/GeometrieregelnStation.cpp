@@ -43,7 +43,7 @@ double KorrigiereStation(double station, Fachobjekt const* abschnitt, Fachobjekt
     if (s0 > 0.0) {
         laenge = linie->GibLaenge();
         double const lu = km ? laenge / 1000.0 : laenge;
-        AnyType const* gebucht = W::LiesFalls(traeger, "Laenge");
+        AnyWert const* gebucht = W::LiesFalls(traeger, "Laenge");
         double b = 0.0;
         int ganz = 0;
         bool zahl = W::IstEineZahl(gebucht, b);
@@ -121,7 +121,7 @@ double Korrigiere(double station, Fachobjekt const* traeger, bool element, GeoLi
 
 Geometrie* PunktAnStation(Fachobjekt const* objekt, Datum const& datum, Stationsart const& art)
 {
-    AnyType const* wert = W::Lies(objekt, art.relation);
+    AnyWert const* wert = W::Lies(objekt, art.relation);
     if (!W::SindBezuege(wert)) {
         objekt->Fehlermeldung(art.keinTraeger, art.kategorie);
         return nullptr;
@@ -176,7 +176,7 @@ std::optional<double> Endstation(Fachobjekt const* objekt, char const* eigen, ch
         objekt->Fehlermeldung(keinPunkt, kategorie);
         return std::nullopt;
     }
-    AnyType const* wert = W::Lies(objekt, punkt);
+    AnyWert const* wert = W::Lies(objekt, punkt);
     Fachobjekt* p = W::IstEinBezug(wert) ? W::ErstesObjekt(wert) : nullptr;
     if (p == nullptr) {
         objekt->Fehlermeldung(keinPunkt, kategorie);
@@ -194,7 +194,7 @@ Text Benutzung(Fachobjekt const* objekt)
 {
     Text text;
     try {
-        AnyType const* wert = W::Lies(objekt, "zu_Streckenobjekt");
+        AnyWert const* wert = W::Lies(objekt, "zu_Streckenobjekt");
         for (Fachobjekt* o : W::Objekte(wert)) {
             Text const name = o->GibObjektartname();
             if (text.find(name) != Text::npos)
@@ -210,7 +210,7 @@ Text Benutzung(Fachobjekt const* objekt)
 Geometrie* LinieZwischenStationen(Fachobjekt const* objekt, Datum const& datum, Stationsart const& art,
                                   char const* anfangPunkt, char const* endPunkt)
 {
-    AnyType const* wert = W::Lies(objekt, art.relation);
+    AnyWert const* wert = W::Lies(objekt, art.relation);
     Fachobjekt* traeger = W::IstEinBezug(wert) ? W::ErstesObjekt(wert) : nullptr;
     if (traeger == nullptr || traeger->GibObjektart()->IstSymbol()) {
         objekt->Fehlermeldung(art.keinTraeger, art.kategorie);

@@ -33,7 +33,7 @@ std::optional<Text> EinText(Fachobjekt const* objekt, char const* name)
 }
 
 // A single text, or a single integer in decimal.
-std::optional<Text> TextOderZahl(AnyType const* wert)
+std::optional<Text> TextOderZahl(AnyWert const* wert)
 {
     Text text;
     int zahl = 0;
@@ -145,13 +145,13 @@ Text Flurstueck(Fachobjekt const* objekt, Datum const& datum)
             return Text(kDrei);
         Text ergebnis;
         Fachobjekt* gemarkung = W::ErstesObjekt(W::Lies(objekt, "in_Gemarkung"));
-        AnyType const* gemarkungswert = W::Lies(objekt, "in_Gemarkung");
+        AnyWert const* gemarkungswert = W::Lies(objekt, "in_Gemarkung");
         if (gemarkungswert == nullptr || gemarkungswert->GibAnzahl() != 1)
             gemarkung = nullptr;
         if (gemarkung != nullptr) {
             FixMe fix(gemarkung);
             Text land("__");
-            AnyType const* bezirkswert = W::Lies(gemarkung, "in_Verwaltungsbezirk");
+            AnyWert const* bezirkswert = W::Lies(gemarkung, "in_Verwaltungsbezirk");
             Fachobjekt* bezirk =
                 bezirkswert != nullptr && bezirkswert->GibAnzahl() == 1 ? W::ErstesObjekt(bezirkswert) : nullptr;
             if (bezirk != nullptr) {
@@ -164,7 +164,7 @@ Text Flurstueck(Fachobjekt const* objekt, Datum const& datum)
         } else {
             ergebnis = Text("______");
         }
-        AnyType const* flurwert = W::Lies(objekt, "in_Flur");
+        AnyWert const* flurwert = W::Lies(objekt, "in_Flur");
         Fachobjekt* flur = flurwert != nullptr && flurwert->GibAnzahl() == 1 ? W::ErstesObjekt(flurwert) : nullptr;
         if (flur != nullptr) {
             FixMe fix(flur);

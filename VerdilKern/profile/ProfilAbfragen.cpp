@@ -206,7 +206,7 @@ AnyType* ProfilIntern::SammleKennungen(Profil const& profil, Objektart const* ar
             if (it == karte->end())
                 return;
             for (auto const& eintrag : it->second.eintraege) {
-                AnyType const* wert = eintrag.second->Gib(spalte->GibName());
+                AnyWert const* wert = eintrag.second->GibInhalt(spalte->GibName());
                 if (wert->GibTyp() == typ_integer && wert->GibAnzahl() == 1)
                     ergebnis->FuegeHinzu(wert->Gib<int>());
                 else if (wert->GibTyp() == typ_string && wert->GibAnzahl() == 1)

@@ -516,7 +516,7 @@ void Leser::LiesWert(Knoten const& k, Objektart const* tabelle, Eigenschaft cons
         Eigenschaft const* spalte = LiesText(kind, tabelle, text);
         if (spalte == nullptr || text.IstUnbelegt())
             continue;
-        AnyType const* alt = objekt->Gib(spalte->GibName());
+        AnyWert const* alt = objekt->GibInhalt(spalte->GibName());
         if (alt && !alt->IstUnbelegt() && !alt->IstGleich(&text))
             Wirf(profil,
                  Text(M::kKonflikt1) + spalte->GibName() + Text(M::kKonflikt2) +

@@ -107,7 +107,7 @@ Text Maximum(unsigned int maximum)
 
 // Walks the elements of a value as T; stops when f answers false.
 template <class T, class F>
-void Jedes(AnyType const* wert, F f)
+void Jedes(AnyWert const* wert, F f)
 {
     AnyType::AnyEnumerator<T>* e = wert->GibEnumerator<T>();
     ObjektFreigabe frei(e);
@@ -334,7 +334,7 @@ Text ProfilIntern::KennungVon(Fachobjekt const* eintrag, bool& gesetzt)
     for (Eigenschaft const* e : eintrag->GibObjektart()->GibEigenschaften(true)) {
         if (e == nullptr || !e->IstKennung())
             continue;
-        AnyType const* wert = eintrag->Gib(e->GibName());
+        AnyWert const* wert = eintrag->GibInhalt(e->GibName());
         if (wert == nullptr || wert->IstUnbelegt() || wert->GibAnzahl() != 1)
             return Text();
         if (wert->GibTyp() == typ_integer) {
@@ -572,7 +572,7 @@ void MeldeWertebereich(Profil const& profil, Fachobjekt const* objekt, Satz cons
 }
 
 template <class T>
-bool PruefeZahlen(Profil const& profil, Fachobjekt const* objekt, AnyType const* wert, Satz const* satz)
+bool PruefeZahlen(Profil const& profil, Fachobjekt const* objekt, AnyWert const* wert, Satz const* satz)
 {
     bool ok = true;
     Jedes<T>(wert, [&](T x) {
@@ -622,7 +622,7 @@ bool ProfilIntern::PruefeFachobjekt(Profil const& profil, Fachobjekt const* obje
     for (Eigenschaft const* e : art->GibEigenschaften(true)) {
         if (e == nullptr || e->IstKuenstlich() || e->IstImplizit())
             continue;
-        AnyType const* wert = objekt->Gib(e->GibName());
+        AnyWert const* wert = objekt->GibInhalt(e->GibName());
         unsigned int n = wert ? wert->GibAnzahl() : 0;
         if (vereinigung && n > 0)
             ++belegt;

@@ -18,7 +18,7 @@ namespace Verdil::Regelwerte {
 
 namespace {
 
-bool IstEinzelwert(AnyType const* wert, eTyp typ)
+bool IstEinzelwert(AnyWert const* wert, eTyp typ)
 {
     return wert != nullptr && wert->GibTyp() == typ && !wert->IstMehrwertig() && wert->GibAnzahl() == 1;
 }
@@ -31,28 +31,28 @@ void GeometrieLoescher::operator()(VerdilObjekt const* g) const
         g->Vernichte();
 }
 
-bool SindBezuege(AnyType const* wert)
+bool SindBezuege(AnyWert const* wert)
 {
     return wert != nullptr && wert->GibTyp() == typ_fachobjekt && !wert->IstGeordnet() && wert->GibAnzahl() > 0;
 }
 
-bool IstEinBezug(AnyType const* wert)
+bool IstEinBezug(AnyWert const* wert)
 {
     return SindBezuege(wert) && wert->GibAnzahl() == 1;
 }
 
-bool SindGeordneteBezuege(AnyType const* wert)
+bool SindGeordneteBezuege(AnyWert const* wert)
 {
     return wert != nullptr && wert->GibTyp() == typ_fachobjekt && !(wert->IstMehrwertig() && !wert->IstGeordnet()) &&
         wert->GibAnzahl() > 0;
 }
 
-bool SindKoordinaten(AnyType const* wert)
+bool SindKoordinaten(AnyWert const* wert)
 {
     return wert != nullptr && wert->GibTyp() == typ_koordinate && !wert->IstGeordnet() && wert->GibAnzahl() > 0;
 }
 
-bool IstEineZahl(AnyType const* wert, double& zahl)
+bool IstEineZahl(AnyWert const* wert, double& zahl)
 {
     if (!IstEinzelwert(wert, typ_double))
         return false;
@@ -60,7 +60,7 @@ bool IstEineZahl(AnyType const* wert, double& zahl)
     return true;
 }
 
-bool IstEinText(AnyType const* wert, Text& text)
+bool IstEinText(AnyWert const* wert, Text& text)
 {
     if (!IstEinzelwert(wert, typ_string))
         return false;
@@ -68,7 +68,7 @@ bool IstEinText(AnyType const* wert, Text& text)
     return true;
 }
 
-bool IstEineGanzzahl(AnyType const* wert, int& zahl)
+bool IstEineGanzzahl(AnyWert const* wert, int& zahl)
 {
     if (!IstEinzelwert(wert, typ_integer))
         return false;
@@ -76,7 +76,7 @@ bool IstEineGanzzahl(AnyType const* wert, int& zahl)
     return true;
 }
 
-bool IstEinWahrheitswert(AnyType const* wert, bool& wahr)
+bool IstEinWahrheitswert(AnyWert const* wert, bool& wahr)
 {
     if (!IstEinzelwert(wert, typ_boolean))
         return false;
@@ -94,11 +94,11 @@ std::optional<double> Zahl(Fachobjekt const* objekt, char const* name)
 
 Fachobjekt* Einzelbezug(Fachobjekt const* objekt, char const* relation)
 {
-    AnyType const* wert = Lies(objekt, relation);
+    AnyWert const* wert = Lies(objekt, relation);
     return IstEinBezug(wert) ? ErstesObjekt(wert) : nullptr;
 }
 
-std::vector<Fachobjekt*> Objekte(AnyType const* wert)
+std::vector<Fachobjekt*> Objekte(AnyWert const* wert)
 {
     std::vector<Fachobjekt*> objekte;
     if (wert == nullptr || wert->GibTyp() != typ_fachobjekt || wert->GibAnzahl() == 0)
@@ -118,7 +118,7 @@ std::vector<Fachobjekt*> Objekte(AnyType const* wert)
     return objekte;
 }
 
-std::vector<Fachobjekt*> ObjekteNachNummer(AnyType const* wert)
+std::vector<Fachobjekt*> ObjekteNachNummer(AnyWert const* wert)
 {
     std::vector<Fachobjekt*> objekte = Objekte(wert);
     // A list keeps its order; a set's objects are numbered apart.
@@ -129,33 +129,33 @@ std::vector<Fachobjekt*> ObjekteNachNummer(AnyType const* wert)
     return objekte;
 }
 
-Fachobjekt* ErstesObjekt(AnyType const* wert)
+Fachobjekt* ErstesObjekt(AnyWert const* wert)
 {
     if (wert == nullptr || wert->GibTyp() != typ_fachobjekt || wert->GibAnzahl() == 0)
         return nullptr;
     return wert->GibAnfangswert<Fachobjekt*>();
 }
 
-AnyType const* Lies(Fachobjekt const* objekt, char const* name)
+AnyWert const* Lies(Fachobjekt const* objekt, char const* name)
 {
     if (objekt == nullptr)
         return nullptr;
-    return objekt->Gib(Text(name));
+    return objekt->GibInhalt(Text(name));
 }
 
-AnyType const* LiesFalls(Fachobjekt const* objekt, char const* name)
+AnyWert const* LiesFalls(Fachobjekt const* objekt, char const* name)
 {
     if (objekt == nullptr)
         return nullptr;
     Text const eigenschaft(name);
     if (!objekt->HatEigenschaft(eigenschaft))
         return nullptr;
-    return objekt->Gib(eigenschaft);
+    return objekt->GibInhalt(eigenschaft);
 }
 
 Geometrie* GibGeometrie(Fachobjekt const* objekt, char const* name)
 {
-    AnyType const* wert = Lies(objekt, name);
+    AnyWert const* wert = Lies(objekt, name);
     if (wert == nullptr || wert->GibTyp() != typ_geometrie || wert->IstMehrwertig() || wert->GibAnzahl() != 1)
         return nullptr;
     return wert->Gib<Geometrie*>();
@@ -180,7 +180,7 @@ void GibFrei(Fachobjekt* objekt, char const* name)
 
 bool IstAussenrand(Fachobjekt const* element)
 {
-    AnyType const* funktion = Lies(element, "bei_Linienfunktion");
+    AnyWert const* funktion = Lies(element, "bei_Linienfunktion");
     if (funktion == nullptr || funktion->GibTyp() != typ_fachobjekt || funktion->IstGeordnet() ||
         funktion->GibAnzahl() != 1)
         return true;
@@ -188,7 +188,7 @@ bool IstAussenrand(Fachobjekt const* element)
     if (k == nullptr)
         return true;
     FixMe fix(k);
-    AnyType const* kennung = Lies(k, "Kennung");
+    AnyWert const* kennung = Lies(k, "Kennung");
     int zahl = 0;
     Text text;
     if (IstEineGanzzahl(kennung, zahl))

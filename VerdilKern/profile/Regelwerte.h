@@ -12,6 +12,7 @@
 
 namespace Verdil {
 class AnyType;
+class AnyWert;
 class Datum;
 class Fachobjekt;
 class Geometrie;
@@ -31,18 +32,18 @@ template <class G>
 using Eigen = std::unique_ptr<G, GeometrieLoescher>;
 
 // Object references, not a list, at least one (a "usable reference value").
-bool SindBezuege(AnyType const* wert);
+bool SindBezuege(AnyWert const* wert);
 // Object references, not a list, exactly one.
-bool IstEinBezug(AnyType const* wert);
+bool IstEinBezug(AnyWert const* wert);
 // Object references, not a set (a list or a single reference), at least one.
-bool SindGeordneteBezuege(AnyType const* wert);
+bool SindGeordneteBezuege(AnyWert const* wert);
 // Coordinates (type 16), not a list, at least one.
-bool SindKoordinaten(AnyType const* wert);
+bool SindKoordinaten(AnyWert const* wert);
 // One double, single value; one text; one integer; one truth value.
-bool IstEineZahl(AnyType const* wert, double& zahl);
-bool IstEinText(AnyType const* wert, Text& text);
-bool IstEineGanzzahl(AnyType const* wert, int& zahl);
-bool IstEinWahrheitswert(AnyType const* wert, bool& wahr);
+bool IstEineZahl(AnyWert const* wert, double& zahl);
+bool IstEinText(AnyWert const* wert, Text& text);
+bool IstEineGanzzahl(AnyWert const* wert, int& zahl);
+bool IstEinWahrheitswert(AnyWert const* wert, bool& wahr);
 
 // The property's value when it is one double; none otherwise.
 std::optional<double> Zahl(Fachobjekt const* objekt, char const* name);
@@ -51,23 +52,23 @@ Fachobjekt* Einzelbezug(Fachobjekt const* objekt, char const* relation);
 
 // The objects of a reference value in its order (a set in set order, a single
 // reference by itself); objects that are gone are left out.
-std::vector<Fachobjekt*> Objekte(AnyType const* wert);
+std::vector<Fachobjekt*> Objekte(AnyWert const* wert);
 // The same in the order the objects were made (ascending object number), as
 // the parts of a geometry read from a document stand there: a set's own order
 // follows the page store's slots, which a load on several threads hands out in
 // an order of its own.
-std::vector<Fachobjekt*> ObjekteNachNummer(AnyType const* wert);
+std::vector<Fachobjekt*> ObjekteNachNummer(AnyWert const* wert);
 // The first object of a reference value, or null.
-Fachobjekt* ErstesObjekt(AnyType const* wert);
+Fachobjekt* ErstesObjekt(AnyWert const* wert);
 
 // The value of the property (null for no object). A name the object's type
 // lacks in its version raises EigenschaftFehlt (0xA0492003), which the rules
 // let through to whoever asked: a catalogue that does not fit the rules shows
 // instead of giving placeholders or no geometry.
-AnyType const* Lies(Fachobjekt const* objekt, char const* name);
+AnyWert const* Lies(Fachobjekt const* objekt, char const* name);
 // The same where a rule asks only when the type has the property (the
 // identifier of a referenced object of any type): null when it lacks it.
-AnyType const* LiesFalls(Fachobjekt const* objekt, char const* name);
+AnyWert const* LiesFalls(Fachobjekt const* objekt, char const* name);
 // The related geometry: the value of the (derived) geometry property when it
 // is one geometry; null otherwise. Owned by the object.
 Geometrie* GibGeometrie(Fachobjekt const* objekt, char const* name);

@@ -57,7 +57,7 @@ bool XMLAdapter::KenntEigenschaft(Fachobjekt const* objekt, Text const& name)
     return objekt->GibObjektart()->FindeEigenschaft(name, index) != nullptr;
 }
 
-bool XMLAdapter::Mitglieder(AnyType const* wert, Menge<PasIdentifizierer>& mitglieder)
+bool XMLAdapter::Mitglieder(AnyWert const* wert, Menge<PasIdentifizierer>& mitglieder)
 {
     if (wert == nullptr || wert->GibTyp() != typ_fachobjekt || wert->IstGeordnet())
         return false;
@@ -190,7 +190,7 @@ bool XMLAdapter::Stationspunkt(Fachobjekt* abschnitt, Text const& lokal, Fachobj
         return false;
     if (!KenntEigenschaft(abschnitt, bezug))
         return false;
-    AnyType const* wert = abschnitt->Gib(bezug);
+    AnyWert const* wert = abschnitt->GibInhalt(bezug);
     if (wert == nullptr || wert->GibTyp() != typ_fachobjekt || wert->IstGeordnet() || wert->size() == 0)
         return false;
     punkt = wert->GibAnfangswert<Fachobjekt*>();
@@ -216,7 +216,7 @@ Text XMLAdapter::AbgeleiteterText(Fachobjekt* objekt, Text const& name, bool& ab
     if (name == m_str_Objektklasse) {
         if (!art->IstSymbol())
             return art->GibName() == m_str_Strecke_SO ? m_str_Strecke : objekt->KlassennamenErfragen(false);
-        AnyType const* kennung = KenntEigenschaft(objekt, m_str_Kennung) ? objekt->Gib(m_str_Kennung) : nullptr;
+        AnyWert const* kennung = KenntEigenschaft(objekt, m_str_Kennung) ? objekt->GibInhalt(m_str_Kennung) : nullptr;
         if (kennung == nullptr || kennung->GibTyp() != typ_string || kennung->IstMehrwertig())
             return Text();
         Text text = kennung->Gib<Text>();
@@ -279,7 +279,7 @@ void XMLAdapter::E_Eigenschaft(Fachobjekt* objekt, Text const& name, AnyType& we
     }
     if (IstSonderart(objekt, sa_Streckenobjekt) && (lokal == m_str_hat_Strecke || lokal == m_str_hat_Teilabschnitt)) {
         Menge<PasIdentifizierer> mitglieder;
-        if (!KenntEigenschaft(objekt, m_str_hat_Strecke) || !Mitglieder(objekt->Gib(m_str_hat_Strecke), mitglieder))
+        if (!KenntEigenschaft(objekt, m_str_hat_Strecke) || !Mitglieder(objekt->GibInhalt(m_str_hat_Strecke), mitglieder))
             return;
         Text const& klasse = lokal == m_str_hat_Strecke ? (alt ? m_str_Strecke_SO : m_str_Strecke)
                                                         : (alt ? m_str_Teilabschnitt_SO : m_str_Teilabschnitt);
@@ -291,7 +291,7 @@ void XMLAdapter::E_Eigenschaft(Fachobjekt* objekt, Text const& name, AnyType& we
     if (IstSonderart(objekt, sa_Netzbereich) &&
         (lokal == m_str_enthaelt_Netzbereich || lokal == m_str_enthaelt_Strecke ||
          lokal == m_str_enthaelt_Teilabschnitt)) {
-        AnyType const* komponenten = nullptr;
+        AnyWert const* komponenten = nullptr;
         bool da = false;
         Fachobjekt::E_Eigenschaft(objekt, m_str_enthaelt_Netzbereichskomp, komponenten, da, von, bis);
         Menge<PasIdentifizierer> mitglieder;
@@ -312,7 +312,7 @@ void XMLAdapter::E_Eigenschaft(Fachobjekt* objekt, Text const& name, AnyType& we
     if (IstSonderart(objekt, sa_Teilabschnitt) &&
         (alt || lokal == m_str_auf_Abschnitt_oder_Ast || (IstStationsname(lokal) && !KenntEigenschaft(objekt, lokal)))) {
         if (lokal == m_str_auf_Abschnitt_oder_Ast) {
-            AnyType const* bezug = nullptr;
+            AnyWert const* bezug = nullptr;
             Fachobjekt::E_Eigenschaft(objekt, lokal, bezug, gefunden, von, bis);
             gefunden = gefunden && bezug->GibTyp() == typ_fachobjekt && !bezug->IstGeordnet();
             if (gefunden)
@@ -328,14 +328,14 @@ void XMLAdapter::E_Eigenschaft(Fachobjekt* objekt, Text const& name, AnyType& we
             gefunden = false;
             return;
         }
-        AnyType const* station = punkt->Gib(eigenschaft);
+        AnyWert const* station = punkt->GibInhalt(eigenschaft);
         gefunden = station->GibTyp() == typ_double && !station->IstMehrwertig();
         wert = *station;
         return;
     }
     if (IstSonderart(objekt, sa_Strecke_SO) && lokal == m_str_zu_Streckenobjekt)
         return;
-    AnyType const* gelesen = nullptr;
+    AnyWert const* gelesen = nullptr;
     Fachobjekt::E_Eigenschaft(objekt, Topologiename(lokal), gelesen, gefunden, von, bis);
     if (gelesen != nullptr)
         wert = *gelesen;

@@ -156,7 +156,7 @@ void XMLAdapter::RaeumeGeometrieAuf(Eigenschaftselement const& e, XercesXML::DOM
     if (GmlMitBezuegen(geometrie, ids))
         return;
     Text const name = eigenschaft->GibName();
-    AnyType const* wert = objekt->Gib(name);
+    AnyWert const* wert = objekt->GibInhalt(name);
     if (wert == nullptr || wert->IstUnbelegt() || wert->GibTyp() != typ_fachobjekt || wert->GibAnzahl() != 1)
         return;
     Fachobjekt* wurzel = wert->GibAnfangswert<Fachobjekt*>();

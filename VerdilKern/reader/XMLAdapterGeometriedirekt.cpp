@@ -144,15 +144,15 @@ bool XMLAdapter::GeometriekopieLaesstGleich(Fachobjekt const* objekt, unsigned i
                              objekt->m_pDatenbestand->GibTransaktion() != nullptr && Transaktion::IstAktiv();
     if (transaktion || !objekt->PruefeFlagge(Fachobjekt::kGeaendert | Fachobjekt::kVeraendert))
         return false;
-    // The record as the write leaves it: a single geometry it owns and protects.
+    // The record as the write leaves it: a single geometry it owns.
     for (unsigned int i = 0; i < objekt->m_nWerte; ++i) {
         WertType const& satz = objekt->m_pWerte[i];
         if (satz.m_nIndex != index)
             continue;
-        AnyType const& wert = satz.m_Wert;
+        AnyWert const& wert = satz.Inhalt();
         if (satz.m_cZustand != WertType::kMitWert || wert.GibTyp() != typ_geometrie ||
             wert.GibAggregation() != agg_ohne || wert.IstUnbelegt() || !wert.BesitztInhalt() ||
-            wert.IstLoeschend() || wert.IstGeoKomp() || !wert.IstGeschuetzt(&wert))
+            wert.IstLoeschend() || wert.IstGeoKomp())
             return false;
         Geometrie const* geometrie = wert.Gib<Geometrie*>();
         return geometrie != nullptr && geometrie->KopieGleicht();
@@ -236,7 +236,7 @@ bool XMLAdapter::Gmlzugriff<Knoten>::Ableiten(XMLAdapter& a, Fachobjekt* objekt,
     // its key object), which must not push these out of memory.
     FixMe haltObjekt(objekt);
     Text const name = eigenschaft->GibName();
-    AnyType const* bisher = objekt->Gib(name);
+    AnyWert const* bisher = objekt->GibInhalt(name);
     if (bisher != nullptr && !bisher->IstUnbelegt())
         return false;
 

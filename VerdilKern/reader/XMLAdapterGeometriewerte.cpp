@@ -178,7 +178,7 @@ void XMLAdapter::UebernimmGeometrie(Eigenschaftselement const& e, Fachobjekt* qu
     Text const attribut = Geometrieattribut(e.eigenschaft->GibEinheit());
     if (attribut.size() == 0 || !KenntEigenschaft(quelle, attribut))
         return;
-    AnyType const* wert = quelle->Gib(attribut);
+    AnyWert const* wert = quelle->GibInhalt(attribut);
     if (wert == nullptr || wert->IstUnbelegt() || wert->GibTyp() != typ_geometrie)
         return;
     Geometrie const* geometrie = wert->Gib<Geometrie*>();

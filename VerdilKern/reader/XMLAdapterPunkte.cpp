@@ -44,7 +44,7 @@ std::mutex& Bezugssperre()
 // The compact form of a position object's numbers.
 Koordinate* AlsKoordinate(Fachobjekt const* position, Text const& name)
 {
-    AnyType const* zahlen = position->Gib(name);
+    AnyWert const* zahlen = position->GibInhalt(name);
     double w[3] = {0.0, 0.0, 0.0};
     unsigned int const n = zahlen->IstUnbelegt() ? 0 : zahlen->GibAnzahl();
     for (unsigned int i = 0; i < n && i < 3; ++i)
@@ -60,7 +60,7 @@ std::vector<Fachobjekt*> Gml::Bezogene(Fachobjekt const* objekt, Text const& rel
     std::vector<Fachobjekt*> aus;
     if (!objekt->HatEigenschaft(relation))
         return aus;
-    AnyType const* wert = objekt->Gib(relation);
+    AnyWert const* wert = objekt->GibInhalt(relation);
     if (wert == nullptr || wert->IstUnbelegt() || wert->GibTyp() != typ_fachobjekt)
         return aus;
     if (!wert->IstMehrwertig())
@@ -79,7 +79,7 @@ std::vector<PasIdentifizierer> Gml::BezogeneHandles(Fachobjekt const* objekt, Te
     std::vector<PasIdentifizierer> aus;
     if (!objekt->HatEigenschaft(relation))
         return aus;
-    AnyType const* wert = objekt->Gib(relation);
+    AnyWert const* wert = objekt->GibInhalt(relation);
     if (wert == nullptr || wert->IstUnbelegt() || wert->GibTyp() != typ_fachobjekt)
         return aus;
     if (!wert->IstMehrwertig()) {
@@ -134,7 +134,7 @@ bool XMLAdapter::PositionKompakt(Fachobjekt* punkt, Fachobjekt* position)
     Datenbestand* const bestand = punkt->GibDatenbestand();
     if (bestand == nullptr || position->GibDatenbestand() != bestand || !KompaktBisZurReparatur())
         return false;
-    AnyType const* lage = punkt->Gib(m_str_hat_Lage);
+    AnyWert const* lage = punkt->GibInhalt(m_str_hat_Lage);
     if (lage != nullptr && !lage->IstUnbelegt())
         return false;
     Koordinate k;
@@ -538,7 +538,7 @@ void XMLAdapter::SrsEintragen(Fachobjekt* objekt, Text const& datum, Text const&
     auto bezuege = [](Fachobjekt const* o, Text const& relation, eAggreg mehrere) {
         if (!o->HatEigenschaft(relation))
             return std::vector<Fachobjekt*>();
-        AnyType const* wert = o->Gib(relation);
+        AnyWert const* wert = o->GibInhalt(relation);
         if (wert->IstMehrwertig() && wert->GibAggregation() != mehrere)
             return std::vector<Fachobjekt*>();
         return Gml::Bezogene(o, relation);
@@ -547,7 +547,7 @@ void XMLAdapter::SrsEintragen(Fachobjekt* objekt, Text const& datum, Text const&
     auto lagen = [kompakt](Fachobjekt const* o, Text const& relation) {
         if (!kompakt || !o->HatEigenschaft(relation))
             return false;
-        AnyType const* wert = o->Gib(relation);
+        AnyWert const* wert = o->GibInhalt(relation);
         return !wert->IstUnbelegt() && wert->GibTyp() == typ_koordinate;
     };
     std::vector<Fachobjekt*> punkte;
@@ -607,7 +607,7 @@ void XMLAdapter::SrsEintragen(Fachobjekt* objekt, Text const& datum, Text const&
 void XMLAdapter::TrageCodesEin(Fachobjekt* objekt, Text const& relation, Bezugssysteme const& codes)
 {
     // The positions stand in the record itself, which is written in place.
-    AnyType& wert = *const_cast<AnyType*>(objekt->Gib(relation));
+    AnyWert& wert = *const_cast<AnyWert*>(objekt->GibInhalt(relation));
     if (!wert.IstMehrwertig()) {
         Koordinate k = wert.Gib<Koordinate>();
         TrageSystemeEin(k, codes);
@@ -627,7 +627,6 @@ void XMLAdapter::TrageCodesEin(Fachobjekt* objekt, Text const& relation, Bezugss
         }
         wert.Setze<Menge<Koordinate>>(neu);
     }
-    wert.Schuetze(true);
     objekt->MerkeGeaendert();
 }
 

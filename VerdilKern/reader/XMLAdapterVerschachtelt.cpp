@@ -173,7 +173,7 @@ void XMLAdapter::EigenschaftswertTeilabschnittHinzufuegen(Fachobjekt* eigner, Te
     GmlInitialisiere(abschnitt, kind, bestand, statistik, filter);
 
     // Both road points lie on the section's road part.
-    AnyType const* ast = nullptr;
+    AnyWert const* ast = nullptr;
     bool gesetzt = false;
     Fachobjekt::E_Eigenschaft(abschnitt, m_str_auf_Abschnitt_oder_Ast, ast, gesetzt, Datum::Gib(0, 0, 0),
                               Datum::Gib(9999, 0, 0));

@@ -76,7 +76,7 @@ bool NenntMitglied(Fachobjekt const* eintrag, IstMitglied const& istMitglied)
         Eigenschaft const* e = *it;
         if (e == nullptr || e->GibTyp() != typ_fachobjekt)
             continue;
-        AnyType const* wert = eintrag->Gib(e->GibName());
+        AnyWert const* wert = eintrag->GibInhalt(e->GibName());
         if (wert == nullptr || wert->IstUnbelegt() || wert->GibTyp() != typ_fachobjekt)
             continue;
         // One partner at a time: reaching the next may push the one before out.
@@ -96,7 +96,7 @@ struct Vernichter {
 
 // A new value holding a copy of the geometry the value holds; null when it
 // holds none.
-std::unique_ptr<AnyType, Vernichter> GeometrieKopie(AnyType const* wert)
+std::unique_ptr<AnyType, Vernichter> GeometrieKopie(AnyWert const* wert)
 {
     if (wert == nullptr || wert->IstUnbelegt() || wert->GibTyp() != typ_geometrie)
         return nullptr;
@@ -163,7 +163,7 @@ void XMLEingabeKonverter::KorrigiereGeoFehler(unsigned int modus, Datenbestand* 
             continue;
         ++bearbeitet;
         try {
-            std::unique_ptr<AnyType, Vernichter> kopie = GeometrieKopie(partner->Gib(Text(traeger)));
+            std::unique_ptr<AnyType, Vernichter> kopie = GeometrieKopie(partner->GibInhalt(Text(traeger)));
             if (kopie != nullptr) {
                 objekt->Setze(eigenschaft->GibName(), kopie.get());
                 ++korrigiert;
@@ -193,7 +193,7 @@ bool XMLEingabeKonverter::RepariertGeometrie(Objektart const* art)
     return !art->IstGeometriemodell() && !geometrieobjekt;
 }
 
-Geometrie* XMLEingabeKonverter::LeiteGeometrieAb(Fachobjekt const* objekt, int einheit, AnyType const* wert,
+Geometrie* XMLEingabeKonverter::LeiteGeometrieAb(Fachobjekt const* objekt, int einheit, AnyWert const* wert,
                                                  Datum const& heute)
 {
     switch (einheit) {
@@ -305,7 +305,7 @@ void XMLEingabeKonverter::BereinigeGeometrie(Datenbestand* bestand)
             return false;
         try {
             for (std::size_t g = 0; g < typ.geometrie.size(); ++g) {
-                AnyType const* wert = objekt->Gib(typ.geometrie[g]->GibName());
+                AnyWert const* wert = objekt->GibInhalt(typ.geometrie[g]->GibName());
                 if (wert != nullptr && !wert->IstUnbelegt() &&
                     (wert->GibTyp() == typ_fachobjekt ||
                      !XMLAdapter::GeometriekopieLaesstGleich(objekt, typ.kopieIndex[g])))
@@ -382,7 +382,7 @@ void XMLEingabeKonverter::BereinigeGeometrie(Datenbestand* bestand)
         for (std::size_t g = 0; g < typ.geometrie.size(); ++g) {
             Eigenschaft const* e = typ.geometrie[g];
             Text const name = e->GibName();
-            AnyType const* wert = objekt->Gib(name);
+            AnyWert const* wert = objekt->GibInhalt(name);
             bool const verweis = wert != nullptr && !wert->IstUnbelegt() && wert->GibTyp() == typ_fachobjekt;
             geschrieben = geschrieben || verweis;
             Geometrie* abgeleitet = verweis ? LeiteGeometrieAb(objekt, e->GibEinheit(), wert, *heute) : nullptr;
@@ -403,9 +403,9 @@ void XMLEingabeKonverter::BereinigeGeometrie(Datenbestand* bestand)
                 char const* traeger = Traeger(e->GibEinheit());
                 wert = nullptr;
                 try {
-                    Fachobjekt* ziel = objekt->Gib(name)->GibAnfangswert<Fachobjekt*>();
+                    Fachobjekt* ziel = objekt->GibInhalt(name)->GibAnfangswert<Fachobjekt*>();
                     if (ziel != nullptr && traeger != nullptr)
-                        wert = ziel->Gib(Text(traeger));
+                        wert = ziel->GibInhalt(Text(traeger));
                 } catch (Ausnahme const&) {
                     wert = nullptr;
                 }

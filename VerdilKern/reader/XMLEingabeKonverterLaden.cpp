@@ -60,7 +60,7 @@ bool ProfilBrauchbar(Text const& name, Version const* version)
 
 // Calls f with each object handle of a reference value.
 template <class F>
-void JedesHandle(AnyType const& wert, F&& f)
+void JedesHandle(AnyWert const& wert, F&& f)
 {
     if (!wert.IstMehrwertig()) {
         f(wert.Gib<PasIdentifizierer>());
@@ -80,7 +80,7 @@ void SammleBezogene(Fachobjekt const& objekt, std::set<PasIdentifizierer> const&
     for (Eigenschaft const* eigenschaft : objekt.GibObjektart()->GibEigenschaften(true)) {
         if (eigenschaft == nullptr || eigenschaft->GibTyp() != typ_fachobjekt)
             continue;
-        AnyType const* wert = objekt.Gib(eigenschaft->GibName());
+        AnyWert const* wert = objekt.GibInhalt(eigenschaft->GibName());
         if (wert == nullptr || wert->GibAnzahl() == 0 || wert->GibTyp() != typ_fachobjekt)
             continue;
         JedesHandle(*wert, [&](PasIdentifizierer const& handle) {

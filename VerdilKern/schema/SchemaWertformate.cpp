@@ -36,7 +36,7 @@ Text Ziffern(int zahl, int stellen)
 }
 
 // The single integer a value holds.
-bool GanzerWert(AnyType const* wert, int& zahl)
+bool GanzerWert(AnyWert const* wert, int& zahl)
 {
     if (wert == nullptr || wert->IstUnbelegt() || wert->IstMehrwertig() || wert->GibTyp() != typ_integer)
         return false;
@@ -62,7 +62,7 @@ struct Teil {
         ok = true;
         return Ziffern(zahl, 2);
     }
-    static Text Schreibe(char const* praefix, AnyType const* wert, bool& ok)
+    static Text Schreibe(char const* praefix, AnyWert const* wert, bool& ok)
     {
         ok = false;
         int zahl = 0;
@@ -71,7 +71,7 @@ struct Teil {
         ok = true;
         return Text(praefix) + Ziffern(zahl, 2);
     }
-    static bool Pruefe(AnyType const* wert)
+    static bool Pruefe(AnyWert const* wert)
     {
         int zahl = 0;
         return GanzerWert(wert, zahl) && zahl >= kVon && zahl <= kBis;
@@ -116,20 +116,20 @@ bool SicherPruefen(F f)
 
 constexpr Eigenschaft::Wertformat kTag{
     [](char const* e, bool& ok) { return Sicher(ok, [&] { return Tagesteil::Lies(kTagPraefix, e, ok); }); },
-    [](AnyType const* w, bool& ok) {
+    [](AnyWert const* w, bool& ok) {
         return Sicher(ok, [&] { return Tagesteil::Schreibe(kTagPraefix, w, ok); });
     },
-    [](AnyType const* w) { return SicherPruefen([&] { return Tagesteil::Pruefe(w); }); },
+    [](AnyWert const* w) { return SicherPruefen([&] { return Tagesteil::Pruefe(w); }); },
 };
 
 constexpr Eigenschaft::Wertformat kMonat{
     [](char const* e, bool& ok) {
         return Sicher(ok, [&] { return Monatsteil::Lies(kMonatPraefix, e, ok); });
     },
-    [](AnyType const* w, bool& ok) {
+    [](AnyWert const* w, bool& ok) {
         return Sicher(ok, [&] { return Monatsteil::Schreibe(kMonatPraefix, w, ok); });
     },
-    [](AnyType const* w) { return SicherPruefen([&] { return Monatsteil::Pruefe(w); }); },
+    [](AnyWert const* w) { return SicherPruefen([&] { return Monatsteil::Pruefe(w); }); },
 };
 
 constexpr Eigenschaft::Wertformat kJahr{
@@ -141,7 +141,7 @@ constexpr Eigenschaft::Wertformat kJahr{
             return ok ? text : Text();
         });
     },
-    [](AnyType const* w, bool& ok) {
+    [](AnyWert const* w, bool& ok) {
         return Sicher(ok, [&] {
             Text text;
             int zahl = 0;
@@ -149,7 +149,7 @@ constexpr Eigenschaft::Wertformat kJahr{
             return ok ? text : Text();
         });
     },
-    [](AnyType const* w) {
+    [](AnyWert const* w) {
         return SicherPruefen([&] {
             int zahl = 0;
             return GanzerWert(w, zahl) && zahl >= 1900 && zahl <= 2099;
@@ -158,7 +158,7 @@ constexpr Eigenschaft::Wertformat kJahr{
 };
 
 // The date word of a single date value.
-bool Datumswort(AnyType const* wert, int& wort)
+bool Datumswort(AnyWert const* wert, int& wort)
 {
     if (wert == nullptr || wert->IstUnbelegt() || wert->IstMehrwertig() || wert->GibTyp() != typ_datum)
         return false;
@@ -175,7 +175,7 @@ Text UnveraendertLesen(char const* eingabe, bool& ok)
 
 constexpr Eigenschaft::Wertformat kDatum{
     &UnveraendertLesen,
-    [](AnyType const* w, bool& ok) {
+    [](AnyWert const* w, bool& ok) {
         return Sicher(ok, [&] {
             int wort = 0;
             ok = false;
@@ -189,7 +189,7 @@ constexpr Eigenschaft::Wertformat kDatum{
                 Ziffern(wort % 100, 2);
         });
     },
-    [](AnyType const* w) {
+    [](AnyWert const* w) {
         return SicherPruefen([&] {
             int wort = 0;
             return Datumswort(w, wort) && wort >= 0 && wort <= 99990000;
@@ -200,7 +200,7 @@ constexpr Eigenschaft::Wertformat kDatum{
 // The time of day: a stored text is copied, a stored date gives its time.
 constexpr Eigenschaft::Wertformat kUhrzeit{
     &UnveraendertLesen,
-    [](AnyType const* w, bool& ok) {
+    [](AnyWert const* w, bool& ok) {
         return Sicher(ok, [&] {
             ok = false;
             if (w == nullptr || w->IstUnbelegt() || w->IstMehrwertig())
@@ -214,7 +214,7 @@ constexpr Eigenschaft::Wertformat kUhrzeit{
             return text;
         });
     },
-    [](AnyType const* w) { return w != nullptr && !w->IstUnbelegt(); },
+    [](AnyWert const* w) { return w != nullptr && !w->IstUnbelegt(); },
 };
 
 } // namespace

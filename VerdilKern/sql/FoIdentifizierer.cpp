@@ -32,7 +32,7 @@ NurLesen Nichtgefunden(Text const& text)
 }
 
 // The text of a single value: a text as it is, anything else in its text form.
-Text Werttext(AnyType const* wert)
+Text Werttext(AnyWert const* wert)
 {
     if (wert == nullptr || wert->IstUnbelegt())
         return Text();
@@ -79,7 +79,7 @@ void FoIdentifizierer::BestimmeOid(SQLVerbindung* verbindung, DbMetadaten* metad
 {
     if (objekt == nullptr)
         throw NurLesen(Text(M::kKeinObjekt), at_NichtBekannt, mt_warnung, nullptr);
-    m_strInternId = Werttext(objekt->Gib(Text(N::kInternId)));
+    m_strInternId = Werttext(objekt->GibInhalt(Text(N::kInternId)));
     if (m_strInternId.size() == 0 && objekt->IstReferenz())
         throw Nichtgefunden(Text(M::kReferenzOhneId));
     if (!mitGuid) {
@@ -90,7 +90,7 @@ void FoIdentifizierer::BestimmeOid(SQLVerbindung* verbindung, DbMetadaten* metad
         m_strGuid = GuidAusInternId(m_strInternId);
     } else {
         Text const name(N::kViakatId);
-        Text guid = objekt->HatEigenschaft(name) ? Werttext(objekt->Gib(name)) : Text();
+        Text guid = objekt->HatEigenschaft(name) ? Werttext(objekt->GibInhalt(name)) : Text();
         if (guid.size() == 0 && objekt->HatEigenschaft(name)) {
             // The object is not changed: the writer stores the GUID made here.
             Plattform::Uuid uuid;
@@ -179,8 +179,8 @@ bool IstInhaltsgleich(Fachobjekt const* a, Fachobjekt const* b)
         if (p->IstImplizit())
             continue;
         Text const name = p->GibName();
-        AnyType const* x = a->Gib(name);
-        AnyType const* y = b->HatEigenschaft(name) ? b->Gib(name) : nullptr;
+        AnyWert const* x = a->GibInhalt(name);
+        AnyWert const* y = b->HatEigenschaft(name) ? b->GibInhalt(name) : nullptr;
         bool const yLeer = y == nullptr || y->IstUnbelegt();
         if (x->IstUnbelegt()) {
             if (!yLeer)

@@ -52,7 +52,7 @@ bool FoIdentifizierer::VergleicheGespeichertes(SQLVerbindung* verbindung, DbMeta
     ObjektFreigabe objektfreigabe(objekte);
     for (; gespeichert == nullptr && !objekte->IstBeendet(); objekte->Weiter()) {
         Fachobjekt const* kandidat = objekte->GibObjekt<Fachobjekt*>();
-        AnyType const* intern = kandidat->Gib(Text(N::kInternId));
+        AnyWert const* intern = kandidat->GibInhalt(Text(N::kInternId));
         if (intern->IstMehrwertig() || intern->GibTyp() != typ_string)
             continue;
         Text const kennung = intern->Gib<Text>();

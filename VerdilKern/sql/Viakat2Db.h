@@ -30,6 +30,7 @@
 namespace Verdil {
 class Abbruchsignal;
 class AnyType;
+class AnyWert;
 class Datenbestand;
 class Eigenschaft;
 class Fachobjekt;
@@ -76,7 +77,7 @@ public:
     // The relation rows of the value (and the row of a direct position),
     // appended to zeilen in the order they must run.
     virtual void SchreibeRelationen(SQLVerbindung* verbindung, Fachobjekt const* quelle,
-                                    Eigenschaft const* eigenschaft, AnyType const* wert, Zeilen& zeilen) = 0;
+                                    Eigenschaft const* eigenschaft, AnyWert const* wert, Zeilen& zeilen) = 0;
     virtual int64_t ExistiertRelation(SQLVerbindung* verbindung, Text const& tabelle, Text const& id,
                                       Text const& rid, Fachobjekt const* quelle, Eigenschaft const* rolle,
                                       Fachobjekt const* ziel) = 0;

@@ -277,7 +277,7 @@ bool Viakat2Db::UebertrageObjekte(SQLVerbindung* verbindung, Steuerparameter con
                 continue;
             Text kennung;
             if (phase == 1) {
-                AnyType const* intern = objekt->Gib(Text(N::kInternId));
+                AnyWert const* intern = objekt->GibInhalt(Text(N::kInternId));
                 if (!intern->IstMehrwertig() && intern->GibTyp() == typ_string)
                     kennung = intern->Gib<Text>();
             } else if (uint64_t const nummer = GibNummer(objekt); nummer != 0) {

@@ -74,7 +74,7 @@ void HaengeTextelementAn(std::string& text, std::string const& element)
 }
 
 template <class T, class F>
-void JedesElement(AnyType const* wert, F&& je)
+void JedesElement(AnyWert const* wert, F&& je)
 {
     unsigned int const anzahl = wert->GibAnzahl();
     std::unique_ptr<T[]> elemente(new T[anzahl]);
@@ -96,7 +96,7 @@ Text Isotext(Datum const& tag)
 
 // The array text of a set or list of numbers, truth values, texts or dates:
 // "{" elements joined by "," "}".
-Text Arraytext(AnyType const* wert, Eigenschaft const* eigenschaft)
+Text Arraytext(AnyWert const* wert, Eigenschaft const* eigenschaft)
 {
     std::string text = "{";
     bool erstes = true;
@@ -282,7 +282,7 @@ bool Viakat2Db::SchreibeObjektzeile(SQLVerbindung* verbindung, bool pruefen, Fac
             return true;
         }
         Text const kennungsname = kennungen.front()->GibName();
-        AnyType const* wert = objekt->HatEigenschaft(kennungsname) ? objekt->Gib(kennungsname) : nullptr;
+        AnyWert const* wert = objekt->HatEigenschaft(kennungsname) ? objekt->GibInhalt(kennungsname) : nullptr;
         if (wert == nullptr || wert->IstUnbelegt() || wert->IstMehrwertig())
             throw Lesefehler(Text(M::kObjektart) + n + Text(M::kFehlendeKennung));
         Text kennung;
@@ -323,7 +323,7 @@ bool Viakat2Db::SchreibeObjektzeile(SQLVerbindung* verbindung, bool pruefen, Fac
         zeilen.push_back(std::move(anweisung));
     }
     for (Eigenschaft const* p : plan->relationen) {
-        AnyType const* wert = objekt->Gib(p->GibName());
+        AnyWert const* wert = objekt->GibInhalt(p->GibName());
         if (!wert->IstUnbelegt())
             SchreibeRelationen(verbindung, objekt, p, wert, zeilen);
     }
@@ -355,7 +355,7 @@ void Viakat2Db::BindeWert(SQLVerbindung* verbindung, Fachobjekt const* objekt, O
         BindeKeineGeometrie(anweisung);
         return;
     }
-    AnyType const* x = objekt->Gib(p->GibName());
+    AnyWert const* x = objekt->GibInhalt(p->GibName());
     if (x->IstUnbelegt()) {
         if (spalte.viakatId) {
             auto const guid = m_Guids.find(objekt->GibIdentifizierer());
@@ -386,7 +386,7 @@ void Viakat2Db::BindeWert(SQLVerbindung* verbindung, Fachobjekt const* objekt, O
             Fachobjekt const* eintrag = eintraege->GibObjekt<Fachobjekt*>();
             Text kennung("???");
             if (eintrag != nullptr) {
-                AnyType const* intern = eintrag->Gib(Text(N::kInternId));
+                AnyWert const* intern = eintrag->GibInhalt(Text(N::kInternId));
                 if (!intern->IstMehrwertig() && intern->GibTyp() == typ_string)
                     kennung = intern->Gib<Text>();
             }

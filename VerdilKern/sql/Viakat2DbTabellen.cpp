@@ -110,7 +110,7 @@ std::vector<Eintragstext> Eintragstexte(AnyType const* werte, Text const& eigens
             Fachobjekt const* objekt = objekte->GibObjekt<Fachobjekt*>();
             if (objekt == nullptr || !objekt->HatEigenschaft(eigenschaft))
                 continue;
-            AnyType const* wert = objekt->Gib(eigenschaft);
+            AnyWert const* wert = objekt->GibInhalt(eigenschaft);
             if (wert->IstMehrwertig() || wert->IstUnbelegt())
                 continue;
             if (wert->GibTyp() == typ_string)

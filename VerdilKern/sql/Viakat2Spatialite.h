@@ -53,7 +53,7 @@ public:
                                         Eigenschaften const* eigenschaften, Text& schluessel) override;
     int64_t GibObjektanzahl(SQLVerbindung* verbindung, Objektart const* art) override;
     void SchreibeRelationen(SQLVerbindung* verbindung, Fachobjekt const* quelle,
-                            Eigenschaft const* eigenschaft, AnyType const* wert, Zeilen& zeilen) override;
+                            Eigenschaft const* eigenschaft, AnyWert const* wert, Zeilen& zeilen) override;
     int64_t ExistiertRelation(SQLVerbindung* verbindung, Text const& tabelle, Text const& id, Text const& rid,
                               Fachobjekt const* quelle, Eigenschaft const* rolle,
                               Fachobjekt const* ziel) override;

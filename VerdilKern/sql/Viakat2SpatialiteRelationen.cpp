@@ -49,7 +49,7 @@ struct Vernichter {
 } // namespace
 
 void Viakat2Spatialite::SchreibeRelationen(SQLVerbindung* verbindung, Fachobjekt const* quelle,
-                                           Eigenschaft const* eigenschaft, AnyType const* wert,
+                                           Eigenschaft const* eigenschaft, AnyWert const* wert,
                                            Zeilen& zeilen)
 {
     Version const* version = quelle->GibVersion();

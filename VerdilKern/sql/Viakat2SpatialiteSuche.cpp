@@ -154,7 +154,7 @@ Text Viakat2Spatialite::SucheSchluesseltabelleneintrag(SQLVerbindung* verbindung
         Text const name = p->GibName();
         if (!eintrag->HatEigenschaft(name))
             continue;
-        AnyType const* wert = eintrag->Gib(name);
+        AnyWert const* wert = eintrag->GibInhalt(name);
         if (wert->IstMehrwertig() || wert->IstUnbelegt())
             continue;
         Text literal;

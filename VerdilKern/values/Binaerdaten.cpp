@@ -113,7 +113,7 @@ unsigned int Binaerdaten::GibAnteile() const
 namespace {
 
 template <class F>
-void JedesBinaer(AnyType const& wert, F&& f)
+void JedesBinaer(AnyWert const& wert, F&& f)
 {
     if (wert.GibTyp() != typ_binaerdaten || wert.IstUnbelegt())
         return;
@@ -130,7 +130,7 @@ void JedesBinaer(AnyType const& wert, F&& f)
 
 } // namespace
 
-void Binaerdaten::TeileAlle(AnyType const& wert)
+void Binaerdaten::TeileAlle(AnyWert const& wert)
 {
     JedesBinaer(wert, [](Binaerdaten* b) {
         if (b != nullptr)
@@ -138,7 +138,7 @@ void Binaerdaten::TeileAlle(AnyType const& wert)
     });
 }
 
-void Binaerdaten::VernichteAlle(AnyType const& wert)
+void Binaerdaten::VernichteAlle(AnyWert const& wert)
 {
     JedesBinaer(wert, [](Binaerdaten* b) {
         if (b != nullptr)

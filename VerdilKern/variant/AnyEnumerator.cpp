@@ -7,59 +7,59 @@ namespace Verdil {
 namespace M = Wertmeldung;
 
 template <class T>
-AnyType::AnyEnumerator<T>::AnyEnumerator()
+AnyWert::AnyEnumerator<T>::AnyEnumerator()
     : m_nRest(0), m_eTyp(typ_leer), m_eAggreg(agg_ohne), m_pWert(nullptr), m_bPosition(false)
 {
     m_pWert = new AnyType();
 }
 
 template <class T>
-AnyType::AnyEnumerator<T>::~AnyEnumerator()
+AnyWert::AnyEnumerator<T>::~AnyEnumerator()
 {
     delete m_pWert;
 }
 
 template <class T>
-T AnyType::AnyEnumerator<T>::GibObjekt() const
+T AnyWert::AnyEnumerator<T>::GibObjekt() const
 {
-    return AnyType::Dereferenziere<T>(*this);
+    return AnyWert::Dereferenziere<T>(*this);
 }
 
 template <class T>
-T AnyType::AnyEnumerator<T>::operator*() const
+T AnyWert::AnyEnumerator<T>::operator*() const
 {
-    return AnyType::Dereferenziere<T>(*this);
+    return AnyWert::Dereferenziere<T>(*this);
 }
 
 template <class T>
-T AnyType::AnyEnumerator<T>::GibWert() const
+T AnyWert::AnyEnumerator<T>::GibWert() const
 {
-    return AnyType::Dereferenziere<T>(*this);
+    return AnyWert::Dereferenziere<T>(*this);
 }
 
 template <class T>
-typename Menge<typename AnyType::AnyEnumerator<T>::Element>::const_iterator& AnyType::AnyEnumerator<
+typename Menge<typename AnyWert::AnyEnumerator<T>::Element>::const_iterator& AnyWert::AnyEnumerator<
     T>::MengenPosition()
 {
     return Sicht<AnyPosition<Menge<Element>>>().GibIterator();
 }
 
 template <class T>
-typename Menge<typename AnyType::AnyEnumerator<T>::Element>::const_iterator const& AnyType::AnyEnumerator<
+typename Menge<typename AnyWert::AnyEnumerator<T>::Element>::const_iterator const& AnyWert::AnyEnumerator<
     T>::MengenPosition() const
 {
     return Sicht<AnyPosition<Menge<Element>>>().GibIterator();
 }
 
 template <class T>
-typename Liste<typename AnyType::AnyEnumerator<T>::Element>::const_iterator& AnyType::AnyEnumerator<
+typename Liste<typename AnyWert::AnyEnumerator<T>::Element>::const_iterator& AnyWert::AnyEnumerator<
     T>::ListenPosition()
 {
     return Sicht<AnyPosition<Liste<Element>>>().GibIterator();
 }
 
 template <class T>
-typename Liste<typename AnyType::AnyEnumerator<T>::Element>::const_iterator const& AnyType::AnyEnumerator<
+typename Liste<typename AnyWert::AnyEnumerator<T>::Element>::const_iterator const& AnyWert::AnyEnumerator<
     T>::ListenPosition() const
 {
     return Sicht<AnyPosition<Liste<Element>>>().GibIterator();
@@ -67,7 +67,7 @@ typename Liste<typename AnyType::AnyEnumerator<T>::Element>::const_iterator cons
 
 // The count drops only after the position has moved, so a failed step leaves it.
 template <class T>
-AnyType::AnyEnumerator<T>& AnyType::AnyEnumerator<T>::operator++()
+AnyWert::AnyEnumerator<T>& AnyWert::AnyEnumerator<T>::operator++()
 {
     if (m_nRest == 0)
         return *this;
@@ -80,13 +80,13 @@ AnyType::AnyEnumerator<T>& AnyType::AnyEnumerator<T>::operator++()
 }
 
 template <class T>
-AnyType::AnyEnumerator<T>& AnyType::AnyEnumerator<T>::operator++(int)
+AnyWert::AnyEnumerator<T>& AnyWert::AnyEnumerator<T>::operator++(int)
 {
     return ++*this;
 }
 
 template <class T>
-Text AnyType::AnyEnumerator<T>::ZustandAlsText() const
+Text AnyWert::AnyEnumerator<T>::ZustandAlsText() const
 {
     return AlsText(m_eTyp, m_eAggreg);
 }
@@ -101,7 +101,7 @@ constexpr bool kGeoUntertyp = std::is_pointer_v<T>&& std::is_base_of_v<Geometrie
 } // namespace
 
 template <class T>
-T AnyType::Dereferenziere(AnyEnumerator<T> const& e)
+T AnyWert::Dereferenziere(AnyEnumerator<T> const& e)
 {
     using E = typename AnyEnumerator<T>::Element;
     auto* objekt = const_cast<AnyEnumerator<T>*>(&e);
@@ -141,8 +141,8 @@ T AnyType::Dereferenziere(AnyEnumerator<T> const& e)
 }
 
 #define VERDIL_ANYENUMERATOR(T)                                                                              \
-    template class AnyType::AnyEnumerator<T>;                                                                \
-    template T AnyType::Dereferenziere<T>(AnyEnumerator<T> const&);
+    template class AnyWert::AnyEnumerator<T>;                                                                \
+    template T AnyWert::Dereferenziere<T>(AnyEnumerator<T> const&);
 VERDIL_ANYTYPE_ELEMENTTYPEN(VERDIL_ANYENUMERATOR)
 VERDIL_ANYTYPE_GEOUNTERTYPEN(VERDIL_ANYENUMERATOR)
 // Read-only references walk the same handles as Fachobjekt*.

@@ -9,14 +9,14 @@ namespace Verdil {
 namespace M = Wertmeldung;
 
 template <class T, class C>
-AnyType::AnyIterator<T, C>::AnyIterator(AnyIterator const& andere) : AnyType::AnyEnumerator<T>()
+AnyWert::AnyIterator<T, C>::AnyIterator(AnyIterator const& andere) : AnyWert::AnyEnumerator<T>()
 {
     *this->m_pWert = *andere.m_pWert;
     UebernimmZustand(andere);
 }
 
 template <class T, class C>
-AnyType::AnyIterator<T, C>& AnyType::AnyIterator<T, C>::operator=(AnyIterator const& andere)
+AnyWert::AnyIterator<T, C>& AnyWert::AnyIterator<T, C>::operator=(AnyIterator const& andere)
 {
     if (this == &andere)
         return *this;
@@ -30,7 +30,7 @@ AnyType::AnyIterator<T, C>& AnyType::AnyIterator<T, C>::operator=(AnyIterator co
 }
 
 template <class T, class C>
-void AnyType::AnyIterator<T, C>::UebernimmZustand(AnyIterator const& andere)
+void AnyWert::AnyIterator<T, C>::UebernimmZustand(AnyIterator const& andere)
 {
     this->m_eTyp = andere.m_eTyp;
     this->m_eAggreg = andere.m_eAggreg;
@@ -48,13 +48,13 @@ void AnyType::AnyIterator<T, C>::UebernimmZustand(AnyIterator const& andere)
 }
 
 template <class T, class C>
-AnyType::AnyIterator<T, C>::~AnyIterator()
+AnyWert::AnyIterator<T, C>::~AnyIterator()
 {
     GibPositionFrei();
 }
 
 template <class T, class C>
-void AnyType::AnyIterator<T, C>::GibPositionFrei()
+void AnyWert::AnyIterator<T, C>::GibPositionFrei()
 {
     using E = typename AnyEnumerator<T>::Element;
     if (!this->m_bPosition)
@@ -70,7 +70,7 @@ void AnyType::AnyIterator<T, C>::GibPositionFrei()
 }
 
 template <class T, class C>
-void AnyType::AnyIterator<T, C>::KopierePosition(AnyIterator const& quelle)
+void AnyWert::AnyIterator<T, C>::KopierePosition(AnyIterator const& quelle)
 {
     using E = typename AnyEnumerator<T>::Element;
     if (this->m_eTyp == typ_leer || !quelle.m_bPosition)
@@ -79,7 +79,7 @@ void AnyType::AnyIterator<T, C>::KopierePosition(AnyIterator const& quelle)
     if (this->m_eAggreg == agg_menge || this->m_eAggreg == agg_liste) {
         // The source's position would walk the source's container, which goes
         // with the source; the copy walks its own value copy instead.
-        AnyType const& wert = *this->m_pWert;
+        AnyWert const& wert = *this->m_pWert;
         unsigned int const anzahl = wert.size();
         unsigned int schritte = anzahl > this->m_nRest ? anzahl - this->m_nRest : 0;
         Position* position =
@@ -94,13 +94,13 @@ void AnyType::AnyIterator<T, C>::KopierePosition(AnyIterator const& quelle)
 }
 
 template <class T, class C>
-bool AnyType::AnyIterator<T, C>::IstBeendet() const
+bool AnyWert::AnyIterator<T, C>::IstBeendet() const
 {
     return this->m_nRest == 0;
 }
 
 template <class T, class C>
-AnyType::AnyIterator<T, C>& AnyType::AnyIterator<T, C>::operator++()
+AnyWert::AnyIterator<T, C>& AnyWert::AnyIterator<T, C>::operator++()
 {
     if (this->m_nRest == 0)
         return *this;
@@ -111,19 +111,19 @@ AnyType::AnyIterator<T, C>& AnyType::AnyIterator<T, C>::operator++()
 }
 
 template <class T, class C>
-AnyType::AnyIterator<T, C>& AnyType::AnyIterator<T, C>::operator++(int)
+AnyWert::AnyIterator<T, C>& AnyWert::AnyIterator<T, C>::operator++(int)
 {
     return ++*this;
 }
 
 template <class T, class C>
-void AnyType::AnyIterator<T, C>::Weiter()
+void AnyWert::AnyIterator<T, C>::Weiter()
 {
     ++*this;
 }
 
 template <class T, class C>
-void AnyType::AnyIterator<T, C>::ZumAnfang()
+void AnyWert::AnyIterator<T, C>::ZumAnfang()
 {
     if (this->m_eTyp == typ_leer) {
         this->m_nRest = 0;
@@ -145,13 +145,13 @@ void AnyType::AnyIterator<T, C>::ZumAnfang()
 }
 
 template <class T, class C>
-eEnumeratorTyp AnyType::AnyIterator<T, C>::GibEnumeratorTyp() const
+eEnumeratorTyp AnyWert::AnyIterator<T, C>::GibEnumeratorTyp() const
 {
     return this->m_eTyp >= typ_punkt && this->m_eTyp <= typ_multivolumen ? et_anygeometrie : et_any;
 }
 
 template <class T, class C>
-Text AnyType::AnyIterator<T, C>::GibKlassenname() const
+Text AnyWert::AnyIterator<T, C>::GibKlassenname() const
 {
     switch (this->m_eTyp) {
     case typ_integer:
@@ -183,13 +183,13 @@ Text AnyType::AnyIterator<T, C>::GibKlassenname() const
 }
 
 template <class T, class C>
-void AnyType::SetzeAufAnfang(AnyIterator<T, C>* iterator) const
+void AnyWert::SetzeAufAnfang(AnyIterator<T, C>* iterator) const
 {
     using E = typename AnyEnumerator<T>::Element;
     using A = Art<E>;
     if (m_nTyp != iterator->m_eTyp)
         throw TypUngueltig(M::kUnpassend + iterator->ZustandAlsText() + M::kVerlangt + ZustandAlsText(),
-                           at_TypUnpassend, mt_fehler, const_cast<AnyType*>(this));
+                           at_TypUnpassend, mt_fehler, GibTraeger());
     void* speicher = iterator->m_Position;
     switch (m_nAggregation) {
     case agg_ohne:
@@ -218,7 +218,7 @@ void AnyType::SetzeAufAnfang(AnyIterator<T, C>* iterator) const
 // set kind. The iterator is positioned on its own copy, never on this value:
 // the caller may change or free this value in the middle of the first walk.
 template <class T>
-AnyType::AnyEnumerator<T>* AnyType::GibEnumerator() const
+AnyWert::AnyEnumerator<T>* AnyWert::GibEnumerator() const
 {
     using E = typename AnyEnumerator<T>::Element;
     if (m_nTyp != Art<T>::kTyp)
@@ -241,14 +241,14 @@ AnyType::AnyEnumerator<T>* AnyType::GibEnumerator() const
 }
 
 #define VERDIL_ANYITERATOR_KLASSEN(T)                                                                        \
-    template class AnyType::AnyIterator<T, Liste<AnyElement<T>::Typ>>;                                       \
-    template class AnyType::AnyIterator<T, Menge<AnyElement<T>::Typ>>;                                       \
-    template void AnyType::SetzeAufAnfang<T, Liste<AnyElement<T>::Typ>>(                                     \
+    template class AnyWert::AnyIterator<T, Liste<AnyElement<T>::Typ>>;                                       \
+    template class AnyWert::AnyIterator<T, Menge<AnyElement<T>::Typ>>;                                       \
+    template void AnyWert::SetzeAufAnfang<T, Liste<AnyElement<T>::Typ>>(                                     \
         AnyIterator<T, Liste<AnyElement<T>::Typ>>*) const;                                                   \
-    template void AnyType::SetzeAufAnfang<T, Menge<AnyElement<T>::Typ>>(                                     \
+    template void AnyWert::SetzeAufAnfang<T, Menge<AnyElement<T>::Typ>>(                                     \
         AnyIterator<T, Menge<AnyElement<T>::Typ>>*) const;
 #define VERDIL_ANYITERATOR(T)                                                                                \
-    VERDIL_ANYITERATOR_KLASSEN(T) template AnyType::AnyEnumerator<T>* AnyType::GibEnumerator<T>() const;
+    VERDIL_ANYITERATOR_KLASSEN(T) template AnyWert::AnyEnumerator<T>* AnyWert::GibEnumerator<T>() const;
 VERDIL_ANYTYPE_ELEMENTTYPEN(VERDIL_ANYITERATOR)
 // The subtype and read-only reference classes exist beside the others; the
 // factory makes none of them.

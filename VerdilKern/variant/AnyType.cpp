@@ -1,4 +1,4 @@
-// The value model of AnyType: life cycle, count, clearing, copying, equality,
+// The value model of AnyWert and AnyType: life cycle, count, clearing, copying, equality,
 // the text form and the memory accounting. The typed members are in
 // AnyTypeLesen.cpp and AnyTypeSetzen.cpp, the enumerators in AnyEnumerator.cpp.
 
@@ -17,11 +17,11 @@ namespace Verdil {
 namespace M = Wertmeldung;
 
 // Every content the slot can hold must fit it.
-static_assert(sizeof(Text) <= AnyType::kSlotGroesse);
-static_assert(sizeof(Datum::DateVal) <= AnyType::kSlotGroesse);
-static_assert(sizeof(Koordinate::KoordType*) <= AnyType::kSlotGroesse);
-static_assert(sizeof(Liste<Text>) <= AnyType::kSlotGroesse && sizeof(Menge<Text>) <= AnyType::kSlotGroesse);
-static_assert(sizeof(unsigned long long) <= AnyType::kSlotGroesse);
+static_assert(sizeof(Text) <= AnyWert::kSlotGroesse);
+static_assert(sizeof(Datum::DateVal) <= AnyWert::kSlotGroesse);
+static_assert(sizeof(Koordinate::KoordType*) <= AnyWert::kSlotGroesse);
+static_assert(sizeof(Liste<Text>) <= AnyWert::kSlotGroesse && sizeof(Menge<Text>) <= AnyWert::kSlotGroesse);
+static_assert(sizeof(unsigned long long) <= AnyWert::kSlotGroesse);
 
 // ------------------------------------------------------------ storage
 
@@ -58,18 +58,49 @@ std::size_t GibWertvorratBelegt()
 
 // ------------------------------------------------------------ life cycle
 
-AnyType::AnyType() : m_nTyp(typ_leer), m_nAggregation(agg_ohne), m_nFlags(0), m_aSlot{}
-{
-}
-
-AnyType::AnyType(AnyType const& andere) : AnyType()
+AnyWert::AnyWert(AnyWert const& andere) : AnyWert()
 {
     *this = andere;
 }
 
-AnyType::~AnyType()
+AnyType* AnyWert::GibTraeger() const
 {
-    clear(false);
+    return (m_nFlags & kTraeger) != 0 ? static_cast<AnyType*>(const_cast<AnyWert*>(this)) : nullptr;
+}
+
+AnyType::AnyType()
+{
+    m_nFlags = kTraeger;
+}
+
+AnyType::AnyType(Verlagert, AnyWert& inhalt)
+{
+    m_nFlags = kTraeger;
+    Verlagere(inhalt);
+}
+
+AnyType::AnyType(AnyType const& andere) : AnyType()
+{
+    AnyWert::operator=(andere);
+}
+
+AnyType::AnyType(AnyWert const& inhalt) : AnyType()
+{
+    AnyWert::operator=(inhalt);
+}
+
+AnyType::~AnyType() = default;
+
+AnyType& AnyType::operator=(AnyType const& andere)
+{
+    AnyWert::operator=(andere);
+    return *this;
+}
+
+AnyType& AnyType::operator=(AnyWert const& andere)
+{
+    AnyWert::operator=(andere);
+    return *this;
 }
 
 AnyType* AnyType::Erzeuge()
@@ -84,7 +115,7 @@ AnyType* AnyType::Erzeuge(bool liste)
     return wert;
 }
 
-AnyType* AnyType::Kopiere() const
+AnyType* AnyWert::Kopiere() const
 {
     return new AnyType(*this);
 }
@@ -99,12 +130,12 @@ bool AnyType::KannVernichten() const
     return (GibZustand() & kGeschuetzt) == 0;
 }
 
-void AnyType::clear(bool loeschend)
+void AnyWert::clear(bool loeschend)
 {
     Intern::Leere(*this, loeschend, NichtsSchonen());
 }
 
-unsigned int AnyType::size() const
+unsigned int AnyWert::size() const
 {
     if (m_nTyp == typ_leer)
         return 0;
@@ -125,7 +156,7 @@ unsigned int AnyType::size() const
     return anzahl;
 }
 
-unsigned int AnyType::GibSekundaerSpeicherplatz() const
+unsigned int AnyWert::GibSekundaerSpeicherplatz() const
 {
     // The figures of the stored accounting, whatever the slot holds here.
     if (IstLeer() || m_nTyp == typ_leer)
@@ -145,7 +176,7 @@ unsigned int AnyType::GibSekundaerSpeicherplatz() const
 
 // ------------------------------------------------------------ copying
 
-AnyType& AnyType::operator=(AnyType const& quelle)
+AnyWert& AnyWert::operator=(AnyWert const& quelle)
 {
     if (this == &quelle)
         return *this;
@@ -200,9 +231,9 @@ AnyType& AnyType::operator=(AnyType const& quelle)
 
 // ------------------------------------------------------------ equality
 
-bool AnyType::operator==(AnyType const& b) const
+bool AnyWert::operator==(AnyWert const& b) const
 {
-    AnyType const& a = *this;
+    AnyWert const& a = *this;
     if (a.m_nTyp != b.m_nTyp || a.m_nAggregation != b.m_nAggregation)
         return false;
     if (a.m_nTyp == typ_leer)
@@ -249,14 +280,14 @@ bool AnyType::operator==(AnyType const& b) const
     return gleich;
 }
 
-bool AnyType::IstGleich(AnyType const* anderer) const
+bool AnyWert::IstGleich(AnyWert const* anderer) const
 {
     return anderer != nullptr && *this == *anderer;
 }
 
 // ------------------------------------------------------------ text form
 
-Text AnyType::ZustandAlsText() const
+Text AnyWert::ZustandAlsText() const
 {
     return AlsText(GibTyp(), GibAggregation());
 }
@@ -266,7 +297,7 @@ void AnyType::Beschreibe(Liste<Text>& zeilen) const
     zeilen.push_front(GibKlassenname() + " " + ZustandAlsText());
 }
 
-Text AnyType::GibText() const
+Text AnyWert::GibText() const
 {
     Text text("");
     Intern::MitArt(m_nTyp, [&](auto art) {
@@ -301,7 +332,7 @@ Text AnyType::GibText() const
 
 // ------------------------------------------------------------ enumerators
 
-Enumerator* AnyType::GibEnumerator() const
+Enumerator* AnyWert::GibEnumerator() const
 {
     switch (m_nTyp) {
     case typ_integer:

@@ -1,5 +1,5 @@
 #pragma once
-// Shared by the sources of AnyType: the traits of the element types (what the
+// Shared by the sources of AnyWert: the traits of the element types (what the
 // slot holds, how a single value is stored, read and released, the container
 // element, the element texts), the dispatch on a stored type code, and the
 // messages of the type errors.
@@ -28,7 +28,7 @@
 #include <type_traits>
 #include <vector>
 
-// The element types AnyType is built for, with their container element types.
+// The element types AnyWert is built for, with their container element types.
 #define VERDIL_ANYTYPE_ELEMENTTYPEN(X)                                                                       \
     X(int)                                                                                                   \
     X(double)                                                                                                \
@@ -66,57 +66,57 @@ struct Zahlart {
     static constexpr bool kObjekt = false;
     static constexpr bool kZahl = true;
 
-    static void Baue(AnyType&) {}
-    static void Raeume(AnyType&) {}
+    static void Baue(AnyWert&) {}
+    static void Raeume(AnyWert&) {}
 };
 
 template <>
-struct AnyType::Art<int> : Zahlart<int, typ_integer> {
+struct AnyWert::Art<int> : Zahlart<int, typ_integer> {
     static constexpr char const* kMenge = "IntMenge[";
     static constexpr char const* kListe = "IntListe[";
-    static void Schreibe(AnyType& v, int const& w) { v.Fach<int>() = w; }
-    static int Lies(AnyType const& v) { return v.Fach<int>(); }
+    static void Schreibe(AnyWert& v, int const& w) { v.Fach<int>() = w; }
+    static int Lies(AnyWert const& v) { return v.Fach<int>(); }
     static Text Textform(int const& w) { return AlsText(w); }
 };
 
 template <>
-struct AnyType::Art<unsigned long long> : Zahlart<unsigned long long, typ_longinteger> {
+struct AnyWert::Art<unsigned long long> : Zahlart<unsigned long long, typ_longinteger> {
     static constexpr char const* kMenge = "LongIntMenge[";
     static constexpr char const* kListe = "LongIntListe[";
-    static void Schreibe(AnyType& v, unsigned long long const& w) { v.Fach<unsigned long long>() = w; }
-    static unsigned long long Lies(AnyType const& v) { return v.Fach<unsigned long long>(); }
+    static void Schreibe(AnyWert& v, unsigned long long const& w) { v.Fach<unsigned long long>() = w; }
+    static unsigned long long Lies(AnyWert const& v) { return v.Fach<unsigned long long>(); }
     static Text Textform(unsigned long long const& w) { return AlsText(w); }
 };
 
 template <>
-struct AnyType::Art<double> : Zahlart<double, typ_double> {
+struct AnyWert::Art<double> : Zahlart<double, typ_double> {
     static constexpr char const* kMenge = "DoubleMenge[";
     static constexpr char const* kListe = "DoubleListe[";
-    static void Schreibe(AnyType& v, double const& w) { v.Fach<double>() = w; }
-    static double Lies(AnyType const& v) { return v.Fach<double>(); }
+    static void Schreibe(AnyWert& v, double const& w) { v.Fach<double>() = w; }
+    static double Lies(AnyWert const& v) { return v.Fach<double>(); }
     static Text Textform(double const& w) { return AlsText(w, 0, 0xFFFFFFFFu, true, false); }
 };
 
 template <>
-struct AnyType::Art<float> : Zahlart<float, typ_float> {
+struct AnyWert::Art<float> : Zahlart<float, typ_float> {
     static constexpr char const* kMenge = "FloatMenge[";
     static constexpr char const* kListe = "FloatListe[";
-    static void Schreibe(AnyType& v, float const& w) { v.Fach<float>() = w; }
-    static float Lies(AnyType const& v) { return v.Fach<float>(); }
+    static void Schreibe(AnyWert& v, float const& w) { v.Fach<float>() = w; }
+    static float Lies(AnyWert const& v) { return v.Fach<float>(); }
     static Text Textform(float const& w) { return AlsText(w); }
 };
 
 template <>
-struct AnyType::Art<bool> : Zahlart<bool, typ_boolean> {
+struct AnyWert::Art<bool> : Zahlart<bool, typ_boolean> {
     static constexpr char const* kMenge = "BoolMenge[";
     static constexpr char const* kListe = "BoolListe[";
-    static void Schreibe(AnyType& v, bool const& w) { v.Fach<bool>() = w; }
-    static bool Lies(AnyType const& v) { return v.Fach<bool>(); }
+    static void Schreibe(AnyWert& v, bool const& w) { v.Fach<bool>() = w; }
+    static bool Lies(AnyWert const& v) { return v.Fach<bool>(); }
     static Text Textform(bool const& w) { return Text(w ? "Ja" : "Nein"); }
 };
 
 template <>
-struct AnyType::Art<Text> {
+struct AnyWert::Art<Text> {
     using Wert = Text;
     using Element = Text;
     static constexpr eTyp kTyp = typ_string;
@@ -124,17 +124,17 @@ struct AnyType::Art<Text> {
     static constexpr char const* kMenge = "TextMenge[";
     static constexpr char const* kListe = "TextListe[";
 
-    static void Baue(AnyType& v) { ::new (static_cast<void*>(v.m_aSlot)) Text(); }
+    static void Baue(AnyWert& v) { ::new (static_cast<void*>(v.m_aSlot)) Text(); }
     // Built as a copy at once: an empty text assigned to allocates twice.
-    static void BaueAls(AnyType& v, Text const& w) { ::new (static_cast<void*>(v.m_aSlot)) Text(w); }
-    static void Raeume(AnyType& v) { v.Fach<Text>().~Text(); }
-    static void Schreibe(AnyType& v, Text const& w) { v.Fach<Text>() = w; }
-    static Text Lies(AnyType const& v) { return v.Fach<Text>(); }
+    static void BaueAls(AnyWert& v, Text const& w) { ::new (static_cast<void*>(v.m_aSlot)) Text(w); }
+    static void Raeume(AnyWert& v) { v.Fach<Text>().~Text(); }
+    static void Schreibe(AnyWert& v, Text const& w) { v.Fach<Text>() = w; }
+    static Text Lies(AnyWert const& v) { return v.Fach<Text>(); }
     static Text Textform(Text const& w) { return "\"" + w + "\""; }
 };
 
 template <>
-struct AnyType::Art<Datum> {
+struct AnyWert::Art<Datum> {
     using Wert = Datum;
     using Element = Datum;
     static constexpr eTyp kTyp = typ_datum;
@@ -143,15 +143,15 @@ struct AnyType::Art<Datum> {
     static constexpr char const* kListe = "DatumListe[";
 
     // A new date record starts as the unknown date without a time of day.
-    static void Baue(AnyType& v) { ::new (static_cast<void*>(v.m_aSlot)) Datum::DateVal(0, -1); }
-    static void Raeume(AnyType&) {}
-    static void Schreibe(AnyType& v, Datum const& w) { v.Fach<Datum::DateVal>() = Datum::DateVal(w); }
-    static Datum Lies(AnyType const& v) { return Datum(v.Fach<Datum::DateVal>()); }
+    static void Baue(AnyWert& v) { ::new (static_cast<void*>(v.m_aSlot)) Datum::DateVal(0, -1); }
+    static void Raeume(AnyWert&) {}
+    static void Schreibe(AnyWert& v, Datum const& w) { v.Fach<Datum::DateVal>() = Datum::DateVal(w); }
+    static Datum Lies(AnyWert const& v) { return Datum(v.Fach<Datum::DateVal>()); }
     static Text Textform(Datum const& w) { return w.GibText(); }
 };
 
 template <>
-struct AnyType::Art<Koordinate> {
+struct AnyWert::Art<Koordinate> {
     using Wert = Koordinate;
     using Element = Koordinate;
     static constexpr eTyp kTyp = typ_koordinate;
@@ -160,18 +160,18 @@ struct AnyType::Art<Koordinate> {
     static constexpr char const* kListe = "KoordinatenListe[";
 
     // A single coordinate takes a record of the process-wide pool.
-    static void Baue(AnyType& v) { v.Fach<Koordinate::KoordType*>() = KoordTypeSpeicher::Belege(); }
-    static void Raeume(AnyType& v) { KoordTypeSpeicher::GibFrei(v.Fach<Koordinate::KoordType*>()); }
-    static void Schreibe(AnyType& v, Koordinate const& w)
+    static void Baue(AnyWert& v) { v.Fach<Koordinate::KoordType*>() = KoordTypeSpeicher::Belege(); }
+    static void Raeume(AnyWert& v) { KoordTypeSpeicher::GibFrei(v.Fach<Koordinate::KoordType*>()); }
+    static void Schreibe(AnyWert& v, Koordinate const& w)
     {
         *v.Fach<Koordinate::KoordType*>() = Koordinate::KoordType(w);
     }
-    static Koordinate Lies(AnyType const& v) { return Koordinate(*v.Fach<Koordinate::KoordType*>()); }
+    static Koordinate Lies(AnyWert const& v) { return Koordinate(*v.Fach<Koordinate::KoordType*>()); }
     static Text Textform(Koordinate const& w) { return w.GibText(); }
 };
 
 template <>
-struct AnyType::Art<Binaerdaten*> {
+struct AnyWert::Art<Binaerdaten*> {
     using Wert = Binaerdaten*;
     using Element = Binaerdaten*;
     static constexpr eTyp kTyp = typ_binaerdaten;
@@ -179,10 +179,10 @@ struct AnyType::Art<Binaerdaten*> {
     static constexpr char const* kMenge = "BinaerMenge[";
     static constexpr char const* kListe = "BinaerListe[";
 
-    static void Baue(AnyType& v) { v.Fach<Binaerdaten*>() = nullptr; }
-    static void Raeume(AnyType&) {}
-    static void Schreibe(AnyType& v, Binaerdaten* const& w) { v.Fach<Binaerdaten*>() = w; }
-    static Binaerdaten* Lies(AnyType const& v) { return v.Fach<Binaerdaten*>(); }
+    static void Baue(AnyWert& v) { v.Fach<Binaerdaten*>() = nullptr; }
+    static void Raeume(AnyWert&) {}
+    static void Schreibe(AnyWert& v, Binaerdaten* const& w) { v.Fach<Binaerdaten*>() = w; }
+    static Binaerdaten* Lies(AnyWert const& v) { return v.Fach<Binaerdaten*>(); }
     // A null reference counts as no bytes.
     static Text Textform(Binaerdaten* const& w) { return "Binaerdaten:" + Elementtext(w); }
     static Text Elementtext(Binaerdaten* const& w) { return AlsText(w != nullptr ? w->GibAnzahl() : 0u); }
@@ -191,16 +191,16 @@ struct AnyType::Art<Binaerdaten*> {
 // A reference to a domain object (18) lies in the slot as the 64-bit identifier
 // of its page-store handle and in sets and lists as the handle itself. What the
 // two views below share.
-struct AnyType::Referenzart {
+struct AnyWert::Referenzart {
     using Element = PasIdentifizierer;
     static constexpr eTyp kTyp = typ_fachobjekt;
     static constexpr bool kObjekt = true;   // destroyed only when owned
     static constexpr bool kReferenz = true; // held by identifier, resolved on reading
 
-    static void Baue(AnyType& v) { v.Fach<uint64_t>() = 0; }
-    static void Raeume(AnyType&) {}
+    static void Baue(AnyWert& v) { v.Fach<uint64_t>() = 0; }
+    static void Raeume(AnyWert&) {}
     // The stored identifier as a handle, unresolved.
-    static PasIdentifizierer Kennung(AnyType const& v) { return PasIdentifizierer(v.Fach<uint64_t>()); }
+    static PasIdentifizierer Kennung(AnyWert const& v) { return PasIdentifizierer(v.Fach<uint64_t>()); }
     // Null for identifier 0 and for an object that is gone.
     static Fachobjekt* AusElement(PasIdentifizierer const& e) { return static_cast<Fachobjekt*>(e); }
 };
@@ -208,13 +208,13 @@ struct AnyType::Referenzart {
 // References as the hosts see them: reads resolve, so an object that is gone
 // reads as null. Making a handle from an object registers it with the page store.
 template <>
-struct AnyType::Art<Fachobjekt*> : Referenzart {
+struct AnyWert::Art<Fachobjekt*> : Referenzart {
     using Wert = Fachobjekt*;
     static constexpr char const* kMenge = "FachobjektMenge[";
     static constexpr char const* kListe = "FachobjektListe[";
 
-    static void Schreibe(AnyType& v, Fachobjekt* const& w) { v.Fach<uint64_t>() = ZuElement(w).GibWert(); }
-    static Fachobjekt* Lies(AnyType const& v) { return AusElement(Kennung(v)); }
+    static void Schreibe(AnyWert& v, Fachobjekt* const& w) { v.Fach<uint64_t>() = ZuElement(w).GibWert(); }
+    static Fachobjekt* Lies(AnyWert const& v) { return AusElement(Kennung(v)); }
     // Null gives identifier 0.
     static PasIdentifizierer ZuElement(Fachobjekt* const& w) { return PasIdentifizierer(w); }
     // The object's identifier text as of today; empty for a reference that
@@ -227,17 +227,17 @@ struct AnyType::Art<Fachobjekt*> : Referenzart {
 // (Gib<PasIdentifizierer>, SetzeId, the copies of sets and lists) and the single
 // value an enumerator keeps.
 template <>
-struct AnyType::Art<PasIdentifizierer> : Referenzart {
+struct AnyWert::Art<PasIdentifizierer> : Referenzart {
     using Wert = PasIdentifizierer;
 
-    static void Schreibe(AnyType& v, PasIdentifizierer const& w) { v.Fach<uint64_t>() = w.GibWert(); }
-    static PasIdentifizierer Lies(AnyType const& v) { return Kennung(v); }
+    static void Schreibe(AnyWert& v, PasIdentifizierer const& w) { v.Fach<uint64_t>() = w.GibWert(); }
+    static PasIdentifizierer Lies(AnyWert const& v) { return Kennung(v); }
     static PasIdentifizierer const& ZuElement(PasIdentifizierer const& w) { return w; }
 };
 
 // Geometry of every code lies in the slot and in containers as Geometrie*.
 template <>
-struct AnyType::Art<Geometrie*> {
+struct AnyWert::Art<Geometrie*> {
     using Wert = Geometrie*;
     using Element = Geometrie*;
     static constexpr eTyp kTyp = typ_geometrie;
@@ -248,10 +248,10 @@ struct AnyType::Art<Geometrie*> {
     static constexpr char const* kMenge = "GeometrieMenge[";
     static constexpr char const* kListe = "GeometrieListe[";
 
-    static void Baue(AnyType& v) { v.Fach<Geometrie*>() = nullptr; }
-    static void Raeume(AnyType&) {}
-    static void Schreibe(AnyType& v, Geometrie* const& w) { v.Fach<Geometrie*>() = w; }
-    static Geometrie* Lies(AnyType const& v) { return v.Fach<Geometrie*>(); }
+    static void Baue(AnyWert& v) { v.Fach<Geometrie*>() = nullptr; }
+    static void Raeume(AnyWert&) {}
+    static void Schreibe(AnyWert& v, Geometrie* const& w) { v.Fach<Geometrie*>() = w; }
+    static Geometrie* Lies(AnyWert const& v) { return v.Fach<Geometrie*>(); }
     // A null reference prints as nothing.
     static Text Textform(Geometrie* const& w) { return w != nullptr ? w->GibText() : Text(""); }
     static Geometrie* Wandle(Geometrie* g) { return g; }
@@ -261,7 +261,7 @@ struct AnyType::Art<Geometrie*> {
 // none), and whether the first-value reader names that multi code in its
 // refusal. Reads give the stored Geometrie* as G*, or null for another class.
 template <class G, eTyp Typ, eTyp Multi, bool AnfangNenntMulti>
-struct AnyType::Geoart : AnyType::Art<Geometrie*> {
+struct AnyWert::Geoart : AnyWert::Art<Geometrie*> {
     using Wert = G*;
     static constexpr eTyp kTyp = Typ;
     static constexpr eTyp kMulti = Multi;
@@ -271,25 +271,25 @@ struct AnyType::Geoart : AnyType::Art<Geometrie*> {
 };
 
 template <>
-struct AnyType::Art<GeoPunkt*> : Geoart<GeoPunkt, typ_punkt, typ_multipunkt, true> {
+struct AnyWert::Art<GeoPunkt*> : Geoart<GeoPunkt, typ_punkt, typ_multipunkt, true> {
 };
 template <>
-struct AnyType::Art<GeoPfad*> : Geoart<GeoPfad, typ_pfad, typ_leer, false> {
+struct AnyWert::Art<GeoPfad*> : Geoart<GeoPfad, typ_pfad, typ_leer, false> {
 };
 template <>
-struct AnyType::Art<GeoLinie*> : Geoart<GeoLinie, typ_linie, typ_multilinie, false> {
+struct AnyWert::Art<GeoLinie*> : Geoart<GeoLinie, typ_linie, typ_multilinie, false> {
 };
 template <>
-struct AnyType::Art<GeoSpline*> : Geoart<GeoSpline, typ_spline, typ_leer, false> {
+struct AnyWert::Art<GeoSpline*> : Geoart<GeoSpline, typ_spline, typ_leer, false> {
 };
 template <>
-struct AnyType::Art<GeoKreisbogen*> : Geoart<GeoKreisbogen, typ_kreisbogen, typ_leer, false> {
+struct AnyWert::Art<GeoKreisbogen*> : Geoart<GeoKreisbogen, typ_kreisbogen, typ_leer, false> {
 };
 template <>
-struct AnyType::Art<GeoFlaeche*> : Geoart<GeoFlaeche, typ_flaeche, typ_multiflaeche, true> {
+struct AnyWert::Art<GeoFlaeche*> : Geoart<GeoFlaeche, typ_flaeche, typ_multiflaeche, true> {
 };
 template <>
-struct AnyType::Art<GeoVolumen*> : Geoart<GeoVolumen, typ_volumen, typ_multivolumen, false> {
+struct AnyWert::Art<GeoVolumen*> : Geoart<GeoVolumen, typ_volumen, typ_multivolumen, false> {
 };
 
 // ------------------------------------------------------------ helpers
@@ -333,7 +333,7 @@ private:
     std::vector<VerdilObjekt const*> m_vecObjekte;
 };
 
-struct AnyType::Intern {
+struct AnyWert::Intern {
     // Traits of the geometry family, and of its subtypes only.
     template <class A>
     static constexpr bool kGeometrie = requires
@@ -378,7 +378,7 @@ struct AnyType::Intern {
     }
     // The single value as a container element (a reference unresolved).
     template <class A>
-    static auto Einzelelement(AnyType const& v)
+    static auto Einzelelement(AnyWert const& v)
     {
         if constexpr (kReferenz<A>)
             return A::Kennung(v);
@@ -390,7 +390,7 @@ struct AnyType::Intern {
     // value destroys anything, so the handed-in objects (references resolved)
     // are looked at only then.
     template <class A>
-    static Schonliste Schonung(AnyType const& v, typename A::Wert const& w)
+    static Schonliste Schonung(AnyWert const& v, typename A::Wert const& w)
     {
         if constexpr (A::kObjekt)
             if (v.BesitztInhalt())
@@ -398,7 +398,7 @@ struct AnyType::Intern {
         return Schonliste();
     }
     template <class A, class It>
-    static Schonliste Schonung(AnyType const& v, It anfang, It ende)
+    static Schonliste Schonung(AnyWert const& v, It anfang, It ende)
     {
         if constexpr (A::kObjekt)
             if (v.BesitztInhalt())
@@ -408,7 +408,7 @@ struct AnyType::Intern {
     // The container's positions are taken only when objects are to be spared:
     // each position of a kernel container costs an allocation.
     template <class A, class C>
-    static Schonliste SchonungAus(AnyType const& v, C& quelle)
+    static Schonliste SchonungAus(AnyWert const& v, C& quelle)
     {
         if constexpr (A::kObjekt)
             if (v.BesitztInhalt())
@@ -580,26 +580,26 @@ struct AnyType::Intern {
     }
 
     // "Datentyp unpassend, vorhanden ist <present> verlangt wird <wanted>".
-    [[noreturn]] static void WirfUnpassend(AnyType const& v, Text const& verlangt)
+    [[noreturn]] static void WirfUnpassend(AnyWert const& v, Text const& verlangt)
     {
         throw TypUngueltig(Wertmeldung::kUnpassend + v.ZustandAlsText() + Wertmeldung::kVerlangt + verlangt,
-                           at_TypUnpassend, mt_fehler, const_cast<AnyType*>(&v));
+                           at_TypUnpassend, mt_fehler, v.GibTraeger());
     }
     // "Nullzeiger gefunden, vorhanden ist <present> verlangt wird <wanted>": a
     // subtype read whose geometry is null or of another class.
-    [[noreturn]] static void WirfNullzeiger(AnyType const& v, Text const& verlangt)
+    [[noreturn]] static void WirfNullzeiger(AnyWert const& v, Text const& verlangt)
     {
         throw TypUngueltig(Wertmeldung::kNullzeiger + v.ZustandAlsText() + Wertmeldung::kVerlangt + verlangt,
-                           at_TypUnpassend, mt_fehler, const_cast<AnyType*>(&v));
+                           at_TypUnpassend, mt_fehler, v.GibTraeger());
     }
-    [[noreturn]] static void WirfNichtUnterstuetzt(AnyType const& v, char const* meldung)
+    [[noreturn]] static void WirfNichtUnterstuetzt(AnyWert const& v, char const* meldung)
     {
-        throw TypUngueltig(meldung, at_TypUnbekannt, mt_fehler, const_cast<AnyType*>(&v));
+        throw TypUngueltig(meldung, at_TypUnbekannt, mt_fehler, v.GibTraeger());
     }
-    [[noreturn]] static void WirfIndex(AnyType const& v)
+    [[noreturn]] static void WirfIndex(AnyWert const& v)
     {
         throw UnerlaubterBereich(Wertmeldung::kIndexZuGross, at_IndexFalsch, mt_fehler,
-                                 const_cast<AnyType*>(&v));
+                                 v.GibTraeger());
     }
 
     // Destroys an object the value owns, unless the caller hands it in again.
@@ -621,7 +621,7 @@ struct AnyType::Intern {
     // the walk; so does a single reference or binary value the value does not
     // own (it neither destroys nor notes it).
     template <class Schone>
-    static void Leere(AnyType& v, bool loeschend, Schone const& schone)
+    static void Leere(AnyWert& v, bool loeschend, Schone const& schone)
     {
         if (v.m_nTyp == typ_leer || v.IstLeer() ||
             (v.m_nAggregation == agg_ohne &&
@@ -632,10 +632,10 @@ struct AnyType::Intern {
             LeereInhalt(v, loeschend, schone);
     }
     template <class Schone>
-    static void LeereInhalt(AnyType& v, bool loeschend, Schone const& schone);
+    static void LeereInhalt(AnyWert& v, bool loeschend, Schone const& schone);
 
     // The empty state: type 10, single, not owning, the empty flag set.
-    static void SetzeUnbelegt(AnyType& v)
+    static void SetzeUnbelegt(AnyWert& v)
     {
         v.m_nTyp = typ_leer;
         v.m_nAggregation = agg_ohne;
@@ -657,7 +657,7 @@ struct AnyType::Intern {
     // discarded first, sparing the object handed in; Geometrie* (c = 19) keeps
     // the content of a subtype code.
     template <class A>
-    static void FuegeHinzu(AnyType& v, typename A::Wert const& wert, eTyp c);
+    static void FuegeHinzu(AnyWert& v, typename A::Wert const& wert, eTyp c);
 
     // The container class that a set or list of A holds in the slot.
     template <class A, eAggreg Aggregation>
@@ -670,7 +670,7 @@ struct AnyType::Intern {
     // pointers orders them by object number, so all unresolvable handles become
     // one null element, as do handles of one object.
     template <class A, eAggreg Aggregation, class C>
-    static C GibContainer(AnyType const& v)
+    static C GibContainer(AnyWert const& v)
     {
         using S = Slotcontainer<A, Aggregation>;
         if (!Passt(v.m_nTyp, A::kTyp) || v.m_nAggregation != Aggregation)
@@ -694,7 +694,7 @@ struct AnyType::Intern {
     // aggregation, and for geometry a value that owns nothing, so that the old
     // geometry is destroyed before the new pointer is stored without ownership.
     template <class A>
-    static bool Trifft(AnyType const& v, eAggreg aggregation)
+    static bool Trifft(AnyWert const& v, eAggreg aggregation)
     {
         if (v.m_nTyp != A::kTyp || v.m_nAggregation != aggregation)
             return false;
@@ -707,7 +707,7 @@ struct AnyType::Intern {
     // and spares nothing when cleared: a setter only gives it the empty state
     // the clearing would, without the spare list and the clearing's tests.
     template <class A>
-    static bool NimmtLeerAuf(AnyType const& v)
+    static bool NimmtLeerAuf(AnyWert const& v)
     {
         return v.m_nTyp == typ_leer && (!A::kObjekt || !v.BesitztInhalt());
     }
@@ -715,7 +715,7 @@ struct AnyType::Intern {
     // C is the container the slot holds, or (references given as Fachobjekt*)
     // one whose elements become handles.
     template <class A, eAggreg Aggregation, class C>
-    static void SetzeContainer(AnyType& v, C const& quelle)
+    static void SetzeContainer(AnyWert& v, C const& quelle)
     {
         using S = Slotcontainer<A, Aggregation>;
         if (!Trifft<A>(v, Aggregation))
@@ -744,7 +744,7 @@ struct AnyType::Intern {
     // slot instead of being copied; it is left empty. A container that needs
     // converting (references given as Fachobjekt*) is copied as by Setze.
     template <class A, eAggreg Aggregation, class C>
-    static void UebernimmContainer(AnyType& v, C& quelle)
+    static void UebernimmContainer(AnyWert& v, C& quelle)
     {
         using S = Slotcontainer<A, Aggregation>;
         if constexpr (std::is_same_v<C, S>) {
@@ -762,7 +762,7 @@ struct AnyType::Intern {
         }
     }
     template <class A, eAggreg Aggregation, class S>
-    [[gnu::noinline]] static void UebernimmInBelegten(AnyType& v, S& quelle)
+    [[gnu::noinline]] static void UebernimmInBelegten(AnyWert& v, S& quelle)
     {
         if (!Trifft<A>(v, Aggregation))
             Leere(v, false, SchonungAus<A>(v, quelle));
@@ -772,7 +772,7 @@ struct AnyType::Intern {
     // pointer elements are left alone, as a refill leaves them. A slot that
     // held none gives quelle a new, empty one.
     template <class A, eAggreg Aggregation, class S>
-    static void NimmContainer(AnyType& v, S& quelle)
+    static void NimmContainer(AnyWert& v, S& quelle)
     {
         bool const neu = v.IstLeer();
         Tausche<S>(v, quelle);
@@ -785,7 +785,7 @@ struct AnyType::Intern {
     // The slot's container (an empty one made first where the slot holds none)
     // and the one handed in change places.
     template <class S>
-    static void Tausche(AnyType& v, S& anderer)
+    static void Tausche(AnyWert& v, S& anderer)
     {
         if (v.IstLeer())
             ::new (static_cast<void*>(v.m_aSlot)) S();
@@ -794,7 +794,7 @@ struct AnyType::Intern {
 };
 
 template <class Schone>
-void AnyType::Intern::LeereInhalt(AnyType& v, bool loeschend, Schone const& schone)
+void AnyWert::Intern::LeereInhalt(AnyWert& v, bool loeschend, Schone const& schone)
 {
     // The references an owning value destroys. They are resolved and destroyed
     // only once the value is empty again: a domain object that goes may take

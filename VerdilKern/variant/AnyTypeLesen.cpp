@@ -1,4 +1,4 @@
-// The typed readers of AnyType, its type traits and its element comparisons.
+// The typed readers of AnyWert, its type traits and its element comparisons.
 
 #include "AnyType.h"
 
@@ -16,7 +16,7 @@ namespace {
 // Destroys a value enumerator when the reader leaves, also by an exception.
 template <class T>
 struct Enumeratorhalter {
-    AnyType::AnyEnumerator<T>* enumerator;
+    AnyWert::AnyEnumerator<T>* enumerator;
     ~Enumeratorhalter() { enumerator->Vernichte(); }
 };
 
@@ -25,12 +25,12 @@ struct Enumeratorhalter {
 // A single value. A geometry subtype reads the stored geometry as its class and
 // refuses a null or another class.
 template <class T>
-struct AnyType::Leser {
+struct AnyWert::Leser {
     using A = Art<T>;
     static constexpr eTyp kTyp = A::kTyp;
     static constexpr eAggreg kAggregation = agg_ohne;
 
-    static T Gib(AnyType const& v)
+    static T Gib(AnyWert const& v)
     {
         if (!Intern::Passt(v.m_nTyp, kTyp) || v.m_nAggregation != agg_ohne)
             Intern::WirfUnpassend(v, Intern::Verlangt<A>(agg_ohne));
@@ -48,20 +48,20 @@ struct AnyType::Leser {
 // The whole set or list, as a container of its own (references resolved for
 // Fachobjekt*, unresolved for PasIdentifizierer).
 template <class E>
-struct AnyType::Leser<Menge<E>> {
+struct AnyWert::Leser<Menge<E>> {
     static constexpr eTyp kTyp = Art<E>::kTyp;
     static constexpr eAggreg kAggregation = agg_menge;
-    static Menge<E> Gib(AnyType const& v) { return Intern::GibContainer<Art<E>, kAggregation, Menge<E>>(v); }
+    static Menge<E> Gib(AnyWert const& v) { return Intern::GibContainer<Art<E>, kAggregation, Menge<E>>(v); }
 };
 
 template <class E>
-struct AnyType::Leser<Liste<E>> {
+struct AnyWert::Leser<Liste<E>> {
     static constexpr eTyp kTyp = Art<E>::kTyp;
     static constexpr eAggreg kAggregation = agg_liste;
-    static Liste<E> Gib(AnyType const& v) { return Intern::GibContainer<Art<E>, kAggregation, Liste<E>>(v); }
+    static Liste<E> Gib(AnyWert const& v) { return Intern::GibContainer<Art<E>, kAggregation, Liste<E>>(v); }
 };
 
-Text const* AnyType::GibEinzeltext() const
+Text const* AnyWert::GibEinzeltext() const
 {
     if (m_nTyp != typ_string || m_nAggregation != agg_ohne)
         return nullptr;
@@ -69,37 +69,37 @@ Text const* AnyType::GibEinzeltext() const
 }
 
 template <class T>
-eTyp AnyType::TypVon()
+eTyp AnyWert::TypVon()
 {
     return Leser<T>::kTyp;
 }
 
 template <class T>
-eAggreg AnyType::AggregationVon()
+eAggreg AnyWert::AggregationVon()
 {
     return Leser<T>::kAggregation;
 }
 
 template <class T>
-bool AnyType::IstTypPassend() const
+bool AnyWert::IstTypPassend() const
 {
     return Intern::Passt(m_nTyp, TypVon<T>());
 }
 
 template <class T>
-T AnyType::Gib() const
+T AnyWert::Gib() const
 {
     return Leser<T>::Gib(*this);
 }
 
 template <class T>
-T AnyType::GibAnfangswert() const
+T AnyWert::GibAnfangswert() const
 {
     using A = Art<T>;
     using E = typename A::Element;
     // Emptiness is reported before the type.
     if (size() == 0)
-        throw UnerlaubterBereich(M::kLeerKeinStart, at_LesenVerboten, mt_warnung, const_cast<AnyType*>(this));
+        throw UnerlaubterBereich(M::kLeerKeinStart, at_LesenVerboten, mt_warnung, GibTraeger());
     // Exact, except that a subtype also takes its multi code (which only some
     // of them name in the refusal).
     bool passt = m_nTyp == A::kTyp;
@@ -129,7 +129,7 @@ T AnyType::GibAnfangswert() const
 }
 
 template <class T>
-T AnyType::GibBei(unsigned int index) const
+T AnyWert::GibBei(unsigned int index) const
 {
     // A subtype reads through Geometrie* and gives null for another class.
     if constexpr (Intern::kUntertyp<Art<T>>) {
@@ -139,18 +139,18 @@ T AnyType::GibBei(unsigned int index) const
             Intern::WirfIndex(*this);
         if (m_nAggregation == agg_menge)
             throw UnerlaubterBereich(M::kMengeUngeordnet, at_IndexFalsch, mt_fehler,
-                                     const_cast<AnyType*>(this));
+                                     GibTraeger());
         Enumeratorhalter<T> halter{GibEnumerator<T>()};
         AnyEnumerator<T>& e = *halter.enumerator;
         for (unsigned int k = 0; !e.IstBeendet(); ++k, e.Weiter())
             if (k == index)
                 return *e;
-        throw AbbruchFehler(M::kIndexNichtGefunden, at_FatalerFehler, mt_fehler, const_cast<AnyType*>(this));
+        throw AbbruchFehler(M::kIndexNichtGefunden, at_FatalerFehler, mt_fehler, GibTraeger());
     }
 }
 
 template <class T>
-void AnyType::GibAlle(T* const ziel) const
+void AnyWert::GibAlle(T* const ziel) const
 {
     // A subtype walks the Geometrie* enumerator and gives null for another class.
     using A = Art<T>;
@@ -166,7 +166,7 @@ void AnyType::GibAlle(T* const ziel) const
 }
 
 template <class T>
-int AnyType::Vergleiche(T const& a, T const& b) const
+int AnyWert::Vergleiche(T const& a, T const& b) const
 {
     if constexpr (std::is_floating_point_v<T>)
         return Intern::Vergleiche(a, b);
@@ -177,7 +177,7 @@ int AnyType::Vergleiche(T const& a, T const& b) const
 }
 
 template <class T>
-bool AnyType::IstEnthalten(T const& wert) const
+bool AnyWert::IstEnthalten(T const& wert) const
 {
     // A subtype searches as Geometrie*: only values of code 19 pass.
     if constexpr (Intern::kUntertyp<Art<T>>) {
@@ -198,46 +198,46 @@ bool AnyType::IstEnthalten(T const& wert) const
 }
 
 #define VERDIL_ANYTYPE_LESEN(T)                                                                              \
-    template eTyp AnyType::TypVon<T>();                                                                      \
-    template eTyp AnyType::TypVon<Menge<T>>();                                                               \
-    template eTyp AnyType::TypVon<Liste<T>>();                                                               \
-    template eAggreg AnyType::AggregationVon<T>();                                                           \
-    template eAggreg AnyType::AggregationVon<Menge<T>>();                                                    \
-    template eAggreg AnyType::AggregationVon<Liste<T>>();                                                    \
-    template bool AnyType::IstTypPassend<T>() const;                                                         \
-    template T AnyType::Gib<T>() const;                                                                      \
-    template Menge<T> AnyType::Gib<Menge<T>>() const;                                                        \
-    template Liste<T> AnyType::Gib<Liste<T>>() const;                                                        \
-    template T AnyType::GibAnfangswert<T>() const;                                                           \
-    template T AnyType::GibBei<T>(unsigned int) const;                                                       \
-    template void AnyType::GibAlle<T>(T* const) const;                                                       \
-    template int AnyType::Vergleiche<T>(T const&, T const&) const;                                           \
-    template bool AnyType::IstEnthalten<T>(T const&) const;
+    template eTyp AnyWert::TypVon<T>();                                                                      \
+    template eTyp AnyWert::TypVon<Menge<T>>();                                                               \
+    template eTyp AnyWert::TypVon<Liste<T>>();                                                               \
+    template eAggreg AnyWert::AggregationVon<T>();                                                           \
+    template eAggreg AnyWert::AggregationVon<Menge<T>>();                                                    \
+    template eAggreg AnyWert::AggregationVon<Liste<T>>();                                                    \
+    template bool AnyWert::IstTypPassend<T>() const;                                                         \
+    template T AnyWert::Gib<T>() const;                                                                      \
+    template Menge<T> AnyWert::Gib<Menge<T>>() const;                                                        \
+    template Liste<T> AnyWert::Gib<Liste<T>>() const;                                                        \
+    template T AnyWert::GibAnfangswert<T>() const;                                                           \
+    template T AnyWert::GibBei<T>(unsigned int) const;                                                       \
+    template void AnyWert::GibAlle<T>(T* const) const;                                                       \
+    template int AnyWert::Vergleiche<T>(T const&, T const&) const;                                           \
+    template bool AnyWert::IstEnthalten<T>(T const&) const;
 VERDIL_ANYTYPE_ELEMENTTYPEN(VERDIL_ANYTYPE_LESEN)
 #undef VERDIL_ANYTYPE_LESEN
 
 // The identifiers of references, unresolved; no first value, position or
 // array reader.
-template eTyp AnyType::TypVon<PasIdentifizierer>();
-template eTyp AnyType::TypVon<Menge<PasIdentifizierer>>();
-template eTyp AnyType::TypVon<Liste<PasIdentifizierer>>();
-template eAggreg AnyType::AggregationVon<PasIdentifizierer>();
-template eAggreg AnyType::AggregationVon<Menge<PasIdentifizierer>>();
-template eAggreg AnyType::AggregationVon<Liste<PasIdentifizierer>>();
-template bool AnyType::IstTypPassend<PasIdentifizierer>() const;
-template PasIdentifizierer AnyType::Gib<PasIdentifizierer>() const;
-template Menge<PasIdentifizierer> AnyType::Gib<Menge<PasIdentifizierer>>() const;
-template Liste<PasIdentifizierer> AnyType::Gib<Liste<PasIdentifizierer>>() const;
+template eTyp AnyWert::TypVon<PasIdentifizierer>();
+template eTyp AnyWert::TypVon<Menge<PasIdentifizierer>>();
+template eTyp AnyWert::TypVon<Liste<PasIdentifizierer>>();
+template eAggreg AnyWert::AggregationVon<PasIdentifizierer>();
+template eAggreg AnyWert::AggregationVon<Menge<PasIdentifizierer>>();
+template eAggreg AnyWert::AggregationVon<Liste<PasIdentifizierer>>();
+template bool AnyWert::IstTypPassend<PasIdentifizierer>() const;
+template PasIdentifizierer AnyWert::Gib<PasIdentifizierer>() const;
+template Menge<PasIdentifizierer> AnyWert::Gib<Menge<PasIdentifizierer>>() const;
+template Liste<PasIdentifizierer> AnyWert::Gib<Liste<PasIdentifizierer>>() const;
 
 #define VERDIL_ANYTYPE_LESEN_GEO(T)                                                                          \
-    template eTyp AnyType::TypVon<T>();                                                                      \
-    template eAggreg AnyType::AggregationVon<T>();                                                           \
-    template bool AnyType::IstTypPassend<T>() const;                                                         \
-    template T AnyType::Gib<T>() const;                                                                      \
-    template T AnyType::GibAnfangswert<T>() const;                                                           \
-    template T AnyType::GibBei<T>(unsigned int) const;                                                       \
-    template void AnyType::GibAlle<T>(T* const) const;                                                       \
-    template bool AnyType::IstEnthalten<T>(T const&) const;
+    template eTyp AnyWert::TypVon<T>();                                                                      \
+    template eAggreg AnyWert::AggregationVon<T>();                                                           \
+    template bool AnyWert::IstTypPassend<T>() const;                                                         \
+    template T AnyWert::Gib<T>() const;                                                                      \
+    template T AnyWert::GibAnfangswert<T>() const;                                                           \
+    template T AnyWert::GibBei<T>(unsigned int) const;                                                       \
+    template void AnyWert::GibAlle<T>(T* const) const;                                                       \
+    template bool AnyWert::IstEnthalten<T>(T const&) const;
 VERDIL_ANYTYPE_GEOUNTERTYPEN(VERDIL_ANYTYPE_LESEN_GEO)
 #undef VERDIL_ANYTYPE_LESEN_GEO
 

@@ -1,4 +1,4 @@
-// The writing side of AnyType: setters, typed factories, adding and removing.
+// The writing side of AnyWert: setters, typed factories, adding and removing.
 
 #include "AnyType.h"
 
@@ -10,10 +10,10 @@ namespace M = Wertmeldung;
 
 // A single value.
 template <class T>
-struct AnyType::Schreiber {
+struct AnyWert::Schreiber {
     using A = Art<T>;
 
-    static void Setze(AnyType& v, T const& wert)
+    static void Setze(AnyWert& v, T const& wert)
     {
         // A single geometry goes in as Geometrie* (code 19); only the adders keep a
         // subtype code.
@@ -33,7 +33,7 @@ struct AnyType::Schreiber {
     // As Setze, with the source's content moved into the value instead of
     // copied (a text's string goes over, the source is left empty): for a
     // reader whose value is taken over anyway. Made for texts only.
-    static void Uebernimm(AnyType& v, T& wert)
+    static void Uebernimm(AnyWert& v, T& wert)
     {
         static_assert(std::is_same_v<T, Text>);
         if (Intern::NimmtLeerAuf<A>(v)) {
@@ -46,7 +46,7 @@ struct AnyType::Schreiber {
 
 private:
     // The value of type 10 gets the content.
-    static void Baue(AnyType& v, T const& wert)
+    static void Baue(AnyWert& v, T const& wert)
     {
         if constexpr (requires { A::BaueAls(v, wert); }) {
             A::BaueAls(v, wert);
@@ -59,7 +59,7 @@ private:
             A::Schreibe(v, wert);
         }
     }
-    static void BaueAus(AnyType& v, T& wert)
+    static void BaueAus(AnyWert& v, T& wert)
     {
         ::new (static_cast<void*>(v.m_aSlot)) T(std::move(wert));
         v.SetzeTypUndAggregation(A::kTyp, agg_ohne);
@@ -67,7 +67,7 @@ private:
     }
     // The same shape keeps its storage: the text, the date record, the
     // coordinate record.
-    [[gnu::noinline]] static void SetzeBelegt(AnyType& v, T const& wert)
+    [[gnu::noinline]] static void SetzeBelegt(AnyWert& v, T const& wert)
     {
         if (!Intern::Trifft<A>(v, agg_ohne))
             Intern::Leere(v, false, Intern::Schonung<A>(v, wert));
@@ -76,7 +76,7 @@ private:
         else
             A::Schreibe(v, wert);
     }
-    [[gnu::noinline]] static void UebernimmBelegt(AnyType& v, T& wert)
+    [[gnu::noinline]] static void UebernimmBelegt(AnyWert& v, T& wert)
     {
         if (!Intern::Trifft<A>(v, agg_ohne))
             Intern::Leere(v, false, Intern::Schonung<A>(v, wert));
@@ -88,68 +88,68 @@ private:
 };
 
 template <class E>
-struct AnyType::Schreiber<Menge<E>> {
-    static void Setze(AnyType& v, Menge<E> const& quelle)
+struct AnyWert::Schreiber<Menge<E>> {
+    static void Setze(AnyWert& v, Menge<E> const& quelle)
     {
         Intern::SetzeContainer<Art<E>, agg_menge>(v, quelle);
     }
-    static void Uebernimm(AnyType& v, Menge<E>& quelle)
+    static void Uebernimm(AnyWert& v, Menge<E>& quelle)
     {
         Intern::UebernimmContainer<Art<E>, agg_menge>(v, quelle);
     }
 };
 
 template <class E>
-struct AnyType::Schreiber<Liste<E>> {
-    static void Setze(AnyType& v, Liste<E> const& quelle)
+struct AnyWert::Schreiber<Liste<E>> {
+    static void Setze(AnyWert& v, Liste<E> const& quelle)
     {
         Intern::SetzeContainer<Art<E>, agg_liste>(v, quelle);
     }
-    static void Uebernimm(AnyType& v, Liste<E>& quelle)
+    static void Uebernimm(AnyWert& v, Liste<E>& quelle)
     {
         Intern::UebernimmContainer<Art<E>, agg_liste>(v, quelle);
     }
 };
 
-void AnyType::SetzeId(PasIdentifizierer const& kennung)
+void AnyWert::SetzeId(PasIdentifizierer const& kennung)
 {
     Schreiber<PasIdentifizierer>::Setze(*this, kennung);
 }
 
-void AnyType::Setze(Menge<PasIdentifizierer> const& kennungen)
+void AnyWert::Setze(Menge<PasIdentifizierer> const& kennungen)
 {
     Schreiber<Menge<PasIdentifizierer>>::Setze(*this, kennungen);
 }
 
-void AnyType::Setze(Liste<PasIdentifizierer> const& kennungen)
+void AnyWert::Setze(Liste<PasIdentifizierer> const& kennungen)
 {
     Schreiber<Liste<PasIdentifizierer>>::Setze(*this, kennungen);
 }
 
-void AnyType::Uebernimm(Menge<PasIdentifizierer>& kennungen)
+void AnyWert::Uebernimm(Menge<PasIdentifizierer>& kennungen)
 {
     Schreiber<Menge<PasIdentifizierer>>::Uebernimm(*this, kennungen);
 }
 
-void AnyType::Uebernimm(Liste<PasIdentifizierer>& kennungen)
+void AnyWert::Uebernimm(Liste<PasIdentifizierer>& kennungen)
 {
     Schreiber<Liste<PasIdentifizierer>>::Uebernimm(*this, kennungen);
 }
 
 template <class T>
-void AnyType::Setze(T const& wert)
+void AnyWert::Setze(T const& wert)
 {
     Schreiber<T>::Setze(*this, wert);
 }
 
 template <class T>
-void AnyType::Uebernimm(T& quelle)
+void AnyWert::Uebernimm(T& quelle)
 {
     Schreiber<T>::Uebernimm(*this, quelle);
 }
 
 template <class T>
-void AnyType::Setze(T const* werte, unsigned int anzahl)
+void AnyWert::Setze(T const* werte, unsigned int anzahl)
 {
     using A = Art<T>;
     eAggreg const aggregation = GibAggregation();
@@ -192,7 +192,7 @@ AnyType* AnyType::Erzeuge(T const& wert, bool liste)
 }
 
 template <class T>
-void AnyType::FuegeHinzu(T const& wert)
+void AnyWert::FuegeHinzu(T const& wert)
 {
     if constexpr (Intern::kGeometrie<Art<T>>)
         FuegeHinzu(static_cast<Geometrie*>(wert), Art<T>::kTyp);
@@ -200,13 +200,13 @@ void AnyType::FuegeHinzu(T const& wert)
         Intern::FuegeHinzu<Art<T>>(*this, wert, Art<T>::kTyp);
 }
 
-void AnyType::FuegeHinzu(Geometrie* const& geometrie, eTyp typ)
+void AnyWert::FuegeHinzu(Geometrie* const& geometrie, eTyp typ)
 {
     Intern::FuegeHinzu<Art<Geometrie*>>(*this, geometrie, typ);
 }
 
 template <class A>
-void AnyType::Intern::FuegeHinzu(AnyType& v, typename A::Wert const& wert, eTyp c)
+void AnyWert::Intern::FuegeHinzu(AnyWert& v, typename A::Wert const& wert, eTyp c)
 {
     using E = typename A::Element;
     uint8_t const aggregation = v.m_nAggregation;
@@ -255,7 +255,7 @@ void AnyType::Intern::FuegeHinzu(AnyType& v, typename A::Wert const& wert, eTyp 
 }
 
 template <class T>
-void AnyType::FuegeHinzuBei(T const& wert, unsigned int index)
+void AnyWert::FuegeHinzuBei(T const& wert, unsigned int index)
 {
     using A = Art<T>;
     using E = typename A::Element;
@@ -289,7 +289,7 @@ void AnyType::FuegeHinzuBei(T const& wert, unsigned int index)
 }
 
 template <class T>
-void AnyType::Loesche(T const& wert)
+void AnyWert::Loesche(T const& wert)
 {
     // A subtype removes as Geometrie*, with that type test.
     if constexpr (Intern::kUntertyp<Art<T>>) {
@@ -330,7 +330,7 @@ void AnyType::Loesche(T const& wert)
     }
 }
 
-void AnyType::LoescheBei(unsigned int index)
+void AnyWert::LoescheBei(unsigned int index)
 {
     if (m_nAggregation != agg_liste)
         Intern::WirfUnpassend(*this, AlsText(GibTyp(), agg_liste));
@@ -353,29 +353,29 @@ void AnyType::LoescheBei(unsigned int index)
 }
 
 #define VERDIL_ANYTYPE_SETZEN(T)                                                                             \
-    template void AnyType::Setze<T>(T const&);                                                               \
-    template void AnyType::Setze<Menge<T>>(Menge<T> const&);                                                 \
-    template void AnyType::Setze<Liste<T>>(Liste<T> const&);                                                 \
-    template void AnyType::Uebernimm<Menge<T>>(Menge<T>&);                                                   \
-    template void AnyType::Uebernimm<Liste<T>>(Liste<T>&);                                                   \
-    template void AnyType::Setze<T>(T const*, unsigned int);                                                 \
+    template void AnyWert::Setze<T>(T const&);                                                               \
+    template void AnyWert::Setze<Menge<T>>(Menge<T> const&);                                                 \
+    template void AnyWert::Setze<Liste<T>>(Liste<T> const&);                                                 \
+    template void AnyWert::Uebernimm<Menge<T>>(Menge<T>&);                                                   \
+    template void AnyWert::Uebernimm<Liste<T>>(Liste<T>&);                                                   \
+    template void AnyWert::Setze<T>(T const*, unsigned int);                                                 \
     template AnyType* AnyType::Erzeuge<T>(T const&);                                                         \
     template AnyType* AnyType::Erzeuge<T>(T const&, bool);                                                   \
-    template void AnyType::FuegeHinzu<T>(T const&);                                                          \
-    template void AnyType::FuegeHinzuBei<T>(T const&, unsigned int);                                         \
-    template void AnyType::Loesche<T>(T const&);
+    template void AnyWert::FuegeHinzu<T>(T const&);                                                          \
+    template void AnyWert::FuegeHinzuBei<T>(T const&, unsigned int);                                         \
+    template void AnyWert::Loesche<T>(T const&);
 VERDIL_ANYTYPE_ELEMENTTYPEN(VERDIL_ANYTYPE_SETZEN)
 #undef VERDIL_ANYTYPE_SETZEN
-template void AnyType::Uebernimm<Text>(Text&);
+template void AnyWert::Uebernimm<Text>(Text&);
 
 #define VERDIL_ANYTYPE_SETZEN_GEO(T)                                                                         \
-    template void AnyType::Setze<T>(T const&);                                                               \
-    template void AnyType::Setze<T>(T const*, unsigned int);                                                 \
+    template void AnyWert::Setze<T>(T const&);                                                               \
+    template void AnyWert::Setze<T>(T const*, unsigned int);                                                 \
     template AnyType* AnyType::Erzeuge<T>(T const&);                                                         \
     template AnyType* AnyType::Erzeuge<T>(T const&, bool);                                                   \
-    template void AnyType::FuegeHinzu<T>(T const&);                                                          \
-    template void AnyType::FuegeHinzuBei<T>(T const&, unsigned int);                                         \
-    template void AnyType::Loesche<T>(T const&);
+    template void AnyWert::FuegeHinzu<T>(T const&);                                                          \
+    template void AnyWert::FuegeHinzuBei<T>(T const&, unsigned int);                                         \
+    template void AnyWert::Loesche<T>(T const&);
 VERDIL_ANYTYPE_GEOUNTERTYPEN(VERDIL_ANYTYPE_SETZEN_GEO)
 #undef VERDIL_ANYTYPE_SETZEN_GEO
 

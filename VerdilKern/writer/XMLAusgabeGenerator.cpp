@@ -43,7 +43,7 @@ bool NochGehalten(Fachobjekt* objekt, XMLAusgabeKonverter::Lauf& lauf)
     for (Eigenschaft const* e : lauf.Eigenschaften(objekt->GibObjektart())) {
         if (e == nullptr || e->GibTyp() != typ_fachobjekt || !e->IstInvers() || !objekt->HatEigenschaft(e->GibName()))
             continue;
-        AnyType const* wert = objekt->Gib(e->GibName());
+        AnyWert const* wert = objekt->GibInhalt(e->GibName());
         if (wert == nullptr || wert->IstUnbelegt() || wert->GibTyp() != typ_fachobjekt)
             continue;
         ziele.clear();

@@ -44,24 +44,24 @@ namespace M = XMLAusgabemeldung;
 namespace {
 
 // The first object of a relation value, or null.
-Fachobjekt* Erstes(AnyType const* wert)
+Fachobjekt* Erstes(AnyWert const* wert)
 {
     std::vector<PasIdentifizierer> ziele;
     XMLAusgabeKonverter::Lauf::AlleZiele(wert, ziele);
     return ziele.empty() ? nullptr : static_cast<Fachobjekt*>(ziele.front());
 }
 
-AnyType const* Wert(Fachobjekt* objekt, char const* name)
+AnyWert const* Wert(Fachobjekt* objekt, char const* name)
 {
     Text const n(name);
-    return objekt->HatEigenschaft(n) ? objekt->Gib(n) : nullptr;
+    return objekt->HatEigenschaft(n) ? objekt->GibInhalt(n) : nullptr;
 }
 
 } // namespace
 
 // ------------------------------------------------------------------ relation values
 
-bool XMLAusgabeKonverter::Lauf::Ziele(AnyType const* wert, std::vector<PasIdentifizierer>& ziele)
+bool XMLAusgabeKonverter::Lauf::Ziele(AnyWert const* wert, std::vector<PasIdentifizierer>& ziele)
 {
     ziele.clear();
     if (wert == nullptr || wert->GibTyp() != typ_fachobjekt || wert->GibAggregation() == agg_liste)
@@ -70,7 +70,7 @@ bool XMLAusgabeKonverter::Lauf::Ziele(AnyType const* wert, std::vector<PasIdenti
     return true;
 }
 
-void XMLAusgabeKonverter::Lauf::AlleZiele(AnyType const* wert, std::vector<PasIdentifizierer>& ziele)
+void XMLAusgabeKonverter::Lauf::AlleZiele(AnyWert const* wert, std::vector<PasIdentifizierer>& ziele)
 {
     ziele.clear();
     if (wert == nullptr || wert->GibTyp() != typ_fachobjekt || wert->IstUnbelegt())
@@ -305,7 +305,7 @@ bool XMLAusgabeKonverter::Lauf::Lage(Fachobjekt* punkt, Koordinate& k, Fachobjek
 {
     position = nullptr;
     gelesen = false;
-    AnyType const* lage = Wert(punkt, "hat_Lage");
+    AnyWert const* lage = Wert(punkt, "hat_Lage");
     if (lage == nullptr || lage->IstUnbelegt() || lage->GibAggregation() == agg_liste)
         return false;
     if (lage->GibTyp() == typ_koordinate) {
@@ -462,7 +462,7 @@ bool XMLAusgabeKonverter::Lauf::SplineVektor(Fachobjekt* spline, bool amEnde, st
 {
     unsigned const d = static_cast<unsigned>(g_nNachkommastellen);
     double x = 0, y = 0;
-    AnyType const* winkel = Wert(spline, amEnde ? "Tangente_am_Ende" : "Tangente_am_Anfang");
+    AnyWert const* winkel = Wert(spline, amEnde ? "Tangente_am_Ende" : "Tangente_am_Anfang");
     if (winkel != nullptr && !winkel->IstUnbelegt() && winkel->GibTyp() == typ_double && !winkel->IstMehrwertig()) {
         double const a = winkel->Gib<double>();
         if (!std::isfinite(a))
@@ -471,7 +471,7 @@ bool XMLAusgabeKonverter::Lauf::SplineVektor(Fachobjekt* spline, bool amEnde, st
         y = std::sin(a);
     } else {
         // Without an angle the direction comes from the spline's own line.
-        AnyType const* geo = Wert(spline, "GeoLinie");
+        AnyWert const* geo = Wert(spline, "GeoLinie");
         if (geo == nullptr || geo->IstUnbelegt() || geo->GibTyp() != typ_geometrie || geo->IstMehrwertig())
             return false;
         GeoLinie const* linie = dynamic_cast<GeoLinie const*>(geo->GibAnfangswert<Geometrie*>());
@@ -503,7 +503,7 @@ bool XMLAusgabeKonverter::Lauf::Linienelemente(Fachobjekt* linie, std::vector<Pa
 {
     // One reference or an ordered list; a set has no order to write.
     elemente.clear();
-    AnyType const* wert = Wert(linie, "besteht_aus_Linienelementen");
+    AnyWert const* wert = Wert(linie, "besteht_aus_Linienelementen");
     if (wert == nullptr || wert->IstUnbelegt() || wert->GibTyp() != typ_fachobjekt ||
         wert->GibAggregation() == agg_menge)
         return false;
@@ -520,7 +520,7 @@ void XMLAusgabeKonverter::Lauf::Kurve(Fachobjekt* linie, Tag* curve, bool ring, 
     // The point a line element names, when its property names exactly one
     // object; "fehlerhaft" when that point has no position.
     auto punkt = [this](Fachobjekt* e, char const* name, Koordinate& k) {
-        AnyType const* v = Wert(e, name);
+        AnyWert const* v = Wert(e, name);
         if (v == nullptr || v->IstUnbelegt() || v->GibTyp() != typ_fachobjekt ||
             v->GibAggregation() == agg_liste || v->GibAnzahl() != 1)
             return Punktstand::keiner;
@@ -664,7 +664,7 @@ void XMLAusgabeKonverter::Lauf::Kurve(Fachobjekt* linie, Tag* curve, bool ring, 
             ok = stand == Punktstand::gelesen;
             if (ok)
                 punkte.push_back(anfang);
-            AnyType const* stuetzwert = Wert(e, "hat_Stuetzpunkte");
+            AnyWert const* stuetzwert = Wert(e, "hat_Stuetzpunkte");
             if (ok && stuetzwert != nullptr && !stuetzwert->IstUnbelegt() && stuetzwert->GibTyp() == typ_fachobjekt &&
                 (stuetzwert->GibAggregation() == agg_liste || !stuetzwert->IstMehrwertig())) {
                 std::vector<PasIdentifizierer> stuetz;
@@ -696,7 +696,7 @@ void XMLAusgabeKonverter::Lauf::Kurve(Fachobjekt* linie, Tag* curve, bool ring, 
             }
             // A closed spline ends at its start point once more, unless its end
             // lies there already; that point must still give its position.
-            AnyType const* zu = Wert(e, "geschlossen");
+            AnyWert const* zu = Wert(e, "geschlossen");
             if (ok && zu != nullptr && !zu->IstUnbelegt() && zu->GibTyp() == typ_boolean && !zu->IstMehrwertig() &&
                 zu->Gib<bool>() && getXMLKoo(ende, ' ', -1) != getXMLKoo(anfang, ' ', -1)) {
                 Koordinate schluss;
@@ -959,7 +959,7 @@ void XMLAusgabeKonverter::Lauf::addFlaechenelemente(std::vector<PasIdentifiziere
 
 bool XMLAusgabeKonverter::Lauf::Ausschliessend(Fachobjekt* linienelement)
 {
-    AnyType const* funktion = Wert(linienelement, "bei_Linienfunktion");
+    AnyWert const* funktion = Wert(linienelement, "bei_Linienfunktion");
     if (funktion == nullptr || funktion->IstUnbelegt() || funktion->IstMehrwertig())
         return false;
     // Up to 1.003 the function is a text naming it; later a key-table entry
@@ -973,7 +973,7 @@ bool XMLAusgabeKonverter::Lauf::Ausschliessend(Fachobjekt* linienelement)
     AlleZiele(funktion, ziele);
     if (ziele.size() != 1 || static_cast<Fachobjekt*>(ziele.front()) == nullptr)
         return false;
-    AnyType const* k = Wert(ziele.front(), "Kennung");
+    AnyWert const* k = Wert(ziele.front(), "Kennung");
     if (k == nullptr || k->IstUnbelegt() || k->IstMehrwertig())
         return false;
     if (k->GibTyp() == typ_integer)

@@ -608,7 +608,7 @@ bool XMLAusgabeKonverter::Lauf::ImBesitzer(Fachobjekt* objekt)
     auto erster = [objekt](Text const& relation) -> Fachobjekt* {
         if (!objekt->HatEigenschaft(relation))
             return nullptr;
-        AnyType const* wert = objekt->Gib(relation);
+        AnyWert const* wert = objekt->GibInhalt(relation);
         std::vector<PasIdentifizierer> ziele;
         if (wert == nullptr || wert->IstUnbelegt() || wert->GibTyp() != typ_fachobjekt || !Ziele(wert, ziele) ||
             ziele.empty())

@@ -138,7 +138,7 @@ struct XMLAusgabeKonverter::Lauf {
     Text getXMLId(Fachobjekt* objekt, char marker);
     void putXMLRef(Fachobjekt* ziel, Text const& eigenschaft, Tag* parent, Auswahl const* auswahl);
     // The key value of a symbol object (lent by it; null when it has none).
-    static AnyType const* Symbolkennung(Fachobjekt* symbol);
+    static AnyWert const* Symbolkennung(Fachobjekt* symbol);
     void putXMLK(Fachobjekt* eintrag);
     // The long-text property of a key table.
     Text Langtextname(Objektart const* art);
@@ -223,7 +223,7 @@ struct XMLAusgabeKonverter::Lauf {
     // reference-geometry flag on, the objects of quellWert (the property's
     // references the value was taken from, quellObjekt the first) are written
     // in its place.
-    bool putUmlGeo(Fachobjekt* objekt, Fachobjekt* quellObjekt, AnyType const* quellWert, Geometrie const* geometrie,
+    bool putUmlGeo(Fachobjekt* objekt, Fachobjekt* quellObjekt, AnyWert const* quellWert, Geometrie const* geometrie,
                    Eigenschaft const* eigenschaft, Tag* element);
     // A geometry property's value taken from the objects it names (with the
     // environment's EXPRESS geometry format on): the first of them and the
@@ -234,13 +234,13 @@ struct XMLAusgabeKonverter::Lauf {
             void operator()(Geometrie* g) const;
         };
         Fachobjekt* quellObjekt = nullptr;
-        AnyType const* quellWert = nullptr;
+        AnyWert const* quellWert = nullptr;
         std::unique_ptr<Geometrie, Freigabe> gebaut;
         Text freigabe;
     };
     // Replaces wert by the geometry of the objects it names where that
     // applies; else leaves both as they are.
-    void UmlQuelle(Fachobjekt* objekt, Eigenschaft const* eigenschaft, AnyType const*& wert, UmlQuellwert& q);
+    void UmlQuelle(Fachobjekt* objekt, Eigenschaft const* eigenschaft, AnyWert const*& wert, UmlQuellwert& q);
     struct UmlArt;
     struct UmlSegmente;
     // Where the writer of a kind puts the value: its element (when asked for),
@@ -255,12 +255,12 @@ struct XMLAusgabeKonverter::Lauf {
     // The steps the kind writers share: the source objects or a reference to
     // shared geometry in place of the value, the element, an empty value;
     // false when nothing more is to be written.
-    bool UmlRahmen(UmlArt const& art, Fachobjekt* objekt, Fachobjekt* quellObjekt, AnyType const* quellWert,
+    bool UmlRahmen(UmlArt const& art, Fachobjekt* objekt, Fachobjekt* quellObjekt, AnyWert const* quellWert,
                    Geometrie const* g, Eigenschaft const* eigenschaft, Tag* element, Tag* eigenschaftsElement,
                    bool mitElement, UmlZiel& ziel);
-    void putUmlPunkt(Fachobjekt* objekt, Fachobjekt* quellObjekt, AnyType const* quellWert, GeoPunkt const* punkt,
+    void putUmlPunkt(Fachobjekt* objekt, Fachobjekt* quellObjekt, AnyWert const* quellWert, GeoPunkt const* punkt,
                      Eigenschaft const* eigenschaft, Tag* element, Tag* eigenschaftsElement);
-    void putUmlLinie(Fachobjekt* objekt, Fachobjekt* quellObjekt, AnyType const* quellWert, GeoLinie const* linie,
+    void putUmlLinie(Fachobjekt* objekt, Fachobjekt* quellObjekt, AnyWert const* quellWert, GeoLinie const* linie,
                      Eigenschaft const* eigenschaft, Tag* element, Tag* eigenschaftsElement);
     // One simple piece of a curve: continues the open straight piece when it
     // is straight and joined, else opens its own.
@@ -277,7 +277,7 @@ struct XMLAusgabeKonverter::Lauf {
     // it the pieces after the first break are left out, once reported.
     void UmlKurve(Fachobjekt* objekt, GeoLinie const* linie, Eigenschaft const* eigenschaft, Tag* element, Tag* kurve,
                   Tag* mehrfach);
-    void putUmlFlaeche(Fachobjekt* objekt, Fachobjekt* quellObjekt, AnyType const* quellWert,
+    void putUmlFlaeche(Fachobjekt* objekt, Fachobjekt* quellObjekt, AnyWert const* quellWert,
                        GeoFlaeche const* flaeche, Eigenschaft const* eigenschaft, Tag* element,
                        Tag* eigenschaftsElement);
     void putUmlVolumen(Fachobjekt* objekt, GeoVolumen const* volumen, Eigenschaft const* eigenschaft, Tag* element,
@@ -292,9 +292,9 @@ struct XMLAusgabeKonverter::Lauf {
                  Tag* polygon);
     void GeometrieElement(Geometrie const* geometrie, Tag* ziel, Text const& id);
     // The objects of a relation value that is not a list.
-    static bool Ziele(AnyType const* wert, std::vector<PasIdentifizierer>& ziele);
+    static bool Ziele(AnyWert const* wert, std::vector<PasIdentifizierer>& ziele);
     // The objects of a relation value, lists included.
-    static void AlleZiele(AnyType const* wert, std::vector<PasIdentifizierer>& ziele);
+    static void AlleZiele(AnyWert const* wert, std::vector<PasIdentifizierer>& ziele);
     // The objects of a set in ascending object number.
     static void NachNummer(std::vector<PasIdentifizierer>& ziele);
     Text Kommentar(Tag* tag, char const* text, Fachobjekt* objekt, bool melden);

@@ -44,7 +44,7 @@ struct Freigabe {
 
 // Each element of a value in its order, a single value as its only element.
 template <class T, class F>
-void Elemente(AnyType const* wert, F&& f)
+void Elemente(AnyWert const* wert, F&& f)
 {
     if (!wert->IstMehrwertig()) {
         f(wert->Gib<T>());
@@ -293,7 +293,7 @@ Text XMLAusgabeKonverter::Lauf::getXMLId(Fachobjekt* objekt, char marker)
     if (art->IstSchluesseltabelle()) {
         Text schluessel;
         Text const name = XMLAdapter::KennungPropZuKeytable(art);
-        AnyType const* wert = objekt->HatEigenschaft(name) ? objekt->Gib(name) : nullptr;
+        AnyWert const* wert = objekt->HatEigenschaft(name) ? objekt->GibInhalt(name) : nullptr;
         if (wert != nullptr && !wert->IstUnbelegt() &&
             (wert->GibTyp() == typ_integer || wert->GibTyp() == typ_string)) {
             schluessel = wert->GibTyp() == typ_integer ? AlsText(wert->GibAnfangswert<int>())
@@ -339,24 +339,24 @@ Text XMLAusgabeKonverter::Lauf::getXMLId(Fachobjekt* objekt, char marker)
 namespace {
 
 // A single text value.
-bool EinText(AnyType const* wert)
+bool EinText(AnyWert const* wert)
 {
     return wert != nullptr && wert->GibTyp() == typ_string && !wert->IstMehrwertig() && !wert->IstUnbelegt();
 }
 
 } // namespace
 
-AnyType const* XMLAusgabeKonverter::Lauf::Symbolkennung(Fachobjekt* symbol)
+AnyWert const* XMLAusgabeKonverter::Lauf::Symbolkennung(Fachobjekt* symbol)
 {
-    auto wert = [symbol](char const* name) -> AnyType const* {
+    auto wert = [symbol](char const* name) -> AnyWert const* {
         Text const n(name);
-        return symbol->HatEigenschaft(n) ? symbol->Gib(n) : nullptr;
+        return symbol->HatEigenschaft(n) ? symbol->GibInhalt(n) : nullptr;
     };
     Version const& v = *symbol->GibObjektart()->GibVersion();
     // Document symbols of 1.009 to 1.011 carry their key as file reference or URI.
     if (symbol->GibObjektart()->GibName() == Text("Dokument_Symbol") && Vergleiche(v, 1, 9) >= 0 &&
         Vergleiche(v, 1, 12) < 0) {
-        AnyType const* aktenzeichen = wert("Kennung_Aktenzeichen");
+        AnyWert const* aktenzeichen = wert("Kennung_Aktenzeichen");
         return EinText(aktenzeichen) ? aktenzeichen : wert("Kennung_URI");
     }
     return wert("Kennung");
@@ -372,7 +372,7 @@ void XMLAusgabeKonverter::Lauf::putXMLRef(Fachobjekt* ziel, Text const& eigensch
         klasse = XMLAdapter::m_str_Strecke;
     bool const isoliert = w.m_bObjektMengeIsolieren && !contained(ziel);
 
-    AnyType const* symbolKennung = nullptr;
+    AnyWert const* symbolKennung = nullptr;
     if (art->IstSymbol()) {
         // A symbol names the class it stands for in its key ("prefix:Class.rest").
         symbolKennung = Symbolkennung(ziel);
@@ -389,7 +389,7 @@ void XMLAusgabeKonverter::Lauf::putXMLRef(Fachobjekt* ziel, Text const& eigensch
         }
     }
     if (art->GibVersion()->GibModellierung() != 0 && ziel->IstReferenz() && art->HatFachkennung()) {
-        AnyType const* fk = ziel->HatEigenschaft(XMLAdapter::m_str_Fachkennung) ? ziel->Gib(XMLAdapter::m_str_Fachkennung)
+        AnyWert const* fk = ziel->HatEigenschaft(XMLAdapter::m_str_Fachkennung) ? ziel->GibInhalt(XMLAdapter::m_str_Fachkennung)
                                                                                 : nullptr;
         if (EinText(fk) && fk->Gib<Text>().size() != 0 && fk->Gib<Text>().AlsString().find('?') == std::string::npos) {
             Tag* e = new Tag(name, Transscribiert(fk->Gib<Text>()));
@@ -400,7 +400,7 @@ void XMLAusgabeKonverter::Lauf::putXMLRef(Fachobjekt* ziel, Text const& eigensch
     }
 
     if (art->IstSymbol() && !w.m_bUrnExtern) {
-        AnyType const* wert = symbolKennung;
+        AnyWert const* wert = symbolKennung;
         std::string k = klasse.AlsString();
         if (k.empty()) {
             k = art->GibName().AlsString();
@@ -427,7 +427,7 @@ void XMLAusgabeKonverter::Lauf::putXMLRef(Fachobjekt* ziel, Text const& eigensch
         bool verweis = !w.m_bSchluesseltabellenEinbetten;
         if (w.m_bSchluesseltabellenEinbetten && art->GibVersion()->GibModellierung() != 0) {
             Text const kn = XMLAdapter::KennungPropZuKeytable(art);
-            AnyType const* wert = ziel->HatEigenschaft(kn) ? ziel->Gib(kn) : nullptr;
+            AnyWert const* wert = ziel->HatEigenschaft(kn) ? ziel->GibInhalt(kn) : nullptr;
             if (wert != nullptr && !wert->IstMehrwertig() && !wert->IstUnbelegt() &&
                 (wert->GibTyp() == typ_integer || wert->GibTyp() == typ_string)) {
                 e->addText(wert->GibTyp() == typ_integer ? AlsText(wert->Gib<int>()).AlsString()
@@ -444,12 +444,12 @@ void XMLAusgabeKonverter::Lauf::putXMLRef(Fachobjekt* ziel, Text const& eigensch
                 Tag* k = new Tag(P + art->GibName().AlsString());
                 e->adoptChild(k);
                 Text const ln = Langtextname(art);
-                AnyType const* lt = ziel->HatEigenschaft(ln) ? ziel->Gib(ln) : nullptr;
+                AnyWert const* lt = ziel->HatEigenschaft(ln) ? ziel->GibInhalt(ln) : nullptr;
                 if (lt != nullptr && lt->GibTyp() == typ_string && !lt->IstMehrwertig() && !lt->IstUnbelegt())
                     k->adoptChild(new Tag(langtext, Transscribiert(lt->Gib<Text>())));
                 if (art->IstSchluesseltabelle()) {
                     Text const kn = XMLAdapter::KennungPropZuKeytable(art);
-                    AnyType const* kw = ziel->HatEigenschaft(kn) ? ziel->Gib(kn) : nullptr;
+                    AnyWert const* kw = ziel->HatEigenschaft(kn) ? ziel->GibInhalt(kn) : nullptr;
                     std::string text;
                     if (kw != nullptr && !kw->IstMehrwertig() && !kw->IstUnbelegt())
                         text = kw->GibTyp() == typ_integer  ? AlsText(kw->Gib<int>()).AlsString()
@@ -487,7 +487,7 @@ void XMLAusgabeKonverter::Lauf::putXMLK(Fachobjekt* eintrag)
     Text const kn = XMLAdapter::KennungPropZuKeytable(art);
     Text const ln = Langtextname(art);
     Text const rohname = tabelle ? kn : ln;
-    AnyType const* roh = eintrag->HatEigenschaft(rohname) ? eintrag->Gib(rohname) : nullptr;
+    AnyWert const* roh = eintrag->HatEigenschaft(rohname) ? eintrag->GibInhalt(rohname) : nullptr;
     Text schluessel(" ");
     if (roh != nullptr && !roh->IstUnbelegt()) {
         if (roh->GibTyp() == typ_string)
@@ -513,7 +513,7 @@ void XMLAusgabeKonverter::Lauf::putXMLK(Fachobjekt* eintrag)
     Tag* e = new Tag(P + typ.AlsString());
     wurzel.adoptChild(e);
     e->addAttribute("id", id.AlsString());
-    AnyType const* lt = eintrag->HatEigenschaft(ln) ? eintrag->Gib(ln) : nullptr;
+    AnyWert const* lt = eintrag->HatEigenschaft(ln) ? eintrag->GibInhalt(ln) : nullptr;
     if (lt != nullptr && lt->GibTyp() == typ_string && !lt->IstMehrwertig() && !lt->IstUnbelegt())
         e->adoptChild(new Tag(langtext, Transscribiert(lt->Gib<Text>())));
     if (tabelle) {
@@ -578,7 +578,7 @@ void XMLAusgabeKonverter::Lauf::ImOrt(std::vector<PasIdentifizierer> const& ziel
         for (Eigenschaft const* e : Eigenschaften(o->GibObjektart())) {
             if (e == nullptr || e->GibTyp() != typ_fachobjekt || e->IstInvers() || !o->HatEigenschaft(e->GibName()))
                 continue;
-            AnyType const* wert = o->Gib(e->GibName());
+            AnyWert const* wert = o->GibInhalt(e->GibName());
             if (wert == nullptr || wert->IstUnbelegt() || wert->GibTyp() != typ_fachobjekt)
                 continue;
             weiter.clear();
@@ -652,7 +652,7 @@ struct XMLAusgabeKonverter::Lauf::Objektausgabe {
     // Without UML modelling, geometry and coordinate properties go out with
     // the geometry (false), and an unset "dargestellt_von_..." relation takes
     // the geometry property of its kind (ersatz, of the kind geoArt).
-    bool Ersatz(Eigenschaft const* e, Text const& ename, AnyType const*& ersatz, int& geoArt) const;
+    bool Ersatz(Eigenschaft const* e, Text const& ename, AnyWert const*& ersatz, int& geoArt) const;
     // A nested road point or section is named by its network class: the
     // documents of the older network model know no other element for it.
     std::string Netzname() const;
@@ -686,7 +686,7 @@ struct XMLAusgabeKonverter::Lauf::Objektausgabe {
 // in a fixed order (Fuehre). Lives on the stack for one property.
 struct XMLAusgabeKonverter::Lauf::Eigenschaftsausgabe {
     Eigenschaftsausgabe(Objektausgabe& objektausgabe, Eigenschaft const* eigenschaft,
-                        Text const& eigenschaftsname, AnyType const* ersatzwert, int geometrieart);
+                        Text const& eigenschaftsname, AnyWert const* ersatzwert, int geometrieart);
 
     // The stages in their order.
     void Fuehre();
@@ -723,7 +723,7 @@ struct XMLAusgabeKonverter::Lauf::Eigenschaftsausgabe {
     // The conversion's text of one value (the property's value itself when
     // single); a failure on a mandatory property is noted on the object, and
     // the text is written either way.
-    Text Konvertiert(AnyType const* einzeln);
+    Text Konvertiert(AnyWert const* einzeln);
     template <class W>
     Text Umgewandelt(W v);
     // Placeholders for missing values; unset is the case of a property
@@ -740,7 +740,7 @@ struct XMLAusgabeKonverter::Lauf::Eigenschaftsausgabe {
     Eigenschaft const* const e;
     Text const& ename;
     // The geometry property that stands in for the value (Objektausgabe::Ersatz).
-    AnyType const* const ersatz;
+    AnyWert const* const ersatz;
     int const geoArt;
     std::string const uom;
     // The catalogue's value-to-text conversion of day, month, year and date properties.
@@ -748,7 +748,7 @@ struct XMLAusgabeKonverter::Lauf::Eigenschaftsausgabe {
     std::string const name;
 
     // ------------------------------------------------------------ the property's state
-    AnyType const* wert = nullptr;
+    AnyWert const* wert = nullptr;
     bool gesetzt = false;
     UmlQuellwert quelle;
     unsigned int minimum = 0, maximum = 0;
@@ -873,7 +873,7 @@ void XMLAusgabeKonverter::Lauf::Objektausgabe::Schreibe(std::size_t stelle, int 
         Text const ename = e->GibName();
         if (!ImDurchgang(stelle, sweep, e, ename))
             return;
-        AnyType const* ersatz = nullptr;
+        AnyWert const* ersatz = nullptr;
         int geoArt = -1;
         if (!umlTyp && !Ersatz(e, ename, ersatz, geoArt))
             return;
@@ -921,19 +921,19 @@ inline bool XMLAusgabeKonverter::Lauf::Objektausgabe::ImDurchgang(std::size_t st
 }
 
 inline bool XMLAusgabeKonverter::Lauf::Objektausgabe::Ersatz(Eigenschaft const* e, Text const& ename,
-                                                             AnyType const*& ersatz, int& geoArt) const
+                                                             AnyWert const*& ersatz, int& geoArt) const
 {
     if (e->GibTyp() == typ_geometrie || e->GibTyp() == typ_koordinate)
         return false;
     for (int i = 0; i < 4; ++i) {
         if (ename != Text(kDargestellt[i]))
             continue;
-        AnyType const* dargestellt = objekt->Gib(ename);
+        AnyWert const* dargestellt = objekt->GibInhalt(ename);
         if (dargestellt->IstUnbelegt()) {
             Text const geo(kGeoNamen[i]);
             unsigned int index = 0;
             if (art->FindeEigenschaft(geo, index) != nullptr)
-                ersatz = objekt->Gib(geo);
+                ersatz = objekt->GibInhalt(geo);
             geoArt = i;
         }
     }
@@ -943,7 +943,7 @@ inline bool XMLAusgabeKonverter::Lauf::Objektausgabe::Ersatz(Eigenschaft const* 
 inline XMLAusgabeKonverter::Lauf::Eigenschaftsausgabe::Eigenschaftsausgabe(Objektausgabe& objektausgabe,
                                                                            Eigenschaft const* eigenschaft,
                                                                            Text const& eigenschaftsname,
-                                                                           AnyType const* ersatzwert,
+                                                                           AnyWert const* ersatzwert,
                                                                            int geometrieart)
     : o(objektausgabe),
       lauf(objektausgabe.lauf),
@@ -1218,7 +1218,7 @@ void XMLAusgabeKonverter::Lauf::Eigenschaftsausgabe::Geometriewert()
 
 // ------------------------------------------------------------------ helpers of a property
 
-Text XMLAusgabeKonverter::Lauf::Eigenschaftsausgabe::Konvertiert(AnyType const* einzeln)
+Text XMLAusgabeKonverter::Lauf::Eigenschaftsausgabe::Konvertiert(AnyWert const* einzeln)
 {
     bool ok = false;
     Text const t = format->Schreibe(einzeln, ok);
@@ -1255,7 +1255,7 @@ void XMLAusgabeKonverter::Lauf::Eigenschaftsausgabe::Fehlend(unsigned int anzahl
         }
         // The conversion takes the type's zero value; a placeholder never
         // stands for a value of its own.
-        AnyType const* const eigener = wert;
+        AnyWert const* const eigener = wert;
         wert = nullptr;
         switch (e->GibTyp()) {
         case typ_integer:

@@ -26,7 +26,7 @@ bool Reell(Fachobjekt* objekt, char const* name, double& zahl)
     Text const n(name);
     if (!objekt->HatEigenschaft(n))
         return false;
-    AnyType const* wert = objekt->Gib(n);
+    AnyWert const* wert = objekt->GibInhalt(n);
     if (wert == nullptr || wert->IstUnbelegt() || wert->GibTyp() != typ_double || wert->IstMehrwertig())
         return false;
     zahl = wert->Gib<double>();
@@ -35,7 +35,7 @@ bool Reell(Fachobjekt* objekt, char const* name, double& zahl)
 
 // The object of a single reference; false when the value is none, a list or
 // holds not exactly one object.
-bool Einzeln(AnyType const* wert, PasIdentifizierer& ziel)
+bool Einzeln(AnyWert const* wert, PasIdentifizierer& ziel)
 {
     std::vector<PasIdentifizierer> ziele;
     if (!XMLAusgabeKonverter::Lauf::Ziele(wert, ziele) || ziele.size() != 1)
@@ -56,7 +56,7 @@ void XMLAusgabeKonverter::Lauf::putTA(Fachobjekt* objekt, Tag* parent)
         std::string const station = P + ende + "_bei_Station";
         Text const rel(relation);
         PasIdentifizierer punkt;
-        if (!Einzeln(objekt->HatEigenschaft(rel) ? objekt->Gib(rel) : nullptr, punkt)) {
+        if (!Einzeln(objekt->HatEigenschaft(rel) ? objekt->GibInhalt(rel) : nullptr, punkt)) {
             w.Fehler(Text(M::kSpFehlt) + rel, objekt, mt_fehler, M::kSchluesselExport);
             parent->adoptChild(new Tag(station));
             continue;
@@ -79,7 +79,7 @@ void XMLAusgabeKonverter::Lauf::putTA(Fachobjekt* objekt, Tag* parent)
                 parent->adoptChild(new Tag(P + ende + "_mit_" + abstand, zahl(x)));
     }
     Text const aoa("auf_Abschnitt_oder_Ast");
-    AnyType const* wert = nullptr;
+    AnyWert const* wert = nullptr;
     bool gesetzt = false;
     if (objekt->HatEigenschaft(aoa))
         Fachobjekt::E_Eigenschaft(objekt, aoa, wert, gesetzt, w.m_datVon, w.m_datBis);

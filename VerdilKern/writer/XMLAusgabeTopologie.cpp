@@ -17,10 +17,10 @@ namespace M = XMLAusgabemeldung;
 
 namespace {
 
-AnyType const* Wert(Fachobjekt* objekt, char const* name)
+AnyWert const* Wert(Fachobjekt* objekt, char const* name)
 {
     Text const n(name);
-    return objekt->HatEigenschaft(n) ? objekt->Gib(n) : nullptr;
+    return objekt->HatEigenschaft(n) ? objekt->GibInhalt(n) : nullptr;
 }
 
 // The objects of a usable relation value (not a list); false when unusable.

@@ -130,7 +130,7 @@ Text GmlId(Geometrie const& g)
 
 // ------------------------------------------------------------------ entry
 
-bool XMLAusgabeKonverter::Lauf::putUmlGeo(Fachobjekt* objekt, Fachobjekt* quellObjekt, AnyType const* quellWert,
+bool XMLAusgabeKonverter::Lauf::putUmlGeo(Fachobjekt* objekt, Fachobjekt* quellObjekt, AnyWert const* quellWert,
                                           Geometrie const* geometrie, Eigenschaft const* eigenschaft, Tag* element)
 {
     if (geometrie == nullptr)
@@ -187,7 +187,7 @@ void XMLAusgabeKonverter::Lauf::UmlQuellwert::Freigabe::operator()(Geometrie* g)
         g->Vernichte();
 }
 
-void XMLAusgabeKonverter::Lauf::UmlQuelle(Fachobjekt* objekt, Eigenschaft const* eigenschaft, AnyType const*& wert,
+void XMLAusgabeKonverter::Lauf::UmlQuelle(Fachobjekt* objekt, Eigenschaft const* eigenschaft, AnyWert const*& wert,
                                           UmlQuellwert& q)
 {
     q = UmlQuellwert();
@@ -212,7 +212,7 @@ void XMLAusgabeKonverter::Lauf::UmlQuelle(Fachobjekt* objekt, Eigenschaft const*
         q.quellObjekt = quelle;
         q.quellWert = wert;
         q.freigabe = name;
-        wert = quelle->Gib(name);
+        wert = quelle->GibInhalt(name);
         return;
     }
     // Several objects: the geometry the catalogue's rules build of them.
@@ -234,7 +234,7 @@ void XMLAusgabeKonverter::Lauf::UmlQuelle(Fachobjekt* objekt, Eigenschaft const*
 // ------------------------------------------------------------------ the frame
 
 bool XMLAusgabeKonverter::Lauf::UmlRahmen(UmlArt const& art, Fachobjekt* objekt, Fachobjekt* quellObjekt,
-                                          AnyType const* quellWert, Geometrie const* g, Eigenschaft const* eigenschaft,
+                                          AnyWert const* quellWert, Geometrie const* g, Eigenschaft const* eigenschaft,
                                           Tag* element, Tag* eigenschaftsElement, bool mitElement, UmlZiel& ziel)
 {
     ziel = UmlZiel();
@@ -313,7 +313,7 @@ bool XMLAusgabeKonverter::Lauf::UmlRahmen(UmlArt const& art, Fachobjekt* objekt,
 
 // ------------------------------------------------------------------ points
 
-void XMLAusgabeKonverter::Lauf::putUmlPunkt(Fachobjekt* objekt, Fachobjekt* quellObjekt, AnyType const* quellWert,
+void XMLAusgabeKonverter::Lauf::putUmlPunkt(Fachobjekt* objekt, Fachobjekt* quellObjekt, AnyWert const* quellWert,
                                             GeoPunkt const* punkt, Eigenschaft const* eigenschaft, Tag* element,
                                             Tag* eigenschaftsElement)
 {
@@ -534,7 +534,7 @@ void XMLAusgabeKonverter::Lauf::putUmlSegment(Fachobjekt* objekt, GeoLinie const
     }
 }
 
-void XMLAusgabeKonverter::Lauf::putUmlLinie(Fachobjekt* objekt, Fachobjekt* quellObjekt, AnyType const* quellWert,
+void XMLAusgabeKonverter::Lauf::putUmlLinie(Fachobjekt* objekt, Fachobjekt* quellObjekt, AnyWert const* quellWert,
                                             GeoLinie const* linie, Eigenschaft const* eigenschaft, Tag* element,
                                             Tag* eigenschaftsElement)
 {
@@ -755,7 +755,7 @@ void XMLAusgabeKonverter::Lauf::UmlPolygon(Fachobjekt* objekt, std::vector<std::
     }
 }
 
-void XMLAusgabeKonverter::Lauf::putUmlFlaeche(Fachobjekt* objekt, Fachobjekt* quellObjekt, AnyType const* quellWert,
+void XMLAusgabeKonverter::Lauf::putUmlFlaeche(Fachobjekt* objekt, Fachobjekt* quellObjekt, AnyWert const* quellWert,
                                               GeoFlaeche const* flaeche, Eigenschaft const* eigenschaft, Tag* element,
                                               Tag* eigenschaftsElement)
 {

@@ -437,7 +437,7 @@ TEST_F(Migration, CancelPartWayLeavesSourceIntactAndStopsTheWalk)
 void Verderbe(Fachobjekt* objekt)
 {
     WertType& satz = FachobjektZugriff::GibSatz(objekt, Text("Ganz"));
-    satz.m_Wert.Setze<Text>(Text("kein Ganz"));
+    satz.Inhalt().Setze<Text>(Text("kein Ganz"));
 }
 
 TEST_F(Migration, FailureMidChainCarriesNoObjectOfTheDestroyedIntermediates)

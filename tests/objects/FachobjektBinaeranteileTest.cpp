@@ -111,9 +111,10 @@ TEST_F(FachobjektBinaeranteile, AWrittenValueOutlivesItsMakerAndGoesWithTheObjec
         b->Vernichte();
         c->Vernichte();
         ASSERT_TRUE(Lebt(b));
+        // Before the read: the value object it lends may take c's place.
+        EXPECT_EQ(Lebt(c), a != agg_ohne);
         EXPECT_EQ(objekt->Gib(Text(Name(a)))->GibAnzahl(), a == agg_ohne ? 1u : 2u);
         EXPECT_EQ(b->GibAnzahl(), 2u);
-        EXPECT_EQ(Lebt(c), a != agg_ohne);
     }
     Binaerdaten* einzeln = objekt->Gib(Text("einzeln"))->Gib<Binaerdaten*>();
     objekt->Vernichte();

@@ -129,7 +129,7 @@ TEST_F(FachobjektGueltigkeitTest, E_Eigenschaft_ValueAndWhetherItIsSetWithinTheQ
     WertPtr name(AnyType::Erzeuge<Text>(Text("A 7")));
     strasse->Setze(Text("Bezeichnung"), name.get());
 
-    AnyType const* wert = nullptr;
+    AnyWert const* wert = nullptr;
     bool gesetzt = false;
     FachobjektZugriff::E_Eigenschaft(strasse, Text("Bezeichnung"), wert, gesetzt, D(20110101), D(20111231));
     ASSERT_NE(wert, nullptr);

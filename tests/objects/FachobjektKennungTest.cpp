@@ -48,28 +48,28 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         KennungsFall{
             "Text",
-            [](Fachobjekt* o) { FachobjektZugriff::GibSatz(o, "Kennung").m_Wert.Setze<Text>(Text("A 7")); },
+            [](Fachobjekt* o) { FachobjektZugriff::GibSatz(o, "Kennung").Inhalt().Setze<Text>(Text("A 7")); },
             "A 7"},
         KennungsFall{"Ganzzahl",
-                     [](Fachobjekt* o) { FachobjektZugriff::GibSatz(o, "Kennung").m_Wert.Setze<int>(42); },
+                     [](Fachobjekt* o) { FachobjektZugriff::GibSatz(o, "Kennung").Inhalt().Setze<int>(42); },
                      "42"},
         KennungsFall{"MengeFaelltDurch",
                      [](Fachobjekt* o) {
-                         AnyType& kennung = FachobjektZugriff::GibSatz(o, "Kennung").m_Wert;
+                         AnyWert& kennung = FachobjektZugriff::GibSatz(o, "Kennung").Inhalt();
                          kennung.Setze<Menge<Text>>(Menge<Text>());
                          kennung.FuegeHinzu<Text>(Text("x"));
-                         FachobjektZugriff::GibSatz(o, "Fachkennung").m_Wert.Setze<Text>(Text("F-1"));
+                         FachobjektZugriff::GibSatz(o, "Fachkennung").Inhalt().Setze<Text>(Text("F-1"));
                      },
                      "F-1"},
         KennungsFall{"Fachkennung",
                      [](Fachobjekt* o) {
-                         FachobjektZugriff::GibSatz(o, "Fachkennung").m_Wert.Setze<Text>(Text("F-2"));
+                         FachobjektZugriff::GibSatz(o, "Fachkennung").Inhalt().Setze<Text>(Text("F-2"));
                      },
                      "F-2"},
         KennungsFall{"Objektkennung", [](Fachobjekt*) {}, "Strasse:7"},
         KennungsFall{
             "FremderTypFaelltDurch",
-            [](Fachobjekt* o) { FachobjektZugriff::GibSatz(o, "Kennung").m_Wert.Setze<double>(1.5); },
+            [](Fachobjekt* o) { FachobjektZugriff::GibSatz(o, "Kennung").Inhalt().Setze<double>(1.5); },
             "Strasse:7"}),
     [](::testing::TestParamInfo<KennungsFall> const& info) { return std::string(info.param.name); });
 

@@ -68,7 +68,7 @@ protected:
         Fachobjekt* o = FachobjektZugriff::Erzeuge(*wkt ? art : ohneLinie);
         objekte.push_back(o);
         if (*wkt) {
-            AnyType& wert = FachobjektZugriff::GibSatz(o, Text("GeoLinie")).m_Wert;
+            AnyWert& wert = FachobjektZugriff::GibSatz(o, Text("GeoLinie")).Inhalt();
             wert.Setze<Geometrie*>(
                 Geometrie::Erzeuge(geo_linie, krs_ETRS89_UTM32, krs_undefiniert, Text(wkt)));
             AnyTypeZugriff::UebernimmInhalt(wert, true);

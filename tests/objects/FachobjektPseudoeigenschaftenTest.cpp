@@ -32,7 +32,7 @@ protected:
     static std::vector<unsigned long long> Verknuepfungen(Fachobjekt const* objekt)
     {
         std::vector<unsigned long long> adressen;
-        if (AnyType const* wert = FachobjektZugriff::Suche(objekt, 0xFFFE))
+        if (AnyWert const* wert = FachobjektZugriff::Suche(objekt, 0xFFFE))
             for (unsigned long long a : wert->Gib<Menge<unsigned long long>>())
                 adressen.push_back(a);
         return adressen;

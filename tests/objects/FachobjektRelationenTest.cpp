@@ -398,7 +398,7 @@ TEST_F(FachobjektRelationenTest, ReadOnlyDerivedAndReferenceWritesAreRefusedWith
 TEST_F(FachobjektRelationenTest, RemovalFromAReadOnlyPropertyIsRefusedBeforeAnythingGoes)
 {
     Fachobjekt* a = Neu("Wertetest");
-    FachobjektZugriff::GibSatz(a, Text("NurLesen")).m_Wert.Setze<Text>(Text("bleibt"));
+    FachobjektZugriff::GibSatz(a, Text("NurLesen")).Inhalt().Setze<Text>(Text("bleibt"));
     WertPtr wert(AnyType::Erzeuge<Text>(Text("bleibt")));
     ErwarteAusnahme<NurLesen>([&] { a->Loesche(Text("NurLesen"), wert.get()); }, 0xA0492007,
                               "Die Eigenschaft NurLesen für Objektart Wertetest in Version VIAKAT-2.019 ist "

@@ -180,8 +180,8 @@ TEST_F(FachobjektTest, GibSpeicherplatz_CountsVectorAndRecords)
 {
     Fachobjekt* objekt = FachobjektZugriff::Erzeuge(strasse);
     EXPECT_EQ(FachobjektZugriff::GibSpeicherplatz(objekt), 68u);
-    FachobjektZugriff::GibSatz(objekt, Text("Breite")).m_Wert.Setze<int>(7);
-    FachobjektZugriff::GibSatz(objekt, Text("Name")).m_Wert.Setze<int>(8);
+    FachobjektZugriff::GibSatz(objekt, Text("Breite")).Inhalt().Setze<int>(7);
+    FachobjektZugriff::GibSatz(objekt, Text("Name")).Inhalt().Setze<int>(8);
     ASSERT_EQ(FachobjektZugriff::GibAnzahlWerte(objekt), 2u);
     EXPECT_EQ(FachobjektZugriff::GibSpeicherplatz(objekt), 160u);
     objekt->Vernichte();

@@ -148,12 +148,10 @@ Stand StandVon(Fachobjekt const* f)
     WertType const* werte = FachobjektZugriff::GibWerte(f);
     for (unsigned int i = 0; werte != nullptr && i < FachobjektZugriff::GibAnzahlWerte(f); ++i)
         stand.saetze.push_back(std::to_string(werte[i].m_nIndex) + "/" + werte[i].m_cZustand + "/" +
-                               AnyTypeZugriff::Zustand(werte[i].m_Wert).AlsString() + "/" +
-                               (AnyTypeZugriff::IstLeer(werte[i].m_Wert) ? "leer" : "belegt") + "/" +
-                               (AnyTypeZugriff::BesitztInhalt(werte[i].m_Wert) ? "besitzt" : "teilt") + "/" +
-                               ((werte[i].m_Wert.GibZustand() & VerdilObjekt::kGeschuetzt) != 0 ? "geschuetzt" : "frei") +
-                               "/" +
-                               werte[i].m_Wert.GibText().AlsString());
+                               AnyTypeZugriff::Zustand(werte[i].Inhalt()).AlsString() + "/" +
+                               (AnyTypeZugriff::IstLeer(werte[i].Inhalt()) ? "leer" : "belegt") + "/" +
+                               (AnyTypeZugriff::BesitztInhalt(werte[i].Inhalt()) ? "besitzt" : "teilt") + "/" +
+                               werte[i].Inhalt().GibText().AlsString());
     return stand;
 }
 
@@ -294,7 +292,7 @@ struct Beteiligte {
         return f == schreiber ? "W" : f == partner ? "P" : f == zweiter ? "Z" : f == nullptr ? "0" : "?";
     }
     // A relation by the names of its objects (a set sorted), other values as text.
-    std::string Wert(AnyType const& w) const
+    std::string Wert(AnyWert const& w) const
     {
         if (w.GibTyp() != typ_fachobjekt || w.IstUnbelegt())
             return w.GibText().AlsString();
@@ -323,10 +321,10 @@ struct Beteiligte {
         WertType const* werte = FachobjektZugriff::GibWerte(f);
         for (unsigned int i = 0; werte != nullptr && i < FachobjektZugriff::GibAnzahlWerte(f); ++i)
             stand.push_back(std::to_string(werte[i].m_nIndex) + "/" + werte[i].m_cZustand + "/" +
-                            AnyTypeZugriff::Zustand(werte[i].m_Wert).AlsString() + "/" +
-                            (AnyTypeZugriff::IstLeer(werte[i].m_Wert) ? "leer" : "belegt") + "/" +
-                            (AnyTypeZugriff::BesitztInhalt(werte[i].m_Wert) ? "besitzt" : "teilt") + "/" +
-                            Wert(werte[i].m_Wert));
+                            AnyTypeZugriff::Zustand(werte[i].Inhalt()).AlsString() + "/" +
+                            (AnyTypeZugriff::IstLeer(werte[i].Inhalt()) ? "leer" : "belegt") + "/" +
+                            (AnyTypeZugriff::BesitztInhalt(werte[i].Inhalt()) ? "besitzt" : "teilt") + "/" +
+                            Wert(werte[i].Inhalt()));
         return stand;
     }
 };

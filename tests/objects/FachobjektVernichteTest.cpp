@@ -58,9 +58,9 @@ protected:
         std::erase(objekte, objekt);
         objekt->Vernichte();
     }
-    static AnyType& Satz(Fachobjekt* objekt, char const* name)
+    static AnyWert& Satz(Fachobjekt* objekt, char const* name)
     {
-        return FachobjektZugriff::GibSatz(objekt, Text(name)).m_Wert;
+        return FachobjektZugriff::GibSatz(objekt, Text(name)).Inhalt();
     }
     static void SetzeMenge(Fachobjekt* objekt, char const* name, std::vector<Fachobjekt*> const& ziele)
     {

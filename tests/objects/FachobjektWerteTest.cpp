@@ -36,7 +36,7 @@ protected:
         bool angelegt = false;
         unsigned int position = FachobjektZugriff::GibWert(objekt, nullptr, index, true, angelegt);
         WertType& satz = FachobjektZugriff::GibWerte(objekt)[position];
-        satz.m_Wert.Setze<int>(wert);
+        satz.Inhalt().Setze<int>(wert);
         satz.m_nIndex = static_cast<uint16_t>(index);
         satz.m_cZustand = WertType::kMitWert;
     }
@@ -63,7 +63,7 @@ TEST_F(FachobjektWerteTest, GibWert_GrowsByDoublingUpToThePropertyCountThenByOne
     EXPECT_EQ(Fachobjekt::GibWertKopien(), kopien + 4);
     // Every value moved with its record.
     for (std::size_t i = 0; i < indizes.size(); ++i) {
-        AnyType const* wert = FachobjektZugriff::Suche(objekt, indizes[i]);
+        AnyWert const* wert = FachobjektZugriff::Suche(objekt, indizes[i]);
         ASSERT_NE(wert, nullptr);
         EXPECT_EQ(wert->Gib<int>(), static_cast<int>(10 * i));
     }
@@ -95,13 +95,13 @@ TEST(FachobjektWertanzahl, NextSizeStopsAtTheWritablePropertiesThenAtAllThenGrow
 // or released on the way.
 TEST_F(FachobjektWerteTest, GibWert_GrowthMovesTextsAndSetsUnchanged)
 {
-    auto satz = [&](unsigned int index) -> AnyType& {
+    auto satz = [&](unsigned int index) -> AnyWert& {
         bool angelegt = false;
         unsigned int position = FachobjektZugriff::GibWert(objekt, nullptr, index, true, angelegt);
         WertType& satz = FachobjektZugriff::GibWerte(objekt)[position];
         satz.m_nIndex = static_cast<uint16_t>(index);
         satz.m_cZustand = WertType::kMitWert;
-        return satz.m_Wert;
+        return satz.Inhalt();
     };
     Text const lang("ein Text, der nicht in den kurzen Puffer passt");
     Menge<int> menge;
@@ -113,8 +113,8 @@ TEST_F(FachobjektWerteTest, GibWert_GrowthMovesTextsAndSetsUnchanged)
     for (unsigned int index = 2; index < 5; ++index)
         satz(index).Setze<Text>(lang);
     ASSERT_EQ(FachobjektZugriff::GibAnzahlWerte(objekt), 5u);
-    AnyType const* t = FachobjektZugriff::Suche(objekt, 0);
-    AnyType const* m = FachobjektZugriff::Suche(objekt, 1);
+    AnyWert const* t = FachobjektZugriff::Suche(objekt, 0);
+    AnyWert const* m = FachobjektZugriff::Suche(objekt, 1);
     ASSERT_NE(t, nullptr);
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(t->Gib<Text>(), lang);
@@ -229,7 +229,7 @@ TEST_F(FachobjektWerteTest, GibWert_FindsRecordsHandedOutOfAReservedVector)
         EXPECT_EQ(FachobjektZugriff::GibWert(objekt, nullptr, fall.index, false, angelegt), fall.position)
             << "Index " << fall.index;
         if (fall.position != kKeine) {
-            EXPECT_EQ(FachobjektZugriff::GibWerte(objekt)[fall.position].m_Wert.Gib<int>(),
+            EXPECT_EQ(FachobjektZugriff::GibWerte(objekt)[fall.position].Inhalt().Gib<int>(),
                       static_cast<int>(fall.index * 10));
         }
     }
@@ -346,7 +346,7 @@ TEST_F(FachobjektWerteTest, LegeWerteAn_ReplacesTheRecordsWithFreshOnes)
         WertType const& satz = FachobjektZugriff::GibWerte(objekt)[i];
         EXPECT_EQ(satz.m_nIndex, WertType::kFrei);
         EXPECT_EQ(satz.m_cZustand, WertType::kNieGeschrieben);
-        EXPECT_TRUE(satz.m_Wert.IstUnbelegt());
+        EXPECT_TRUE(satz.Inhalt().IstUnbelegt());
     }
     EXPECT_EQ(FachobjektZugriff::Suche(objekt, 0), nullptr);
     FachobjektZugriff::LegeWerteAn(objekt, 0);
@@ -393,7 +393,7 @@ TEST_F(FachobjektWerteTest, Gib_SetPropertyGivesTheRecordsOwnValue)
 {
     Schreibe(3, 7);
     AnyType const* wert = objekt->Gib(Text("D"));
-    EXPECT_EQ(wert, &FachobjektZugriff::GibWerte(objekt)[0].m_Wert);
+    EXPECT_EQ(wert, &FachobjektZugriff::GibWerte(objekt)[0].Inhalt());
     EXPECT_EQ(wert->Gib<int>(), 7);
     EXPECT_FALSE(objekt->IstFixiert());
 }
@@ -402,7 +402,7 @@ TEST_F(FachobjektWerteTest, Gib_InheritedPropertyIsReadThroughItsCopy)
 {
     Objektart* unterart = katalog.ErzeugeArt("Teilabschnitt", {{"F", typ_integer}}, art);
     Fachobjekt* unter = FachobjektZugriff::Erzeuge(unterart);
-    FachobjektZugriff::GibSatz(unter, Text("B")).m_Wert.Setze<int>(11);
+    FachobjektZugriff::GibSatz(unter, Text("B")).Inhalt().Setze<int>(11);
     EXPECT_EQ(unter->Gib(Text("B"))->Gib<int>(), 11);
     EXPECT_TRUE(objekt->Gib(Text("B"))->IstUnbelegt());
     unter->Vernichte();

@@ -158,7 +158,7 @@ TEST(MigrationKoordinaten, CoordinatesHeldInARelationGoToTheTargetPoint)
     // A type that holds no position refuses it: reported, and the walk goes on.
     Fachobjekt* o = Neu(quelle.get(), "Migrationstest", "M");
     Setze<int>(o, "Ganz", 3);
-    FachobjektZugriff::GibSatz(o, Text("r")).m_Wert.Setze<Koordinate>(k);
+    FachobjektZugriff::GibSatz(o, Text("r")).Inhalt().Setze<Koordinate>(k);
     Fachobjekt* neu2 = o->Migriere(v15.get(), ziel.get());
     ASSERT_NE(neu2, nullptr);
     EXPECT_EQ(Wert(neu2, "Ganz"), "3");

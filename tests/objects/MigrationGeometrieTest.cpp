@@ -35,7 +35,7 @@ Geometrie* Liniengeometrie()
 // stores it.
 void SetzeImplizit(Fachobjekt* o, char const* name, Geometrie* g)
 {
-    AnyType& wert = FachobjektZugriff::GibSatz(o, Text(name)).m_Wert;
+    AnyWert& wert = FachobjektZugriff::GibSatz(o, Text(name)).Inhalt();
     wert.Setze<Geometrie*>(g);
     AnyTypeZugriff::UebernimmInhalt(wert, true);
 }
@@ -140,7 +140,7 @@ TEST_F(MigrationGeometrie, TheSourceKeepsItsGeometryWhenItAlsoRefersToGeometryOb
     Fachobjekt const* a = quelle->Suche(Text("A"));
     unsigned int index = 0;
     a->GibObjektart()->FindeEigenschaft(Text("GeoPunkt"), index);
-    AnyType const* eigen = a->Suche(index);
+    AnyWert const* eigen = a->Suche(index);
     ASSERT_NE(eigen, nullptr);
     EXPECT_FALSE(eigen->IstUnbelegt());
     EXPECT_EQ(Partner(a, "dargestellt_von_Punkt"), std::vector<std::string>{"P"});
@@ -154,7 +154,7 @@ TEST_F(MigrationGeometrie, AValueThatIsNoGeometryCannotBeTaken)
 {
     Migriere(115, 216, [](Datenbestand* b) {
         FachobjektZugriff::GibSatz(Neu(b, "Geowandel_A", "A"), Text("GeoPunkt"))
-            .m_Wert.Setze<Text>(Text("kein Punkt"));
+            .Inhalt().Setze<Text>(Text("kein Punkt"));
     });
     EXPECT_EQ(Geometrieart(Z("A"), "Lage"), "-");
     EXPECT_EQ(
@@ -185,7 +185,7 @@ TEST_F(MigrationGeometrie, PointAndLineGeometryOf2017GoIntoTheirAttributes)
         SetzeImplizit(Neu(b, "Punktobjekt", "P"), "GeoPunkt", Punktgeometrie(3500000, 5400000));
         SetzeImplizit(Neu(b, "Streckenobjekt", "S"), "GeoLinie", Liniengeometrie());
         FachobjektZugriff::GibSatz(Neu(b, "Punktobjekt", "T"), Text("GeoPunkt"))
-            .m_Wert.Setze<Text>(Text("nein"));
+            .Inhalt().Setze<Text>(Text("nein"));
     });
     EXPECT_EQ(Geometrieart(Z("P"), "Geometrie_Punktobjekt"), "GeoPunkt");
     EXPECT_EQ(Geometrieart(Z("S"), "Geometrie_Streckenobjekt"), "GeoLinie");

@@ -32,7 +32,7 @@ protected:
     }
     static void Verderbe(Fachobjekt* objekt)
     {
-        FachobjektZugriff::GibSatz(objekt, Text("Ganz")).m_Wert.Setze<Text>(Text("kein Ganz"));
+        FachobjektZugriff::GibSatz(objekt, Text("Ganz")).Inhalt().Setze<Text>(Text("kein Ganz"));
     }
     Halter<Version> v13 = V(1, 13), v14 = V(1, 14), v15 = V(1, 15), v16 = V(2, 16), v17 = V(2, 17),
                     v19 = V(2, 19), v20 = V(2, 20);

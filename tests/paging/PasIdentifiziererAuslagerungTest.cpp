@@ -45,9 +45,9 @@ protected:
     }
 
     Fachobjekt* Neu(Objektart const* art) { return FachobjektZugriff::Erzeuge(art); }
-    AnyType& Wert(Fachobjekt* objekt, char const* name)
+    AnyWert& Wert(Fachobjekt* objekt, char const* name)
     {
-        return FachobjektZugriff::GibSatz(objekt, name).m_Wert;
+        return FachobjektZugriff::GibSatz(objekt, name).Inhalt();
     }
 
     // An object of the probe type with a value of every kind.
@@ -119,8 +119,8 @@ TEST_F(PasAuslagerung, SwappedOutObjectComesBackWithItsIdentityFlagsAndValues)
     std::vector<uint16_t> indizes;
     for (unsigned int i = 0; i < werte; ++i) {
         WertType const& w = FachobjektZugriff::GibWerte(probe)[i];
-        if (w.m_Wert.GibTyp() == typ_fachobjekt)
-            vorher.push_back(Kennungen(w.m_Wert));
+        if (w.Inhalt().GibTyp() == typ_fachobjekt)
+            vorher.push_back(Kennungen(w.Inhalt()));
     }
     std::string const wkt = form->GibWKT().AlsString();
 
@@ -157,27 +157,27 @@ TEST_F(PasAuslagerung, SwappedOutObjectComesBackWithItsIdentityFlagsAndValues)
         EXPECT_EQ(saetze[i].m_nIndex, index) << namen[i];
         EXPECT_EQ(saetze[i].m_cZustand, WertType::kMitWert) << namen[i];
     }
-    EXPECT_EQ(saetze[0].m_Wert.Gib<int>(), -42);
-    EXPECT_EQ(saetze[1].m_Wert.Gib<double>(), 2.5e-300);
-    EXPECT_EQ(saetze[2].m_Wert.Gib<float>(), 1.25f);
-    EXPECT_EQ(Schalter(saetze[3].m_Wert), (std::vector<bool>{true, false, true}));
-    Datum::DateVal const datum(saetze[4].m_Wert.Gib<Datum>());
+    EXPECT_EQ(saetze[0].Inhalt().Gib<int>(), -42);
+    EXPECT_EQ(saetze[1].Inhalt().Gib<double>(), 2.5e-300);
+    EXPECT_EQ(saetze[2].Inhalt().Gib<float>(), 1.25f);
+    EXPECT_EQ(Schalter(saetze[3].Inhalt()), (std::vector<bool>{true, false, true}));
+    Datum::DateVal const datum(saetze[4].Inhalt().Gib<Datum>());
     Datum::DateVal const erwartet(Datum::Gib(2024, 2, 29, 13, 45, 30, 250));
     EXPECT_TRUE(datum == erwartet);
-    Koordinate const ort = saetze[5].m_Wert.Gib<Koordinate>();
+    Koordinate const ort = saetze[5].Inhalt().Gib<Koordinate>();
     EXPECT_TRUE(ort == Koordinate::Gib(3.5e5, 5.8e6, 12.5f, Krs(25832), Krs(160)));
-    EXPECT_EQ(saetze[6].m_Wert.Gib<Text>().AlsString(), std::string("Straße an der Mühle"));
+    EXPECT_EQ(saetze[6].Inhalt().Gib<Text>().AlsString(), std::string("Straße an der Mühle"));
     std::size_t r = 0;
     for (std::size_t i : {7u, 8u, 9u})
-        EXPECT_EQ(Kennungen(saetze[i].m_Wert), vorher[r++]) << namen[i];
-    Geometrie const* g = saetze[10].m_Wert.Gib<Geometrie*>();
+        EXPECT_EQ(Kennungen(saetze[i].Inhalt()), vorher[r++]) << namen[i];
+    Geometrie const* g = saetze[10].Inhalt().Gib<Geometrie*>();
     ASSERT_NE(g, nullptr);
     EXPECT_NE(g, form);
     EXPECT_EQ(g->GibWKT().AlsString(), wkt);
     EXPECT_EQ(g->GibKoordRefSys(), Krs(25832));
     EXPECT_EQ(g->GibHoehensystem(), Krs(160));
-    EXPECT_EQ(Bytes(saetze[11].m_Wert.Gib<Binaerdaten*>()), std::string("\x00\xFF\x41\x0A\x00", 5));
-    Menge<unsigned long long> const gross = saetze[12].m_Wert.Gib<Menge<unsigned long long>>();
+    EXPECT_EQ(Bytes(saetze[11].Inhalt().Gib<Binaerdaten*>()), std::string("\x00\xFF\x41\x0A\x00", 5));
+    Menge<unsigned long long> const gross = saetze[12].Inhalt().Gib<Menge<unsigned long long>>();
     EXPECT_EQ(gross.size(), 2u);
 
     // Nine references keep the object resident.
@@ -233,7 +233,7 @@ TEST_F(PasAuslagerung, UnchangedObjectIsWrittenOnceAndAChangedOneAgainFurtherOn)
 
     zurueck = h;
     ASSERT_NE(zurueck, nullptr);
-    FachobjektZugriff::GibWerte(zurueck)[0].m_Wert.Setze<int>(2);
+    FachobjektZugriff::GibWerte(zurueck)[0].Inhalt().Setze<int>(2);
     FachobjektZugriff::SetzeFlagge(zurueck, Fachobjekt::kVeraendert, true);
     EXPECT_EQ(static_cast<Fachobjekt*>(h), zurueck); // marks the page changed
     Verdraenge();
@@ -241,7 +241,7 @@ TEST_F(PasAuslagerung, UnchangedObjectIsWrittenOnceAndAChangedOneAgainFurtherOn)
     EXPECT_GT(zweite, erste);
     zurueck = h;
     ASSERT_NE(zurueck, nullptr);
-    EXPECT_EQ(FachobjektZugriff::GibWerte(zurueck)[0].m_Wert.Gib<int>(), 2);
+    EXPECT_EQ(FachobjektZugriff::GibWerte(zurueck)[0].Inhalt().Gib<int>(), 2);
     zurueck->Vernichte();
 }
 
@@ -420,29 +420,29 @@ TEST_F(PasAuslagerung, ValueRecordsDecodeAsTheFileLayoutSays)
     struct Fall {
         char const* name;
         std::string satz;
-        std::function<void(AnyType const&)> pruefe;
+        std::function<void(AnyWert const&)> pruefe;
         bool gepinnt;
     };
     std::vector<Fall> const faelle = {
         {"bool: only '1' is true", Satz(3, typ_boolean, agg_liste, {"1", "0", "x", "1"}),
-         [](AnyType const& w) {
+         [](AnyWert const& w) {
              EXPECT_EQ(Schalter(w), (std::vector<bool>{true, false, false, true}));
          },
          false},
         {"single reference 0 is empty", Satz(7, typ_fachobjekt, agg_ohne, {Wort64(0)}),
-         [](AnyType const& w) { EXPECT_TRUE(w.IstUnbelegt()); }, false},
+         [](AnyWert const& w) { EXPECT_TRUE(w.IstUnbelegt()); }, false},
         {"single reference keeps its flag byte",
          Satz(7, typ_fachobjekt, agg_ohne, {Wort64(P::Identifizierer(4, 9, 0x10))}),
-         [](AnyType const& w) {
+         [](AnyWert const& w) {
              EXPECT_EQ(Kennungen(w), std::vector<uint64_t>{P::Identifizierer(4, 9, 0x10)});
          },
          false},
         {"eight references do not pin", Satz(8, typ_fachobjekt, agg_menge, Referenzen(8)),
-         [](AnyType const& w) { EXPECT_EQ(w.GibAnzahl(), 8u); }, false},
+         [](AnyWert const& w) { EXPECT_EQ(w.GibAnzahl(), 8u); }, false},
         {"nine references pin", Satz(9, typ_fachobjekt, agg_liste, Referenzen(9)),
-         [](AnyType const& w) { EXPECT_EQ(w.GibAnzahl(), 9u); }, true},
+         [](AnyWert const& w) { EXPECT_EQ(w.GibAnzahl(), 9u); }, true},
         {"a type without encoding comes back empty", Satz(2, 30, agg_ohne, {}),
-         [](AnyType const& w) { EXPECT_TRUE(w.IstUnbelegt()); }, false},
+         [](AnyWert const& w) { EXPECT_TRUE(w.IstUnbelegt()); }, false},
     };
     for (Fall const& f : faelle) {
         Fachobjekt* objekt = Neu(katalog.leer);
@@ -452,10 +452,10 @@ TEST_F(PasAuslagerung, ValueRecordsDecodeAsTheFileLayoutSays)
         P::LiesWerte(objekt, 2, bytes);
         WertType const* saetze = FachobjektZugriff::GibWerte(objekt);
         SCOPED_TRACE(f.name);
-        f.pruefe(saetze[0].m_Wert);
+        f.pruefe(saetze[0].Inhalt());
         EXPECT_EQ(saetze[0].m_cZustand, '1');
         EXPECT_EQ(saetze[1].m_nIndex, 1u);
-        EXPECT_EQ(saetze[1].m_Wert.Gib<int>(), 42);
+        EXPECT_EQ(saetze[1].Inhalt().Gib<int>(), 42);
         EXPECT_EQ(P::IstReferenzgepinnt(objekt), f.gepinnt);
         objekt->Vernichte();
         EXPECT_FALSE(P::IstReferenzgepinnt(objekt));
@@ -541,7 +541,7 @@ TEST_F(PasAuslagerung, UserAttributeAndForeignLinksComeBackWithTheObject)
         WertType& satz = FachobjektZugriff::GibWerte(objekt)[position];
         Menge<unsigned long long> werte;
         werte.insert(index - 0xFFF0u);
-        satz.m_Wert.Setze(werte);
+        satz.Inhalt().Setze(werte);
         satz.m_nIndex = static_cast<uint16_t>(index);
         satz.m_cZustand = WertType::kMitWert;
     }
@@ -551,7 +551,7 @@ TEST_F(PasAuslagerung, UserAttributeAndForeignLinksComeBackWithTheObject)
     Fachobjekt* zurueck = h;
     ASSERT_NE(zurueck, nullptr);
     for (unsigned int index : {0xFFFDu, 0xFFFEu}) {
-        AnyType const* wert = FachobjektZugriff::Suche(zurueck, index);
+        AnyWert const* wert = FachobjektZugriff::Suche(zurueck, index);
         ASSERT_NE(wert, nullptr) << index;
         Menge<unsigned long long> const werte = wert->Gib<Menge<unsigned long long>>();
         ASSERT_EQ(werte.size(), 1u) << index;

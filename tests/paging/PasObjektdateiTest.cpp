@@ -36,13 +36,13 @@ std::string Muster(std::size_t laenge)
 Fachobjekt* MitNamen(PasKatalog& katalog, std::string const& name)
 {
     Fachobjekt* objekt = FachobjektZugriff::Erzeuge(katalog.art);
-    FachobjektZugriff::GibSatz(objekt, "Name").m_Wert.Setze<Text>(Text(name));
+    FachobjektZugriff::GibSatz(objekt, "Name").Inhalt().Setze<Text>(Text(name));
     return objekt;
 }
 
 std::string GibName(Fachobjekt* objekt)
 {
-    return FachobjektZugriff::GibSatz(objekt, "Name").m_Wert.Gib<Text>().AlsString();
+    return FachobjektZugriff::GibSatz(objekt, "Name").Inhalt().Gib<Text>().AlsString();
 }
 
 } // namespace

@@ -102,16 +102,16 @@ TEST_F(PasSatzformat, EveryValueTypeIsWrittenAsTheLayoutSaysAndReadsBackToTheSam
         char const* name; // the probe type's property the value lies in
         eTyp typ;
         eAggreg aggregation;
-        std::function<void(AnyType&)> setze;
+        std::function<void(AnyWert&)> setze;
         std::vector<std::string> elemente;
         bool zurueck = true; // false: the type has no element encoding, the value comes back empty
     };
     std::vector<Fall> const faelle = {
-        {"Zahl", typ_integer, agg_ohne, [](AnyType& w) { w.Setze<int>(-42); }, {Zahl<int32_t>(-42)}},
+        {"Zahl", typ_integer, agg_ohne, [](AnyWert& w) { w.Setze<int>(-42); }, {Zahl<int32_t>(-42)}},
         {"Zahl",
          typ_integer,
          agg_menge,
-         [](AnyType& w) {
+         [](AnyWert& w) {
              Menge<int> m;
              m.insert(3);
              m.insert(-1);
@@ -121,23 +121,23 @@ TEST_F(PasSatzformat, EveryValueTypeIsWrittenAsTheLayoutSaysAndReadsBackToTheSam
         {"Kommazahl",
          typ_double,
          agg_ohne,
-         [](AnyType& w) { w.Setze<double>(2.5e-300); },
+         [](AnyWert& w) { w.Setze<double>(2.5e-300); },
          {Double(2.5e-300)}},
         {"Kommazahl",
          typ_double,
          agg_liste,
-         [](AnyType& w) {
+         [](AnyWert& w) {
              Liste<double> l;
              l.push_back(-0.0);
              l.push_back(1e308);
              w.Setze(l);
          },
          {Double(-0.0), Double(1e308)}},
-        {"Kurz", typ_float, agg_ohne, [](AnyType& w) { w.Setze<float>(1.25f); }, {Float(1.25f)}},
+        {"Kurz", typ_float, agg_ohne, [](AnyWert& w) { w.Setze<float>(1.25f); }, {Float(1.25f)}},
         {"Schalter",
          typ_boolean,
          agg_liste,
-         [](AnyType& w) {
+         [](AnyWert& w) {
              Liste<bool> l;
              l.push_back(true);
              l.push_back(false);
@@ -147,12 +147,12 @@ TEST_F(PasSatzformat, EveryValueTypeIsWrittenAsTheLayoutSaysAndReadsBackToTheSam
         {"Datum",
          typ_datum,
          agg_ohne,
-         [&](AnyType& w) { w.Setze<Datum>(datum); },
+         [&](AnyWert& w) { w.Setze<Datum>(datum); },
          {Zahl<int32_t>(worte.m_nDatum) + Zahl<int32_t>(worte.m_nZeit)}},
         {"Datum",
          typ_datum,
          agg_liste,
-         [&](AnyType& w) {
+         [&](AnyWert& w) {
              Liste<Datum> l;
              l.push_back(frueher);
              l.push_back(datum);
@@ -163,17 +163,17 @@ TEST_F(PasSatzformat, EveryValueTypeIsWrittenAsTheLayoutSaysAndReadsBackToTheSam
         {"Ort",
          typ_koordinate,
          agg_ohne,
-         [](AnyType& w) { w.Setze<Koordinate>(Koordinate::Gib(3.5e5, 5.8e6, 12.5f, Krs(25832), Krs(160))); },
+         [](AnyWert& w) { w.Setze<Koordinate>(Koordinate::Gib(3.5e5, 5.8e6, 12.5f, Krs(25832), Krs(160))); },
          {Double(3.5e5) + Double(5.8e6) + Float(12.5f) + Zahl<uint16_t>(25832) + Zahl<uint16_t>(160)}},
         {"Name",
          typ_string,
          agg_ohne,
-         [&](AnyType& w) { w.Setze<Text>(Text(name.c_str())); },
+         [&](AnyWert& w) { w.Setze<Text>(Text(name.c_str())); },
          {MitLaenge(name)}},
         {"Name",
          typ_string,
          agg_liste,
-         [](AnyType& w) {
+         [](AnyWert& w) {
              Liste<Text> l;
              l.push_back(Text(""));
              l.push_back(Text("b"));
@@ -183,12 +183,12 @@ TEST_F(PasSatzformat, EveryValueTypeIsWrittenAsTheLayoutSaysAndReadsBackToTheSam
         {"Nachbar",
          typ_fachobjekt,
          agg_ohne,
-         [&](AnyType& w) { w.Setze<Fachobjekt*>(ziel); },
+         [&](AnyWert& w) { w.Setze<Fachobjekt*>(ziel); },
          {Wort64(Kennung(ziel))}},
         {"Teile",
          typ_fachobjekt,
          agg_menge,
-         [&](AnyType& w) {
+         [&](AnyWert& w) {
              Menge<Fachobjekt*> m;
              m.insert(drittes);
              m.insert(ziel);
@@ -200,7 +200,7 @@ TEST_F(PasSatzformat, EveryValueTypeIsWrittenAsTheLayoutSaysAndReadsBackToTheSam
         {"Folge",
          typ_fachobjekt,
          agg_liste,
-         [&](AnyType& w) {
+         [&](AnyWert& w) {
              Liste<Fachobjekt*> l;
              l.push_back(drittes);
              l.push_back(ziel);
@@ -211,13 +211,13 @@ TEST_F(PasSatzformat, EveryValueTypeIsWrittenAsTheLayoutSaysAndReadsBackToTheSam
         {"Form",
          typ_geometrie,
          agg_ohne,
-         [&](AnyType& w) { w.Setze<Geometrie*>(linie); },
+         [&](AnyWert& w) { w.Setze<Geometrie*>(linie); },
          {Zahl<uint16_t>(25832) + Zahl<uint16_t>(160) + Zahl<uint8_t>(geo_linie) +
           MitLaenge(linie->GibWKT().AlsString())}},
         {"Form",
          typ_geometrie,
          agg_liste,
-         [&](AnyType& w) {
+         [&](AnyWert& w) {
              Liste<Geometrie*> l;
              l.push_back(punkt);
              l.push_back(linie);
@@ -230,18 +230,18 @@ TEST_F(PasSatzformat, EveryValueTypeIsWrittenAsTheLayoutSaysAndReadsBackToTheSam
         {"Daten",
          typ_binaerdaten,
          agg_ohne,
-         [&](AnyType& w) { w.Setze<Binaerdaten*>(bytes); },
+         [&](AnyWert& w) { w.Setze<Binaerdaten*>(bytes); },
          {MitLaenge(std::string("\x00\xFF\x41\x0A\x00", 5))}},
         // Empty: not a byte to write, and still a binary value when read back.
         {"Daten",
          typ_binaerdaten,
          agg_ohne,
-         [&](AnyType& w) { w.Setze<Binaerdaten*>(leer); },
+         [&](AnyWert& w) { w.Setze<Binaerdaten*>(leer); },
          {MitLaenge("")}},
         {"Gross",
          typ_longinteger,
          agg_menge,
-         [](AnyType& w) {
+         [](AnyWert& w) {
              Menge<unsigned long long> m;
              m.insert(0xFFFFFFFFFFFFFFFFull);
              m.insert(7);
@@ -253,7 +253,7 @@ TEST_F(PasSatzformat, EveryValueTypeIsWrittenAsTheLayoutSaysAndReadsBackToTheSam
         {"Form",
          typ_linie,
          agg_ohne,
-         [&](AnyType& w) { w.FuegeHinzu<GeoLinie*>(dynamic_cast<GeoLinie*>(linie)); },
+         [&](AnyWert& w) { w.FuegeHinzu<GeoLinie*>(dynamic_cast<GeoLinie*>(linie)); },
          {""},
          false},
     };
@@ -263,8 +263,8 @@ TEST_F(PasSatzformat, EveryValueTypeIsWrittenAsTheLayoutSaysAndReadsBackToTheSam
         Fachobjekt* objekt = Neu(katalog.art);
         WertType& satz = FachobjektZugriff::GibSatz(objekt, f.name);
         satz.m_cZustand = '2'; // any state byte passes unchanged
-        f.setze(satz.m_Wert);
-        ASSERT_EQ(satz.m_Wert.GibTyp(), f.typ);
+        f.setze(satz.Inhalt());
+        ASSERT_EQ(satz.Inhalt().GibTyp(), f.typ);
 
         std::string const bytes = P::SchreibeWert(satz);
         EXPECT_EQ(bytes,
@@ -275,12 +275,12 @@ TEST_F(PasSatzformat, EveryValueTypeIsWrittenAsTheLayoutSaysAndReadsBackToTheSam
         EXPECT_EQ(zurueck.m_nIndex, satz.m_nIndex);
         EXPECT_EQ(zurueck.m_cZustand, '2');
         if (!f.zurueck) {
-            EXPECT_TRUE(zurueck.m_Wert.IstUnbelegt());
+            EXPECT_TRUE(zurueck.Inhalt().IstUnbelegt());
             continue;
         }
-        EXPECT_EQ(zurueck.m_Wert.GibTyp(), f.typ);
-        EXPECT_EQ(zurueck.m_Wert.IstMehrwertig(), f.aggregation != agg_ohne);
-        EXPECT_EQ(zurueck.m_Wert.IstGeordnet(), f.aggregation == agg_liste);
+        EXPECT_EQ(zurueck.Inhalt().GibTyp(), f.typ);
+        EXPECT_EQ(zurueck.Inhalt().IstMehrwertig(), f.aggregation != agg_ohne);
+        EXPECT_EQ(zurueck.Inhalt().IstGeordnet(), f.aggregation == agg_liste);
         // Read back exactly: writing what was read gives the same bytes.
         EXPECT_EQ(P::SchreibeWert(zurueck), bytes);
     }
@@ -294,10 +294,10 @@ TEST_F(PasSatzformat, ObjectRecordHoldsItsIdentityThenTheValuesThatAreKept)
     objekt->SetzeInternId(4711);
     objekt->SetzeObjektId(Text("Probe-1"));
     // Each record is reached anew: making one may move the others.
-    FachobjektZugriff::GibSatz(objekt, "Zahl").m_Wert.Setze<int>(-42);
+    FachobjektZugriff::GibSatz(objekt, "Zahl").Inhalt().Setze<int>(-42);
     FachobjektZugriff::GibSatz(objekt, "Leer");                            // empty: not kept
-    FachobjektZugriff::GibSatz(objekt, "Abgeleitet").m_Wert.Setze<int>(7); // implicit: not kept
-    FachobjektZugriff::GibSatz(objekt, "Name").m_Wert.Setze<Text>(Text("x"));
+    FachobjektZugriff::GibSatz(objekt, "Abgeleitet").Inhalt().Setze<int>(7); // implicit: not kept
+    FachobjektZugriff::GibSatz(objekt, "Name").Inhalt().Setze<Text>(Text("x"));
     unsigned int zahl = 0;
     unsigned int name = 0;
     KatalogPruefer::Finde(katalog.art, Text("Zahl"), zahl);

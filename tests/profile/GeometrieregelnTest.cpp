@@ -96,7 +96,7 @@ protected:
     // record owns it.
     static void Lege(Fachobjekt* f, char const* name, Geometrie* g)
     {
-        AnyType& wert = FachobjektZugriff::GibSatz(f, Text(name)).m_Wert;
+        AnyWert& wert = FachobjektZugriff::GibSatz(f, Text(name)).Inhalt();
         wert.Setze<Geometrie*>(g);
         AnyTypeZugriff::UebernimmInhalt(wert, true);
     }
@@ -446,7 +446,7 @@ TEST_F(Regelobjekte, ParcelIdentifierHasTwentyCharacters)
     Fachobjekt* gemarkung = Neu("Gemarkung", v);
     SetzeText(gemarkung, "Schluessel", "123");
     // Two district types take this relation's inverse: stored without it.
-    FachobjektZugriff::GibSatz(gemarkung, Text("in_Verwaltungsbezirk")).m_Wert.Setze<Fachobjekt*>(bezirk);
+    FachobjektZugriff::GibSatz(gemarkung, Text("in_Verwaltungsbezirk")).Inhalt().Setze<Fachobjekt*>(bezirk);
     Fachobjekt* flur = Neu("Flur", v);
     SetzeText(flur, "Kennung", "7");
     Fachobjekt* flurstueck = Neu("Flurstueck", v);
@@ -751,7 +751,7 @@ TEST_F(Ableitung, GeometryReleaseLeavesTheDerivedPointWithTheAskingObjectOnly)
     Umgebung::m_bGeometrieDelete = vorher;
     ASSERT_NE(ergebnis.get(), nullptr);
     EXPECT_NEAR(ergebnis->X(), 10.0, 1e-9);
-    EXPECT_TRUE(FachobjektZugriff::GibSatz(punkt, Text("GeoPunkt")).m_Wert.IstUnbelegt());
+    EXPECT_TRUE(FachobjektZugriff::GibSatz(punkt, Text("GeoPunkt")).Inhalt().IstUnbelegt());
     // Asked again, the point derives it anew.
     EXPECT_NE(Abgeleitet<GeoPunkt>(punkt, "GeoPunkt"), nullptr);
 
@@ -759,7 +759,7 @@ TEST_F(Ableitung, GeometryReleaseLeavesTheDerivedPointWithTheAskingObjectOnly)
     Umgebung::m_bGeometrieDelete = true;
     Halter<GeoPunkt> gegeben(ErzeugeDargestelltenPunkt(objekt, heute, objekt->Gib(Text("dargestellt_von_Punkt"))));
     Umgebung::m_bGeometrieDelete = vorher;
-    EXPECT_FALSE(FachobjektZugriff::GibSatz(punkt, Text("GeoPunkt")).m_Wert.IstUnbelegt());
+    EXPECT_FALSE(FachobjektZugriff::GibSatz(punkt, Text("GeoPunkt")).Inhalt().IstUnbelegt());
 }
 
 TEST_F(Ableitung, TypesWhoseRuleGivesNothingStaySilent)

@@ -56,7 +56,7 @@ inline std::string Profildokument(std::string const& profile, std::string const&
 // the catalogue's tests do. Tests over datasets put the real one back.
 inline void SetzeWert(Fachobjekt* objekt, Text const& name, AnyType const* wert)
 {
-    AnyType& ziel = FachobjektZugriff::GibSatz(objekt, name).m_Wert;
+    AnyWert& ziel = FachobjektZugriff::GibSatz(objekt, name).Inhalt();
     bool const liste = wert->IstMehrwertig();
     switch (wert->GibTyp()) {
     case typ_integer:

@@ -48,7 +48,7 @@ constexpr Eintragsdienste kFuerTests{
     },
     [](Fachobjekt* objekt, Text const& name, AnyType const* wert) {
         // Key tables hold single integers and texts.
-        AnyType& ziel = FachobjektZugriff::GibSatz(objekt, name).m_Wert;
+        AnyWert& ziel = FachobjektZugriff::GibSatz(objekt, name).Inhalt();
         if (wert->GibTyp() == typ_integer)
             ziel.Setze(wert->Gib<int>());
         else
@@ -69,7 +69,7 @@ protected:
     void TearDown() override { GibEintragsdienste().Setze(m_pVorher); }
 
     Objektart const* Art(char const* name) { return Objektart::Gib(Text(name), m_Version.get()); }
-    static AnyType const* Wert(Fachobjekt const* objekt, char const* name)
+    static AnyWert const* Wert(Fachobjekt const* objekt, char const* name)
     {
         return FachobjektZugriff::Gib(objekt, Eigenschaft::Gib(Text(name), objekt->GibObjektart()));
     }

@@ -11,27 +11,27 @@
 namespace Verdil {
 
 struct AnyTypeZugriff {
-    static eAggreg Aggregation(AnyType const& v) { return v.GibAggregation(); }
-    static bool IstLeer(AnyType const& v) { return v.IstLeer(); }
-    static bool BesitztInhalt(AnyType const& v) { return v.BesitztInhalt(); }
-    static void UebernimmInhalt(AnyType& v, bool an) { v.UebernimmInhalt(an); }
-    static bool Gleich(AnyType const& a, AnyType const& b) { return a == b; }
-    static void Zuweisen(AnyType& ziel, AnyType const& quelle) { ziel = quelle; }
-    static Text Zustand(AnyType const& v) { return v.ZustandAlsText(); }
-    static void Leere(AnyType& v, bool loeschend) { v.clear(loeschend); }
-    static Koordinate::KoordType* Koordinatenzelle(AnyType const& v)
+    static eAggreg Aggregation(AnyWert const& v) { return v.GibAggregation(); }
+    static bool IstLeer(AnyWert const& v) { return v.IstLeer(); }
+    static bool BesitztInhalt(AnyWert const& v) { return v.BesitztInhalt(); }
+    static void UebernimmInhalt(AnyWert& v, bool an) { v.UebernimmInhalt(an); }
+    static bool Gleich(AnyWert const& a, AnyWert const& b) { return a == b; }
+    static void Zuweisen(AnyWert& ziel, AnyWert const& quelle) { ziel = quelle; }
+    static Text Zustand(AnyWert const& v) { return v.ZustandAlsText(); }
+    static void Leere(AnyWert& v, bool loeschend) { v.clear(loeschend); }
+    static Koordinate::KoordType* Koordinatenzelle(AnyWert const& v)
     {
         return v.Fach<Koordinate::KoordType*>();
     }
-    static void const* Slot(AnyType const& v) { return v.m_aSlot; }
+    static void const* Slot(AnyWert const& v) { return v.m_aSlot; }
     // Relabels the elements, as a multi-geometry reader would.
-    static void SetzeTyp(AnyType& v, eTyp typ) { v.SetzeTypUndAggregation(typ, v.GibAggregation()); }
-    static void SetzeLoeschend(AnyType& v, bool an) { v.SetzeLoeschend(an); }
-    static unsigned int Sekundaer(AnyType const& v) { return v.GibSekundaerSpeicherplatz(); }
+    static void SetzeTyp(AnyWert& v, eTyp typ) { v.SetzeTypUndAggregation(typ, v.GibAggregation()); }
+    static void SetzeLoeschend(AnyWert& v, bool an) { v.SetzeLoeschend(an); }
+    static unsigned int Sekundaer(AnyWert const& v) { return v.GibSekundaerSpeicherplatz(); }
     // The kernel's setters of unresolved identifiers.
-    static void SetzeId(AnyType& v, PasIdentifizierer const& kennung) { v.SetzeId(kennung); }
-    static void SetzeKennungen(AnyType& v, Menge<PasIdentifizierer> const& kennungen) { v.Setze(kennungen); }
-    static void SetzeKennungen(AnyType& v, Liste<PasIdentifizierer> const& kennungen) { v.Setze(kennungen); }
+    static void SetzeId(AnyWert& v, PasIdentifizierer const& kennung) { v.SetzeId(kennung); }
+    static void SetzeKennungen(AnyWert& v, Menge<PasIdentifizierer> const& kennungen) { v.Setze(kennungen); }
+    static void SetzeKennungen(AnyWert& v, Liste<PasIdentifizierer> const& kennungen) { v.Setze(kennungen); }
 };
 
 } // namespace Verdil

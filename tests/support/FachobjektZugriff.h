@@ -56,7 +56,7 @@ struct FachobjektZugriff {
     }
     static unsigned int GibSpeicherplatz(Fachobjekt const* objekt) { return objekt->GibSpeicherplatz(); }
     // The value by definition (private form of Gib).
-    static AnyType const* Gib(Fachobjekt const* objekt, Eigenschaft const* definition)
+    static AnyWert const* Gib(Fachobjekt const* objekt, Eigenschaft const* definition)
     {
         return objekt->Gib(definition);
     }
@@ -85,9 +85,9 @@ struct FachobjektZugriff {
     {
         return objekt->GibWert(definition, index, anlegen, angelegt);
     }
-    static AnyType const* Suche(Fachobjekt const* objekt, unsigned int index) { return objekt->Suche(index); }
+    static AnyWert const* Suche(Fachobjekt const* objekt, unsigned int index) { return objekt->Suche(index); }
     // The reader's lean write; false where it leaves the write to the worker.
-    static bool SetzeGelesen(Fachobjekt* objekt, Eigenschaft const* definition, unsigned int index, AnyType& wert,
+    static bool SetzeGelesen(Fachobjekt* objekt, Eigenschaft const* definition, unsigned int index, AnyWert& wert,
                              Fachobjekt* partner = nullptr)
     {
         return objekt->SetzeGelesen(definition, index, wert, partner);
@@ -105,12 +105,12 @@ struct FachobjektZugriff {
     {
         return Fachobjekt::Zeitfilter(a, b, c, d);
     }
-    static void E_Eigenschaft(Fachobjekt const* objekt, Text const& name, AnyType const*& wert, bool& gesetzt,
+    static void E_Eigenschaft(Fachobjekt const* objekt, Text const& name, AnyWert const*& wert, bool& gesetzt,
                               Datum const& von, Datum const& bis)
     {
         Fachobjekt::E_Eigenschaft(objekt, name, wert, gesetzt, von, bis);
     }
-    static void P_Eigenschaft(Fachobjekt const* objekt, Text const& name, AnyType const* wert, bool& gesetzt,
+    static void P_Eigenschaft(Fachobjekt const* objekt, Text const& name, AnyWert const* wert, bool& gesetzt,
                               Datum const& von, Datum const& bis)
     {
         Fachobjekt::P_Eigenschaft(objekt, name, wert, gesetzt, von, bis);

@@ -85,7 +85,7 @@ inline std::vector<std::string> Referenzen(unsigned int n)
 }
 
 // The identifiers a reference value holds, unresolved, in its order.
-inline std::vector<uint64_t> Kennungen(AnyType const& wert)
+inline std::vector<uint64_t> Kennungen(AnyWert const& wert)
 {
     std::vector<uint64_t> ergebnis;
     if (wert.IstMehrwertig() && !wert.IstGeordnet()) {
@@ -100,7 +100,7 @@ inline std::vector<uint64_t> Kennungen(AnyType const& wert)
     return ergebnis;
 }
 
-inline std::vector<bool> Schalter(AnyType const& wert)
+inline std::vector<bool> Schalter(AnyWert const& wert)
 {
     std::vector<bool> ergebnis;
     for (bool b : wert.Gib<Liste<bool>>())

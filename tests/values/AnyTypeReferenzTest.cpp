@@ -436,11 +436,11 @@ TEST(AnyTypeReferenzRelation, ClearingAnOwningRelationSurvivesPartnersLeavingIt)
         Fachobjekt* a1 = FachobjektZugriff::Erzeuge(abschnitt);
         Fachobjekt* a2 = FachobjektZugriff::Erzeuge(abschnitt);
         for (Fachobjekt* a : {a1, a2})
-            FachobjektZugriff::GibSatz(a, Text("gehoert_zu")).m_Wert.Setze<Fachobjekt*>(s);
+            FachobjektZugriff::GibSatz(a, Text("gehoert_zu")).Inhalt().Setze<Fachobjekt*>(s);
         WertPtr abschnitte(AnyType::Erzeuge(aggregation == agg_liste));
         abschnitte->FuegeHinzu<Fachobjekt*>(a1);
         abschnitte->FuegeHinzu<Fachobjekt*>(a2);
-        AnyType& relation = FachobjektZugriff::GibSatz(s, Text("hat_Abschnitt")).m_Wert;
+        AnyWert& relation = FachobjektZugriff::GibSatz(s, Text("hat_Abschnitt")).Inhalt();
         AnyTypeZugriff::Zuweisen(relation, *abschnitte);
         ASSERT_EQ(relation.GibAnzahl(), 2u);
         AnyTypeZugriff::UebernimmInhalt(relation, true);
@@ -467,7 +467,7 @@ TEST(AnyTypeReferenzText, NamesObjectsByTheirKey)
     Fachobjekt* b = FachobjektZugriff::Erzeuge(art);
     a->SetzeObjektId(Text("Knoten:1"));
     b->SetzeObjektId(Text("Knoten:2"));
-    FachobjektZugriff::GibSatz(a, Text("Kennung")).m_Wert.Setze<Text>(Text("K-A"));
+    FachobjektZugriff::GibSatz(a, Text("Kennung")).Inhalt().Setze<Text>(Text("K-A"));
     {
         WertPtr einzeln(AnyType::Erzeuge<Fachobjekt*>(a));
         EXPECT_EQ(Txt(einzeln->GibText()), "K-A");
