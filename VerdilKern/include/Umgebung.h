@@ -190,9 +190,12 @@ public:
     // art outside 0 to 28.
     static Text GibTextZuWert(eAufzaehlungen art, int wert);
 
+    // The host's setting of the schema extensions. A reader or writer runs with
+    // its own (Laufmodus): within its run, on its threads, GibErweiterungen
+    // answers the run's state; everywhere else the setting.
     static void AktiviereErweiterungen() { m_bExtension = true; }
     static void DeaktiviereErweiterungen() { m_bExtension = false; }
-    static bool GibErweiterungen() { return m_bExtension; }
+    static bool GibErweiterungen();
     static void SetzeNebenlaeufigkeit(bool an) { m_bThreading = an; }
     static bool GibNebenlaeufigkeit() { return m_bThreading; }
     static void SetzeAufrufprotokollierung(bool an, int stufe);
@@ -270,7 +273,9 @@ public:
 
     // ------------------------------------------------- state the kernel reads
     // Life state: 0 never started, 1 running, 2 clean-up, 3 clean-up finished.
-    static long m_nExitFlag;
+    // Every new object reads it (Beendend) while another thread may start the
+    // environment.
+    static std::atomic<long> m_nExitFlag;
     static Text::eStringType m_eTextType; // kind written by the configuration reading
 
     static bool m_bThreading;
@@ -421,7 +426,7 @@ private:
     static Transformierer* m_pTransformer;
     static Transkodierer* m_pTranscoder;
     static int m_RefCount;
-    static bool m_bFinalisiert;
+    static std::atomic<bool> m_bFinalisiert;
     static void (*m_pDetacherJava)();
 
     friend class Protokollant;
