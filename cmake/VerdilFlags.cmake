@@ -54,9 +54,7 @@ string(TOLOWER "${VERDIL_SANITIZE}" _sanitize)
 if(_sanitize STREQUAL "thread")
   # The processor-fault tests leave the signal handler by throwing, which
   # ThreadSanitizer cannot follow; they test for __SANITIZE_THREAD__ and stay out.
-  # GCC warns that the sanitizer does not model the fences of Boost.Asio's
-  # handler calls; that warning must not stop a build with warnings as errors.
-  target_compile_options(verdil_flags INTERFACE -fsanitize=thread -fno-omit-frame-pointer -Wno-error=tsan)
+  target_compile_options(verdil_flags INTERFACE -fsanitize=thread -fno-omit-frame-pointer)
   target_link_options(verdil_flags INTERFACE -fsanitize=thread)
 elseif(_sanitize STREQUAL "address" OR VERDIL_SANITIZE)
   target_compile_options(verdil_flags INTERFACE
