@@ -55,7 +55,7 @@ void Fachobjekt_MillionWerte(benchmark::State& state)
         state.PauseTiming();
         std::size_t const leer = Heapbelegung();
         for (int i = 0; i < kObjekte; ++i)
-            objekte.push_back(FachobjektPruefer::Erzeuge(art));
+            objekte.push_back(FachobjektZugriff::Erzeuge(art));
         std::size_t const vorher = Heapbelegung();
         bytesObjekt = static_cast<double>(vorher - leer) / kObjekte;
         state.ResumeTiming();

@@ -56,12 +56,12 @@ struct Punktbestand {
         punkte.reserve(kObjekte);
         AnyType* bezug = AnyType::Erzeuge(false);
         for (long i = 0; i < kObjekte; ++i) {
-            Fachobjekt* p = FachobjektPruefer::Erzeuge(punkt);
-            AnyType& wert = FachobjektPruefer::GibSatz(p, Text("GeoPunkt")).m_Wert;
+            Fachobjekt* p = FachobjektZugriff::Erzeuge(punkt);
+            AnyType& wert = FachobjektZugriff::GibSatz(p, Text("GeoPunkt")).m_Wert;
             wert.Setze<Geometrie*>(GeoPunkt::Erzeuge(3500000.0 + static_cast<double>(i), 5600000.0 + 0.5 * i,
                                                     GeoPunkt::kOhneHoehe, krs_ETRS89_UTM32, krs_undefiniert));
-            AnyTypePruefer::UebernimmInhalt(wert, true);
-            Fachobjekt* o = FachobjektPruefer::Erzeuge(modell);
+            AnyTypeZugriff::UebernimmInhalt(wert, true);
+            Fachobjekt* o = FachobjektZugriff::Erzeuge(modell);
             bezug->Loesche();
             bezug->FuegeHinzu<Fachobjekt*>(p);
             o->Setze(Text("dargestellt_von_Punkt"), bezug);

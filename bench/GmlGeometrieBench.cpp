@@ -12,10 +12,10 @@
 #include "Datenbestand.h"
 #include "Fachobjekt.h"
 #include "Objektart.h"
-#include "Umgebungszugang.h"
 #include "Version.h"
 #include "XMLAdapter.h"
-#include "reader/XMLAdapterPruefer.h"
+#include "support/UmgebungZugriff.h"
+#include "support/XMLAdapterZugriff.h"
 #include "xml/DOMNode.h"
 #include "xml/Parser.h"
 
@@ -100,13 +100,13 @@ std::string const& Datei()
 
 void GmlGeometrie_Datei(benchmark::State& state)
 {
-    Verdil::UmgebungPruefer::SpeichereKompakteGeometrie(false);
+    Verdil::UmgebungZugriff::SpeichereKompakteGeometrie(false);
     std::string const& datei = Datei();
     Verdil::Version* version = Verdil::Version::Erzeuge(1, 14, 0);
-    Verdil::XMLAdapter* adapter = Verdil::XMLAdapterPruefer::Erzeuge();
-    Verdil::XMLAdapterPruefer::SetzeVersion(*adapter, *version);
-    Verdil::XMLAdapterPruefer::Praefixe(*adapter);
-    Verdil::XMLAdapterPruefer::Modus(*adapter, 2);
+    Verdil::XMLAdapter* adapter = Verdil::XMLAdapterZugriff::Erzeuge();
+    Verdil::XMLAdapterZugriff::SetzeVersion(*adapter, *version);
+    Verdil::XMLAdapterZugriff::Praefixe(*adapter);
+    Verdil::XMLAdapterZugriff::Modus(*adapter, 2);
     Verdil::Objektart const* arten[] = {
         Verdil::Objektart::Gib(Verdil::Text("allgemeines_Linienobjekt"), version),
         Verdil::Objektart::Gib(Verdil::Text("allgemeines_Flaechenobjekt"), version),
@@ -127,7 +127,7 @@ void GmlGeometrie_Datei(benchmark::State& state)
             std::string const name = geometrie.getNodeName();
             int const art = name == "LineString" ? 0 : name == "Polygon" ? 1 : 2;
             Verdil::Fachobjekt* eigner = bestand->FuegeHinzu(arten[art]);
-            Verdil::XMLAdapterPruefer::Gml(*adapter, eigner, eigenschaften[art], geometrie);
+            Verdil::XMLAdapterZugriff::Gml(*adapter, eigner, eigenschaften[art], geometrie);
             ++objekte;
         }
         state.counters["Objekte"] = static_cast<double>(bestand->GibAnzahl());

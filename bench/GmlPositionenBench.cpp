@@ -6,9 +6,9 @@
 
 #include "Koordinate.h"
 #include "Umgebung.h"
-#include "Umgebungszugang.h"
 #include "XMLAdapter.h"
-#include "reader/XMLAdapterPruefer.h"
+#include "support/UmgebungZugriff.h"
+#include "support/XMLAdapterZugriff.h"
 #include "xml/DOMNode.h"
 #include "xml/Parser.h"
 #include "xml/XercesXML.h"
@@ -37,9 +37,9 @@ std::string Dokument()
 }
 
 struct Vorlage {
-    Vorlage() : adapter(Verdil::XMLAdapterPruefer::Erzeuge())
+    Vorlage() : adapter(Verdil::XMLAdapterZugriff::Erzeuge())
     {
-        Verdil::UmgebungPruefer::SpeichereKompakteGeometrie(true);
+        Verdil::UmgebungZugriff::SpeichereKompakteGeometrie(true);
         XercesXML::Parser parser(true, false);
         dokument = parser.parseString(Dokument(), "bench.xml");
         liste = dokument.getFirstElementChild().getFirstElementChild();
@@ -62,7 +62,7 @@ void GmlPositionen_Adapter(benchmark::State& state)
         std::vector<Verdil::VerdilObjekt*> aus;
         aus.reserve(kPositionen);
         Verdil::Text srs("urn:adv:crs:ETRS89_UTM32*DE_DHHN92_NH");
-        Verdil::XMLAdapterPruefer::Liste(*v.adapter, aus, v.liste, srs, true);
+        Verdil::XMLAdapterZugriff::Liste(*v.adapter, aus, v.liste, srs, true);
         benchmark::DoNotOptimize(aus.data());
         for (Verdil::VerdilObjekt* o : aus)
             o->Vernichte();

@@ -27,10 +27,10 @@
 #include "LadenDokument.h"
 #include "Seitenpool.h"
 #include "Spitzenspeicher.h"
-#include "Umgebungszugang.h"
 #include "Umgebung.h"
 #include "fuzz/Stumm.h"
-#include "reader/XMLAdapterPruefer.h"
+#include "support/UmgebungZugriff.h"
+#include "support/XMLAdapterZugriff.h"
 
 #include <benchmark/benchmark.h>
 
@@ -82,12 +82,12 @@ unsigned Lade(unsigned threads, unsigned poolgrenze)
     Verdil::SetzeSeitenpoolgrenze(poolgrenze);
     char const* kompakt = std::getenv("VERDIL_BENCH_KOMPAKT");
     if (kompakt != nullptr && *kompakt == '1')
-        Verdil::UmgebungPruefer::SpeichereKompakteGeometrie(true);
+        Verdil::UmgebungZugriff::SpeichereKompakteGeometrie(true);
     char const* objektweg = std::getenv("VERDIL_BENCH_OBJEKTWEG");
-    Verdil::XMLAdapterPruefer::DirektAbleiten(objektweg == nullptr || *objektweg != '1');
+    Verdil::XMLAdapterZugriff::DirektAbleiten(objektweg == nullptr || *objektweg != '1');
     unsigned const anzahl = VerdilBench::LadeXml(Dokument());
-    Verdil::XMLAdapterPruefer::DirektAbleiten(true);
-    Verdil::UmgebungPruefer::SpeichereKompakteGeometrie(false);
+    Verdil::XMLAdapterZugriff::DirektAbleiten(true);
+    Verdil::UmgebungZugriff::SpeichereKompakteGeometrie(false);
     Verdil::SetzeSeitenpoolgrenze(vorherGrenze);
     Verdil::Umgebung::m_nThreadFaktor = vorherFaktor;
     Verdil::Umgebung::m_nNumThreads = vorherThreads;

@@ -93,10 +93,10 @@ struct Linienbestand {
             katalog.ErzeugeArt(Text("Linie"), {{"GeoLinie", typ_geometrie, agg_ohne, imp_geolinie}});
         objekte.reserve(kStuecke);
         for (Stueck const& s : Stuecke()) {
-            Fachobjekt* o = FachobjektPruefer::Erzeuge(art);
-            AnyType& wert = FachobjektPruefer::GibSatz(o, Text("GeoLinie")).m_Wert;
+            Fachobjekt* o = FachobjektZugriff::Erzeuge(art);
+            AnyType& wert = FachobjektZugriff::GibSatz(o, Text("GeoLinie")).m_Wert;
             wert.Setze<Geometrie*>(Geometrie::Erzeuge(geo_linie, krs_ETRS89_UTM32, krs_undefiniert, WKT(s)));
-            AnyTypePruefer::UebernimmInhalt(wert, true);
+            AnyTypeZugriff::UebernimmInhalt(wert, true);
             objekte.push_back(o);
             if (liste == nullptr)
                 liste = AnyType::Erzeuge<Fachobjekt*>(o, true);

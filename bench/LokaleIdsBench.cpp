@@ -20,7 +20,7 @@
 #include "Umgebung.h"
 #include "Version.h"
 #include "XMLEingabeKonverter.h"
-#include "reader/LokaleIdsPruefer.h"
+#include "support/XMLEingabeKonverterZugriff.h"
 #include "xml/SAXReader.h"
 #include "xml/XercesXML.h"
 
@@ -98,18 +98,18 @@ void LokaleIds_Scan(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         XMLEingabeKonverter* leser = XMLEingabeKonverter::Erzeuge(eingabe);
-        LokaleIdsPruefer::Vorbereite(*leser, faeden != 0);
+        XMLEingabeKonverterZugriff::Vorbereite(*leser, faeden != 0);
         double const vorher = VerdilBench::RssMiB();
         VerdilBench::SetzeSpitzeZurueck();
         state.ResumeTiming();
-        if (!LokaleIdsPruefer::Scan(*leser))
+        if (!XMLEingabeKonverterZugriff::Scan(*leser))
             state.SkipWithError("Scan abgebrochen");
         state.PauseTiming();
         spitze = std::max(spitze, VerdilBench::SpitzeMiB() - vorher);
-        objekte = LokaleIdsPruefer::Objekte(*leser);
+        objekte = XMLEingabeKonverterZugriff::Objekte(*leser);
         // The objects go into a dataset, as the filling pass puts them, and
         // leave with it.
-        Datenbestand* bestand = LokaleIdsPruefer::Einsammeln(*leser, "z", kMitglieder);
+        Datenbestand* bestand = XMLEingabeKonverterZugriff::Einsammeln(*leser, "z", kMitglieder);
         leser->Vernichte();
         bestand->Vernichte();
         state.ResumeTiming();

@@ -62,7 +62,7 @@ std::vector<Fachobjekt*> Erzeuge(Objektart const* art, long anzahl)
     std::vector<Fachobjekt*> objekte;
     objekte.reserve(static_cast<std::size_t>(anzahl));
     for (long i = 0; i < anzahl; ++i)
-        objekte.push_back(FachobjektPruefer::Erzeuge(art));
+        objekte.push_back(FachobjektZugriff::Erzeuge(art));
     return objekte;
 }
 
@@ -111,7 +111,7 @@ void Relation_Sammeln(benchmark::State& state, char const* relation)
     AnyType* wert = AnyType::Erzeuge();
     for (auto _ : state) {
         state.PauseTiming();
-        Fachobjekt* sammlung = FachobjektPruefer::Erzeuge(k.sammlung);
+        Fachobjekt* sammlung = FachobjektZugriff::Erzeuge(k.sammlung);
         std::vector<Fachobjekt*> mitglieder = Erzeuge(k.mitglied, anzahl);
         state.ResumeTiming();
         for (Fachobjekt* m : mitglieder) {

@@ -6,24 +6,13 @@
 #include "Eigenschaft.h"
 #include "Objektart.h"
 #include "Version.h"
+#include "support/ObjektartZugriff.h"
 
 #include <benchmark/benchmark.h>
 
 #include <string>
 #include <unordered_map>
 #include <vector>
-
-namespace Verdil {
-
-// The type's own lookup is private; the catalogue's white-box friend reaches it.
-struct SchemaPruefer {
-    static Eigenschaft const* Finde(Objektart const* art, Text const& name, unsigned int& index)
-    {
-        return art->FindeEigenschaft(name, index);
-    }
-};
-
-} // namespace Verdil
 
 namespace {
 
@@ -58,7 +47,7 @@ void Schema_FindeEigenschaft(benchmark::State& state)
     unsigned int index = 0;
     for (auto _ : state)
         for (Text const& name : b.namen)
-            benchmark::DoNotOptimize(SchemaPruefer::Finde(b.art, name, index));
+            benchmark::DoNotOptimize(ObjektartZugriff::Finde(b.art, name, index));
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(b.namen.size()));
     state.counters["Eigenschaften"] = static_cast<double>(b.namen.size());
 }

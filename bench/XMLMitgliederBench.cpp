@@ -14,13 +14,13 @@
 #include "Umgebung.h"
 #include "Version.h"
 #include "XMLAdapter.h"
-#include "reader/XMLAdapterPruefer.h"
 #include "xml/DOMNode.h"
 #include "xml/SAXReader.h"
 #include "xml/XercesXML.h"
 
 #include "GmlBeispiel.h"
 #include "Spitzenspeicher.h"
+#include "support/XMLAdapterZugriff.h"
 
 #include <benchmark/benchmark.h>
 
@@ -95,12 +95,12 @@ void XMLAdapter_Mitglieder(benchmark::State& state)
     Protokollant* vorher = Umgebung::Registriere(new Schlucker, pt_meldungen);
     std::unique_ptr<Version, void (*)(Version*)> version(Version::Erzeuge(1, 15, 0),
                                                          [](Version* v) { v->Vernichte(); });
-    XMLAdapter* adapter = XMLAdapterPruefer::Erzeuge();
-    XMLAdapterPruefer::SetzeVersion(*adapter, *version);
+    XMLAdapter* adapter = XMLAdapterZugriff::Erzeuge();
+    XMLAdapterZugriff::SetzeVersion(*adapter, *version);
     Liste<Text> keine;
     adapter->NamespaceSetzen(ns_viakat, true, keine, static_cast<char const*>(nullptr));
     Datenbestand* bestand = Datenbestand::Erzeuge(version.get());
-    XMLAdapterPruefer::SetzeBestand(*adapter, bestand);
+    XMLAdapterZugriff::SetzeBestand(*adapter, bestand);
     SetzeSpitzeZurueck();
     long anzahl = 0;
     for (auto _ : state) {
@@ -112,7 +112,7 @@ void XMLAdapter_Mitglieder(benchmark::State& state)
             XercesXML::DOMNode mitglied = knoten.getNodeName() == "viakatObjekt" ? knoten
                                                                                  : knoten.getFirstElementChild();
             XercesXML::DOMNode objekt = mitglied.getFirstElementChild();
-            if (XMLAdapterPruefer::Mitglied(*adapter, objekt, bestand, &statistik, nullptr, false) != nullptr)
+            if (XMLAdapterZugriff::Mitglied(*adapter, objekt, bestand, &statistik, nullptr, false) != nullptr)
                 ++anzahl;
         }
         state.PauseTiming();

@@ -11,7 +11,8 @@
 //   verdil_beispiel [document] [output directory]
 //
 // Without arguments it takes the sample document that ships with the sources
-// and writes into "beispiel" below the working directory.
+// and writes into "beispiel" below the build directory, never into the
+// working directory, which may be the source tree.
 
 #include "Ausnahme.h"
 #include "CTEAusgabeKonverter.h"
@@ -331,7 +332,7 @@ int Lauf(std::string const& dokument, std::string const& ordner)
 int main(int argc, char** argv)
 {
     std::string const dokument = argc > 1 ? argv[1] : VERDIL_BEISPIELDOKUMENT;
-    std::string const ordner = argc > 2 ? argv[2] : "beispiel";
+    std::string const ordner = argc > 2 ? argv[2] : VERDIL_BEISPIELORDNER;
     // Registered for the run; each leaves the environment again as it goes with main.
     Halter<Konsolenprotokoll> protokoll(new Konsolenprotokoll);
     Halter<Statuszeile> status(new Statuszeile);

@@ -15,6 +15,14 @@
 
 #include <VerdilStdC.h>
 
+/* Without an output directory the files go below the project's build directory
+   when the project builds the host, so that a run in the source tree leaves
+   nothing there; built from the installed header alone, into the working
+   directory. */
+#ifndef VERDIL_BEISPIELORDNER
+#define VERDIL_BEISPIELORDNER "."
+#endif
+
 #include <iconv.h>
 #include <stdio.h>
 #include <string.h>
@@ -452,6 +460,6 @@ int main(int argc, char** argv)
 {
     int fehler = Werte();
     if (argc > 1)
-        fehler |= Hauptweg(argv[1], argc > 2 ? argv[2] : ".");
+        fehler |= Hauptweg(argv[1], argc > 2 ? argv[2] : VERDIL_BEISPIELORDNER);
     return fehler;
 }

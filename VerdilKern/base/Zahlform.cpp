@@ -143,6 +143,16 @@ std::string Fest(double x, int nachkommastellen)
     return Geschrieben(puffer.data(), ergebnis);
 }
 
+std::string Dezimal(double x)
+{
+    if (!std::isfinite(x))
+        return std::string();
+    // The smallest subnormal needs 323 zeros after the point, the largest
+    // double 309 digits before it.
+    char puffer[400];
+    return Geschrieben(puffer, std::to_chars(puffer, puffer + sizeof puffer, x, std::chars_format::fixed));
+}
+
 std::string Ganz(long long n, int basis)
 {
     char puffer[72];

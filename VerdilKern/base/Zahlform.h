@@ -22,6 +22,9 @@ namespace Verdil::Zahlform {
 std::string Allgemein(double x);
 // The fixed form with that many decimals (printf's %.*f).
 std::string Fest(double x, int nachkommastellen);
+// The plain decimal form: no exponent, as few digits as read back as the same
+// double (7 for 7.0, 12.5, 0.001); empty for an infinity or NaN.
+std::string Dezimal(double x);
 // A whole number in base 10, or in another base with lower-case digits.
 std::string Ganz(long long n, int basis = 10);
 std::string Ganz(unsigned long long n, int basis = 10);

@@ -68,7 +68,7 @@ struct AnyElement<GeoVolumen*> {
 template <class T>
 class AnyType::AnyEnumerator : public Enumerator {
     friend class AnyType;
-    friend struct AnyEnumeratorPruefer; // white-box access of the tests
+    friend struct AnyEnumeratorZugriff; // the tests' access (tests/support)
 
 public:
     using Element = typename AnyElement<T>::Typ;

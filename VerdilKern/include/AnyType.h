@@ -67,13 +67,13 @@ class Datenbestand;
 class Objektart;
 class Eigenschaft;
 struct WertType;
-struct AnyTypePruefer;
+struct AnyTypeZugriff;
 namespace Wertvektoren {
 WertType* Hole(unsigned int anzahl);
 }
 
 class AnyType : public VerdilObjekt {
-    friend struct AnyTypePruefer; // white-box access of the tests
+    friend struct AnyTypeZugriff; // the tests' access (tests/support)
     // The kernel classes that keep values and reach the private members.
     friend class Fachobjekt;
     friend struct WertType;

@@ -32,7 +32,7 @@ public:
     static unsigned GibAnzahl();
 
 private:
-    friend struct AusnahmeFabrikPruefer; // white-box access of the tests
+    friend struct AusnahmeFabrikZugriff; // the tests' access (tests/support)
 
     // Deletes the registry (environment clean-up); returns 0.
     static int Aufraeumen();

@@ -29,7 +29,7 @@ class Eingabe;
 class Ausgabe;
 class TextpufferEingabe;
 class TextpufferAusgabe;
-struct BinaerdatenPruefer;
+struct BinaerdatenZugriff;
 
 class Binaerdaten : public VerdilObjekt {
     friend class AnyType;
@@ -37,7 +37,7 @@ class Binaerdaten : public VerdilObjekt {
     friend class TextpufferAusgabe;
     friend class XMLAdapter; // fills the bytes it decodes from XML documents
     friend struct Elementsatz;        // fills a value read back from the object file
-    friend struct BinaerdatenPruefer; // white-box access of the tests
+    friend struct BinaerdatenZugriff; // the tests' access (tests/support)
 
 public:
     // Loads make binary values by the hundred thousand: they come from a store

@@ -61,7 +61,7 @@ protected:
 private:
     struct Lauf; // the state of one write (io/CTEAusgabeLauf.h)
     friend struct Lauf;
-    friend struct CTEAusgabePruefer; // white-box access of the tests
+    friend struct CTEAusgabeKonverterZugriff; // the tests' access (tests/support)
 
     CTEAusgabeKonverter();
     // A copy would share the auxiliary datasets of a write.

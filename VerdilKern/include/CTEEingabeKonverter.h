@@ -18,11 +18,11 @@
 namespace Verdil {
 
 class CTELeser;
-struct CTELeserPruefer;
+struct CTEEingabeKonverterZugriff;
 
 class CTEEingabeKonverter : public EingabeKonverter {
     friend class CTELeser;
-    friend struct CTELeserPruefer; // white-box access of the tests
+    friend struct CTEEingabeKonverterZugriff; // the tests' access (tests/support)
 
 public:
     // A new reader over the channel (may be null: the reader then reads nothing).

@@ -50,7 +50,7 @@ class Objektartfilter;
 class Profil;
 class Transaktion;
 class Transformierer;
-struct DatenbestandPruefer;
+struct DatenbestandZugriff;
 enum eKoordRefSys : int;
 enum GeoOperation : int;
 
@@ -62,7 +62,7 @@ enum AxisOrder : int { ao_standard = 0 };
 class Datenbestand : public VerdilObjekt {
     friend class Fachobjekt;
     friend class Transaktion;
-    friend struct DatenbestandPruefer;   // white-box access of the tests
+    friend struct DatenbestandZugriff;   // the tests' access (tests/support)
     friend struct Standardbestandpflege; // the environment protects its standard datasets
     friend class CTELeser;               // load state, code-list text and loading reader
     friend class EingabeKonverter;       // the code-list text of a load
@@ -88,7 +88,7 @@ public:
 
     class ObjectCollection {
         friend class Datenbestand;
-        friend struct DatenbestandPruefer;
+        friend struct DatenbestandZugriff;
 
     public:
         using Typkarte = std::map<Text, Handlemenge, cicmp>;

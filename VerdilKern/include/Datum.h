@@ -22,7 +22,7 @@
 namespace Verdil {
 
 class AnyType;
-struct DatumPruefer;
+struct DatumZugriff;
 
 class Datum : public VerdilObjekt {
     friend class AnyType;
@@ -31,7 +31,7 @@ class Datum : public VerdilObjekt {
     friend class CTETokenizer;  // reads the date texts of exchange files
     friend class XMLAdapter;    // reads the date texts of XML documents
     friend struct Elementsatz;  // builds a date from its two words read back from the object file
-    friend struct DatumPruefer; // white-box access of the tests
+    friend struct DatumZugriff; // the tests' access (tests/support)
 
 public:
     static constexpr int32_t kUnbekannt = 0;

@@ -22,17 +22,15 @@ namespace Verdil {
 class AnyType;
 class Objektart;
 class Version;
-struct KatalogPruefer;
+struct EigenschaftZugriff;
 struct SchemaKonfigurator;
-struct SchemaPruefer;
 enum eBedingungsTyp : int;
 
 class Eigenschaft : public VerdilObjekt {
     friend class Objektart;
     friend class Fachobjekt;
     friend class SchemaDBAdapter;     // makes the definitions of a version
-    friend struct KatalogPruefer;     // builds definitions for the tests
-    friend struct SchemaPruefer;      // white-box access of the catalogue's tests
+    friend struct EigenschaftZugriff; // the tests' access (tests/support)
     friend struct SchemaKonfigurator; // completes the definitions of a type
     friend class XMLAdapter;          // describes the names of documents
     friend class XMLAusgabeKonverter; // writes the unit of measure of values

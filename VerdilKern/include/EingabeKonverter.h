@@ -62,6 +62,12 @@ public:
     static bool Dekodiere(Text const& name, char const* zeichen, unsigned int anzahl, Text& bytes,
                           Text& fehler);
 
+    // Why the last load did not read all of its input, in the reader's words;
+    // empty after a load that read everything (and before the first). Readers
+    // report what goes wrong and return normally: this is how a host tells a
+    // failed load from a good one.
+    Text GibLadefehler() const { return m_strLadefehler; }
+
     // The set-ups and the profile named in the header (for the readers' queries).
     Version const& GibSchemaversion() const { return m_Version; }
     FblVersion const& GibCodelistenversion() const { return m_FblVersion; }
@@ -138,6 +144,8 @@ protected:
     bool m_bVerschmelzen;
     bool m_bProfilPruefen;
     bool m_bTransformieren;
+    // Set by each reader on the paths where it reports a failed load.
+    Text m_strLadefehler;
 };
 
 } // namespace Verdil

@@ -20,7 +20,7 @@ class Fachmodell : public VerdilObjekt {
     friend class Version;                                       // builds the models from the model table
     friend class SchemaDBAdapter;                               // protects the models its versions use
     friend bool operator==(Version const& a, Version const& b); // compares the models
-    friend struct SchemaPruefer;                                // white-box access of the catalogue's tests
+    friend struct FachmodellZugriff;                            // the tests' access (tests/support)
 
 public:
     // The first model registered under the name; when there is none, a new

@@ -63,9 +63,8 @@ class Datenbestand;
 class Eigenschaft;
 class Fremdobjekt;
 class Objektartfilter;
-class Version;
 class PasIdentifizierer;
-struct FachobjektPruefer;
+struct FachobjektZugriff;
 
 // One property value of a domain object, under the index of its property.
 struct WertType {
@@ -96,7 +95,7 @@ class Fachobjekt : public VerdilObjekt {
     friend class AnyType;
     friend class XMLAdapter;         // reads documents into objects
     friend struct Eintragsanschluss; // the key tables make their entries as free objects
-    friend struct FachobjektPruefer; // white-box access of the tests
+    friend struct FachobjektZugriff; // the tests' access (tests/support)
     friend struct ObjektKatalogAnschluss; // the catalogue's default text rules
     friend class CTEAusgabeKonverter; // identifiers, class names and values by definition
     friend class CTELeser;            // sizes the value vectors of the objects it fills
@@ -203,9 +202,9 @@ public:
         bool const vorher = PruefeFlagge(kFixiert);
         if (m_nPins > 0) {
             if (!vorher)
-                return (__atomic_fetch_or(&m_nFlaggen, kFixiert, __ATOMIC_RELAXED) & kFixiert) != 0;
+                return (m_nFlaggen.fetch_or(kFixiert, std::memory_order_relaxed) & kFixiert) != 0;
         } else if (vorher) {
-            __atomic_fetch_and(&m_nFlaggen, static_cast<uint16_t>(~kFixiert), __ATOMIC_RELAXED);
+            m_nFlaggen.fetch_and(static_cast<uint16_t>(~kFixiert), std::memory_order_relaxed);
         }
         return vorher;
     }
@@ -517,7 +516,7 @@ private:
     // another thread writes the object's values.
     bool PruefeFlagge(uint16_t maske) const
     {
-        return (__atomic_load_n(&m_nFlaggen, __ATOMIC_RELAXED) & maske) == maske;
+        return (m_nFlaggen.load(std::memory_order_relaxed) & maske) == maske;
     }
     // Sets or (only when all were set) clears the bits; a change outside
     // 0x01F0 also sets the change marker. Returns whether all were set before.
@@ -541,7 +540,7 @@ private:
     // The 64-bit state field of the object file: flags in bits 0-15, pins in 32-63.
     uint64_t GibZustandsfeld() const
     {
-        return (static_cast<uint64_t>(m_nPins) << 32) | __atomic_load_n(&m_nFlaggen, __ATOMIC_RELAXED);
+        return (static_cast<uint64_t>(m_nPins) << 32) | m_nFlaggen.load(std::memory_order_relaxed);
     }
 
     // ------------------------------------------------------------ value records
@@ -843,7 +842,9 @@ private:
     unsigned int m_nInternId = 0;
     mutable uint32_t m_nPins = 0;
     Text m_strObjektId;
-    mutable uint16_t m_nFlaggen = 0;
+    // Read and changed atomically, relaxed (PruefeFlagge): the same two bytes
+    // as a plain field.
+    mutable std::atomic<uint16_t> m_nFlaggen{0};
     // Records at and behind this position are free: a lookup stops here. Raised
     // when GibWert hands out a record, never lowered while the vector stays; its
     // top bit tells that the records below hold ascending indices (GibWert).
@@ -854,11 +855,11 @@ private:
     // Every record handed out otherwise clears it.
     static constexpr uint32_t kGeordnet = 0x80000000u;
 
-    static AnyType* m_pNullValue;
+    static std::atomic<AnyType*> m_pNullValue;
     static std::atomic<Eigenschaft*> m_pForeignReference;
     static std::atomic<Eigenschaft*> m_pUserAttribute;
-    static unsigned int m_nWertVector;
-    static unsigned int m_nWertResize;
+    static std::atomic<unsigned int> m_nWertVector;
+    static std::atomic<unsigned int> m_nWertResize;
 };
 
 // Pins a domain object for its own lifetime. Must not outlive the object.

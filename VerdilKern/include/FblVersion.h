@@ -19,7 +19,7 @@ class FblVersion : public VerdilObjekt {
     friend class Fachbedeutungsliste; // holds its version by value
     friend class EingabeKonverter;    // reads the versions of a file header (Lies)
     friend class AusgabeKonverter;    // holds the version to write by value
-    friend struct FblVersionPruefer;  // white-box access of the tests
+    friend struct FblVersionZugriff;  // the tests' access (tests/support)
     friend struct ProfilIntern;       // protects the profile's versions, which it lends
 
 public:

@@ -43,8 +43,8 @@ class Geometrie : public VerdilObjekt {
     friend class GeometrieEnumerator;
     // Calls Initialisiere for the environment, once while it reads its configuration.
     friend struct GeometrieAnschluss;
-    // The tests' door to the protected helpers.
-    friend struct GeometriePruefer;
+    // The tests' door to the protected helpers (tests/support).
+    friend struct GeometrieZugriff;
     // Hands stores the own OGR form as binary.
     friend struct GeometrieBinaerform;
 

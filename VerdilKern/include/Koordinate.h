@@ -27,7 +27,7 @@ class AnyType;
 class CustomTransformer;
 class KoordTypeSpeicher;
 class OGRTransformierer;
-struct KoordinatePruefer;
+struct KoordinateZugriff;
 
 class Koordinate : public VerdilObjekt {
     friend class AnyType;
@@ -35,7 +35,7 @@ class Koordinate : public VerdilObjekt {
     // The transformers set the reference system of the coordinates they transform.
     friend class OGRTransformierer;
     friend class CustomTransformer;
-    friend struct KoordinatePruefer; // white-box access of the tests
+    friend struct KoordinateZugriff; // the tests' access (tests/support)
     friend class XMLAdapter;         // reads positions with their systems
     friend class Fachobjekt;         // reads and writes the positions of point objects
     friend class CTELeser;           // reads positions with their systems

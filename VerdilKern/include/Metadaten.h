@@ -34,7 +34,7 @@ class Metadaten : public VerdilObjekt {
     friend class XMLMultiEingabeKonverter;
     friend class XMLAusgabeKonverter;
     friend class XMLAusgabeGenerator;
-    friend struct MetadatenPruefer; // white-box access of the tests
+    friend struct MetadatenZugriff; // the tests' access (tests/support)
 
 public:
     // A new empty object. Owned by the caller, freed with Vernichte.

@@ -41,10 +41,9 @@ class Enumerator;
 class Fachobjekt;
 class ObjektWandler;
 class Profil;
-struct KatalogPruefer;
+struct ObjektartZugriff;
 struct Regelsatz;
 struct SchemaKonfigurator;
-struct SchemaPruefer;
 
 class Objektart : public VerdilObjekt {
     friend class Eigenschaft;
@@ -52,8 +51,7 @@ class Objektart : public VerdilObjekt {
     friend class Fachobjektsatz;      // keeps a type alive while objects of it are swapped out
     friend class SchemaDBAdapter;     // fills the types of a version from the schema database
     friend struct SchemaAnschluss;    // the environment's clean-up frees the types
-    friend struct KatalogPruefer;     // builds types for the tests
-    friend struct SchemaPruefer;      // white-box access of the catalogue's tests
+    friend struct ObjektartZugriff;   // the tests' access (tests/support)
     friend struct SchemaKonfigurator; // the configuration fills the type
     friend class Objektartfilter;     // HatTyp
     friend class CTEAusgabeKonverter; // HatTyp of partners it does not load

@@ -30,7 +30,7 @@ struct Elementsatz;
 struct WertType;
 struct PasEntry;
 struct PasFrame;
-struct PasIdentifiziererPruefer;
+struct PasIdentifiziererZugriff;
 
 // What the debug tracking knows of an object's life in the store.
 enum PasState : int {
@@ -57,7 +57,7 @@ class PasIdentifizierer : public Identifizierer {
     friend class Datenbestand;
     friend class Umgebung;
     friend struct Elementsatz;              // writes and reads the identifiers of references
-    friend struct PasIdentifiziererPruefer; // white-box access of the tests
+    friend struct PasIdentifiziererZugriff; // the tests' access (tests/support)
     friend class CTEAusgabeKonverter;       // numbers the objects by their handles
     friend class Kennungsindex;             // a dataset's identifier map resolves its handles
 

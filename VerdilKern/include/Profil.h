@@ -46,12 +46,12 @@ class Koordinate;
 class Objektart;
 class Version;
 struct ProfilIntern;
-struct ProfilPruefer;
+struct ProfilZugriff;
 enum eKoordRefSys : int;
 
 class Profil : public VerdilObjekt {
     friend struct ProfilIntern;  // the file reader, the records and the checks
-    friend struct ProfilPruefer; // white-box access of the tests
+    friend struct ProfilZugriff; // the tests' access (tests/support)
 
 public:
     class ObjektartEnumerator;

@@ -31,7 +31,8 @@ public:
     static SpatialiteAusgabeKonverter* Erzeuge(SQLVerbindung* verbindung);
     // A writer of a new database at the path (see above); profilAnwenden makes
     // columns follow the profile's cardinalities. A file that cannot be made
-    // beside the target is reported and shows again when the writer writes.
+    // beside the target, or opened, is reported and shows again when the
+    // writer writes, which then writes nothing.
     static SpatialiteAusgabeKonverter* Erzeuge(Text const& pfad, bool profilAnwenden);
 
     // "SpatialiteAusgabeKonverter".
@@ -81,6 +82,11 @@ private:
     // After a write: the new database takes the target's place when the write
     // succeeded; false (after its report) when that failed.
     bool Abschliessen(bool erfolg);
+    // A writer of a file name whose database could not be made or opened: the
+    // reason is reported again, with the closing text; true then. The file is
+    // not tried again, which would hide the first failure behind that of a
+    // half-made file.
+    bool MeldeOeffnungsfehler(char const* schluss);
 
     Liste<Text> m_Beschreibung;
     Text m_strDateiname;
@@ -96,6 +102,8 @@ private:
     // takes the target's place (empty once it has).
     Text m_strZiel;
     Text m_strNeueDatei;
+    // Why the file-name factory's database did not open; empty when it did.
+    Text m_strOeffnungsfehler;
 };
 
 } // namespace Verdil

@@ -27,8 +27,9 @@ public:
     // A reader on the caller's connection, which it does not own.
     static SpatialiteEingabeKonverter* Erzeuge(SQLVerbindung* verbindung);
     // A reader on a new connection to the database file, which it owns; the
-    // connection is stored whether or not it opened (a file that is no
-    // database leaves it unopened).
+    // connection is stored whether or not it opened (a missing file, or one
+    // that is no database, leaves it unopened). The file is opened read-only:
+    // reading changes nothing in it.
     static SpatialiteEingabeKonverter* Erzeuge(Text const& datei);
 
     // Every member is copied, the connection and its ownership mark with them:
@@ -41,10 +42,11 @@ public:
     Text GibKlassenname() const override;
 
     // The dataset of the database (the filters are not consulted), or null
-    // without a connection, for a database it cannot connect to or of unknown
-    // version, and after a processor fault; a new empty dataset of the version
-    // when nothing could be read or the load was cancelled. Kernel exceptions
-    // are reported, not thrown.
+    // without a connection, for a file it could not open (missing, no
+    // database), a database it cannot connect to or of unknown version, and
+    // after a processor fault; a new empty dataset of the version when nothing
+    // could be read or the load was cancelled. Kernel exceptions are reported,
+    // not thrown; GibLadefehler says why a load failed.
     Datenbestand* Lade(Objektartfilter const* auslassen, Objektartfilter const* symbolisch) override;
     // The settings are stored for the caller; loading does not consult them.
     void TransportiereErweiterungen(bool an) override { m_bErweiterungen = an; }

@@ -23,7 +23,6 @@ class XMLAdapter;
 class Transaktion : public VerdilObjekt {
     friend class Fachobjekt;
     friend class Datenbestand;
-    friend struct TransaktionPruefer; // white-box access of the tests
 
 public:
     // One record; it owns its copy of the value.

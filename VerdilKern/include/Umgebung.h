@@ -55,7 +55,7 @@ enum eFbVersion : int;
 class Umgebung : public VerdilObjekt {
     friend class ServiceContainer;
     friend struct UmgebungIntern;  // the environment's own units
-    friend struct UmgebungPruefer; // white-box access of the environment's tests
+    friend struct UmgebungZugriff; // the tests' access (tests/support)
     // Readers and writers that turn srsName texts into codes and back.
     friend class XMLAdapter;
     friend class XMLEingabeKonverter;

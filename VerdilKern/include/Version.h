@@ -23,7 +23,7 @@ enum eModellierung : int;
 class Version : public VerdilObjekt {
     friend class Objektart;       // embeds its version
     friend class SchemaDBAdapter; // makes the known versions
-    friend struct SchemaPruefer;  // white-box access of the catalogue's tests
+    friend struct VersionZugriff; // the tests' access (tests/support)
     // Hold the empty version (all numbers 0, no model) until one is set.
     friend class XMLAdapter;
     friend class EingabeKonverter;

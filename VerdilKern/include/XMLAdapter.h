@@ -85,7 +85,7 @@ class XMLAdapter : public VerdilObjekt {
     friend class Umgebung;
     friend class XMLCreateRequest;           // the reader's worker tasks
     friend class XMLInitRequest;
-    friend struct XMLAdapterPruefer;         // white-box access of the tests
+    friend struct XMLAdapterZugriff;         // the tests' access (tests/support)
     friend void RegistriereAdapterdienste(); // the environment fills the vocabulary
 
 public:

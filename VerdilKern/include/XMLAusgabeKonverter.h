@@ -47,7 +47,7 @@ class Menge;
 class XMLAusgabeKonverter : public AusgabeKonverter {
     friend class XMLAdapter;             // makes the writer over itself
     friend class XMLAusgabeGenerator;    // drives head, members and end piece by piece
-    friend struct XMLAusgabePruefer;     // white-box access of the tests
+    friend struct XMLAusgabeKonverterZugriff; // the tests' access (tests/support)
 
 public:
     // A new writer onto the channel (not owned; null is accepted and makes

@@ -55,8 +55,7 @@ class XMLEingabeKonverter : public EingabeKonverter {
     friend class Metadaten;  // takes the header over
     friend class XMLCreateRequest;
     friend class XMLInitRequest;
-    friend struct XMLEingabeKonverterPruefer;
-    friend struct LokaleIdsPruefer;           // the identifier scan alone, for its tests and benchmark
+    friend struct XMLEingabeKonverterZugriff; // the tests' access (tests/support)
 
 public:
     // A new reader with a new adapter over the input (null accepted: the header
@@ -105,10 +104,9 @@ public:
     Text GibElementname(eElementtyp art) const;
     void InitialisiereElementnamen();
 
-    // Why the last load did not read the whole document (a toolkit error, an
-    // error inside the passes, a missing profile, a cancel); empty after a load
-    // that read everything.
-    Text GibLadefehler() const { return m_strLadefehler; }
+    // GibLadefehler (EingabeKonverter) says why the last load did not read the
+    // whole document: a toolkit error, an error inside the passes, a missing
+    // profile, a cancel.
     bool IstAbgebrochen() const { return m_bAbgebrochen; }
 
 protected:
@@ -383,7 +381,6 @@ protected:
     Objektartfilter const* m_pFilterSymbol;
     // The first toolkit failure of the passes; why the last load failed.
     Text m_strFehlergrund;
-    Text m_strLadefehler;
     double m_dFortschritt; // the progress accumulator of the passes
     // The hits pass 1's walks found for pass 2 (reader/Idsammler.h); only
     // during one load.

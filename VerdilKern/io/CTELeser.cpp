@@ -135,6 +135,13 @@ public:
         m_Bits[wort] |= bit;
         return true;
     }
+    bool Enthaelt(int n) const
+    {
+        auto const wort = static_cast<std::size_t>(static_cast<unsigned int>(n)) / 64;
+        if (n >= 0 && wort < m_Bits.size() && (m_Bits[wort] & (uint64_t{1} << (static_cast<unsigned int>(n) % 64))))
+            return true;
+        return !m_Menge.empty() && m_Menge.count(n) != 0;
+    }
 
 private:
     // Words beyond one a number read, so that a file's first numbers need no set.
@@ -667,10 +674,19 @@ void CTELeser::LadenIntern(Datenbestand* bestand)
         m_nDurchgang = 0;
         Status(Text(M::kPraefixDurchgang));
         m_bKompaktPunkt = false;
+        // The numbers of the other records so far: a record of this pass
+        // whose number an earlier one of them has makes nothing here; the
+        // creation pass reports it.
+        Nummernbuch andere;
         bool const weiter = durchlaufe([&](int n, Text const& typname, Artstand& stand) {
             Objektart const* art = stand.art;
             m_bKompaktPunkt = false;
             if (art == nullptr || !(istBezugssystem(art->GibName()) || istExpressGeometrie(art))) {
+                andere.Neu(n);
+                m_Tok.ReadUpTo(";");
+                return;
+            }
+            if (andere.Enthaelt(n)) {
                 m_Tok.ReadUpTo(";");
                 return;
             }
@@ -705,11 +721,14 @@ void CTELeser::LadenIntern(Datenbestand* bestand)
 
     // ------------------------------------------------------------- creation pass
     m_nDurchgang = 1;
-    // The numbers of the records that made an object or a coordinate.
+    // The numbers of the records that made an object or a coordinate, and
+    // which records in their order did: the filling pass reads those alone.
     Nummernbuch nummern;
+    std::vector<bool> behalten;
     if (!zaehlen)
         Status(Text(durchgaenge == 3 ? M::kZweiter : M::kErster) + Text(M::kAnlegen));
     bool const weiter = durchlaufe([&](int n, Text const& typname, Artstand& stand) {
+        behalten.push_back(false);
         Objektart const* art = stand.art;
         if (Zaehle(stand, typname, art, true) || zaehlen) {
             m_Tok.ReadUpTo(";");
@@ -731,12 +750,16 @@ void CTELeser::LadenIntern(Datenbestand* bestand)
         SetzeKlasse(typname);
         Koordinate* koordinate = nullptr;
         Fachobjekt* objekt = nullptr;
+        // The object was made by the prefix pass, for this record or an
+        // earlier one of its number.
+        bool gefunden = false;
         if (m_bKompakt && stand.lage) {
             koordinate =
                 Koordinate::Erzeuge(0.0, 0.0, Koordinate::kOhneHoehe, krs_undefiniert, krs_undefiniert);
         } else {
             if (stand.bezugssystem || (m_bExpressGeometrie && stand.geometrie && !stand.lage)) {
                 objekt = dynamic_cast<Fachobjekt*>(FindeObjekt(n, artname, false));
+                gefunden = objekt != nullptr;
                 if (objekt != nullptr)
                     registrieren = false;
                 else
@@ -763,9 +786,19 @@ void CTELeser::LadenIntern(Datenbestand* bestand)
             m_Tok.ReadUpTo(";");
             return;
         }
-        // The filling pass reads the first record of a number only.
-        if (!nummern.Neu(n))
+        // Only the first record of a number is read: a later one is left out
+        // with what it made, so that a reference to the number finds one
+        // object.
+        if (!nummern.Neu(n)) {
             mehrfach(M::kNummerMehrfach);
+            if (koordinate != nullptr)
+                koordinate->Vernichte();
+            else if (!gefunden)
+                objekt->Vernichte();
+            m_Tok.ReadUpTo(";");
+            return;
+        }
+        behalten.back() = true;
         if (registrieren) {
             if (koordinate != nullptr)
                 m_Entitaeten[n].koordinate = koordinate;
@@ -799,12 +832,14 @@ void CTELeser::LadenIntern(Datenbestand* bestand)
             kopfFehler();
             return;
         }
-        // Each record number is read once: a later record of the same number
-        // was reported as a duplicate and must not overwrite the first.
-        Nummernbuch gelesen;
+        // The records the creation pass kept, each number's first: a later
+        // record of a number was reported and must not fill the first's object.
+        std::size_t satz = 0;
         angelegt.Ordne();
         bool const gefuellt = durchlaufe([&](int n, Text const& typname, Artstand& stand) {
-            if (!gelesen.Neu(n)) {
+            bool const behalte = satz < behalten.size() && behalten[satz];
+            ++satz;
+            if (!behalte) {
                 m_Tok.ReadUpTo(";");
                 return;
             }

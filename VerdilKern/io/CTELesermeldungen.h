@@ -99,8 +99,8 @@ inline constexpr char kKeineRaute[] = "Einführendes # nicht gefunden";
 inline constexpr char kKeinGleich[] = "'='-Zeichen nicht gefunden";
 inline constexpr char kKeinName[] = "Es wurde kein Entity-Name gefunden.";
 inline constexpr char kMehrfach[] = "Entity kommt mehrfach vor.";
-// A record of an ordinary type whose number an earlier record has: both make
-// their objects, the later one stays empty.
+// A record whose number an earlier record of another type has: the later one
+// makes nothing and is not read.
 inline constexpr char kNummerMehrfach[] =
     "Die Entity-Nummer kommt mehrfach vor; gelesen wird nur der erste Satz mit dieser Nummer.";
 // After a report of a record: + the line it stands in.

@@ -63,6 +63,7 @@ EingabeKonverter& EingabeKonverter::operator=(EingabeKonverter const& andere)
     m_bVerschmelzen = andere.m_bVerschmelzen;
     m_bProfilPruefen = andere.m_bProfilPruefen;
     m_bTransformieren = andere.m_bTransformieren;
+    m_strLadefehler = andere.m_strLadefehler;
     return *this;
 }
 

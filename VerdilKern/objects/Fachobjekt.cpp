@@ -25,9 +25,9 @@ namespace Verdil {
 
 using namespace Objektmeldung;
 
-AnyType* Fachobjekt::m_pNullValue = nullptr;
-unsigned int Fachobjekt::m_nWertVector = 0;
-unsigned int Fachobjekt::m_nWertResize = 0;
+std::atomic<AnyType*> Fachobjekt::m_pNullValue{nullptr};
+std::atomic<unsigned int> Fachobjekt::m_nWertVector{0};
+std::atomic<unsigned int> Fachobjekt::m_nWertResize{0};
 
 namespace {
 
@@ -175,7 +175,8 @@ Fachobjekt::Fachobjekt(Objektart const* art) : VerdilObjekt(), m_pObjektart(art)
     // once, before the store has the object: no other thread reads them yet,
     // and the registration reads none of them.
     static_assert((kVerwaltet & kOhneAenderung) == kVerwaltet && (kNeu & kOhneAenderung) == 0);
-    m_nFlaggen = static_cast<uint16_t>(m_nFlaggen | kVerwaltet | kNeu | kVeraendert);
+    m_nFlaggen.store(static_cast<uint16_t>(m_nFlaggen.load(std::memory_order_relaxed) | kVerwaltet | kNeu | kVeraendert),
+                     std::memory_order_relaxed);
     PasIdentifizierer handle;
     handle.SetzeWert(m_nPasNummer);
     handle.Referenziere(this, true);
@@ -321,10 +322,10 @@ bool Fachobjekt::AendereFlagge(uint16_t maske, bool an) const
     if (an && vorher)
         return true;
     if (an && !vorher) {
-        uint16_t const alt = __atomic_fetch_or(&m_nFlaggen, maske, __ATOMIC_RELAXED);
+        uint16_t const alt = m_nFlaggen.fetch_or(maske, std::memory_order_relaxed);
         vorher = (alt & maske) == maske;
     } else if (!an && vorher) {
-        __atomic_fetch_and(&m_nFlaggen, static_cast<uint16_t>(~maske), __ATOMIC_RELAXED);
+        m_nFlaggen.fetch_and(static_cast<uint16_t>(~maske), std::memory_order_relaxed);
     }
     if (an != vorher && (maske & kOhneAenderung) == 0)
         SetzeFlagge(kVeraendert, true);
@@ -408,12 +409,12 @@ unsigned int Fachobjekt::GibSpeicherplatz() const
 
 unsigned int Fachobjekt::GibWertVektoren()
 {
-    return __atomic_load_n(&m_nWertVector, __ATOMIC_RELAXED);
+    return m_nWertVector.load(std::memory_order_relaxed);
 }
 
 unsigned int Fachobjekt::GibWertKopien()
 {
-    return __atomic_load_n(&m_nWertResize, __ATOMIC_RELAXED);
+    return m_nWertResize.load(std::memory_order_relaxed);
 }
 
 void Fachobjekt::Finalisiere()

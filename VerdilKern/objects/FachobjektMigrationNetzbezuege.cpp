@@ -193,7 +193,9 @@ Eigenschaft const* Fachobjekt::Migrationsschritt::Sonderfall::Zeitraeume()
 }
 
 // Cases 40 and 42: the point's station values go onto the target object with
-// the suffix of the point's end. An empty reference has nothing to carry.
+// the suffix of the point's end, each in the element type the target object
+// has for it (the point's block number is a text, the stretch's a number). An
+// empty reference has nothing to carry.
 Eigenschaft const* Fachobjekt::Migrationsschritt::Sonderfall::Stationen(Punktart const& art)
 {
     Fachobjekt* punkt = Erstes(&m_Wert);
@@ -202,9 +204,10 @@ Eigenschaft const* Fachobjekt::Migrationsschritt::Sonderfall::Stationen(Punktart
     FixMe halt(punkt);
     char const* const endung = Erster(art.beginn) ? N::kVon : N::kBis;
     for (char const* name : {N::kStation, N::kKilometrierung, N::kBlocknummer}) {
-        double station = 0.0;
-        if (Lies(punkt, Text(name), station))
-            Belege<double>(&m_Ziel, Text(name) + endung, station);
+        unsigned int index = 0;
+        Eigenschaft const* quelle = punkt->GibObjektart()->FindeEigenschaft(Text(name), index);
+        if (AnyType const* wert = quelle ? punkt->Gib(quelle) : nullptr; Belegt(wert))
+            Trage(&m_Ziel, Text(name) + endung, *wert, quelle);
         if (!art.auchKilometrierung)
             break;
     }
@@ -247,13 +250,16 @@ Eigenschaft const* Fachobjekt::Migrationsschritt::Sonderfall::Punkte(Punktart co
     }
     if (punkt && Ist(typ_double)) {
         FixMe halt(punkt);
-        double const station = m_Wert.GibAnfangswert<double>();
-        if (starts_with(m_Name1, Text(N::kStation)))
-            Belege<double>(punkt, N::kStation, station);
-        else if (art.auchKilometrierung && starts_with(m_Name1, Text(N::kKilometrierung)))
-            Belege<double>(punkt, N::kKilometrierung, station);
-        else if (art.auchKilometrierung && starts_with(m_Name1, Text(N::kBlocknummer)))
-            Belege<double>(punkt, N::kBlocknummer, station);
+        // The point's block number is a text: the stretch's number goes in as
+        // its decimal form.
+        for (char const* name : {N::kStation, N::kKilometrierung, N::kBlocknummer}) {
+            if (starts_with(m_Name1, Text(name))) {
+                Trage(punkt, Text(name), m_Wert, Quelleigenschaft(m_Name1));
+                break;
+            }
+            if (!art.auchKilometrierung)
+                break;
+        }
     }
     return Erledigt();
 }

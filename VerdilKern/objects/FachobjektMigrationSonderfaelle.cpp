@@ -8,13 +8,16 @@
 #include "AlsText.h"
 #include "AnyEnumerator.h"
 #include "AnyType.h"
+#include "Aufzaehlungstexte.h"
 #include "AusnahmeBehaelter.h"
 #include "Ausnahme.h"
 #include "Datenbestand.h"
 #include "Eigenschaft.h"
 #include "ObjektFreigabe.h"
 #include "Objektart.h"
+#include "Umgebung.h"
 #include "Version.h"
+#include "base/Zahlform.h"
 #include "objects/Koordinatennamen.h"
 #include "objects/Migrationsdienste.h"
 #include "objects/Migrationsmeldungen.h"
@@ -29,6 +32,7 @@
 namespace Verdil {
 
 namespace K = Koordinatenname;
+namespace M = Migrationsmeldung;
 namespace N = Migrationsname;
 
 namespace {
@@ -166,7 +170,8 @@ Eigenschaft const* Fachobjekt::SonderbehandlungMigration(Fachobjekt* zielobjekt,
                                                          Text const& name2, AnyType& wert,
                                                          bool& uebernehmen) const
 {
-    return Migrationsschritt::Sonderfall::Fuehre(*this, zielobjekt, name1, name2, wert, uebernehmen, true);
+    return Migrationsschritt::Sonderfall::Fuehre(*this, zielobjekt, name1, name2, wert, uebernehmen, true,
+                                                 nullptr);
 }
 
 Eigenschaft const* Fachobjekt::Migrationsschritt::Sonderbehandlung(Text const& name1, Text const& name2,
@@ -174,19 +179,20 @@ Eigenschaft const* Fachobjekt::Migrationsschritt::Sonderbehandlung(Text const& n
 {
     // The cases that make objects once per target object make them in the
     // call that carries relations.
-    return Sonderfall::Fuehre(m_Quelle, m_pZielobjekt, name1, name2, wert, uebernehmen, m_bPhase2);
+    return Sonderfall::Fuehre(m_Quelle, m_pZielobjekt, name1, name2, wert, uebernehmen, m_bPhase2, &m_Gemeldet);
 }
 
 Eigenschaft const* Fachobjekt::Migrationsschritt::Sonderfall::Fuehre(Fachobjekt const& quelle,
                                                                      Fachobjekt* ziel, Text const& name1,
                                                                      Text const& name2, AnyType& wert,
-                                                                     bool& uebernehmen, bool relationen)
+                                                                     bool& uebernehmen, bool relationen,
+                                                                     Menge<Text>* gemeldet)
 {
     uebernehmen = true;
     if (!ziel || !KommtInFrage(name1, name2))
         return nullptr;
     FixMe halt(ziel);
-    Sonderfall fall(quelle, *ziel, name1, name2, wert, uebernehmen, relationen);
+    Sonderfall fall(quelle, *ziel, name1, name2, wert, uebernehmen, relationen, gemeldet);
     return fall.Entscheide();
 }
 
@@ -465,6 +471,61 @@ void Fachobjekt::Migrationsschritt::Sonderfall::Belege(Fachobjekt* objekt, Text 
         geschrieben = &gewandelt;
     }
     objekt->Setze(eigenschaft, index, eigenschaft->GibName(), *geschrieben, true, false, false);
+}
+
+void Fachobjekt::Migrationsschritt::Sonderfall::Trage(Fachobjekt* objekt, Text const& name, AnyType const& wert,
+                                                      Eigenschaft const* quelle)
+{
+    if (!objekt || wert.IstUnbelegt())
+        return;
+    unsigned int index = 0;
+    Eigenschaft const* ziel = objekt->GibObjektart()->FindeEigenschaft(name, index);
+    eTyp const s = wert.GibTyp();
+    eTyp const t = ziel ? ziel->GibTyp() : s;
+    if (t == s || wert.IstMehrwertig()) {
+        Belege(objekt, name, wert);
+        return;
+    }
+    AnyType gewandelt;
+    // As the conversion of values: a text that does not read as a number, or
+    // a number with no decimal form, warns.
+    eMeldTyp schwere = mt_info;
+    if (s == typ_double && t == typ_string) {
+        schwere = mt_warnung;
+        std::string const text = Zahlform::Dezimal(wert.GibAnfangswert<double>());
+        if (!text.empty())
+            gewandelt.Setze<Text>(Text(text.c_str()));
+    } else if (s == typ_string && t == typ_double) {
+        schwere = mt_warnung;
+        double zahl = 0.0;
+        if (Migrationsdienste::LiesAusText(wert.GibAnfangswert<Text>(), zahl))
+            gewandelt.Setze<double>(zahl);
+    }
+    if (!gewandelt.IstUnbelegt()) {
+        Belege(objekt, name, gewandelt);
+        return;
+    }
+    Text herkunft = quelle ? quelle->GibName() : name;
+    if (quelle && quelle->GibHerkunft())
+        herkunft = quelle->GibHerkunft()->GibName() + Text(M::kDoppelpunkt) + herkunft;
+    Melde(M::kDieEigenschaft + herkunft + M::kZuAttributDesTyps + AlsText(t, ziel->GibAggregation()) +
+              M::kQInVersion + objekt->GibVersion()->GibText(false) + M::kUndKannNichtVomTyp +
+              AlsText(s, wert.GibAggregation()) + M::kQGewandeltWerden,
+          schwere);
+}
+
+Eigenschaft const* Fachobjekt::Migrationsschritt::Sonderfall::Quelleigenschaft(Text const& name) const
+{
+    unsigned int index = 0;
+    return m_Quelle.GibObjektart()->FindeEigenschaft(name, index);
+}
+
+void Fachobjekt::Migrationsschritt::Sonderfall::Melde(Text const& text, eMeldTyp schwere) const
+{
+    if (m_pGemeldet)
+        Migrationsdienste::MeldeEinmal(*m_pGemeldet, text, schwere);
+    else
+        Umgebung::Melde(-1, text, schwere, pt_meldungen);
 }
 
 void Fachobjekt::Migrationsschritt::Sonderfall::BelegeEigene(Fachobjekt* eintrag, AnyType const& schluessel,

@@ -223,7 +223,7 @@ void Fachobjekt::Migrationsschritt::WandleAnderenTyp(Eigenschaft const* quelle, 
     };
     auto ausText = [&](auto zahl, eMeldTyp fehlschwere) {
         schwere = fehlschwere;
-        if ((gelungen = Fachobjekt::WandleAusText(wert.Gib<Text>(), zahl, fehler)))
+        if ((gelungen = Migrationsdienste::LiesAusText(wert.Gib<Text>(), zahl)))
             neu.w.Setze<decltype(zahl)>(zahl);
     };
     switch (s) {

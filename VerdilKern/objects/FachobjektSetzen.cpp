@@ -391,7 +391,7 @@ inline void Fachobjekt::MerkeGeschrieben(Eigenschaft const* definition, unsigned
         return;
     // One look at the flag word for both: mostly both stand already, as an
     // object is written many times.
-    uint16_t const flaggen = __atomic_load_n(&m_nFlaggen, __ATOMIC_RELAXED);
+    uint16_t const flaggen = m_nFlaggen.load(std::memory_order_relaxed);
     if ((flaggen & (kVeraendert | kGeaendert)) != (kVeraendert | kGeaendert))
         Partnerschreiben::MerkeVeraendert(*this, (flaggen & kVeraendert) == kVeraendert);
 }
@@ -400,7 +400,7 @@ void Fachobjekt::Partnerschreiben::MerkeVeraendert(Fachobjekt& objekt, bool scho
 {
     // Both marks in one step: SetzeGeaendertExport and SetzeFlagge(kVeraendert)
     // leave no more than that.
-    __atomic_fetch_or(&objekt.m_nFlaggen, static_cast<uint16_t>(kGeaendert | kVeraendert), __ATOMIC_RELAXED);
+    objekt.m_nFlaggen.fetch_or(static_cast<uint16_t>(kGeaendert | kVeraendert), std::memory_order_relaxed);
     // The page store learns of the change when the object first differs from
     // its copy in the object file (after it was made or read back); until the
     // store writes it again it knows.
@@ -410,7 +410,7 @@ void Fachobjekt::Partnerschreiben::MerkeVeraendert(Fachobjekt& objekt, bool scho
 
 void Fachobjekt::MerkeGeaendert()
 {
-    uint16_t const flaggen = __atomic_load_n(&m_nFlaggen, __ATOMIC_RELAXED);
+    uint16_t const flaggen = m_nFlaggen.load(std::memory_order_relaxed);
     Partnerschreiben::MerkeVeraendert(*this, (flaggen & kVeraendert) == kVeraendert);
 }
 
@@ -838,7 +838,7 @@ bool Fachobjekt::SetzeGelesen(Eigenschaft const* definition, unsigned int index,
     // marks and the compaction checked in place. Nothing up to here reads the
     // pins SchreibeGelesen holds around its write; BeendeFolgesatz holds them.
     satz.m_Wert.Schuetze(true);
-    uint16_t const flaggen = __atomic_load_n(&m_nFlaggen, __ATOMIC_RELAXED);
+    uint16_t const flaggen = m_nFlaggen.load(std::memory_order_relaxed);
     bool const ohneMarken = (flaggen & (kVeraendert | kGeaendert)) != (kVeraendert | kGeaendert);
     if ((definition->m_eImplizit == imp_schema && ohneMarken) ||
         (definition->m_bKompakteGeometrie && !definition->m_bInvers))

@@ -84,7 +84,7 @@ unsigned int Fachobjekt::GibWert(Eigenschaft const* definition, unsigned int ind
             o.m_nWerte = anzahl;
             o.m_nBelegtBis = 1;
             // Workers filling objects of their own count without the value section.
-            __atomic_fetch_add(&m_nWertVector, 1u, __ATOMIC_RELAXED);
+            m_nWertVector.fetch_add(1u, std::memory_order_relaxed);
             angelegt = true;
             return 0;
         }
@@ -219,7 +219,7 @@ void Fachobjekt::ReserviereWerte(unsigned int anzahl)
         m_pWerte = Wertvektoren::Hole(anzahl);
         m_nWerte = anzahl;
         m_nBelegtBis = kGeordnet;
-        __atomic_fetch_add(&m_nWertVector, 1u, __ATOMIC_RELAXED);
+        m_nWertVector.fetch_add(1u, std::memory_order_relaxed);
         return;
     }
     VergroessereWerte(anzahl);
@@ -239,7 +239,7 @@ void Fachobjekt::VergroessereWerte(unsigned int neu)
         ziel.m_nIndex = quelle.m_nIndex;
         ziel.m_cZustand = quelle.m_cZustand;
     }
-    __atomic_fetch_add(&m_nWertResize, 1u, __ATOMIC_RELAXED);
+    m_nWertResize.fetch_add(1u, std::memory_order_relaxed);
     Wertvektoren::Gib(m_pWerte, alt);
     m_pWerte = vektor;
     m_nWerte = neu;
@@ -664,11 +664,11 @@ std::vector<AnyType*>& AusgemusterteNullwerte()
 
 AnyType const* Fachobjekt::GibNullwert()
 {
-    AnyType* wert = __atomic_load_n(&m_pNullValue, __ATOMIC_ACQUIRE);
+    AnyType* wert = m_pNullValue.load(std::memory_order_acquire);
     if (wert != nullptr && wert->GibTyp() == typ_leer)
         return wert;
     Sync::RegionLock sperre(&FachobjektExclusive());
-    wert = __atomic_load_n(&m_pNullValue, __ATOMIC_ACQUIRE);
+    wert = m_pNullValue.load(std::memory_order_acquire);
     if (wert != nullptr && wert->GibTyp() == typ_leer)
         return wert;
     if (wert != nullptr)
@@ -677,7 +677,7 @@ AnyType const* Fachobjekt::GibNullwert()
         Umgebung::Finalisierer(&FinalisiereFachobjekte);
     AnyType* neu = AnyType::Erzeuge();
     neu->Schuetze(true);
-    __atomic_store_n(&m_pNullValue, neu, __ATOMIC_RELEASE);
+    m_pNullValue.store(neu, std::memory_order_release);
     return neu;
 }
 
@@ -687,7 +687,7 @@ void Fachobjekt::GibNullwerteFrei()
         wert->Schuetze(false);
         wert->Vernichte();
     };
-    if (AnyType* wert = __atomic_exchange_n(&m_pNullValue, nullptr, __ATOMIC_ACQ_REL))
+    if (AnyType* wert = m_pNullValue.exchange(nullptr, std::memory_order_acq_rel))
         gibFrei(wert);
     for (AnyType* wert : AusgemusterteNullwerte())
         gibFrei(wert);

@@ -20,6 +20,7 @@
 #include "objects/Migrationsmeldungen.h"
 #include "platform/LebendeObjekte.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -32,6 +33,22 @@ namespace {
 struct Vernichter {
     void operator()(VerdilObjekt* objekt) const { objekt->Vernichte(); }
 };
+
+template <class T>
+bool AusText(Text const& text, T& wert)
+{
+    // The blanks a formatted stream extraction skips in the classic locale.
+    char const* const anfang = text.c_str();
+    bool const leer = std::all_of(anfang, anfang + text.size(), [](char c) {
+        return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+    });
+    if (leer) {
+        wert = T{};
+        return true;
+    }
+    Text fehler;
+    return Fachobjekt::WandleAusText(text, wert, fehler);
+}
 
 } // namespace
 
@@ -61,6 +78,31 @@ void Migrationsdienste::MeldeEinmal(Menge<Text>& gemeldet, Text const& text, eMe
 {
     if (gemeldet.FuegeHinzu(text))
         Umgebung::Melde(-1, text, schwere, pt_meldungen);
+}
+
+bool Migrationsdienste::LiesAusText(Text const& text, int& wert)
+{
+    return AusText(text, wert);
+}
+
+bool Migrationsdienste::LiesAusText(Text const& text, float& wert)
+{
+    return AusText(text, wert);
+}
+
+bool Migrationsdienste::LiesAusText(Text const& text, double& wert)
+{
+    return AusText(text, wert);
+}
+
+bool Migrationsdienste::LiesAusText(Text const& text, unsigned long long& wert)
+{
+    return AusText(text, wert);
+}
+
+bool Migrationsdienste::LiesAusText(Text const& text, bool& wert)
+{
+    return AusText(text, wert);
 }
 
 bool Migrationsdienste::IstVersion(Version const& version, int haupt, int unter)

@@ -41,6 +41,17 @@ struct Migrationsdienste {
     // in this run (the run's set then holds it).
     VERDIL_EXPORT static void MeldeEinmal(Menge<Text>& gemeldet, Text const& text, eMeldTyp schwere = mt_info);
 
+    // A text read as a number or truth value where a value changes its element
+    // type: as Fachobjekt::WandleAusText, except that a text that is empty or
+    // holds only blanks reads as 0 (false). The kernel's own setters refuse such
+    // a text; a migrated value that was left empty is carried as the zero of
+    // its new type.
+    static bool LiesAusText(Text const& text, int& wert);
+    static bool LiesAusText(Text const& text, float& wert);
+    static bool LiesAusText(Text const& text, double& wert);
+    static bool LiesAusText(Text const& text, unsigned long long& wert);
+    static bool LiesAusText(Text const& text, bool& wert);
+
     // The version is major.minor of the standard's model, development 0.
     VERDIL_EXPORT static bool IstVersion(Version const& version, int haupt, int unter);
     // The version lies before major.minor of the standard's model in the chain.

@@ -19,6 +19,7 @@
 // target dataset.
 
 #include "AnyType.h"
+#include "AufzaehlungenBasis.h"
 #include "Datenbestand.h"
 #include "Eigenschaft.h"
 #include "Fachobjekt.h"
@@ -32,23 +33,26 @@ namespace Verdil {
 
 struct Fachobjekt::Migrationsschritt::Sonderfall {
     // relationen: the call carries relations (the phase-2 bit), or is not part
-    // of a phased run.
+    // of a phased run. gemeldet: the run's set of reported texts, null for a
+    // call outside a run.
     Sonderfall(Fachobjekt const& quelle, Fachobjekt& ziel, Text const& name1, Text const& name2,
-               AnyType& wert, bool& uebernehmen, bool relationen)
+               AnyType& wert, bool& uebernehmen, bool relationen, Menge<Text>* gemeldet)
         : m_Quelle(quelle),
           m_Ziel(ziel),
           m_Name1(name1),
           m_Name2(name2),
           m_Wert(wert),
           m_bUebernehmen(uebernehmen),
-          m_bRelationen(relationen)
+          m_bRelationen(relationen),
+          m_pGemeldet(gemeldet)
     {
     }
 
     // The whole call: uebernehmen is set to true first; null for a null target
     // object and when no case applies, else P.
     static Eigenschaft const* Fuehre(Fachobjekt const& quelle, Fachobjekt* ziel, Text const& name1,
-                                     Text const& name2, AnyType& wert, bool& uebernehmen, bool relationen);
+                                     Text const& name2, AnyType& wert, bool& uebernehmen, bool relationen,
+                                     Menge<Text>* gemeldet);
     // P, then the cases in their order; null when no case applies.
     Eigenschaft const* Entscheide();
     // Whether any case tests a pair like this one: most pairs that reach the
@@ -62,6 +66,7 @@ struct Fachobjekt::Migrationsschritt::Sonderfall {
     AnyType& m_Wert;
     bool& m_bUebernehmen;
     bool const m_bRelationen;
+    Menge<Text>* const m_pGemeldet;
     Eigenschaft const* m_pP = nullptr;
     // P is "Funktion" of "Funktion_des_Astes", found by the lookup of its own.
     bool m_bFunktion = false;
@@ -219,6 +224,16 @@ struct Fachobjekt::Migrationsschritt::Sonderfall {
     {
         Belege(objekt, Text(name), wert);
     }
+    // Writes the value of the source property quelle (of another object, or
+    // the source object's) on the object in the element type of its property:
+    // a number into a text as its plain decimal form, a text into a number or
+    // truth value as the migration reads one. A value that cannot be carried
+    // is reported as the conversion of values reports it and left out.
+    void Trage(Fachobjekt* objekt, Text const& name, AnyType const& wert, Eigenschaft const* quelle);
+    // The source object's property of the name, or null.
+    Eigenschaft const* Quelleigenschaft(Text const& name) const;
+    // Reports the text once per run; outside a run every time.
+    void Melde(Text const& text, eMeldTyp schwere) const;
     // The entry's own key and long text (a new entry's, key first).
     static void BelegeEigene(Fachobjekt* eintrag, AnyType const& schluessel, Text const& langtext);
     // The fixed "Kennung" and "Langtext".

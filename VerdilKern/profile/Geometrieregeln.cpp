@@ -181,13 +181,12 @@ void BezugPunkt(Fachobjekt* objekt, BoundingBox& box, Datum const& datum, Menge<
     }
     for (char const* relation : {kStelltPunktobjektDar, kBeginnVonLinienelement, kEndeVonLinienelement,
                                  kZwischenpunktVonKreisbogen, kStuetzpunktInSpline})
-        if (objekt->HatEigenschaft(Text(relation)))
-            FolgeMenge(objekt, relation, box, datum, besucht);
+        FolgeMenge(objekt, relation, box, datum, besucht);
 }
 
 Geometrie* OrdneLinien(Fachobjekt const* objekt, char const* relation, Datum const& datum)
 {
-    AnyType const* elemente = Regelwerte::LiesFalls(objekt, relation);
+    AnyType const* elemente = Regelwerte::Lies(objekt, relation);
     if (!Regelwerte::SindGeordneteBezuege(elemente))
         return nullptr;
     Geometrie* ergebnis = nullptr;

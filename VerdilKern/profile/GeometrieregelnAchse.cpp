@@ -35,17 +35,21 @@ GeoPunkt Vektor(double winkel)
     return GeoPunkt(std::cos(winkel), std::sin(winkel), GeoPunkt::kOhneHoehe, krs_undefiniert, krs_undefiniert);
 }
 
-// The element type's code as text: the integer or text "Kennung", else "unbekannt".
+// The element type's code as text: the integer or text "Kennung", else
+// "unbekannt". A type without an integer or text identifier is not asked.
 Text Typcode(Fachobjekt const* typ)
 {
     FixMe fix(typ);
     Objektart const* art = typ->GibObjektart();
-    AnyType const* kennung = W::LiesFalls(typ, "Kennung");
+    bool const ganz = art->HatGanzzahlkennung();
+    if (!ganz && !art->HatTextkennung())
+        return Text("unbekannt");
+    AnyType const* kennung = W::Lies(typ, "Kennung");
     int zahl = 0;
     Text text;
-    if (art->HatGanzzahlkennung() && W::IstEineGanzzahl(kennung, zahl))
+    if (ganz && W::IstEineGanzzahl(kennung, zahl))
         return AlsText(zahl);
-    if (art->HatTextkennung() && W::IstEinText(kennung, text))
+    if (!ganz && W::IstEinText(kennung, text))
         return text;
     return Text("unbekannt");
 }
@@ -64,18 +68,18 @@ Text Anzahltext(AnyType const* wert)
 Geometrie* LinieAchselement(Fachobjekt const* objekt, Datum const*)
 {
     bool const freigabe = IstGeometriefreigabe(objekt);
-    AnyType const* typwert = W::LiesFalls(objekt, "Elementtyp");
+    AnyType const* typwert = W::Lies(objekt, "Elementtyp");
     if (!W::IstEinBezug(typwert) || W::ErstesObjekt(typwert) == nullptr) {
         objekt->Fehlermeldung(M::kGeoKeinAchselementTyp, M::kLinie);
         return nullptr;
     }
-    AnyType const* anfangswert = W::LiesFalls(objekt, "beginnt_bei_Achshauptpunkt");
+    AnyType const* anfangswert = W::Lies(objekt, "beginnt_bei_Achshauptpunkt");
     Fachobjekt* a = W::IstEinBezug(anfangswert) ? W::ErstesObjekt(anfangswert) : nullptr;
     if (a == nullptr) {
         objekt->Fehlermeldung(M::kGeoKeinStartachspunkt, M::kLinie, Anzahltext(anfangswert).c_str());
         return nullptr;
     }
-    AnyType const* endwert = W::LiesFalls(objekt, "endet_bei_Achshauptpunkt");
+    AnyType const* endwert = W::Lies(objekt, "endet_bei_Achshauptpunkt");
     Fachobjekt* e = W::IstEinBezug(endwert) ? W::ErstesObjekt(endwert) : nullptr;
     if (e == nullptr) {
         objekt->Fehlermeldung(M::kGeoKeinEndachspunkt, M::kLinie, Anzahltext(endwert).c_str());
@@ -238,7 +242,7 @@ Geometrie* LinieAchse(Fachobjekt const* objekt, Datum const* datum)
 Geometrie* LinieTrasse(Fachobjekt const* objekt, Datum const* datum)
 {
     bool const freigabe = IstGeometriefreigabe(objekt);
-    AnyType const* achsen = W::LiesFalls(objekt, "hat_Achse");
+    AnyType const* achsen = W::Lies(objekt, "hat_Achse");
     if (!W::SindBezuege(achsen)) {
         objekt->Fehlermeldung(M::kGeoKeineObjekte, M::kLinie, M::kAchsen);
         return nullptr;
@@ -261,7 +265,7 @@ Geometrie* LinieLaengsschnitt(Fachobjekt const* objekt, Datum const*)
 {
     bool const freigabe = IstGeometriefreigabe(objekt);
     auto sammle = [&](char const* relation, char const* leer) -> Eigen<GeoLinie> {
-        AnyType const* wert = W::LiesFalls(objekt, relation);
+        AnyType const* wert = W::Lies(objekt, relation);
         if (!W::SindBezuege(wert))
             return nullptr;
         Eigen<GeoLinie> linie(GeoLinie::Erzeuge());
@@ -295,7 +299,7 @@ Geometrie* LinieLaengsschnitt(Fachobjekt const* objekt, Datum const*)
 Geometrie* LinieLaengsschnittlinie(Fachobjekt const* objekt, Datum const*)
 {
     bool const freigabe = IstGeometriefreigabe(objekt);
-    AnyType const* koordinaten = W::LiesFalls(objekt, "hat_LS_Koor");
+    AnyType const* koordinaten = W::Lies(objekt, "hat_LS_Koor");
     if (!W::SindGeordneteBezuege(koordinaten)) {
         objekt->Fehlermeldung(M::kGeoKeineLSKoord, M::kLinie);
         return nullptr;
@@ -343,7 +347,7 @@ Geometrie* PunktLSKoor(Fachobjekt const* objekt, Datum const*)
 Geometrie* PunktKreuzungsplan(Fachobjekt const* objekt, Datum const*)
 {
     bool const freigabe = IstGeometriefreigabe(objekt);
-    AnyType const* wert = W::LiesFalls(objekt, "hat_Achshauptpunkt");
+    AnyType const* wert = W::Lies(objekt, "hat_Achshauptpunkt");
     Fachobjekt* hauptpunkt = W::IstEinBezug(wert) ? W::ErstesObjekt(wert) : nullptr;
     if (hauptpunkt == nullptr) {
         objekt->Fehlermeldung(M::kGeoKeineObjekte, M::kPunkt, M::kAchshauptpunkte);

@@ -104,7 +104,7 @@ GeoPunkt* ErzeugeDargestelltenPunkt(Fachobjekt const* objekt, Datum const&, AnyT
     bool const gegeben = wert != nullptr;
     bool const freigabe = !gegeben && IstGeometriefreigabe(objekt);
     if (!gegeben)
-        wert = W::LiesFalls(objekt, "dargestellt_von_Punkt");
+        wert = W::Lies(objekt, "dargestellt_von_Punkt");
     bool const bezuege = W::SindBezuege(wert);
     bool const koordinaten = W::SindKoordinaten(wert);
     if (!bezuege && !koordinaten) {
@@ -115,7 +115,7 @@ GeoPunkt* ErzeugeDargestelltenPunkt(Fachobjekt const* objekt, Datum const&, AnyT
     Eigen<GeoPunkt> ergebnis(GeoPunkt::Erzeuge());
     bool const referenz = Umgebung::m_bReferenzGeometrie;
     if (bezuege) {
-        for (Fachobjekt* p : W::Objekte(wert)) {
+        for (Fachobjekt* p : W::ObjekteNachNummer(wert)) {
             FixMe fixP(p);
             if (referenz) {
                 Menge<PasIdentifizierer> kennungen;
@@ -150,7 +150,7 @@ Geometrie* ErzeugeDargestellteLinie(Fachobjekt const* objekt, Datum const& datum
         return nullptr;
     bool const gegeben = wert != nullptr;
     if (!gegeben)
-        wert = W::LiesFalls(objekt, "dargestellt_von_Linie");
+        wert = W::Lies(objekt, "dargestellt_von_Linie");
     bool const brauchbar = W::SindBezuege(wert);
     if (!brauchbar)
         objekt->Fehlermeldung(M::kGeoLinieNichtVorhanden, M::kLinie);
@@ -185,17 +185,20 @@ GeoFlaeche* ErzeugeDargestellteFlaeche(Fachobjekt const* objekt, Datum const&, A
     bool const gegeben = wert != nullptr;
     bool const freigabe = !gegeben && IstGeometriefreigabe(objekt);
     if (!gegeben)
-        wert = W::LiesFalls(objekt, "dargestellt_von_Flaeche");
+        wert = W::Lies(objekt, "dargestellt_von_Flaeche");
     if (!W::SindBezuege(wert)) {
         objekt->Fehlermeldung(M::kGeoKeineGeometrie, M::kRegion, M::kAusFlaechen);
         return nullptr;
     }
-    std::vector<Fachobjekt*> const flaechen = W::Objekte(wert);
+    std::vector<Fachobjekt*> const flaechen = W::ObjekteNachNummer(wert);
     Eigen<GeoFlaeche> ergebnis(GeoFlaeche::Erzeuge());
     try {
         std::vector<Eigen<Geometrie>> innen;
         for (Fachobjekt* f : flaechen) {
             FixMe fixF(f);
+            // Asked only where the area's type has it: "komplexe_Flaeche", an
+            // area the relation may refer to, lacks it in the catalogue and
+            // gives its derived area instead.
             AnyType const* linien = W::LiesFalls(f, "beschrieben_durch_Linien");
             if (linien == nullptr || linien->GibTyp() != typ_fachobjekt || linien->IstGeordnet() ||
                 linien->GibAnzahl() < 2) {
@@ -203,9 +206,9 @@ GeoFlaeche* ErzeugeDargestellteFlaeche(Fachobjekt const* objekt, Datum const&, A
                     Ordne(*ergebnis, innen, Eigen<Geometrie>(g->Kopiere()));
                 continue;
             }
-            for (Fachobjekt* element : W::Objekte(linien)) {
+            for (Fachobjekt* element : W::ObjekteNachNummer(linien)) {
                 FixMe fixE(element);
-                AnyType const* linie = W::LiesFalls(element, "Linie");
+                AnyType const* linie = W::Lies(element, "Linie");
                 if (!W::IstEinBezug(linie))
                     continue;
                 Fachobjekt* li = W::ErstesObjekt(linie);
@@ -241,7 +244,7 @@ GeoVolumen* ErzeugeDargestelltesVolumen(Fachobjekt const* objekt, Datum const&, 
         return nullptr;
     bool const gegeben = wert != nullptr;
     if (!gegeben)
-        wert = W::LiesFalls(objekt, "dargestellt_von_Volumen");
+        wert = W::Lies(objekt, "dargestellt_von_Volumen");
     bool const brauchbar = W::SindBezuege(wert);
     if (!brauchbar)
         objekt->Fehlermeldung(M::kGeoVolumenNichtVorhanden, M::kVolumen);

@@ -40,7 +40,7 @@ Geometrie* PunktDirectPosition(Fachobjekt const* objekt, Datum const*)
 Geometrie* PunktPunkt(Fachobjekt const* objekt, Datum const*)
 {
     bool const freigabe = IstGeometriefreigabe(objekt);
-    AnyType const* lage = W::LiesFalls(objekt, "hat_Lage");
+    AnyType const* lage = W::Lies(objekt, "hat_Lage");
     bool const bezuege = W::SindBezuege(lage);
     if (!bezuege && !W::SindKoordinaten(lage)) {
         objekt->Fehlermeldung(M::kGeoKeineObjekte, M::kPunkt, M::kDirectPosition);
@@ -77,7 +77,7 @@ Geometrie* PunktPunkt(Fachobjekt const* objekt, Datum const*)
 Geometrie* FlaecheFlaechenelement(Fachobjekt const* objekt, Datum const*)
 {
     bool const freigabe = IstGeometriefreigabe(objekt);
-    AnyType const* linien = W::LiesFalls(objekt, "beschrieben_durch_Linien");
+    AnyType const* linien = W::Lies(objekt, "beschrieben_durch_Linien");
     if (!W::IstEinBezug(linien)) {
         unsigned int const anzahl = linien != nullptr && linien->GibTyp() == typ_fachobjekt ? linien->GibAnzahl() : 0;
         objekt->Fehlermeldung(M::kGeoKeineLinFlaechElmte, M::kRegion, AlsText(anzahl).c_str());
@@ -89,7 +89,7 @@ Geometrie* FlaecheFlaechenelement(Fachobjekt const* objekt, Datum const*)
         return nullptr;
     }
     FixMe fixE(element);
-    AnyType const* linie = W::LiesFalls(element, "Linie");
+    AnyType const* linie = W::Lies(element, "Linie");
     Fachobjekt* li = W::IstEinBezug(linie) ? W::ErstesObjekt(linie) : nullptr;
     if (li == nullptr) {
         unsigned int const anzahl = linie != nullptr && linie->GibTyp() == typ_fachobjekt ? linie->GibAnzahl() : 0;
@@ -111,7 +111,7 @@ Geometrie* FlaecheFlaechenelement(Fachobjekt const* objekt, Datum const*)
 
 Geometrie* FlaecheKomplex(Fachobjekt const* objekt, Datum const*)
 {
-    AnyType const* erste = W::LiesFalls(objekt, "hat_erste_Flaeche");
+    AnyType const* erste = W::Lies(objekt, "hat_erste_Flaeche");
     Fachobjekt* f1 = W::IstEinBezug(erste) ? W::ErstesObjekt(erste) : nullptr;
     if (f1 == nullptr) {
         objekt->Fehlermeldung(M::kGeoKeineFlaeche, M::kRegion, M::kErste);
@@ -128,7 +128,7 @@ Geometrie* FlaecheKomplex(Fachobjekt const* objekt, Datum const*)
         ergebnis.reset(GeoFlaeche::Erzeuge());
         ergebnis->HaengeAn(*g, false, false);
     }
-    AnyType const* zweite = W::LiesFalls(objekt, "hat_zweite_Flaeche");
+    AnyType const* zweite = W::Lies(objekt, "hat_zweite_Flaeche");
     Fachobjekt* f2 = W::IstEinBezug(zweite) ? W::ErstesObjekt(zweite) : nullptr;
     if (f2 == nullptr) {
         objekt->Fehlermeldung(M::kGeoKeineFlaeche, M::kRegion, M::kZweite);
@@ -144,7 +144,7 @@ Geometrie* FlaecheKomplex(Fachobjekt const* objekt, Datum const*)
 
 Geometrie* VolumenVolumen(Fachobjekt const* objekt, Datum const*)
 {
-    AnyType const* flaechen = W::LiesFalls(objekt, "hat_Flaeche");
+    AnyType const* flaechen = W::Lies(objekt, "hat_Flaeche");
     if (!W::SindBezuege(flaechen))
         return nullptr;
     Eigen<GeoVolumen> ergebnis;

@@ -43,14 +43,14 @@ std::optional<Koordinate> Dreieckspunkt(Fachobjekt const* p, bool modern)
     }
     if (!Fachobjekt::PruefeTyp(p, Text("Punktobjekt_Modell")))
         return std::nullopt;
-    AnyType const* dargestellt = W::LiesFalls(p, "dargestellt_von_Punkt");
+    AnyType const* dargestellt = W::Lies(p, "dargestellt_von_Punkt");
     if (dargestellt == nullptr || dargestellt->GibTyp() != typ_fachobjekt || dargestellt->IstGeordnet())
         return std::nullopt;
     Fachobjekt* d = W::ErstesObjekt(dargestellt);
     if (d == nullptr || !Fachobjekt::PruefeTyp(d, Text("Punkt")))
         return std::nullopt;
     FixMe fixD(d);
-    AnyType const* lage = W::LiesFalls(d, "hat_Lage");
+    AnyType const* lage = W::Lies(d, "hat_Lage");
     if (lage == nullptr || lage->IstGeordnet() || lage->GibAnzahl() == 0)
         return std::nullopt;
     if (lage->GibTyp() == typ_koordinate)
@@ -86,7 +86,7 @@ Geometrie* LinieDreieck(Fachobjekt const* objekt, Datum const*)
 {
     if (objekt == nullptr)
         return nullptr;
-    AnyType const* punkte = W::LiesFalls(objekt, "hat_Punkte");
+    AnyType const* punkte = W::Lies(objekt, "hat_Punkte");
     if (!W::SindGeordneteBezuege(punkte))
         return nullptr;
     bool const modern = !W::IstExpress(objekt);
@@ -205,7 +205,7 @@ Geometrie* LinieSpline(Fachobjekt const* objekt, Datum const*)
         if (freigabe)
             W::GibFrei(s, "GeoPunkt");
     }
-    AnyType const* stuetz = W::LiesFalls(objekt, "hat_Stuetzpunkte");
+    AnyType const* stuetz = W::Lies(objekt, "hat_Stuetzpunkte");
     if (W::SindGeordneteBezuege(stuetz))
         for (Fachobjekt* sp : W::Objekte(stuetz)) {
             FixMe fix(sp);
@@ -232,7 +232,7 @@ Geometrie* LinieSpline(Fachobjekt const* objekt, Datum const*)
     }
 
     bool wahr = false;
-    if (W::IstEinWahrheitswert(W::LiesFalls(objekt, "geschlossen"), wahr) && wahr) {
+    if (W::IstEinWahrheitswert(W::Lies(objekt, "geschlossen"), wahr) && wahr) {
         Eigen<GeoSpline> spline(GeoSpline::Erzeuge());
         try {
             spline->HaengeAn(*punkte, false, false);
@@ -246,13 +246,13 @@ Geometrie* LinieSpline(Fachobjekt const* objekt, Datum const*)
 
     std::optional<double> anfang;
     std::optional<double> ende;
-    if (W::IstEinWahrheitswert(W::LiesFalls(objekt, "tangentialer_Anschluss"), wahr) && wahr) {
+    if (W::IstEinWahrheitswert(W::Lies(objekt, "tangentialer_Anschluss"), wahr) && wahr) {
         Fachobjekt* li = W::Einzelbezug(objekt, "zu_Linie");
         if (li == nullptr) {
             objekt->Fehlermeldung(M::kGeoKeineLinieBeiTangente, M::kLinie);
             return nullptr;
         }
-        AnyType const* elemente = W::LiesFalls(li, "besteht_aus_Linienelementen");
+        AnyType const* elemente = W::Lies(li, "besteht_aus_Linienelementen");
         if (!W::SindGeordneteBezuege(elemente)) {
             objekt->Fehlermeldung(M::kGeoKeineLinienElmte, M::kLinie);
             return nullptr;
@@ -311,11 +311,15 @@ Geometrie* LinieSpline(Fachobjekt const* objekt, Datum const*)
     if (!ende)
         ende = W::Zahl(objekt, "Tangente_am_Ende");
 
+    // Read before the spline is made: a failure to read is no failure of the
+    // spline's construction.
+    RandbedingungSpline const start = Bedingung(anfang, W::Lies(objekt, "Kruemmung_am_Anfang"));
+    RandbedingungSpline const schluss = Bedingung(ende, W::Lies(objekt, "Kruemmung_am_Ende"));
     Eigen<GeoSpline> spline(GeoSpline::Erzeuge());
     try {
         spline->HaengeAn(*punkte, false, false);
-        spline->SetzeStartbedingung(Bedingung(anfang, W::LiesFalls(objekt, "Kruemmung_am_Anfang")));
-        spline->SetzeEndebedingung(Bedingung(ende, W::LiesFalls(objekt, "Kruemmung_am_Ende")));
+        spline->SetzeStartbedingung(start);
+        spline->SetzeEndebedingung(schluss);
     } catch (Ausnahme const&) {
         objekt->Fehlermeldung(M::kGeoFehlerhaft, M::kLinie, " (offener Spline konnte nicht erzeugt werden).");
     }

@@ -12,6 +12,8 @@
 #include "Version.h"
 #include "AufzaehlungenUmgebung.h"
 
+#include <algorithm>
+
 namespace Verdil::Regelwerte {
 
 namespace {
@@ -113,6 +115,17 @@ std::vector<Fachobjekt*> Objekte(AnyType const* wert)
     for (; !e->IstBeendet(); ++*e)
         if (Fachobjekt* objekt = e->GibWert())
             objekte.push_back(objekt);
+    return objekte;
+}
+
+std::vector<Fachobjekt*> ObjekteNachNummer(AnyType const* wert)
+{
+    std::vector<Fachobjekt*> objekte = Objekte(wert);
+    // A list keeps its order; a set's objects are numbered apart.
+    if (wert != nullptr && !wert->IstGeordnet())
+        std::sort(objekte.begin(), objekte.end(), [](Fachobjekt const* a, Fachobjekt const* b) {
+            return a->GibIdentifizierer() < b->GibIdentifizierer();
+        });
     return objekte;
 }
 

@@ -52,6 +52,11 @@ Fachobjekt* Einzelbezug(Fachobjekt const* objekt, char const* relation);
 // The objects of a reference value in its order (a set in set order, a single
 // reference by itself); objects that are gone are left out.
 std::vector<Fachobjekt*> Objekte(AnyType const* wert);
+// The same in the order the objects were made (ascending object number), as
+// the parts of a geometry read from a document stand there: a set's own order
+// follows the page store's slots, which a load on several threads hands out in
+// an order of its own.
+std::vector<Fachobjekt*> ObjekteNachNummer(AnyType const* wert);
 // The first object of a reference value, or null.
 Fachobjekt* ErstesObjekt(AnyType const* wert);
 

@@ -130,16 +130,23 @@ bool DbMetadaten::getOidSequenzVorhanden()
 {
     if (m_bOidSequenzVorhanden)
         return true;
+    Text fehler;
     try {
         m_bOidSequenzVorhanden = SucheOidSequenz();
+        return m_bOidSequenzVorhanden;
     } catch (Ausnahme const& e) {
-        m_bOidSequenzVorhanden = false;
-        try {
-            MeldeSpeicher(e.GibMeldungstext(), mt_warnung);
-        } catch (...) {
-        }
+        fehler = e.GibMeldungstext();
+    } catch (structured_exception const& e) {
+        // A processor fault, translated: reported as the kernel reports one.
+        fehler = GibMeldung(&e);
     }
-    return m_bOidSequenzVorhanden;
+    m_bOidSequenzVorhanden = false;
+    try {
+        MeldeSpeicher(fehler, mt_warnung);
+    } catch (Ausnahme const&) {
+        // A logger that fails must not turn the search's answer into a failure.
+    }
+    return false;
 }
 
 Liste<Text> DbMetadaten::getSteuerwerte(Text const& schluessel) const

@@ -108,8 +108,8 @@ public:
     bool getAltesFormat() const { return m_bAltesFormat; }
     void setAltesFormat(bool an) { m_bAltesFormat = an; }
     bool getZwischentabelleVorhanden() const { return m_bZwischentabelleVorhanden; }
-    // Asks the database until it answers true; a failing search is reported as
-    // a warning and answers false.
+    // Asks the database until it answers true; a failing search (a kernel
+    // exception, a processor fault) is reported as a warning and answers false.
     bool getOidSequenzVorhanden();
     bool getKopfdatentabelleVorhanden() const { return m_bKopfdatentabelleVorhanden; }
     bool getVonNachTabelleVorhanden() const { return m_bVonNachTabelleVorhanden; }

@@ -55,10 +55,10 @@ Text Objektzeilen(Text const& auswahl, Text const& tabelle, Text const& bedingun
 
 Text Geometrieauswahl(Text const& spalte, Text const& alias)
 {
-    Text text = Text("AsEWKT(") + spalte + Text(")");
-    if (alias.size() != 0)
-        text += Text(" AS ") + alias;
-    return text;
+    // A cell that holds something SpatiaLite reads as no geometry comes as the
+    // empty text, apart from NULL: the reader reports it.
+    return Text("CASE WHEN ") + spalte + Text(" IS NULL THEN NULL ELSE coalesce(AsEWKT(") + spalte +
+        Text("), '') END AS ") + (alias.size() != 0 ? alias : spalte);
 }
 
 SqlAnweisung Relationsziel(Text const& tabelle, Text const& rid)
@@ -69,11 +69,11 @@ SqlAnweisung Relationsziel(Text const& tabelle, Text const& rid)
 SqlAnweisung Relationen(Text const& tabelle, Text const& kopfdaten, Text const& oid, Text const& objektart)
 {
     if (kopfdaten.size() == 0)
-        return SqlAnweisung(Text("SELECT role, rid, seqnr, source, target, id FROM ") + tabelle +
+        return SqlAnweisung(Text("SELECT role, rid, seqnr, source, target, id, oid FROM ") + tabelle +
                             Text(" WHERE id = ? AND lower(source) = ? ORDER BY seqnr;"))
             .BindeText(oid)
             .BindeText(objektart);
-    return SqlAnweisung(Text("SELECT z.role, z.rid, z.seqnr, z.source, z.target, k.guid FROM ") + tabelle +
+    return SqlAnweisung(Text("SELECT z.role, z.rid, z.seqnr, z.source, z.target, k.guid, z.oid FROM ") + tabelle +
                         Text(" z LEFT OUTER JOIN ") + kopfdaten +
                         Text(" k ON k.foid = CAST(z.rid AS bigint) WHERE z.id = ? AND lower(z.source) = ? "
                              "ORDER BY z.seqnr;"))
@@ -84,10 +84,10 @@ SqlAnweisung Relationen(Text const& tabelle, Text const& kopfdaten, Text const& 
 SqlAnweisung RelationenDerObjektart(Text const& tabelle, Text const& kopfdaten, Text const& objektart)
 {
     if (kopfdaten.size() == 0)
-        return SqlAnweisung(Text("SELECT role, rid, seqnr, source, target, NULL, id FROM ") + tabelle +
+        return SqlAnweisung(Text("SELECT role, rid, seqnr, source, target, NULL, id, oid FROM ") + tabelle +
                             Text(" WHERE lower(source) = ? ORDER BY id, seqnr;"))
             .BindeText(objektart);
-    return SqlAnweisung(Text("SELECT z.role, z.rid, z.seqnr, z.source, z.target, k.guid, z.id FROM ") + tabelle +
+    return SqlAnweisung(Text("SELECT z.role, z.rid, z.seqnr, z.source, z.target, k.guid, z.id, z.oid FROM ") + tabelle +
                         Text(" z LEFT OUTER JOIN ") + kopfdaten +
                         Text(" k ON k.foid = CAST(z.rid AS bigint) WHERE lower(z.source) = ? ORDER BY z.id, z.seqnr;"))
         .BindeText(objektart);

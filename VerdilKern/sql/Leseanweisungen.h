@@ -30,19 +30,21 @@ VERDIL_EXPORT Text Objektzaehlung(Text const& tabelle, Text const& bedingungen);
 VERDIL_EXPORT Text Spaltenprobe(Text const& tabelle, Text const& bedingungen);
 VERDIL_EXPORT Text Objektzeilen(Text const& auswahl, Text const& tabelle, Text const& bedingungen);
 // A geometry column of a select list as SpatiaLite's extended well-known text,
-// under the alias when one is given (both names in database form).
+// under the alias when one is given, else under its own name (both names in
+// database form); a cell that is not NULL and holds no geometry gives the
+// empty text.
 VERDIL_EXPORT Text Geometrieauswahl(Text const& spalte, Text const& alias);
 
 // The relation rows of one object (its oid and the lower-case name of its
-// type): role, rid, seqnr, source, target and id, ordered by seqnr. With
-// kopfdaten (the head-data table's name) the last column is the target's GUID
-// from the head-data table instead of the id.
+// type): role, rid, seqnr, source, target, id and the row's own oid, ordered
+// by seqnr. With kopfdaten (the head-data table's name) the sixth column is
+// the target's GUID from the head-data table instead of the id.
 VERDIL_EXPORT SqlAnweisung Relationen(Text const& tabelle, Text const& kopfdaten, Text const& oid,
                                       Text const& objektart);
 
 // The relation rows of all objects of a type (the lower-case name): role, rid,
-// seqnr, source, target, the target's GUID with kopfdaten (else NULL) and id,
-// ordered by id and seqnr.
+// seqnr, source, target, the target's GUID with kopfdaten (else NULL), id and
+// the row's own oid, ordered by id and seqnr.
 VERDIL_EXPORT SqlAnweisung RelationenDerObjektart(Text const& tabelle, Text const& kopfdaten, Text const& objektart);
 
 // One row when a relation row of the table leads to the rid, else none.

@@ -30,6 +30,9 @@ inline constexpr char kEinmaligeMeldung[] =
 // ------------------------------------------------------------ converter
 inline constexpr char kKlassenname[] = "SpatialiteEingabeKonverter";
 inline constexpr char kVersionUnbestimmt[] = "Die Version konnte nicht bestimmt werden, Abbruch des Ladens.";
+// kNichtGeoeffnet1 file kNichtGeoeffnet2: a reader whose file did not open.
+inline constexpr char kNichtGeoeffnet1[] = "Die Datenbank ";
+inline constexpr char kNichtGeoeffnet2[] = " konnte nicht geöffnet werden.";
 
 // ------------------------------------------------------------ engine: object types and work lists
 // kBearbeiteObjektart name, also with kKlammerAuf row kVon count kKlammerZu.
@@ -115,6 +118,18 @@ inline constexpr char kFeldliste1[] = "Die Feldliste der Spalte ";
 inline constexpr char kFeldliste2[] = " des Objekts ";
 inline constexpr char kFeldliste3[] = " der Objektart ";
 inline constexpr char kFeldliste4[] = " ist fehlerhaft, das Objekt wird übergangen: ";
+// kKeineGeometrie1 column kKeineGeometrie2 oid kKeineGeometrie3 table
+// kKeineGeometrie4: a geometry cell that holds no geometry; the value is
+// passed over, the row is read.
+inline constexpr char kKeineGeometrie1[] = "Die Spalte ";
+inline constexpr char kKeineGeometrie2[] = " der Zeile ";
+inline constexpr char kKeineGeometrie3[] = " der Tabelle ";
+inline constexpr char kKeineGeometrie4[] = " enthält keine Geometrie, der Wert wird übergangen.";
+// kOidKeinText1 cell kOidKeinText2 table kOidKeinText3: a row whose oid is no
+// text (a number, a blob, NULL) makes no object.
+inline constexpr char kOidKeinText1[] = "Die Objektnummer ";
+inline constexpr char kOidKeinText2[] = " einer Zeile der Tabelle ";
+inline constexpr char kOidKeinText3[] = " ist kein Text, die Zeile wird übergangen.";
 // The thrown form: kFeldlisteFehlerhaft column ": " text.
 inline constexpr char kFeldlisteFehlerhaft[] = "Fehlerhafte Feldliste in Spalte ";
 // What stands for the rest of a long text in a message.
@@ -131,6 +146,16 @@ inline constexpr char kSonstigeGeometrie[] = "sonstige, nicht implementierte Geo
 inline constexpr char kMitTyp[] = " mit Typ ";
 inline constexpr char kNichtImplementiert[] = " nicht implementiert.";
 inline constexpr char kRelationen[] = "Fehler bei Export der Relationen: ";
+// kRelationszeile1 the row's oid kRelationszeile2 table and then either
+// kKeinText1 column kKeinText2, or kRelationszeile3 role kUnbekannteZielart3
+// id kFeldliste3 type kRelationszeile4 reason: a relation row that gives no
+// relation; it is passed over, the object and the other rows are read.
+inline constexpr char kRelationszeile1[] = "Die Relationszeile ";
+inline constexpr char kRelationszeile2[] = " der Tabelle ";
+inline constexpr char kKeinText1[] = " wird übergangen: die Spalte ";
+inline constexpr char kKeinText2[] = " enthält keinen Text.";
+inline constexpr char kRelationszeile3[] = " (Relation ";
+inline constexpr char kRelationszeile4[] = ") wird übergangen: ";
 // kUnbekannteZielart1 type kUnbekannteZielart2 role kUnbekannteZielart3
 // identifier: a relation row whose target type the version does not know.
 inline constexpr char kUnbekannteZielart1[] = "Unbekannte Zielobjektart ";

@@ -17,7 +17,8 @@ inline constexpr char kTabellenFehler[] = "Abbruch der Tabellenerzeugung aufgrun
 inline constexpr char kTabellenAbbruch[] = "Der Vorgang wird abgebrochen.";
 // message kCode hexadecimal code [line break trace].
 inline constexpr char kCode[] = " Code: ";
-// kNeueDatenbank target kNichtAnIhrenPlatz reason.
+// kNeueDatenbank target kNichtAnIhrenPlatz reason; kNeueDatenbank target
+// Speichermeldung::kNichtAngelegt reason, a writer whose new file did not open.
 inline constexpr char kNeueDatenbank[] = "Die neue Datenbank ";
 inline constexpr char kNichtAnIhrenPlatz[] = " konnte nicht an ihren Platz gebracht werden: ";
 inline constexpr char kUnveraendert[] =

@@ -103,6 +103,12 @@ std::vector<void*> Spatialite2Viakat::Lade(Datenbestand*, Liste<Text> const&, Fo
                                            Abbruchsignal* signal)
 {
     m_Ergebnisse.clear();
+    m_strLadefehler = Text();
+    // Reports a reason the load fails and keeps it.
+    auto const scheitere = [this](Text const& grund) {
+        MeldeSpeicher(grund, mt_info);
+        m_strLadefehler = grund;
+    };
     Datenbestand* bestand = m_Argumente.size() > 1 ? static_cast<Datenbestand*>(m_Argumente[1]) : nullptr;
     auto* verbindung = m_Argumente.size() > 5 ? static_cast<SpatialiteVerbindung*>(m_Argumente[5]) : nullptr;
     if (m_pMetadaten == nullptr) {
@@ -122,7 +128,7 @@ std::vector<void*> Spatialite2Viakat::Lade(Datenbestand*, Liste<Text> const&, Fo
         } catch (Ausnahme const&) {
         }
         if (!offen) {
-            Melde(M::kVerbindungFehler);
+            scheitere(Text(M::kVerbindungFehler));
             Entlasse(eigene);
             return {};
         }
@@ -151,14 +157,14 @@ std::vector<void*> Spatialite2Viakat::Lade(Datenbestand*, Liste<Text> const&, Fo
                 m_strKodierung = steuerung.GibKodierung();
                 version = steuerversion;
                 if (version == nullptr)
-                    Melde(M::kKeineVersionAusgewaehlt);
+                    scheitere(Text(M::kKeineVersionAusgewaehlt));
             }
             for (Version const* v : versionen)
                 v->Vernichte();
         } else {
             version = m_pMetadaten->getViakatVersion();
             if (version == nullptr)
-                Melde(M::kKeineVersionIdentifiziert);
+                scheitere(Text(M::kKeineVersionIdentifiziert));
         }
         if (version != nullptr) {
             if (bestand == nullptr) {
@@ -190,7 +196,7 @@ std::vector<void*> Spatialite2Viakat::Lade(Datenbestand*, Liste<Text> const&, Fo
                 t = dienst ? tabellen.erase(t) : std::next(t);
             }
             if (!relationen) {
-                Melde(M::kKeineStruktur);
+                scheitere(Text(M::kKeineStruktur));
             } else {
                 int const faktor = Umgebung::GibEinstellung<int>(es_TimeoutFaktor);
                 MeldeSpeicher(Text(M::kBeginneLaden) + Datum::Zeitstempel(), mt_info);
@@ -214,16 +220,16 @@ std::vector<void*> Spatialite2Viakat::Lade(Datenbestand*, Liste<Text> const&, Fo
                 m_bAbgebrochen = false;
                 if (!BearbeiteObjektarten(true, verbindung, bestand, namen, Text(), waechter, signal)) {
                     if (m_bAbgebrochen) {
-                        Melde(M::kAbgebrochen);
+                        scheitere(Text(M::kAbgebrochen));
                         VerwirfGeladenes(bestand, eigenerBestand, vorher);
                     } else {
-                        Melde(M::kProbleme);
+                        scheitere(Text(M::kProbleme));
                     }
                 }
             }
         }
     } catch (Ausnahme const& e) {
-        MeldeSpeicher(Text(M::kFehlerBeimLaden) + Umgebung::GibZeilenumbruch() + e.GibMeldungstext(), mt_info);
+        scheitere(Text(M::kFehlerBeimLaden) + Umgebung::GibZeilenumbruch() + e.GibMeldungstext());
     } catch (...) {
         // A processor fault reaches the caller; what the engine opened does not
         // outlive it.

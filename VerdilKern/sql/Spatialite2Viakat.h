@@ -17,6 +17,7 @@
 #include "VerdilExport.h"
 #include "sql/Db2Viakat.h"
 
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <utility>
@@ -65,13 +66,32 @@ public:
     // Destroys a value LiesWert made, with the geometry it holds.
     static void VerwirfWert(AnyType* wert);
 
+    // Why the last Lade did not read the database (the text it reported: no
+    // connection, no version, no storage structure, a cancel, problems of a
+    // table, an exception); empty after a load that read everything.
+    Text GibLadefehler() const { return m_strLadefehler; }
+
+    // A cell as a message shows it: a text as it is, a number as its text, a
+    // blob as X'...' (its first bytes), NULL as NULL.
+    static Text Zellenform(SQLAbfrage const* abfrage, int spalte);
+
 private:
-    // LiesWert; a malformed array text sets fehlerhaft (and gives no value)
-    // instead of throwing, its text in feldliste.
+    // What LiesSpaltenwert found wrong with a cell besides the value it gives.
+    struct Spaltenbefund {
+        // A malformed array text: no value, and its text.
+        bool feldlisteFehlerhaft = false;
+        Text feldliste;
+        // A geometry cell that holds no geometry: no value.
+        bool keineGeometrie = false;
+    };
+    // LiesWert; a malformed array text and a cell that holds no geometry are
+    // told in the finding (and give no value) instead of being thrown or
+    // reported.
     AnyType* LiesSpaltenwert(Eigenschaft const* eigenschaft, SQLAbfrage const* abfrage, int zeile, int spalte,
-                             bool schluesseltabelle, Objektart const* zielart, AnyType* aktuell, bool& fehlerhaft,
-                             Text& feldliste);
-    AnyType* LiesGeometrie(Eigenschaft const* eigenschaft, Text const& text);
+                             bool schluesseltabelle, Objektart const* zielart, AnyType* aktuell,
+                             Spaltenbefund& befund);
+    // keine: the text makes no geometry of the property's kind.
+    AnyType* LiesGeometrie(Eigenschaft const* eigenschaft, Text const& text, bool& keine);
     // The relations of a whole table, read with one statement before its rows
     // (an object's relations then need no statement of their own); null when
     // the table's relations are read object by object.
@@ -89,6 +109,16 @@ private:
     // work list; throws what the importer throws.
     void Verknuepfe(Text const& rolle, Text const& rid, Text const& ziel, Text const& guid, Text const& oid,
                     Text const& objektart, Objektart const* art, DBImporteur* importeur, AnyType const* kennung);
+    // Verknuepfe for the relation row named zeile of the table: a kernel
+    // exception is reported with the row, which gives no relation; the object
+    // and its other rows stay.
+    void VerknuepfeZeile(Text const& tabelle, Text const& zeile, Text const& rolle, Text const& rid, Text const& ziel,
+                         Text const& guid, Text const& oid, Text const& objektart, Objektart const* art,
+                         DBImporteur* importeur, AnyType const* kennung);
+    // Whether the cells of a relation row that name things are texts; the
+    // first that is not is reported with the row (its oid in column zeile).
+    static bool SindTexte(SQLAbfrage const* abfrage, std::initializer_list<int> spalten, int zeile,
+                          Text const& tabelle);
     // The connection the relation rows are read on: a copy of the table's
     // connection, kept while the table is read (a connection has one current
     // statement, and the table's rows must stay positioned).
@@ -113,6 +143,7 @@ private:
 
     bool m_bEigeneMetadaten = false;
     Text m_strBeschreibung;
+    Text m_strLadefehler;
     SpatialiteVerbindung* m_pRelationsverbindung = nullptr;
     SpatialiteVerbindung const* m_pRelationsvorlage = nullptr;
     // The elements of the last array text read, kept for their capacity.

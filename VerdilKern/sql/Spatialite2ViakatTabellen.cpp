@@ -235,6 +235,7 @@ bool Spatialite2Viakat::LadeObjektart(SQLVerbindung* verbindung, Text const& obj
                     Text kennungstext;
                     Text fehlerspalte;
                     Text feldliste;
+                    std::vector<Text> ohneGeometrie;
                     werte.Leere();
                     for (std::size_t i = 0; i < spalten.size() && !doppelt; ++i) {
                         Eigenschaft const* eigenschaft = spalten[i];
@@ -242,6 +243,18 @@ bool Spatialite2Viakat::LadeObjektart(SQLVerbindung* verbindung, Text const& obj
                         if (eigenschaft == nullptr) {
                             if (kennungDa)
                                 continue;
+                            // An oid that is no text (a number or blob in a
+                            // column of no text affinity, NULL) would make an
+                            // object of a key the database does not hold as
+                            // such, and a second one where a text of the same
+                            // letters names it.
+                            if (abfrage->GibSpeicherklasse(spalte) != SQLAbfrage::sk_text) {
+                                MeldeSpeicher(Text(M::kOidKeinText1) + Zellenform(abfrage, spalte) +
+                                                  Text(M::kOidKeinText2) + objektart + suffix + Text(M::kOidKeinText3),
+                                              mt_warnung);
+                                doppelt = true;
+                                continue;
+                            }
                             bool istNull = false;
                             oid = LiesSpalte(abfrage, zeile - 1, spalte, istNull);
                             Text kennung = oid;
@@ -257,16 +270,24 @@ bool Spatialite2Viakat::LadeObjektart(SQLVerbindung* verbindung, Text const& obj
                         }
                         if (eigenschaft->IstImplizit() || fehlerspalte.size() != 0)
                             continue;
-                        bool fehlerhaft = false;
+                        Spaltenbefund befund;
                         AnyType* wert = LiesSpaltenwert(eigenschaft, abfrage, zeile - 1, spalte, ziele[i] != nullptr,
-                                                        ziele[i], nullptr, fehlerhaft, feldliste);
-                        if (fehlerhaft)
+                                                        ziele[i], nullptr, befund);
+                        if (befund.feldlisteFehlerhaft) {
                             fehlerspalte = abfrage->GibSpaltenname(spalte);
-                        else if (wert != nullptr)
+                            feldliste = befund.feldliste;
+                        } else if (wert != nullptr) {
                             werte.Hinzu(eigenschaft, ziele[i], wert);
+                        }
+                        if (befund.keineGeometrie)
+                            ohneGeometrie.push_back(abfrage->GibSpaltenname(spalte));
                     }
                     if (doppelt || !kennungDa)
                         continue;
+                    for (Text const& spalte : ohneGeometrie)
+                        MeldeSpeicher(Text(M::kKeineGeometrie1) + spalte + Text(M::kKeineGeometrie2) + oid +
+                                          Text(M::kKeineGeometrie3) + objektart + suffix + Text(M::kKeineGeometrie4),
+                                      mt_warnung);
                     if (fehlerspalte.size() != 0) {
                         MeldeSpeicher(Text(M::kFeldliste1) + fehlerspalte + Text(M::kFeldliste2) + oid +
                                           Text(M::kFeldliste3) + typname + Text(M::kFeldliste4) + Auszug(feldliste),

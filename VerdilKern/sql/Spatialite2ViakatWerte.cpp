@@ -125,35 +125,73 @@ void Spatialite2Viakat::VerwirfWert(AnyType* wert)
 AnyType* Spatialite2Viakat::LiesWert(Eigenschaft const* eigenschaft, SQLAbfrage const* abfrage, int zeile,
                                      int spalte, bool schluesseltabelle, Objektart const* zielart, AnyType* aktuell)
 {
-    bool fehlerhaft = false;
-    Text feldliste;
-    AnyType* wert = LiesSpaltenwert(eigenschaft, abfrage, zeile, spalte, schluesseltabelle, zielart, aktuell,
-                                    fehlerhaft, feldliste);
-    if (fehlerhaft)
-        throw FehlerLesen(Text(M::kFeldlisteFehlerhaft) + abfrage->GibSpaltenname(spalte) + Text(": ") + feldliste,
+    Spaltenbefund befund;
+    AnyType* wert = LiesSpaltenwert(eigenschaft, abfrage, zeile, spalte, schluesseltabelle, zielart, aktuell, befund);
+    if (befund.feldlisteFehlerhaft)
+        throw FehlerLesen(Text(M::kFeldlisteFehlerhaft) + abfrage->GibSpaltenname(spalte) + Text(": ") +
+                              befund.feldliste,
                           at_FehlerInhalt, mt_warnung, nullptr);
     return wert;
 }
 
+Text Spatialite2Viakat::Zellenform(SQLAbfrage const* abfrage, int spalte)
+{
+    static constexpr uint32_t kBytes = 16;
+    switch (abfrage->GibSpeicherklasse(spalte)) {
+    case SQLAbfrage::sk_null:
+        return Text("NULL");
+    case SQLAbfrage::sk_binaer: {
+        uint32_t laenge = 0;
+        unsigned char const* bytes = abfrage->LiesBytes(spalte, laenge);
+        static constexpr char kZiffern[] = "0123456789ABCDEF";
+        std::string text = "X'";
+        for (uint32_t i = 0; i < laenge && i < kBytes && bytes != nullptr; ++i) {
+            text += kZiffern[bytes[i] >> 4];
+            text += kZiffern[bytes[i] & 15];
+        }
+        text += laenge > kBytes ? "...'" : "'";
+        return Text(text);
+    }
+    default: {
+        bool istNull = false;
+        return abfrage->LiesText(spalte, istNull);
+    }
+    }
+}
+
+bool Spatialite2Viakat::SindTexte(SQLAbfrage const* abfrage, std::initializer_list<int> spalten, int zeile,
+                                  Text const& tabelle)
+{
+    for (int spalte : spalten) {
+        if (abfrage->GibSpeicherklasse(spalte) == SQLAbfrage::sk_text)
+            continue;
+        MeldeSpeicher(Text(M::kRelationszeile1) + Zellenform(abfrage, zeile) + Text(M::kRelationszeile2) + tabelle +
+                          Text(M::kKeinText1) + abfrage->GibSpaltenname(spalte).upper() + Text(M::kKeinText2),
+                      mt_warnung);
+        return false;
+    }
+    return true;
+}
+
 AnyType* Spatialite2Viakat::LiesSpaltenwert(Eigenschaft const* eigenschaft, SQLAbfrage const* abfrage, int zeile,
                                             int spalte, bool schluesseltabelle, Objektart const* zielart,
-                                            AnyType* aktuell, bool& fehlerhaft, Text& feldliste)
+                                            AnyType* aktuell, Spaltenbefund& befund)
 {
-    fehlerhaft = false;
+    befund = Spaltenbefund();
     if (eigenschaft == nullptr || abfrage == nullptr)
         return aktuell;
     eTyp const typ = eigenschaft->GibTyp();
     bool const mehrwertig = eigenschaft->IstMehrwertig();
     bool const geordnet = eigenschaft->IstGeordnet();
     bool istNull = false;
-    // The elements of the column's array text; false (and fehlerhaft) for a
+    // The elements of the column's array text; false (and the finding) for a
     // malformed one.
     auto const zerlege = [&](Text const& text) {
         bool wohlgeformt = true;
         SQLEingabeKonverter::parseArray(m_Elemente, text.data(), static_cast<int32_t>(text.size()), wohlgeformt);
         if (!wohlgeformt) {
-            fehlerhaft = true;
-            feldliste = text;
+            befund.feldlisteFehlerhaft = true;
+            befund.feldliste = text;
             m_Elemente.clear();
             return false;
         }
@@ -189,8 +227,11 @@ AnyType* Spatialite2Viakat::LiesSpaltenwert(Eigenschaft const* eigenschaft, SQLA
 
     SQLAbfrage::eSpeicherklasse const klasse = abfrage->GibSpeicherklasse(spalte);
     if (typ == typ_geometrie) {
+        // The select list gives a cell that holds no geometry as the empty text.
         Text const text = LiesSpalte(abfrage, zeile, spalte, istNull);
-        AnyType* wert = text.size() != 0 ? LiesGeometrie(eigenschaft, text) : nullptr;
+        bool keine = false;
+        AnyType* wert = text.size() != 0 ? LiesGeometrie(eigenschaft, text, keine) : nullptr;
+        befund.keineGeometrie = !istNull && (text.size() == 0 || keine);
         return wert != nullptr ? wert : aktuell;
     }
     if (klasse == SQLAbfrage::sk_null)
@@ -277,8 +318,9 @@ AnyType* Spatialite2Viakat::LiesSpaltenwert(Eigenschaft const* eigenschaft, SQLA
     return wert != nullptr ? wert : aktuell;
 }
 
-AnyType* Spatialite2Viakat::LiesGeometrie(Eigenschaft const* eigenschaft, Text const& text)
+AnyType* Spatialite2Viakat::LiesGeometrie(Eigenschaft const* eigenschaft, Text const& text, bool& keine)
 {
+    keine = false;
     int system = 25832;
     Text wkt = text;
     uint32_t const semikolon = text.find(";");
@@ -299,8 +341,10 @@ AnyType* Spatialite2Viakat::LiesGeometrie(Eigenschaft const* eigenschaft, Text c
     }
     Geometrie* geometrie = Geometrie::Erzeuge(static_cast<eGeoTyp>(art), static_cast<eKoordRefSys>(system),
                                               krs_undefiniert, wkt, lt_keine);
-    if (geometrie == nullptr)
+    if (geometrie == nullptr) {
+        keine = true;
         return nullptr;
+    }
     try {
         return AnyType::Erzeuge<Geometrie*>(geometrie);
     } catch (...) {
@@ -338,7 +382,11 @@ struct Spatialite2Viakat::Relationsvorrat {
         Text rid;
         Text ziel;
         Text guid;
+        // The row's own oid, which names it in a message.
+        Text zeile;
     };
+    // The relation table, as a message names it.
+    Text tabelle;
     std::vector<Zeile> zeilen;
     std::unordered_map<std::string, std::pair<std::size_t, std::size_t>> nachId;
 };
@@ -376,6 +424,20 @@ Spatialite2Viakat::Relationsart const& Spatialite2Viakat::GibRelationsart(Objekt
     return m_Relationsarten.emplace(schluessel, ergebnis).first->second;
 }
 
+void Spatialite2Viakat::VerknuepfeZeile(Text const& tabelle, Text const& zeile, Text const& rolle, Text const& rid,
+                                        Text const& ziel, Text const& guid, Text const& oid, Text const& objektart,
+                                        Objektart const* art, DBImporteur* importeur, AnyType const* kennung)
+{
+    try {
+        Verknuepfe(rolle, rid, ziel, guid, oid, objektart, art, importeur, kennung);
+    } catch (Ausnahme const& e) {
+        MeldeSpeicher(Text(M::kRelationszeile1) + zeile + Text(M::kRelationszeile2) + tabelle +
+                          Text(M::kRelationszeile3) + rolle + Text(M::kUnbekannteZielart3) + oid +
+                          Text(M::kFeldliste3) + objektart + Text(M::kRelationszeile4) + e.GibMeldungstext(),
+                      mt_warnung);
+    }
+}
+
 void Spatialite2Viakat::Verknuepfe(Text const& rolle, Text const& rid, Text const& ziel, Text const& guid,
                                    Text const& oid, Text const& objektart, Objektart const* art,
                                    DBImporteur* importeur, AnyType const* kennung)
@@ -411,8 +473,9 @@ Spatialite2Viakat::Vorrat Spatialite2Viakat::LiesRelationsvorrat(SpatialiteVerbi
                                                                  Text const& objektart)
 {
     Vorrat vorrat(new Relationsvorrat);
+    vorrat->tabelle = Text(N::kZwischentabelle) + suffix;
     SpatialiteVerbindung* rv = Relationsverbindung(verbindung);
-    Text const tabelle = QualifizierterTabellenname(Text(N::kZwischentabelle) + suffix);
+    Text const tabelle = QualifizierterTabellenname(vorrat->tabelle);
     Text const kopfdaten = m_bMitViakatId ? QualifizierterTabellenname(Text(N::kKopfdaten)) : Text();
     SQLAbfrage* abfrage =
         rv->DatenLesen(Leseanweisung::RelationenDerObjektart(tabelle, kopfdaten, objektart.lower()), m_strKodierung);
@@ -420,6 +483,11 @@ Spatialite2Viakat::Vorrat Spatialite2Viakat::LiesRelationsvorrat(SpatialiteVerbi
         return vorrat;
     std::string id;
     while (abfrage->Schritt()) {
+        // Role, rid, source, target and id must be texts: another value would
+        // name something else than the row says (a blob read as text matches
+        // an id it is not equal to).
+        if (!SindTexte(abfrage, {0, 1, 3, 4, 6}, 7, vorrat->tabelle))
+            continue;
         bool istNull = false;
         std::string naechste = LiesSpalte(abfrage, 0, 6, istNull).AlsString();
         if (vorrat->zeilen.empty() || naechste != id) {
@@ -427,7 +495,8 @@ Spatialite2Viakat::Vorrat Spatialite2Viakat::LiesRelationsvorrat(SpatialiteVerbi
             vorrat->nachId[id] = {vorrat->zeilen.size(), vorrat->zeilen.size()};
         }
         vorrat->zeilen.push_back({LiesSpalte(abfrage, 0, 0, istNull), LiesSpalte(abfrage, 0, 1, istNull),
-                                  LiesSpalte(abfrage, 0, 4, istNull), LiesSpalte(abfrage, 0, 5, istNull)});
+                                  LiesSpalte(abfrage, 0, 4, istNull), LiesSpalte(abfrage, 0, 5, istNull),
+                                  Zellenform(abfrage, 7)});
         vorrat->nachId[id].second = vorrat->zeilen.size();
     }
     if (!IstFehlerfrei(abfrage))
@@ -445,7 +514,8 @@ bool Spatialite2Viakat::LadeRelationen(Relationsvorrat const& vorrat, Text const
     try {
         for (std::size_t i = bereich->second.first; i < bereich->second.second; ++i) {
             Relationsvorrat::Zeile const& z = vorrat.zeilen[i];
-            Verknuepfe(z.rolle, z.rid, z.ziel, z.guid, oid, objektart, art, importeur, kennung);
+            VerknuepfeZeile(vorrat.tabelle, z.zeile, z.rolle, z.rid, z.ziel, z.guid, oid, objektart, art, importeur,
+                            kennung);
         }
     } catch (Ausnahme const& e) {
         MeldeSpeicher(e.GibMeldungstext(), mt_fehler);
@@ -475,17 +545,20 @@ bool Spatialite2Viakat::LadeRelationen(SQLVerbindung* verbindung, Text const& su
             m_pRelationsvorlage = nullptr;
         }
         rv = Relationsverbindung(sl);
-        Text const tabelle = QualifizierterTabellenname(Text(N::kZwischentabelle) + suffix);
+        Text const name = Text(N::kZwischentabelle) + suffix;
+        Text const tabelle = QualifizierterTabellenname(name);
         Text const kopfdaten = m_bMitViakatId ? QualifizierterTabellenname(Text(N::kKopfdaten)) : Text();
         SQLAbfrage* abfrage =
             rv->DatenLesen(Leseanweisung::Relationen(tabelle, kopfdaten, oid, objektart.lower()), m_strKodierung);
         if (abfrage != nullptr) {
             while (abfrage->Schritt()) {
+                if (!SindTexte(abfrage, {0, 1, 3, 4}, 6, name))
+                    continue;
                 bool istNull = false;
-                Verknuepfe(LiesSpalte(abfrage, 0, 0, istNull), LiesSpalte(abfrage, 0, 1, istNull),
-                           LiesSpalte(abfrage, 0, 4, istNull),
-                           m_bMitViakatId ? LiesSpalte(abfrage, 0, 5, istNull) : Text(), oid, objektart, art,
-                           importeur, kennung);
+                VerknuepfeZeile(name, Zellenform(abfrage, 6), LiesSpalte(abfrage, 0, 0, istNull),
+                                LiesSpalte(abfrage, 0, 1, istNull), LiesSpalte(abfrage, 0, 4, istNull),
+                                m_bMitViakatId ? LiesSpalte(abfrage, 0, 5, istNull) : Text(), oid, objektart, art,
+                                importeur, kennung);
             }
             if (!IstFehlerfrei(abfrage)) {
                 Text grund = rv->getLetzteSLFehlermeldung();

@@ -16,10 +16,13 @@
 #include "io/Ausgabeschalter.h"
 #include "sql/DbMetadaten.h"
 #include "sql/Schreibmeldungen.h"
+#include "sql/Speichermeldungen.h"
 #include "sql/SpatialiteVerbindung.h"
 #include "sql/Speicherbericht.h"
 #include "sql/Viakat2Spatialite.h"
 #include "structured_exception.h"
+
+#include <optional>
 
 namespace Verdil {
 
@@ -46,16 +49,25 @@ void MeldeAbbruch(E const& e, char const* fuehrung, char const* schluss)
     MeldeSpeicher(Text(schluss), mt_abbruch);
 }
 
-// Runs the write inside a frame of the converter's connection and reports
-// what escapes it; true when the write stands.
-template <class F>
-bool Schreibe(SpatialiteVerbindung* verbindung, char const* fuehrung, char const* schluss, F&& lauf)
+// Runs the write inside a frame of the converter's connection, then (when the
+// frame has been kept) what comes after it, and reports what escapes either;
+// true when the write stands.
+template <class F, class G>
+bool Schreibe(SpatialiteVerbindung* verbindung, char const* fuehrung, char const* schluss, F&& lauf, G&& danach)
 {
     bool rahmen = false;
     bool erfolg = false;
+    bool gerahmt = true;
     try {
         rahmen = verbindung != nullptr && verbindung->BeginneRahmen();
         erfolg = lauf();
+        gerahmt = false;
+        if (rahmen && !verbindung->BeendeRahmen(erfolg) && erfolg) {
+            MeldeSpeicher(Text(M::kUebernahmeFehler) + verbindung->getLetzteFehlermeldung(), mt_warnung);
+            erfolg = false;
+        }
+        if (erfolg)
+            danach();
     } catch (AusnahmeBehaelter const& e) {
         MeldeAbbruch(e, fuehrung, schluss);
     } catch (FehlerSchreiben const& e) {
@@ -71,8 +83,10 @@ bool Schreibe(SpatialiteVerbindung* verbindung, char const* fuehrung, char const
         MeldeSpeicher(Umgebung::GibFehlermeldung(e, "", fuehrung, M::kKlassenname), mt_fehler);
         MeldeSpeicher(Text(schluss), mt_abbruch);
     }
-    if (rahmen && !verbindung->BeendeRahmen(erfolg) && erfolg) {
-        MeldeSpeicher(Text(M::kUebernahmeFehler) + verbindung->getLetzteFehlermeldung(), mt_warnung);
+    // What failed inside the frame is undone with it.
+    if (gerahmt) {
+        if (rahmen)
+            verbindung->BeendeRahmen(false);
         erfolg = false;
     }
     return erfolg;
@@ -90,7 +104,9 @@ SpatialiteAusgabeKonverter* SpatialiteAusgabeKonverter::Erzeuge(SQLVerbindung* v
 SpatialiteAusgabeKonverter* SpatialiteAusgabeKonverter::Erzeuge(Text const& pfad, bool profilAnwenden)
 {
     auto* schreiber = new SpatialiteAusgabeKonverter();
-    SpatialiteVerbindung* verbindung = SpatialiteVerbindung::GibSLVerbindung();
+    // Until the new file opens, the connection knows the target's name, which
+    // every message of it then names.
+    auto* verbindung = static_cast<SpatialiteVerbindung*>(SpatialiteVerbindung::Erzeuge(pfad));
     schreiber->m_pVerbindung = verbindung;
     schreiber->m_bEigeneVerbindung = true;
     schreiber->m_bProfilAnwenden = profilAnwenden;
@@ -99,7 +115,8 @@ SpatialiteAusgabeKonverter* SpatialiteAusgabeKonverter::Erzeuge(Text const& pfad
         // A file at the path stays as it is until a write has succeeded.
         schreiber->m_strNeueDatei = SpatialiteVerbindung::ErzeugeNachbardatei(pfad);
     } catch (Ausnahme const& e) {
-        MeldeSpeicher(e.GibMeldungstext(), mt_fehler);
+        schreiber->m_strOeffnungsfehler = e.GibMeldungstext();
+        MeldeSpeicher(schreiber->m_strOeffnungsfehler, mt_fehler);
         return schreiber;
     }
     try {
@@ -108,12 +125,27 @@ SpatialiteAusgabeKonverter* SpatialiteAusgabeKonverter::Erzeuge(Text const& pfad
             metadaten->setDbSchema(Text());
             verbindung->setSchema(Text());
             verbindung->setAbfragenProtokollieren(false);
+        } else {
+            schreiber->m_strOeffnungsfehler = verbindung->getLetzteFehlermeldung();
         }
     } catch (Ausnahme const& e) {
         // The connection has reported it; the writer shows it again when it writes.
-        MeldeSpeicher(e.GibMeldungstext(), mt_fehler);
+        schreiber->m_strOeffnungsfehler = e.GibMeldungstext();
+        MeldeSpeicher(schreiber->m_strOeffnungsfehler, mt_fehler);
     }
     return schreiber;
+}
+
+bool SpatialiteAusgabeKonverter::MeldeOeffnungsfehler(char const* schluss)
+{
+    if (!m_bEigeneVerbindung || static_cast<SpatialiteVerbindung*>(m_pVerbindung)->HatHandle())
+        return false;
+    Text grund = m_strOeffnungsfehler;
+    if (grund.size() == 0)
+        grund = m_pVerbindung->getLetzteFehlermeldung();
+    MeldeSpeicher(Text(M::kNeueDatenbank) + m_strZiel + Text(Speichermeldung::kNichtAngelegt) + grund, mt_fehler);
+    MeldeSpeicher(Text(schluss), mt_abbruch);
+    return true;
 }
 
 SpatialiteAusgabeKonverter::~SpatialiteAusgabeKonverter()
@@ -204,10 +236,11 @@ bool SpatialiteAusgabeKonverter::Abschliessen(bool erfolg)
 void SpatialiteAusgabeKonverter::Entlade(Datenbestand* bestand)
 {
     Erweiterungsschalter const erweiterungen(m_bErweiterungen);
-    if (bestand == nullptr || m_pVerbindung == nullptr)
+    if (bestand == nullptr || m_pVerbindung == nullptr || MeldeOeffnungsfehler(M::kEntladenAbbruch))
         return;
     auto* verbindung = dynamic_cast<SpatialiteVerbindung*>(m_pVerbindung);
-    bool const erfolg = Schreibe(verbindung, M::kEntladenFehler, M::kEntladenAbbruch, [&] {
+    std::optional<Viakat2Spatialite> maschine;
+    auto const lauf = [&] {
         if (m_pProtokoll != nullptr && verbindung != nullptr)
             verbindung->setProtokoll(m_pProtokoll);
         DbMetadaten* metadaten = m_pVerbindung->getDbMetadaten(true);
@@ -226,21 +259,25 @@ void SpatialiteAusgabeKonverter::Entlade(Datenbestand* bestand)
             if (profil == nullptr)
                 anwenden = false;
         }
-        Viakat2Spatialite maschine(metadaten, kodierung, profil, anwenden, false);
+        maschine.emplace(metadaten, kodierung, profil, anwenden, false);
         Liste<Text> const optionen;
-        maschine.Uebertrage(bestand, &optionen,
-                            m_pFortschritt != nullptr ? m_pFortschritt : Umgebung::GibFortschrittswaechter(),
-                            m_pAbbruch != nullptr ? m_pAbbruch : Umgebung::GibAbbruchsignal());
+        maschine->Uebertrage(bestand, &optionen,
+                             m_pFortschritt != nullptr ? m_pFortschritt : Umgebung::GibFortschrittswaechter(),
+                             m_pAbbruch != nullptr ? m_pAbbruch : Umgebung::GibAbbruchsignal());
         Nachbehandlung();
-        return !maschine.IstFehlgeschlagen();
-    });
+        return !maschine->IstFehlgeschlagen();
+    };
+    // The follow-up scripts of the transfer run once its data are committed:
+    // a failing one is reported and takes nothing with it.
+    bool const erfolg = Schreibe(verbindung, M::kEntladenFehler, M::kEntladenAbbruch, lauf,
+                                 [&] { maschine->FuehreAusstehendeSkripteAus(m_pVerbindung); });
     Abschliessen(erfolg);
 }
 
 void SpatialiteAusgabeKonverter::SchreibeTabellen(Profil* profil)
 {
     Erweiterungsschalter const erweiterungen(m_bErweiterungen);
-    if (profil == nullptr || m_pVerbindung == nullptr)
+    if (profil == nullptr || m_pVerbindung == nullptr || MeldeOeffnungsfehler(M::kTabellenAbbruch))
         return;
     auto* verbindung = dynamic_cast<SpatialiteVerbindung*>(m_pVerbindung);
     bool const erfolg = Schreibe(verbindung, M::kTabellenFehler, M::kTabellenAbbruch, [&] {
@@ -256,7 +293,7 @@ void SpatialiteAusgabeKonverter::SchreibeTabellen(Profil* profil)
         Viakat2Spatialite maschine(metadaten, kodierung, profil, m_bProfilAnwenden, false);
         maschine.ErzeugeTabellen(profil, Text(), m_pFortschritt, m_pAbbruch);
         return !maschine.IstFehlgeschlagen();
-    });
+    }, [] {});
     Abschliessen(erfolg);
 }
 

@@ -137,11 +137,13 @@ uint32_t SpatialiteDialekt::ZerlegeArray(std::vector<Text>& elemente, char const
     if (zeichen == nullptr)
         anzahl = 0;
     elemente.reserve(3);
+    // The capacity doubles: a step of a fixed size would copy the elements
+    // read so far at every step, and a long cell would take quadratic time.
     auto const wachse = [&elemente](bool schluss) {
         std::size_t const platz = elemente.capacity();
         if (elemente.size() < platz)
             return;
-        elemente.reserve(schluss ? platz + 2 : platz < 200 ? platz * 2 : platz + 200);
+        elemente.reserve(schluss ? platz + 2 : platz * 2);
     };
     std::string element;
     auto const schliesse = [&](bool schluss) {

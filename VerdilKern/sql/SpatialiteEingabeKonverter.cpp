@@ -11,6 +11,7 @@
 #include "sql/SpatialiteVerbindung.h"
 #include "sql/Speicherbericht.h"
 #include "sql/Speichernamen.h"
+#include "structured_exception.h"
 
 namespace Verdil {
 
@@ -65,11 +66,13 @@ SpatialiteEingabeKonverter* SpatialiteEingabeKonverter::Erzeuge(Text const& date
     SpatialiteVerbindung* verbindung = SpatialiteVerbindung::GibSLVerbindung();
     try {
         // SQLite uses only the file; the other parameters must not be empty. A
-        // file that cannot be prepared (no database) leaves the connection
-        // unopened, as the pool has reported; loading then says why.
+        // reader never writes: the file is opened read-only, and a missing one
+        // is not made. A file that cannot be opened (missing, no database)
+        // leaves the connection unopened, as the connection has reported;
+        // loading then says why.
         bool offen = false;
         try {
-            offen = verbindung->SLOeffneDatei(datei);
+            offen = verbindung->SLOeffneDateiLesend(datei);
         } catch (Ausnahme const&) {
         }
         if (offen) {
@@ -95,9 +98,25 @@ Text SpatialiteEingabeKonverter::GibKlassenname() const
 
 Datenbestand* SpatialiteEingabeKonverter::Lade(Objektartfilter const*, Objektartfilter const*)
 {
+    m_strLadefehler = Text();
+    auto const scheitere = [this](Text const& grund, eMeldTyp typ) {
+        MeldeSpeicher(grund, typ);
+        m_strLadefehler = grund;
+    };
     auto* verbindung = dynamic_cast<SpatialiteVerbindung*>(m_pVerbindung);
-    if (verbindung == nullptr)
+    if (verbindung == nullptr) {
+        m_strLadefehler = Text(M::kKeineVerbindung);
         return nullptr;
+    }
+    // A file the reader could not open (missing, no database) is not tried
+    // again behind the host's back: the reason the opening gave is the answer.
+    if (m_bEigeneVerbindung && !verbindung->HatHandle()) {
+        Text grund = verbindung->getLetzteFehlermeldung();
+        if (grund.size() == 0)
+            grund = Text(M::kNichtGeoeffnet1) + verbindung->getDatenbank() + Text(M::kNichtGeoeffnet2);
+        scheitere(grund, mt_fehler);
+        return nullptr;
+    }
     if (GibProtokoll() != nullptr)
         verbindung->setProtokoll(GibProtokoll());
     DbMetadaten* metadaten = verbindung->getDbMetadaten(true);
@@ -107,7 +126,7 @@ Datenbestand* SpatialiteEingabeKonverter::Lade(Objektartfilter const*, Objektart
     try {
         metadaten->Verbinde(verbindung, kodierung);
     } catch (Ausnahme const& e) {
-        MeldeSpeicher(e.GibMeldungstext(), mt_fehler);
+        scheitere(e.GibMeldungstext(), mt_fehler);
         return nullptr;
     }
     Version const* version = metadaten->getViakatVersion();
@@ -115,8 +134,10 @@ Datenbestand* SpatialiteEingabeKonverter::Lade(Objektartfilter const*, Objektart
         // A database without the storage's service tables (made by another
         // program) says so first.
         if (!metadaten->getZwischentabelleVorhanden() && !metadaten->getAltesFormat())
-            MeldeSpeicher(Text(M::kKeineStruktur), mt_warnung);
+            scheitere(Text(M::kKeineStruktur), mt_warnung);
         MeldeSpeicher(Text(M::kVersionUnbestimmt), mt_warnung);
+        if (m_strLadefehler.size() == 0)
+            m_strLadefehler = Text(M::kVersionUnbestimmt);
         return nullptr;
     }
 
@@ -126,12 +147,18 @@ Datenbestand* SpatialiteEingabeKonverter::Lade(Objektartfilter const*, Objektart
         GibFortschrittswaechter() != nullptr ? GibFortschrittswaechter() : Umgebung::GibFortschrittswaechter();
     try {
         maschine.Lade(nullptr, Liste<Text>(), waechter, signal);
-    } catch (...) {
+    } catch (structured_exception const& e) {
         // A processor fault: the dataset made so far goes with it.
+        m_strLadefehler = GibMeldung(&e);
+        if (!maschine.GibErgebnisse().empty())
+            static_cast<Datenbestand*>(maschine.GibErgebnisse()[0])->Vernichte();
+        throw;
+    } catch (...) {
         if (!maschine.GibErgebnisse().empty())
             static_cast<Datenbestand*>(maschine.GibErgebnisse()[0])->Vernichte();
         throw;
     }
+    m_strLadefehler = maschine.GibLadefehler();
     if (!maschine.GibErgebnisse().empty()) {
         auto* bestand = static_cast<Datenbestand*>(maschine.GibErgebnisse()[0]);
         SchreibeStatistik(bestand);

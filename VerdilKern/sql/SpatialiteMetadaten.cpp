@@ -80,6 +80,9 @@ bool SpatialiteMetadaten::Verbinde(SQLVerbindung* verbindung, Text& kodierung)
     verbindung->setDbMetadaten(this);
     ErzeugeSchemaDefinition(verbindung, Text());
     SucheDiensttabellen(inKraft);
+    // A reader takes the database as it is: a table it lacks stays missing.
+    if (sl->IstNurLesend())
+        return !m_bMetadatentabelleAnlegen && LiesMetadatenEinmal(sl, inKraft);
     if (m_bMetadatentabelleAnlegen) {
         if (verbindung->DatenAendern(ErzeugeMetadatendefinition(inKraft)) < 0)
             throw FehlerSchreiben(Text(M::kMetadatentabelle), at_FehlerInit, mt_warnung, nullptr);
@@ -92,14 +95,19 @@ bool SpatialiteMetadaten::Verbinde(SQLVerbindung* verbindung, Text& kodierung)
         m_bAuftragstabelleAnlegen = false;
         m_Tabellennamen.push_back(GibAuftragstabelle());
     }
+    return LiesMetadatenEinmal(sl, inKraft);
+}
+
+bool SpatialiteMetadaten::LiesMetadatenEinmal(SpatialiteVerbindung* verbindung, Text const& kodierung)
+{
     bool bekannt = false;
     if (m_bMetadatenLesen) {
         try {
-            bekannt = LiesMetadaten(sl, inKraft);
+            bekannt = LiesMetadaten(verbindung, kodierung);
         } catch (structured_exception const&) {
             // The rows before the failing one stay in effect.
         }
-        sl->BeendeAbfrage();
+        verbindung->BeendeAbfrage();
         m_bMetadatenLesen = false;
     }
     return bekannt;

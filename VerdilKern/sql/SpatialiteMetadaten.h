@@ -54,6 +54,8 @@ private:
     SpatialiteVerbindung* GibSLVerbindung() const;
     // The rows of the metadata table; true when it named a known version.
     bool LiesMetadaten(SpatialiteVerbindung* verbindung, Text const& kodierung);
+    // LiesMetadaten on the first connecting only; later ones answer false.
+    bool LiesMetadatenEinmal(SpatialiteVerbindung* verbindung, Text const& kodierung);
     // A separate connection to the database of the own one, for the listings
     // that may run while the own one reads; null when none opens.
     SpatialiteVerbindung* OeffneZweiteVerbindung() const;

@@ -27,6 +27,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <string_view>
+#include <system_error>
 
 namespace Verdil {
 
@@ -91,6 +92,7 @@ SpatialiteVerbindung* SpatialiteVerbindung::ErzeugeSLVerbindung(SpatialiteVerbin
     kopie->m_strBenutzer = vorlage->m_strBenutzer;
     kopie->m_strKennwort = vorlage->m_strKennwort;
     kopie->m_bVerbose = vorlage->m_bVerbose;
+    kopie->m_bNurLesen = vorlage->m_bNurLesen;
     kopie->m_nTimeout = vorlage->m_nTimeout;
     kopie->SetzeVerbindungsnummer(vorlage->GibVerbindungsnummer());
     kopie->m_pProtokoll = vorlage->m_pProtokoll;
@@ -210,6 +212,15 @@ bool SpatialiteVerbindung::SLOeffneDatei(Text const& datei)
                     Umgebung::GibDatenbankKennwort());
 }
 
+bool SpatialiteVerbindung::SLOeffneDateiLesend(Text const& datei)
+{
+    // Only an unopened connection changes its kind: a handle it holds stays
+    // what it is.
+    if (m_pHandle == nullptr)
+        m_bNurLesen = true;
+    return SLOeffneDatei(datei);
+}
+
 void SpatialiteVerbindung::Schliesse()
 {
     // Also ends the current statement: left open, it would belong to whoever
@@ -271,8 +282,10 @@ void SpatialiteVerbindung::InitialisiereSpatialite()
 {
     if (m_bInitialisiert || m_pHandle == nullptr)
         return;
-    auto const fehlschlag = [this](char const* ausnahme) {
-        Text const fehler = Text(M::kSQLiteMeldung) + Fehlertext();
+    auto const fehlschlag = [this](char const* ausnahme, Text grund = Text()) {
+        if (grund.size() == 0)
+            grund = Fehlertext();
+        Text const fehler = Text(M::kSQLiteMeldung) + grund;
         BeendeAbfrage();
         MeldeSpeicher(Text(M::kInitVerwaltung) + fehler, mt_warnung);
         throw FehlerLesen(Text(ausnahme) + fehler, at_FehlerAufbau, mt_fehler, nullptr);
@@ -281,6 +294,13 @@ void SpatialiteVerbindung::InitialisiereSpatialite()
     SQLAbfrage* abfrage = DatenLesen(Speicheranweisung::Tabellenzaehlung(Text(N::kSpatialRefSys)), Text());
     if (IstFehlerhaft(abfrage))
         fehlschlag(M::kInitErweiterung);
+    // A reader finds the metadata tables or goes without them: it never
+    // writes. The query has shown that the file is a database.
+    if (m_bNurLesen) {
+        BeendeAbfrage();
+        m_bInitialisiert = true;
+        return;
+    }
     while (abfrage->Schritt()) {
         SQLAbfrage::eSpeicherklasse const klasse = abfrage->GibSpeicherklasse(0);
         int64_t const anzahl = klasse == SQLAbfrage::sk_null ? 0
@@ -295,9 +315,21 @@ void SpatialiteVerbindung::InitialisiereSpatialite()
             continue;
         }
         BeendeAbfrage();
+        // The first failure is the one to tell (a full disk, not the rollback
+        // that follows it); a transaction SQLite rolled back itself is not
+        // rolled back again.
+        auto const scheitere = [&, this] {
+            Text const grund = ErsterFehler();
+            BeendeAbfrage();
+            if (sqlite3_get_autocommit(m_pHandle) == 0)
+                sqlite3_exec(m_pHandle, Speicheranweisung::kRollback, nullptr, nullptr, nullptr);
+            fehlschlag(M::kInitVerwaltung, grund);
+        };
+        if (sqlite3_exec(m_pHandle, Speicheranweisung::kBegin, nullptr, nullptr, nullptr) != SQLITE_OK)
+            fehlschlag(M::kInitVerwaltung);
         SQLAbfrage* init = DatenLesen(Text(Speicheranweisung::kInitSpatialMetaData), Text());
         if (IstFehlerhaft(init))
-            fehlschlag(M::kInitVerwaltung);
+            scheitere();
         MeldeSpeicher(Text(M::kInitialisiere), mt_debug, pt_statuszeilen);
         MeldeSpeicher(Text(M::kInitialisiere), mt_debug);
         // SpatiaLite answers 1 when the tables were made and 0 when not (a file
@@ -314,8 +346,13 @@ void SpatialiteVerbindung::InitialisiereSpatialite()
                 MeldeSpeicher(Text(M::kTextzeile) + init->LiesText(0, istNull), mt_debug);
             }
         }
-        if (!init->IstFehlerfrei() || !erfolg)
-            fehlschlag(M::kInitVerwaltung);
+        // A transaction that is gone was rolled back by SQLite after a failure
+        // SpatiaLite did not see; the statements after it ran on their own.
+        if (!init->IstFehlerfrei() || !erfolg || sqlite3_get_autocommit(m_pHandle) != 0)
+            scheitere();
+        BeendeAbfrage();
+        if (sqlite3_exec(m_pHandle, Speicheranweisung::kCommit, nullptr, nullptr, nullptr) != SQLITE_OK)
+            scheitere();
         MeldeSpeicher(Text(M::kInitialisiert), mt_debug);
         MeldeSpeicher(Text(), mt_debug, pt_statuszeilen);
         break;
@@ -362,6 +399,16 @@ Text SpatialiteVerbindung::Fehlertext() const
 {
     char const* meldung = m_pHandle != nullptr ? sqlite3_errmsg(m_pHandle) : nullptr;
     return TextAusSQLite(meldung, meldung != nullptr ? std::string_view(meldung).size() : 0);
+}
+
+Text SpatialiteVerbindung::ErsterFehler() const
+{
+    // SQLite's text is that of the last statement, which after a failed write
+    // is often a rollback's; the failed system call says what happened.
+    int const system = m_pHandle != nullptr ? sqlite3_system_errno(m_pHandle) : 0;
+    if (system == 0)
+        return Fehlertext();
+    return Text(std::error_code(system, std::generic_category()).message().c_str());
 }
 
 Text SpatialiteVerbindung::EntferneClientEncoding(Text const& anweisung)

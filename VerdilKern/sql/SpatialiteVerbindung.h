@@ -92,14 +92,19 @@ public:
     // cannot be removed; nothing is removed then. A missing file is no failure.
     static void EntferneDatenbank(Text const& datei);
     // A new empty file in the directory of the database file, named after it
-    // with six more characters, for a database to be written and put in its
-    // place afterwards (ErsetzeDatenbank); FehlerSchreiben 0xA0490008 when none
-    // can be made (a directory that does not exist, one not writable).
+    // with a full stop and six more characters, of the mode the umask gives,
+    // for a database to be written and put in its place afterwards
+    // (ErsetzeDatenbank); FehlerSchreiben 0xA0490008 when none can be made (a
+    // directory that does not exist, one not writable).
     static Text ErzeugeNachbardatei(Text const& datei);
-    // Puts the database file quelle in the place of ziel in one step (a file at
-    // ziel is replaced, its journal goes with it): every waiting handle of both
-    // files is closed first. FehlerEntfernen 0xA0490008 while a connection holds
-    // a handle of either file, or when the rename fails; nothing changes then.
+    // Puts the database file quelle in the place of ziel in one step: a file at
+    // ziel is replaced, keeps its mode, and its journal, write-ahead log and
+    // log index go with it. Every waiting handle of both files is closed
+    // first, and the old database's write lock is taken as every connection
+    // takes it (waiting the busy time-out). FehlerEntfernen 0xA0490008 while a
+    // connection of this process holds a handle of either file, while another
+    // connection (of any process) holds the old one in a transaction, or when
+    // the rename fails; nothing changes then.
     static void ErsetzeDatenbank(Text const& quelle, Text const& ziel);
 
     // "SpatialiteVerbindung".
@@ -116,6 +121,12 @@ public:
     // Opens the file with the placeholder parameters (Speichernamen.h) and the
     // environment's database password.
     bool SLOeffneDatei(Text const& datei);
+    // The same for reading only: the file is opened read-only and nothing is
+    // written to it, SpatiaLite's metadata tables included; a missing file
+    // stays missing (the last error says it was not found). Copies of the
+    // connection read only too.
+    bool SLOeffneDateiLesend(Text const& datei);
+    bool IstNurLesend() const { return m_bNurLesen; }
     // Ends the current statement and hands the handle back to the pool.
     void Schliesse();
     void Trenne() override;
@@ -225,6 +236,9 @@ private:
     SQLAbfrage* Lies(Text const& anweisung, SqlAnweisung const* werte);
     int Aendere(Text const& anweisung, char const* meldung);
     Text Fehlertext() const;
+    // The cause of a failed write: the failed system call's text (a full disk)
+    // when there is one, else SQLite's.
+    Text ErsterFehler() const;
 
     sqlite3* m_pHandle = nullptr;
     void* m_pSpatialiteCache = nullptr;
@@ -245,6 +259,8 @@ private:
     bool m_bInitialisiert = false;
     // The handle is lent by the connection this one was copied from.
     bool m_bGeliehen = false;
+    // Opened read-only; its handles are read-only ones.
+    bool m_bNurLesen = false;
     // Frames this connection opened and has not ended, innermost last: true for
     // one that began SQLite's transaction, which undoing it ends unwritten.
     std::vector<bool> m_Rahmen;

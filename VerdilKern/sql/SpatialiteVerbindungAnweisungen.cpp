@@ -299,6 +299,12 @@ void SpatialiteVerbindung::Transaction::Commit()
 
 void SpatialiteVerbindung::Transaction::Rollback()
 {
+    // A failure that SQLite answered by rolling back the whole transaction (a
+    // full disk, an I/O error) has left nothing to roll back: the rollback's
+    // own complaint would only hide that failure.
+    sqlite3* handle = static_cast<SpatialiteVerbindung*>(m_pVerbindung)->m_pHandle;
+    if (handle != nullptr && sqlite3_get_autocommit(handle) != 0)
+        return;
     Fuehre(m_bSicherungspunkt ? Speicheranweisung::kStapelZurueck : Speicheranweisung::kRollback,
            M::kRollbackFehler);
 }

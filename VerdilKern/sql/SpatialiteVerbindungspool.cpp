@@ -23,12 +23,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <random>
 #include <string>
 #include <system_error>
 #include <utility>
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace Verdil {
@@ -46,6 +48,9 @@ struct Platz {
     // numbering, for the tests), and the state itself, since 0 is a number too.
     int nummer = 0;
     bool wartend = false;
+    // A read-only handle goes only to a connection that reads only, and the
+    // other way round.
+    bool nurLesen = false;
     // The file the handle was opened on, as an absolute path: a handle goes only
     // to a connection of the same file, and a file is removed only once no
     // handle holds it.
@@ -146,19 +151,27 @@ int BerechneVerbindungsnummer(Text const& server, Text const& datenbank, Text co
 }
 
 sqlite3* SpatialiteVerbindungspool::Oeffne(Text const& server, Text const& datenbank, int,
-                                           Text const& benutzer, Text const& kennwort, int, Text& fehler,
-                                           std::string& datei)
+                                           Text const& benutzer, Text const& kennwort, int, bool nurLesen,
+                                           Text& fehler, std::string& datei)
 {
     if (server.size() == 0 || datenbank.size() == 0 || benutzer.size() == 0 || kennwort.size() == 0)
         return nullptr;
     auto const [erste, zweite] = Pfadformen(datenbank);
+    if (nurLesen) {
+        std::error_code fehlt;
+        if (!std::filesystem::exists(erste, fehlt) && !std::filesystem::exists(zweite, fehlt)) {
+            fehler = Text(M::kDieDatenbank) + datenbank + Text(M::kNichtGefunden);
+            return nullptr;
+        }
+    }
+    int const art = nurLesen ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
     int code = SQLITE_OK;
     Text meldung;
     for (std::string const* pfad : {&erste, &zweite}) {
         if (pfad == &zweite && zweite == erste)
             break;
         sqlite3* handle = nullptr;
-        code = sqlite3_open_v2(pfad->c_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        code = sqlite3_open_v2(pfad->c_str(), &handle, art, nullptr);
         if (code == SQLITE_OK) {
             // No extension is loaded through SQL.
             sqlite3_db_config(handle, SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, 0, nullptr);
@@ -195,7 +208,8 @@ void SpatialiteVerbindungspool::Verbinde(SpatialiteVerbindung* v)
             frei = std::min(frei, i);
             continue;
         }
-        if (platz.wartend && std::abs(platz.nummer) == nummer && platz.datei == datei) {
+        if (platz.wartend && std::abs(platz.nummer) == nummer && platz.datei == datei &&
+            platz.nurLesen == v->m_bNurLesen) {
             platz.wartend = false;
             platz.nummer = nummer;
             v->m_pHandle = platz.handle;
@@ -211,7 +225,7 @@ void SpatialiteVerbindungspool::Verbinde(SpatialiteVerbindung* v)
     MeldeSpeicher(Text(M::kVerbindeMit) + v->m_strDatenbank, mt_debug);
     std::string geoeffnet;
     sqlite3* handle = Oeffne(v->m_strServer, v->m_strDatenbank, v->m_nPort, v->m_strBenutzer,
-                             v->m_strKennwort, v->m_nTimeout, v->m_strLetzterFehler, geoeffnet);
+                             v->m_strKennwort, v->m_nTimeout, v->m_bNurLesen, v->m_strLetzterFehler, geoeffnet);
     v->m_pHandle = handle;
     if (handle == nullptr)
         return;
@@ -255,6 +269,7 @@ void SpatialiteVerbindungspool::Verbinde(SpatialiteVerbindung* v)
     platz.cache = cache;
     platz.nummer = nummer;
     platz.wartend = false;
+    platz.nurLesen = v->m_bNurLesen;
     platz.datei = Dateischluessel(geoeffnet);
     platz.anweisungen = std::make_unique<Anweisungsspeicher>();
     v->m_pAnweisungen = platz.anweisungen.get();
@@ -359,40 +374,131 @@ void SpatialiteVerbindungspool::EntferneDatei(Text const& datei)
 
 Text SpatialiteVerbindungspool::ErzeugeNachbardatei(Text const& datei)
 {
-    std::string muster = Pfadformen(datei).first + ".XXXXXX";
-    int const deskriptor = ::mkostemp(muster.data(), O_CLOEXEC);
-    if (deskriptor < 0) {
-        std::error_code const fehler(errno, std::generic_category());
-        throw FehlerSchreiben(Text(M::kNachbardatei) + datei + Text(M::kNichtAngelegt) +
-                                  Text(fehler.message()),
-                              at_SchreibenVerboten, mt_fehler, nullptr);
+    // Not mkstemp: its file is its owner's alone, and the database would keep
+    // that mode. A new file gets the mode the umask gives, as every new file of
+    // the process (ErsetzeDatei gives a replaced database the mode it had).
+    static constexpr char kZeichen[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    std::string const basis = Pfadformen(datei).first + ".";
+    std::random_device zufall;
+    int fehler = EEXIST;
+    for (int versuch = 0; versuch < 100 && fehler == EEXIST; ++versuch) {
+        std::string endung;
+        for (int i = 0; i < 6; ++i)
+            endung += kZeichen[zufall() % (sizeof kZeichen - 1)];
+        int const deskriptor = ::open((basis + endung).c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (deskriptor >= 0) {
+            ::close(deskriptor);
+            // The six characters are ASCII; the rest keeps the name's own form,
+            // which the connection converts as it converts every file name.
+            return datei + Text(("." + endung).c_str());
+        }
+        fehler = errno;
     }
-    ::close(deskriptor);
-    // The six characters mkostemp chose are ASCII; the rest keeps the name's own
-    // form, which the connection converts as it converts every file name.
-    return datei + Text(muster.substr(muster.size() - 7));
+    throw FehlerSchreiben(Text(M::kNachbardatei) + datei + Text(M::kNichtAngelegt) +
+                              Text(std::error_code(fehler, std::generic_category()).message()),
+                          at_SchreibenVerboten, mt_fehler, nullptr);
 }
+
+namespace {
+
+// The write lock of a database file that is to be replaced, taken as every
+// connection takes it (an exclusive transaction, waiting the busy time-out),
+// so that no other process is in a transaction on the file when it goes;
+// released when the object goes.
+class Ersetzungssperre {
+public:
+    explicit Ersetzungssperre(std::string const& pfad)
+    {
+        if (sqlite3_open_v2(pfad.c_str(), &m_pHandle, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+            // A file SQLite cannot open is no database another one holds.
+            sqlite3_close(m_pHandle);
+            m_pHandle = nullptr;
+            return;
+        }
+        sqlite3_busy_timeout(m_pHandle, static_cast<int>(Umgebung::m_nDatenbankTimeout));
+        // The handle closes after the file has been replaced: it must not
+        // remove the write-ahead log of the name, which is the new file's then.
+        int behalten = 1;
+        sqlite3_file_control(m_pHandle, "main", SQLITE_FCNTL_PERSIST_WAL, &behalten);
+        int const code = sqlite3_exec(m_pHandle, "BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr);
+        int const grund = code & 0xff;
+        if (code == SQLITE_OK) {
+            m_bGesperrt = true;
+        } else if (grund == SQLITE_BUSY || grund == SQLITE_LOCKED) {
+            char const* text = sqlite3_errmsg(m_pHandle);
+            m_strBesetzt = text != nullptr ? text : "";
+            m_bBesetzt = true;
+        }
+        // Any other failure: a file that is no database, or one this process
+        // may not write; nobody holds it in a transaction.
+    }
+    ~Ersetzungssperre()
+    {
+        if (m_pHandle == nullptr)
+            return;
+        if (m_bGesperrt)
+            sqlite3_exec(m_pHandle, "ROLLBACK;", nullptr, nullptr, nullptr);
+        sqlite3_close(m_pHandle);
+    }
+    Ersetzungssperre(Ersetzungssperre const&) = delete;
+    Ersetzungssperre& operator=(Ersetzungssperre const&) = delete;
+
+    // Another connection holds the file in a transaction; its text says so.
+    bool IstBesetzt() const { return m_bBesetzt; }
+    std::string const& GibGrund() const { return m_strBesetzt; }
+
+private:
+    sqlite3* m_pHandle = nullptr;
+    bool m_bGesperrt = false;
+    bool m_bBesetzt = false;
+    std::string m_strBesetzt;
+};
+
+} // namespace
 
 void SpatialiteVerbindungspool::ErsetzeDatei(Text const& quelle, Text const& ziel)
 {
     Pool& pool = GibPool();
-    Sync::RegionLock sperre(&pool.sperre);
     std::string const von = Pfadformen(quelle).first;
     std::string const nach = Pfadformen(ziel).first;
     std::string const schluessel[] = {Dateischluessel(von), Dateischluessel(nach)};
     auto const betroffen = [&](Platz const& platz) {
         return platz.handle != nullptr && (platz.datei == schluessel[0] || platz.datei == schluessel[1]);
     };
-    for (Platz const& platz : pool.plaetze)
-        if (betroffen(platz) && !platz.wartend)
-            throw FehlerEntfernen(Text(M::kDieDatenbank) + ziel + Text(M::kNochBenutzt), at_SchreibenVerboten,
-                                  mt_fehler, nullptr);
-    for (Platz& platz : pool.plaetze)
-        if (betroffen(platz))
-            Leere(platz);
+    // No connection of the process may use either file, and the waiting
+    // handles go; twice, since the wait for the lock runs outside the pool's
+    // lock, which every other connection of the process needs meanwhile.
+    auto const raeume = [&] {
+        for (Platz const& platz : pool.plaetze)
+            if (betroffen(platz) && !platz.wartend)
+                throw FehlerEntfernen(Text(M::kDieDatenbank) + ziel + Text(M::kNochBenutzt), at_SchreibenVerboten,
+                                      mt_fehler, nullptr);
+        for (Platz& platz : pool.plaetze)
+            if (betroffen(platz))
+                Leere(platz);
+    };
+    {
+        Sync::RegionLock sperre(&pool.sperre);
+        raeume();
+    }
     std::error_code fehler;
-    // A journal of the file replaced would be played into the new one.
-    std::filesystem::remove(nach + "-journal", fehler);
+    bool const vorhanden = std::filesystem::exists(nach, fehler);
+    std::unique_ptr<Ersetzungssperre> schreibsperre(vorhanden ? new Ersetzungssperre(nach) : nullptr);
+    if (schreibsperre != nullptr && schreibsperre->IstBesetzt())
+        throw FehlerEntfernen(Text(M::kDieDatenbank) + ziel + Text(M::kAnderswoBenutzt) +
+                                  Text(schreibsperre->GibGrund().c_str()) + Text(M::kKlammerZu),
+                              at_SchreibenVerboten, mt_fehler, nullptr);
+    Sync::RegionLock sperre(&pool.sperre);
+    raeume();
+    // A replaced database keeps its mode (the new file has the umask's).
+    struct stat alt {};
+    if (vorhanden && ::stat(nach.c_str(), &alt) == 0)
+        ::chmod(von.c_str(), alt.st_mode & 07777);
+    // The files that belong to the old database would be played into the new
+    // one at its next opening: a journal, a write-ahead log and its index.
+    for (char const* endung : {"-journal", "-wal", "-shm"})
+        std::filesystem::remove(nach + endung, fehler);
+    fehler.clear();
     std::filesystem::rename(von, nach, fehler);
     if (fehler)
         throw FehlerEntfernen(Text(M::kDieDatenbank) + ziel + Text(M::kNichtEntfernt) +

@@ -59,9 +59,10 @@ public:
 private:
     // One new handle of the file; null with the reason in fehler, or without it
     // when a parameter is empty. datei receives the path the handle was opened
-    // with.
+    // with. nurLesen opens an existing file read-only; a missing one is not
+    // made but reported as not found.
     static sqlite3* Oeffne(Text const& server, Text const& datenbank, int port, Text const& benutzer,
-                           Text const& kennwort, int timeout, Text& fehler, std::string& datei);
+                           Text const& kennwort, int timeout, bool nurLesen, Text& fehler, std::string& datei);
 };
 
 // The connection number of a set of parameters: their bytes in order as 32-bit

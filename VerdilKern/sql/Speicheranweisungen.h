@@ -22,7 +22,9 @@ inline constexpr char kFremdschluessel[] = "PRAGMA foreign_keys = ON;";
 // made ten times the writes of the database itself. In memory it holds the
 // pages of one object at a time.
 inline constexpr char kTemporaerImSpeicher[] = "PRAGMA temp_store = MEMORY;";
-inline constexpr char kInitSpatialMetaData[] = "SELECT InitSpatialMetaData(1);";
+// Inside a transaction of the connection's: SpatiaLite's own would hide the
+// first failure behind that of its ROLLBACK after SQLite rolled back already.
+inline constexpr char kInitSpatialMetaData[] = "SELECT InitSpatialMetaData(0);";
 // The transactions, run directly on the handle.
 inline constexpr char kBegin[] = "BEGIN;";
 inline constexpr char kCommit[] = "COMMIT;";

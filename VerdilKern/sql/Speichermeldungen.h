@@ -30,6 +30,10 @@ inline constexpr char kDieDatenbank[] = "Die Datenbank ";
 inline constexpr char kNochBenutzt[] =
     " wird noch von einer Verbindung benutzt und kann nicht entfernt werden.";
 inline constexpr char kNichtEntfernt[] = " kann nicht entfernt werden: ";
+// kDieDatenbank file kAnderswoBenutzt SQLite's text kKlammerZu: another
+// connection, of this process or another, holds the file in a transaction.
+inline constexpr char kAnderswoBenutzt[] =
+    " wird von einer anderen Verbindung in einer Transaktion benutzt und wird nicht ersetzt (";
 // kNachbardatei file kNichtAngelegt reason: no file beside a database file.
 inline constexpr char kNachbardatei[] = "Die temporäre Datenbankdatei neben ";
 inline constexpr char kNichtAngelegt[] = " kann nicht angelegt werden: ";
@@ -105,7 +109,8 @@ inline constexpr char kObjektart[] = "Objektart ";
 inline constexpr char kUngueltig[] = " ist ungültig.";
 
 // ------------------------------------------------------------ control file
-// kSteuerdatei path [kZeile number] and the ending of the finding.
+// kSteuerdatei path [kZeile number] and the ending of the finding; also
+// kDieDatenbank file kNichtGefunden, a file a reader does not find.
 inline constexpr char kSteuerdatei[] = "Steuerdatei ";
 inline constexpr char kNichtGefunden[] = " kann nicht gefunden werden.";
 inline constexpr char kZeile[] = ", Zeile ";

@@ -66,11 +66,23 @@ public:
     Text BoolWert(bool wert) const override;
     Text KonvertiereWert(int typ, Text const& wert) const override;
 
+    // The follow-up scripts run after the data are committed, each in a
+    // transaction of its own, so that a failing one takes neither the data
+    // nor the scripts before it. When the transfer ran inside a transaction of
+    // its caller (a writer converter's frame), they wait until the caller has
+    // committed and then runs them here, on the same connection; false when
+    // one failed (it is reported). Nothing runs unless a transfer left scripts
+    // waiting.
+    bool FuehreAusstehendeSkripteAus(SQLVerbindung* verbindung);
+
 private:
     // The steps of a transfer after its preparation, on the working connection
     // inside its frame; false when one of them failed.
     bool UebertrageImRahmen(SQLVerbindung* arbeit, Datenbestand* bestand, Fortschrittswaechter* waechter,
                             Abbruchsignal* abbruch, Steuerparameter& steuer, Ausgabe*& protokoll);
+
+    // The data of the last transfer stand and its scripts have not run yet.
+    bool m_bSkripteAusstehend = false;
 };
 
 } // namespace Verdil

@@ -1,8 +1,8 @@
 // The driver of one whole transfer of a dataset into a SpatiaLite database: the
 // order of connection, metadata, control settings, preparation, identification,
-// deletion of replaced rows, the objects, indexes and follow-up scripts, all
-// inside one frame on the working connection, so that a transfer that fails
-// leaves the database as it was.
+// deletion of replaced rows, the objects and indexes, all inside one frame on
+// the working connection, so that a transfer that fails leaves the database as
+// it was; then the follow-up scripts, once the data are committed.
 
 #include "sql/Viakat2Spatialite.h"
 
@@ -49,6 +49,7 @@ std::vector<void*> Viakat2Spatialite::Uebertrage(Datenbestand* bestand, Liste<Te
     std::vector<void*> const ergebnis;
     m_bAbgebrochen = false;
     m_bFehlgeschlagen = false;
+    m_bSkripteAusstehend = false;
     Text const option = optionen != nullptr && optionen->size() != 0 ? *optionen->begin() : Text();
     bool profilNoetig = option.lower().find(Text(N::kOptionProfil)) != Text::npos;
     bool const steuerdatei = option.lower().find(Text(N::kOptionSteuerdatei)) != Text::npos;
@@ -102,6 +103,14 @@ std::vector<void*> Viakat2Spatialite::Uebertrage(Datenbestand* bestand, Liste<Te
         }
         if (m_bFehlgeschlagen && rahmen)
             MeldeSpeicher(Text(M::kUnveraendert), mt_warnung);
+        // The data are committed unless the frame lay in a transaction of the
+        // caller's, who runs the scripts once it has committed.
+        if (m_bSkripteAusstehend && (m_bFehlgeschlagen || !vollstaendig))
+            m_bSkripteAusstehend = false;
+        if (m_bSkripteAusstehend && !arbeit->IstInTransaktion()) {
+            m_bSkripteAusstehend = false;
+            FuehreSkripteAus(arbeit);
+        }
         m_pDbMetadaten->setVerbindung(verbindung);
         if (protokoll != nullptr) {
             arbeit->setProtokoll(nullptr);
@@ -217,7 +226,18 @@ bool Viakat2Spatialite::UebertrageImRahmen(SQLVerbindung* arbeit, Datenbestand* 
     arbeit->BeginneTransaktion();
     ErzeugeIndizes(arbeit, waechter, abbruch);
     arbeit->CommitTransaktion();
-    return FuehreSkripteAus(arbeit);
+    // A failing script must not undo the data: the scripts run after the
+    // frame has been committed.
+    m_bSkripteAusstehend = true;
+    return true;
+}
+
+bool Viakat2Spatialite::FuehreAusstehendeSkripteAus(SQLVerbindung* verbindung)
+{
+    if (!m_bSkripteAusstehend || verbindung == nullptr)
+        return true;
+    m_bSkripteAusstehend = false;
+    return FuehreSkripteAus(verbindung);
 }
 
 } // namespace Verdil

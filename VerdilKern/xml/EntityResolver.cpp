@@ -2,11 +2,13 @@
 
 #include "AufzaehlungenUmgebung.h"
 #include "Umgebung.h"
+#include "xml/Exception.h"
 #include "xml/GZFileInputSource.h"
 #include "xml/XercesXML.h"
 #include "xml/XercesXMLTexte.h"
 
 #include <xercesc/framework/MemBufInputSource.hpp>
+#include <xercesc/framework/XMLErrorCodes.hpp>
 #include <xercesc/internal/XMLScanner.hpp>
 #include <xercesc/util/SecurityManager.hpp>
 #include <xercesc/validators/DTD/DTDEntityDecl.hpp>
@@ -19,11 +21,13 @@
 #include <xercesc/sax2/SAX2XMLReader.hpp>
 #include <xercesc/util/PlatformUtils.hpp>
 #include <xercesc/util/XMLResourceIdentifier.hpp>
+#include <xercesc/util/XMLString.hpp>
 #include <xercesc/util/XMLURL.hpp>
 #include <xercesc/util/XMLUni.hpp>
 
 #include <algorithm>
 #include <filesystem>
+#include <string>
 #include <system_error>
 
 XERCES_CPP_NAMESPACE_USE
@@ -224,6 +228,17 @@ void EntityResolver::endInternalSubset(XMLScanner& scanner)
     // the bound of install.
     scanner.setSecurityManager(m_pEnger.get());
     m_pVerengt = &scanner;
+}
+
+std::u16string EntityResolver::refusalText(XMLScanner const* scanner, unsigned int code, XMLCh const* domain) const
+{
+    if (scanner == nullptr || scanner != m_pVerengt || !m_pEnger || code != XMLErrs::EntityExpansionLimitExceeded ||
+        !XMLString::equals(domain, XMLUni::fgXMLErrDomain))
+        return {};
+    std::string const text = std::string(ParsingError(std::string()).message()) + Texte::kEntitySize +
+        std::to_string(kEntityExpansionSize) + Texte::kEntitySizeLongest + std::to_string(m_nLaengste) +
+        Texte::kEntitySizeCount + std::to_string(m_pEnger->getEntityExpansionLimit()) + Texte::kEntitySizeEnd;
+    return transcodeToXMLCh(text, kLocalCodePage);
 }
 
 void EntityResolver::install(XercesDOMParser& parser, SecurityManager* securityManager)

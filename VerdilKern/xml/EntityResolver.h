@@ -78,6 +78,12 @@ public:
     void entityDeclared(XERCES_CPP_NAMESPACE::DTDEntityDecl const& entity, bool parameter, bool ignored);
     // From its endIntSubset.
     void endInternalSubset(XERCES_CPP_NAMESPACE::XMLScanner& scanner);
+    // From its error callback: for the scanner's refusal of expansions past the
+    // narrowed bound, the text that says what was refused in the kernel's words
+    // (the parser's own would name a bound of expansions nobody set); empty for
+    // every other error, whose text stays as the parser gives it.
+    std::u16string refusalText(XERCES_CPP_NAMESPACE::XMLScanner const* scanner, unsigned int code,
+                               XMLCh const* domain) const;
 
     // The location a reference names: an absolute path, or a URL with its
     // scheme. A relative reference is taken from its base (a path or a URL; the

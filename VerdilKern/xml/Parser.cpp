@@ -70,6 +70,13 @@ public:
         XercesDOMParser::endIntSubset();
         m_pResolver->endInternalSubset(*getScanner());
     }
+    void error(unsigned int code, XMLCh const* domain, XMLErrorReporter::ErrTypes type, XMLCh const* text,
+               XMLCh const* systemId, XMLCh const* publicId, XMLFileLoc line, XMLFileLoc column) override
+    {
+        std::u16string const eigener = m_pResolver->refusalText(getScanner(), code, domain);
+        XercesDOMParser::error(code, domain, type, eigener.empty() ? text : eigener.c_str(), systemId, publicId,
+                               line, column);
+    }
     // The scanner looks up each element's namespace through all open
     // elements: a deeper document would cost the square of its depth.
     void startElement(XMLElementDecl const& elemDecl, unsigned int urlId, XMLCh const* elemPrefix,

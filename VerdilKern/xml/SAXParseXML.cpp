@@ -143,6 +143,13 @@ public:
         if (XMLScanner* scanner = Scannerzugang::Von(getValidator()))
             m_Resolver.endInternalSubset(*scanner);
     }
+    void error(unsigned int code, XMLCh const* domain, XMLErrorReporter::ErrTypes type, XMLCh const* text,
+               XMLCh const* systemId, XMLCh const* publicId, XMLFileLoc line, XMLFileLoc column) override
+    {
+        std::u16string const eigener = m_Resolver.refusalText(Scannerzugang::Von(getValidator()), code, domain);
+        SAX2XMLReaderImpl::error(code, domain, type, eigener.empty() ? text : eigener.c_str(), systemId, publicId,
+                                 line, column);
+    }
 
 private:
     EntityResolver& m_Resolver;

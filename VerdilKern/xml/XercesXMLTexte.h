@@ -1,7 +1,8 @@
 #pragma once
 // The English detail texts of the XML toolkit's exceptions, in one table. The
 // German text of each exception comes from the message catalogue (domain
-// "Xerces"); these are what the thrower adds to it.
+// "Xerces"); these are what the thrower adds to it. The refusals of the
+// kernel's own bounds are German.
 
 namespace XercesXML::Texte {
 
@@ -76,6 +77,15 @@ inline constexpr char kRefusedEntity[] = "\": external entities are not resolved
 inline constexpr char kRefusedNetwork[] =
     "\": schemas are read from the network only with the setting XMLSchemaNetzzugriff.";
 inline constexpr char kRefusedScheme[] = "\": only local files and http or https addresses are read.";
+
+// The refusal of entity expansions past the bound of the text they add: in the
+// kernel's words, after the German text of ParsingError, then kEntitySize, the
+// bound, kEntitySizeLongest, the longest entity's length, kEntitySizeCount, the
+// bound of expansions that follows, kEntitySizeEnd.
+inline constexpr char kEntitySize[] = " Die Ersetzungen der Entitäten des Dokuments ergäben mehr als ";
+inline constexpr char kEntitySizeLongest[] = " Zeichen: die längste Entität hat ";
+inline constexpr char kEntitySizeCount[] = " Zeichen, mehr als ";
+inline constexpr char kEntitySizeEnd[] = " Ersetzungen werden nicht ausgeführt.";
 
 // DOM parser.
 inline constexpr char kParserNotInitialized[] =

@@ -1236,6 +1236,18 @@ INSERT INTO stg_eig (Owner, Name, Form, Ziel) VALUES
 INSERT INTO stg_eig (Owner, Name, Form, Ziel, Vers) VALUES
   ('Zeitraumtest', 'Namensraum_Verfahren', 'r', 'Testtabelle_Ganz', '2019');
 
+-- Sets and lists of truth values, texts, dates and long numbers, which the
+-- storage keeps as array texts; a type of its own in 2.019, placed last, so
+-- that the numbers of the rows above stay.
+INSERT INTO stg_typ (Name, Vers, Art, Schema) VALUES
+  ('Mengentest', '2019', '', 'Testschema');
+INSERT INTO stg_eig (Owner, Name, Form, Ziel, Vers) VALUES
+  ('Mengentest', 'Wahr_Liste', 'al', 'Bool',  '2019'),
+  ('Mengentest', 'Wahr_Menge', 'am', 'Bool',  '2019'),
+  ('Mengentest', 'Text_Liste', 'al', 'Str',   '2019'),
+  ('Mengentest', 'Tag_Liste',  'al', 'Datum', '2019'),
+  ('Mengentest', 'Lang_Menge', 'am', 'Long',  '2019');
+
 -- Expansion ----------------------------------------------------------------------
 
 CREATE TABLE stg_v AS

@@ -26,7 +26,7 @@ protected:
     {
         Objektart* art = m_Katalog.ErzeugeArt(Text("Probeobjekt"));
         for (Fachobjekt*& f : m_aObjekte)
-            f = FachobjektPruefer::Erzeuge(art);
+            f = FachobjektZugriff::Erzeuge(art);
         // In identifier order: the store reuses freed slots.
         std::sort(std::begin(m_aObjekte), std::end(m_aObjekte),
                   [](Fachobjekt* a, Fachobjekt* b) { return PasIdentifizierer(a) < PasIdentifizierer(b); });

@@ -2,6 +2,7 @@
 
 #include "AusnahmeFabrik.h"
 #include "Ausnahmen.h"
+#include "support/AusnahmeFabrikZugriff.h"
 #include "support/AusnahmeTesthilfe.h"
 
 #include <gtest/gtest.h>
@@ -10,13 +11,6 @@
 #include <string>
 
 using namespace Verdil;
-
-namespace Verdil {
-// White-box access to the factory's clean-up.
-struct AusnahmeFabrikPruefer {
-    static int Aufraeumen() { return AusnahmeFabrik::Aufraeumen(); }
-};
-} // namespace Verdil
 
 namespace {
 
@@ -210,7 +204,7 @@ TEST(Ausnahme_Fabrik, FirstRegistrationWinsAndAForeignNameCanBeAdded)
 TEST(Ausnahme_Fabrik, RegistryIsRebuiltAfterTheCleanUp)
 {
     EXPECT_GE(AusnahmeFabrik::GibAnzahl(), 35u);
-    EXPECT_EQ(AusnahmeFabrikPruefer::Aufraeumen(), 0);
+    EXPECT_EQ(AusnahmeFabrikZugriff::Aufraeumen(), 0);
     EXPECT_EQ(AusnahmeFabrik::GibAnzahl(), 0u);
     EXPECT_NE(AusnahmeFabrik::GibErzeugeFunktion("TypUngueltig"), nullptr);
     EXPECT_EQ(AusnahmeFabrik::GibAnzahl(), 35u);

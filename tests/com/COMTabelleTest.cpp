@@ -9,6 +9,7 @@
 
 #include "COMProbe.h"
 #include "Fassadenhilfen.h"
+#include "support/Ordner.h"
 #include "support/StdCFassadenprobe.h"
 
 #include "Manifeste.h"
@@ -390,6 +391,9 @@ std::set<std::string> const kCOMErwarteteFehler = {
 
 TEST_F(COMTabelle, ASuccessfulCallClearsPExcAndAFailedOneLeavesTheResult)
 {
+    // The sample text "1" names a file for the functions that write one (the
+    // storage writer's database): it goes to a folder of the test's own.
+    Verdil::Testhilfe::Arbeitsordner arbeit;
     for (auto const* e : Methoden(true)) {
         if (VerdilTest::WirdMitProbenNichtGerufen(e->name))
             continue;
@@ -500,6 +504,9 @@ std::set<std::string> const kEigeneErgebnisse = {
 
 TEST_F(COMTabelle, EveryBuiltMethodGivesWhatItsCTwinGives)
 {
+    // The sample text "1" names a file for the functions that write one (the
+    // storage writer's database): it goes to a folder of the test's own.
+    Verdil::Testhilfe::Arbeitsordner arbeit;
     for (auto const* e : Methoden(true)) {
         // A method that does otherwise than its C twin is compared in its family's
         // runs, where the difference is written down.

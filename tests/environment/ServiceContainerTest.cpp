@@ -25,7 +25,7 @@ protected:
         c().Initialisiere();
     }
     void TearDown() override { Umgebung::SetzeSRSPraefix(Text("urn:")); }
-    static ServiceContainer& c() { return UmgebungPruefer::Container(); }
+    static ServiceContainer& c() { return UmgebungZugriff::Container(); }
     static eKoordRefSys Code(char const* name)
     {
         eKoordRefSys krs = krs_verschieden;
@@ -164,7 +164,7 @@ TEST_F(Referenzsysteme, SrsNameOfACoordinateOrAGeometry)
     Koordinate const ohne = Koordinate::Gib(1, 2, Koordinate::kOhneHoehe, krs_undefiniert, krs_undefiniert);
     GeoPunkt const gk(3, 4, 5.0f, krs_DHDN_3GK3, krs_DHHN92_NH);
     GeoPunkt const leer;
-    auto srs = [](Koordinate const* k, Geometrie const* g) { return UmgebungPruefer::GibSrsName(k, g).AlsString(); };
+    auto srs = [](Koordinate const* k, Geometrie const* g) { return UmgebungZugriff::GibSrsName(k, g).AlsString(); };
     EXPECT_EQ(srs(&utm, nullptr), "urn:adv:crs:ETRS89_UTM32");
     EXPECT_EQ(srs(nullptr, &gk), "urn:adv:crs:DE_DHDN_3GK3*urn:adv:crs:DE_DHHN92_NH");
     EXPECT_EQ(srs(&utm, &gk), "urn:adv:crs:DE_DHDN_3GK3*urn:adv:crs:DE_DHHN92_NH");
@@ -199,7 +199,7 @@ TEST_F(Referenzsysteme, SrsNameTextsToCodes)
     };
     for (Lesefall const& f : faelle) {
         eKoordRefSys h = krs_verschieden, v = krs_verschieden;
-        UmgebungPruefer::WandleSrsName(Text(f.text), h, v);
+        UmgebungZugriff::WandleSrsName(Text(f.text), h, v);
         EXPECT_EQ(h, f.h) << f.text;
         EXPECT_EQ(v, f.v) << f.text;
     }
@@ -216,7 +216,7 @@ TEST_F(Referenzsysteme, EverySrsNameReadsBackToItsCodes)
                 Text srs = c().GibSrsName(h, v);
                 ASSERT_NE(srs.size(), 0u) << h;
                 eKoordRefSys hGelesen = krs_verschieden, vGelesen = krs_verschieden;
-                UmgebungPruefer::WandleSrsName(srs, hGelesen, vGelesen);
+                UmgebungZugriff::WandleSrsName(srs, hGelesen, vGelesen);
                 EXPECT_EQ(hGelesen, h) << srs.AlsString();
                 EXPECT_EQ(vGelesen, v) << srs.AlsString();
             }

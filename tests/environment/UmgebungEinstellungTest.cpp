@@ -390,7 +390,7 @@ TEST_F(Einstellung, WrongTypeIsRefusedAndNothingChanges)
 TEST_F(Einstellung, SchemaDatabaseNameIsCheckedWhenRead)
 {
     Ordner ordner;
-    Umgebung::Textwerte& t = UmgebungPruefer::Texte();
+    Umgebung::Textwerte& t = UmgebungZugriff::Texte();
     struct {
         std::string name;
         char const* ende;
@@ -532,26 +532,26 @@ TEST(Zeichenkettenpool, InternsCountsAndReleases)
 {
     char erster[] = "Fahrbahn";
     char zweiter[] = "Fahrbahn";
-    char const* p1 = UmgebungPruefer::S_Text(erster, false);
-    char const* p2 = UmgebungPruefer::S_Text(zweiter, false);
+    char const* p1 = UmgebungZugriff::S_Text(erster, false);
+    char const* p2 = UmgebungZugriff::S_Text(zweiter, false);
     EXPECT_EQ(p1, p2);
     EXPECT_NE(p1, static_cast<char const*>(erster));
-    EXPECT_EQ(UmgebungPruefer::Pool().at(p1), 2);
-    UmgebungPruefer::L_Text(erster);
-    UmgebungPruefer::L_Text(zweiter);
-    EXPECT_EQ(UmgebungPruefer::Pool().count(erster), 0u);
+    EXPECT_EQ(UmgebungZugriff::Pool().at(p1), 2);
+    UmgebungZugriff::L_Text(erster);
+    UmgebungZugriff::L_Text(zweiter);
+    EXPECT_EQ(UmgebungZugriff::Pool().count(erster), 0u);
 
     static char const statisch[] = "Kennung";
-    EXPECT_EQ(UmgebungPruefer::S_Text(statisch, true), statisch);
-    EXPECT_EQ(UmgebungPruefer::S_Text(statisch, true), statisch);
+    EXPECT_EQ(UmgebungZugriff::S_Text(statisch, true), statisch);
+    EXPECT_EQ(UmgebungZugriff::S_Text(statisch, true), statisch);
     char kopie[] = "Kennung";
-    EXPECT_EQ(UmgebungPruefer::S_Text(kopie, false), statisch);
-    EXPECT_EQ(UmgebungPruefer::Pool().at(statisch), -3);
-    UmgebungPruefer::L_Text(statisch);
-    UmgebungPruefer::L_Text(statisch);
-    UmgebungPruefer::L_Text(statisch);
-    EXPECT_EQ(UmgebungPruefer::Pool().count(statisch), 0u);
-    UmgebungPruefer::L_Text("nie gesehen");
+    EXPECT_EQ(UmgebungZugriff::S_Text(kopie, false), statisch);
+    EXPECT_EQ(UmgebungZugriff::Pool().at(statisch), -3);
+    UmgebungZugriff::L_Text(statisch);
+    UmgebungZugriff::L_Text(statisch);
+    UmgebungZugriff::L_Text(statisch);
+    EXPECT_EQ(UmgebungZugriff::Pool().count(statisch), 0u);
+    UmgebungZugriff::L_Text("nie gesehen");
 }
 
 TEST(Vergleich, IdentifierOrderFollowsCaseSetting)

@@ -43,7 +43,7 @@ protected:
         m_pHeim.reset();
         m_pOrdner.reset();
         Plattform::LoescheRegistrierungsschluessel(kSchluessel);
-        UmgebungPruefer::SetzeBibliotheksverzeichnis(Testinstallation::Objekt().bibliothek.Pfad());
+        UmgebungZugriff::SetzeBibliotheksverzeichnis(Testinstallation::Objekt().bibliothek.Pfad());
         Testinstallation::Zuruecksetzen();
     }
 
@@ -58,12 +58,12 @@ protected:
         m_pOrdner->Schreibe("res/config.cfg", inhalt);
         m_pHeim = std::make_unique<Variable>("VERDIL_HOME", m_pOrdner->Pfad());
         m_pLog = std::make_unique<Mitschrift>();
-        UmgebungPruefer::LiesProfil(0);
+        UmgebungZugriff::LiesProfil(0);
         return m_pLog.get();
     }
     std::string Basis() const { return m_pOrdner->Pfad() + "/"; }
     static std::string Feld(Text const& t) { return t.AlsString(); }
-    static Umgebung::Textwerte& T() { return UmgebungPruefer::Texte(); }
+    static Umgebung::Textwerte& T() { return UmgebungZugriff::Texte(); }
 
     std::unique_ptr<Ordner> m_pOrdner;
     std::unique_ptr<Variable> m_pHeim;
@@ -77,7 +77,7 @@ TEST_F(Konfiguration, VerdilHomeWinsOverLibraryDirectory)
     Testinstallation::Objekt().bibliothek.Schreibe("res/config", "Verbose=ja\n");
     Mitschrift* log = Lies("Verbose=nein\n");
     EXPECT_FALSE(Umgebung::m_bVerbose);
-    EXPECT_EQ(UmgebungPruefer::Basisverzeichnis(), Basis());
+    EXPECT_EQ(UmgebungZugriff::Basisverzeichnis(), Basis());
     EXPECT_TRUE((*log)->Enthaelt("debug: Umgebungsvariable VERDIL_HOME=\"" + m_pOrdner->Pfad() + "\""));
     EXPECT_TRUE((*log)->Enthaelt("debug: Basisverzeichnis: " + Basis() + ", Konfigurationsdatei: " + Basis() +
                                  "res/config.cfg"));
@@ -90,7 +90,7 @@ TEST_F(Konfiguration, VerdilHomeWithoutConfigurationEndsTheSearch)
     Variable heim("VERDIL_HOME", leer.Pfad());
     Testinstallation::Objekt().benutzer.Schreibe("Verdil/res/config.cfg", "Verbose=ja\n");
     Mitschrift log;
-    EXPECT_TRUE(UmgebungPruefer::LiesProfil(0));
+    EXPECT_TRUE(UmgebungZugriff::LiesProfil(0));
     EXPECT_FALSE(Umgebung::m_bVerbose);
     EXPECT_TRUE(log->Enthaelt("debug: Kein Textformat angebeben, verwende string"));
     EXPECT_TRUE(
@@ -142,9 +142,9 @@ TEST_F(Konfiguration, EachPlaceOfTheSearchOrderIsFound)
         ::unsetenv("VERDIL_HOME");
         std::string erwartet = ort.richteEin(i, arbeit);
         Umgebung::m_bVerbose = false;
-        UmgebungPruefer::LiesProfil(0);
+        UmgebungZugriff::LiesProfil(0);
         EXPECT_TRUE(Umgebung::m_bVerbose) << ort.name;
-        EXPECT_EQ(UmgebungPruefer::Basisverzeichnis(), erwartet) << ort.name;
+        EXPECT_EQ(UmgebungZugriff::Basisverzeichnis(), erwartet) << ort.name;
 
         std::error_code fehler;
         for (Ordner* o : {&i.bibliothek, &i.benutzer, &i.alle})
@@ -171,12 +171,12 @@ TEST_F(Konfiguration, NothingFoundRunsOnDefaultsAndRegistryValueTooLongIsMissing
         lang += "/";
     ASSERT_GE(lang.size(), 130u);
     Plattform::SchreibeRegistrierungswert(kSchluessel, "Config", lang);
-    UmgebungPruefer::Basisverzeichnis() = "vorher";
+    UmgebungZugriff::Basisverzeichnis() = "vorher";
     Umgebung::m_bVerbose = false;
     Mitschrift log;
-    EXPECT_TRUE(UmgebungPruefer::LiesProfil(0));
+    EXPECT_TRUE(UmgebungZugriff::LiesProfil(0));
     EXPECT_FALSE(Umgebung::m_bVerbose);
-    EXPECT_EQ(UmgebungPruefer::Basisverzeichnis(), "vorher");
+    EXPECT_EQ(UmgebungZugriff::Basisverzeichnis(), "vorher");
     EXPECT_FALSE(log->EnthaeltTeil("Basisverzeichnis: "));
     ASSERT_EQ(::chdir(alterOrt.c_str()), 0);
     ::setenv("VERDIL_HOME", Testinstallation::Objekt().heim.Pfad().c_str(), 1);
@@ -188,7 +188,7 @@ TEST_F(Konfiguration, ConfigWithoutExtensionComesFirst)
     o.Schreibe("res/config", "Verbose=ja\n");
     o.Schreibe("res/config.cfg", "Verbose=nein\n");
     Variable heim("VERDIL_HOME", o.Pfad());
-    UmgebungPruefer::LiesProfil(0);
+    UmgebungZugriff::LiesProfil(0);
     EXPECT_TRUE(Umgebung::m_bVerbose);
 }
 
@@ -198,9 +198,9 @@ TEST_F(Konfiguration, DirectoryNamedConfigCountsAsFoundAndReadsNothing)
     std::filesystem::create_directories(o.Unter("res/config"));
     o.Schreibe("res/config.cfg", "Verbose=ja\n");
     Variable heim("VERDIL_HOME", o.Pfad());
-    UmgebungPruefer::LiesProfil(0);
+    UmgebungZugriff::LiesProfil(0);
     EXPECT_FALSE(Umgebung::m_bVerbose);
-    EXPECT_EQ(UmgebungPruefer::Basisverzeichnis(), o.Pfad() + "/");
+    EXPECT_EQ(UmgebungZugriff::Basisverzeichnis(), o.Pfad() + "/");
 }
 
 TEST_F(Konfiguration, SchemaDatabaseBesideConfigurationElseFromRegistry)
@@ -210,7 +210,7 @@ TEST_F(Konfiguration, SchemaDatabaseBesideConfigurationElseFromRegistry)
     std::string db = mitDB.Schreibe("res/Viakat.db", "x");
     {
         Variable heim("VERDIL_HOME", mitDB.Pfad());
-        UmgebungPruefer::LiesProfil(0);
+        UmgebungZugriff::LiesProfil(0);
         EXPECT_EQ(Feld(T().m_strSchemaDBName), db);
     }
     ohneDB.Schreibe("res/config.cfg", "");
@@ -218,14 +218,14 @@ TEST_F(Konfiguration, SchemaDatabaseBesideConfigurationElseFromRegistry)
     Plattform::SchreibeRegistrierungswert(kSchluessel, "SchemaDB", registriert);
     {
         Variable heim("VERDIL_HOME", ohneDB.Pfad());
-        UmgebungPruefer::LiesProfil(0);
+        UmgebungZugriff::LiesProfil(0);
         EXPECT_EQ(Feld(T().m_strSchemaDBName), registriert);
     }
     Plattform::LoescheRegistrierungsschluessel(kSchluessel);
     {
         Variable heim("VERDIL_HOME", ohneDB.Pfad());
         Mitschrift log;
-        UmgebungPruefer::LiesProfil(0);
+        UmgebungZugriff::LiesProfil(0);
         EXPECT_EQ(Feld(T().m_strSchemaDBName), registriert); // kept
         EXPECT_TRUE(
             log->Enthaelt("fehler: Keine Initialisierung für Schemadatenbankname möglich. Suchpfad: "));
@@ -252,7 +252,7 @@ TEST_F(Konfiguration, MainFileNamingItselfIsReadTwiceAndIgnoresItsOwnLine)
     o.Schreibe("res/config.cfg", "BenutzerKonfiguration=" + datei + "\nAutoKorrektur=3\n");
     Variable heim("VERDIL_HOME", o.Pfad());
     Mitschrift log;
-    UmgebungPruefer::LiesProfil(0);
+    UmgebungZugriff::LiesProfil(0);
     EXPECT_TRUE(log->Enthaelt("debug: Ignoriere nachfolgende Benutzerkonfiguration: " + datei));
     int gelesen = 0;
     for (std::string const& z : log->m_vZeilen)

@@ -105,7 +105,7 @@ TEST_F(UmgebungStart, FirstObjectsOnManyThreadsReadConfigurationOnceAndMakeOneIn
     // As at the first start of a process: configuration unread, no instance.
     Mitschrift log;
     BeendeLaufendeUmgebung();
-    UmgebungPruefer::ProfilGelesen() = false;
+    UmgebungZugriff::ProfilGelesen() = false;
     Umgebung::Initialisierer(&ZaehleInitialisierung);
 
     constexpr int kThreads = 16;
@@ -213,9 +213,9 @@ TEST_F(UmgebungStart, FinaliserFailureDoesNotStopCleanUpAndIsReportedAsError)
 
 TEST_F(UmgebungStart, TextSettingMadeBeforeStartIsKept)
 {
-    UmgebungPruefer::ProfilGelesen() = false;
+    UmgebungZugriff::ProfilGelesen() = false;
     Umgebung::SetzeEinstellung<Text>(es_XMLSchema, Text("/eigene/schemata/"));
-    EXPECT_TRUE(UmgebungPruefer::ProfilGelesen());
+    EXPECT_TRUE(UmgebungZugriff::ProfilGelesen());
     EXPECT_EQ(Umgebung::GibEinstellung<Text>(es_XMLSchema), Text("/eigene/schemata/"));
     Verdil::Testhilfe::Testinstallation::Zuruecksetzen();
 }

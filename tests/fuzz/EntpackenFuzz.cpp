@@ -11,6 +11,7 @@
 #include "Text.h"
 #include "fuzz/Fuzzordner.h"
 #include "fuzz/Stumm.h"
+#include "support/MetadatenZugriff.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -18,16 +19,6 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-
-namespace Verdil {
-
-// White-box access to the unpacking, which the readers call.
-struct MetadatenPruefer {
-    static Text Entpacke(Metadaten& m, Text const& pfad) { return m.Entpacke(pfad); }
-    static Text Dekomprimiere(Metadaten& m, Text const& pfad) { return m.Dekomprimiere(pfad); }
-};
-
-} // namespace Verdil
 
 extern "C" int LLVMFuzzerTestOneInput(uint8_t const* daten, std::size_t groesse)
 {
@@ -46,9 +37,9 @@ extern "C" int LLVMFuzzerTestOneInput(uint8_t const* daten, std::size_t groesse)
     metadaten->SetzeDateiname(Text(pfad.c_str()));
     try {
         if (metadaten->IstKomprimiert())
-            MetadatenPruefer::Dekomprimiere(*metadaten, Text(pfad.c_str()));
+            MetadatenZugriff::Dekomprimiere(*metadaten, pfad);
         if (metadaten->IstArchiv()) {
-            std::string const datei = MetadatenPruefer::Entpacke(*metadaten, Text(pfad.c_str())).AlsString();
+            std::string const datei = MetadatenZugriff::Entpacke(*metadaten, pfad);
             std::error_code fehler;
             if (!datei.empty() && !std::filesystem::is_regular_file(datei, fehler))
                 std::abort(); // a data file that is none

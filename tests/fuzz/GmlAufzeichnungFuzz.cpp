@@ -18,8 +18,8 @@
 #include "XMLAdapter.h"
 #include "reader/Aufzeichnungsknoten.h"
 #include "reader/Gmlzugriff.h"
-#include "reader/XMLAdapterPruefer.h"
 #include "support/UmgebungTestbasis.h"
+#include "support/XMLAdapterZugriff.h"
 #include "xml/Aufzeichnung.h"
 #include "xml/Exception.h"
 #include "xml/SAXReader.h"
@@ -35,7 +35,7 @@ namespace {
 
 using Verdil::Text;
 using Verdil::XMLAdapter;
-using Verdil::XMLAdapterPruefer;
+using Verdil::XMLAdapterZugriff;
 using Verdil::Gml::Aufzeichnungsknoten;
 using XercesXML::DOMNode;
 
@@ -58,11 +58,11 @@ NsAttribut const kNsAttribute[] = {{"id", "http://www.opengis.net/gml"},
                                    {"href", "http://www.w3.org/1999/xlink"}};
 
 struct Start {
-    Start() : version(Verdil::Version::Erzeuge(2, 19, 0)), adapter(XMLAdapterPruefer::Erzeuge())
+    Start() : version(Verdil::Version::Erzeuge(2, 19, 0)), adapter(XMLAdapterZugriff::Erzeuge())
     {
         StarteToolkit();
-        XMLAdapterPruefer::SetzeVersion(*adapter, *version);
-        XMLAdapterPruefer::Praefixe(*adapter);
+        XMLAdapterZugriff::SetzeVersion(*adapter, *version);
+        XMLAdapterZugriff::Praefixe(*adapter);
     }
     Verdil::Version* version;
     XMLAdapter* adapter;
@@ -93,7 +93,7 @@ std::string Zahl(double wert)
     return std::string(reinterpret_cast<char const*>(bytes), sizeof bytes);
 }
 
-struct Tupel : XMLAdapterPruefer::Tupelziel {
+struct Tupel : XMLAdapterZugriff::Tupelziel {
     std::string werte;
     void Nimm(double const (&w)[3], int anzahl) override
     {
@@ -107,7 +107,7 @@ struct Tupel : XMLAdapterPruefer::Tupelziel {
 template <class Knoten>
 std::vector<std::string> Gelesen(XMLAdapter& a, Knoten const& k)
 {
-    using G = XMLAdapterPruefer::Gmlzugriff<Knoten>;
+    using G = XMLAdapterZugriff::Gmlzugriff<Knoten>;
     std::vector<std::string> r;
     r.push_back(k.getNodeName());
     r.push_back(k.getNamespaceUri());
@@ -133,7 +133,7 @@ std::vector<std::string> Gelesen(XMLAdapter& a, Knoten const& k)
     }));
     for (bool posList : {true, false})
         r.push_back(Ergebnis([&] {
-            XMLAdapterPruefer::Tupelform const form = G::TupelformVon(a, k, Text("EPSG:25832"), posList);
+            XMLAdapterZugriff::Tupelform const form = G::TupelformVon(a, k, Text("EPSG:25832"), posList);
             Tupel tupel;
             std::size_t const n = G::LiesTupel(a, k, form, tupel);
             return form.srs.AlsString() + " " + std::to_string(form.tupel) + " " + std::to_string(form.angekuendigt) +

@@ -13,8 +13,8 @@
 #include "Objektart.h"
 #include "Version.h"
 #include "XMLAdapter.h"
-#include "reader/XMLAdapterPruefer.h"
 #include "support/UmgebungTestbasis.h"
+#include "support/XMLAdapterZugriff.h"
 #include "xml/DOMNode.h"
 #include "xml/Exception.h"
 #include "xml/Parser.h"
@@ -32,7 +32,7 @@ using Verdil::Objektart;
 using Verdil::Text;
 using Verdil::Version;
 using Verdil::XMLAdapter;
-using Verdil::XMLAdapterPruefer;
+using Verdil::XMLAdapterZugriff;
 using XercesXML::DOMNode;
 
 // The owner kind for each element the dispatch reads, and the type the
@@ -60,18 +60,18 @@ std::map<std::string, Art> const kArten = {
 
 struct Leser {
     explicit Leser(int unter, int haupt)
-        : version(Version::Erzeuge(haupt, unter, 0)), adapter(XMLAdapterPruefer::Erzeuge())
+        : version(Version::Erzeuge(haupt, unter, 0)), adapter(XMLAdapterZugriff::Erzeuge())
     {
-        XMLAdapterPruefer::SetzeVersion(*adapter, *version);
-        XMLAdapterPruefer::Praefixe(*adapter);
-        XMLAdapterPruefer::Modus(*adapter, 2);
+        XMLAdapterZugriff::SetzeVersion(*adapter, *version);
+        XMLAdapterZugriff::Praefixe(*adapter);
+        XMLAdapterZugriff::Modus(*adapter, 2);
     }
     Version* version;
     XMLAdapter* adapter;
 };
 
 struct Start {
-    Start() : express(14, 1), uml(19, 2) { Verdil::UmgebungPruefer::SpeichereKompakteGeometrie(false); }
+    Start() : express(14, 1), uml(19, 2) { Verdil::UmgebungZugriff::SpeichereKompakteGeometrie(false); }
     Leser express;
     Leser uml;
 };
@@ -105,7 +105,7 @@ Fachobjekt* Neu(Datenbestand& bestand, Leser const& l, char const* art)
 void Lies(Leser const& l, DOMNode const& dokument)
 {
     Datenbestand* bestand = Datenbestand::Erzeuge(l.version);
-    XMLAdapterPruefer::LokaleLoeschen(*l.adapter);
+    XMLAdapterZugriff::LokaleLoeschen(*l.adapter);
     int rest = 500;
     JedesElement(dokument.getFirstChild(), 0, rest, [&](DOMNode const& k) {
         auto art = kArten.find(Lokal(k.getNodeName()));
@@ -114,7 +114,7 @@ void Lies(Leser const& l, DOMNode const& dokument)
             return;
         try {
             if (Fachobjekt* o = Neu(*bestand, l, art->second.mitId))
-                XMLAdapterPruefer::Lokal(*l.adapter, o, Text(id));
+                XMLAdapterZugriff::Lokal(*l.adapter, o, Text(id));
         } catch (Verdil::Ausnahme const&) {
         }
     });
@@ -125,11 +125,11 @@ void Lies(Leser const& l, DOMNode const& dokument)
             return;
         try {
             Fachobjekt* eigner = Neu(*bestand, l, art->second.eigner);
-            XMLAdapterPruefer::Gml(*l.adapter, eigner, Text("viakat:") + Text(art->second.eigenschaft), k);
+            XMLAdapterZugriff::Gml(*l.adapter, eigner, Text("viakat:") + Text(art->second.eigenschaft), k);
         } catch (Verdil::Ausnahme const&) {
         }
     });
-    XMLAdapterPruefer::LokaleLoeschen(*l.adapter);
+    XMLAdapterZugriff::LokaleLoeschen(*l.adapter);
     bestand->Vernichte();
 }
 

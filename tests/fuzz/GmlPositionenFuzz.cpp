@@ -6,8 +6,8 @@
 #include "Ausnahme.h"
 #include "Koordinate.h"
 #include "XMLAdapter.h"
-#include "reader/XMLAdapterPruefer.h"
 #include "support/UmgebungTestbasis.h"
+#include "support/XMLAdapterZugriff.h"
 #include "xml/DOMNode.h"
 #include "xml/Exception.h"
 #include "xml/Parser.h"
@@ -24,14 +24,14 @@ namespace {
 
 using Verdil::Koordinate;
 using Verdil::VerdilObjekt;
-using Verdil::XMLAdapterPruefer;
+using Verdil::XMLAdapterZugriff;
 using XercesXML::DOMNode;
 
 // The adapter (which holds the XML toolkit) stays for the whole run.
 struct Start {
-    Start() : adapter(XMLAdapterPruefer::Erzeuge())
+    Start() : adapter(XMLAdapterZugriff::Erzeuge())
     {
-        Verdil::UmgebungPruefer::SpeichereKompakteGeometrie(true);
+        Verdil::UmgebungZugriff::SpeichereKompakteGeometrie(true);
     }
     Verdil::XMLAdapter* adapter;
 };
@@ -62,13 +62,13 @@ void Lies(Verdil::XMLAdapter& adapter, DOMNode const& knoten, int tiefe, int& re
         try {
             Verdil::Text srs("urn:adv:crs:ETRS89_UTM32*DE_DHHN92_NH");
             if (name == "pos") {
-                Pruefe(XMLAdapterPruefer::Pos(adapter, k, srs));
+                Pruefe(XMLAdapterZugriff::Pos(adapter, k, srs));
             } else if (posList || name == "coordinates") {
                 std::vector<VerdilObjekt*> aus;
-                XMLAdapterPruefer::Liste(adapter, aus, k, srs, posList);
+                XMLAdapterZugriff::Liste(adapter, aus, k, srs, posList);
                 for (VerdilObjekt* o : aus)
                     Pruefe(o);
-                Pruefe(XMLAdapterPruefer::Coo(adapter, k, posList));
+                Pruefe(XMLAdapterZugriff::Coo(adapter, k, posList));
             }
         } catch (Verdil::Ausnahme const&) {
         }

@@ -4,7 +4,7 @@
 // the same text with the same message; anything else is a finding.
 
 #include "XMLAdapter.h"
-#include "reader/XMLAdapterPruefer.h"
+#include "support/XMLAdapterZugriff.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -16,11 +16,11 @@
 
 namespace {
 
-using Verdil::XMLAdapterPruefer;
+using Verdil::XMLAdapterZugriff;
 
 // The adapter (which holds the XML toolkit) stays for the whole run.
 struct Start {
-    Start() : adapter(XMLAdapterPruefer::Erzeuge()) {}
+    Start() : adapter(XMLAdapterZugriff::Erzeuge()) {}
     Verdil::XMLAdapter* adapter;
 };
 
@@ -40,8 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(uint8_t const* daten, size_t laenge)
     std::string const text(reinterpret_cast<char const*>(daten) + 1, laenge - 1);
     std::vector<double> schnell, einzeln;
     std::string meldungSchnell, meldungEinzeln;
-    XMLAdapterPruefer::Tupel(*start.adapter, text, dimension, true, schnell, meldungSchnell);
-    XMLAdapterPruefer::Tupel(*start.adapter, text, dimension, false, einzeln, meldungEinzeln);
+    XMLAdapterZugriff::Tupel(*start.adapter, text, dimension, true, schnell, meldungSchnell);
+    XMLAdapterZugriff::Tupel(*start.adapter, text, dimension, false, einzeln, meldungEinzeln);
     if (!Gleich(schnell, einzeln) || meldungSchnell != meldungEinzeln) {
         std::fprintf(stderr, "one pass: %zu numbers, \"%s\"; tuple walk: %zu numbers, \"%s\"\n", schnell.size(),
                      meldungSchnell.c_str(), einzeln.size(), meldungEinzeln.c_str());

@@ -1,10 +1,11 @@
 // Fuzz target of the storage reader: a small valid storage database (values of
 // every element type, sets and lists, key tables and an enumeration, a
-// conceptual object, geometry, relations, the metadata rows) whose cells the
+// conceptual object, geometry, relations, the metadata rows, and a table whose
+// oid column has no type, so that its oids can be numbers) whose cells the
 // bytes change (numbers, texts of any bytes, blobs, geometry made from fuzzed
-// extended well-known text, NULL), to which they add relation rows and from
-// which they delete rows; then the reader converter loads the file and every
-// value of the dataset is read. The geometry columns' checking triggers are
+// extended well-known text, long array texts, NULL), to which they add
+// relation rows and from which they delete rows; then the reader converter
+// loads the file and every value of the dataset is read. The geometry columns' checking triggers are
 // dropped, so that blobs that are no SpatiaLite geometry reach the reader.
 // Inputs of odd length are loaded through the C interface's reader functions,
 // as a C host loads a database, the others through the kernel's reader.
@@ -61,6 +62,7 @@ Tabelle const kTabellen[] = {
     {"UML_Geometrietest", {"OID", "Punkt", "Kurve", "Flaeche", "Koerper", "MultiPunkt", "MultiKurve"}},
     {"zwischentab", {"OID", "ROLE", "ID", "RID", "SEQNR", "SOURCE", "TARGET"}},
     {"metadaten", {"KEY", "VALUE"}},
+    {"Sondernamen", {"OID", "BREITE-RECHTS", "OFFSET", "index"}},
 };
 char const* const kNamen[] = {"wertetest", "wertetest_ziel", "sortierziel", "konzept", "strasse", "Wertetest",
                               "r", "s", "Sortiert", "Ungeordnet", "Strassenklasse", "1", "2", "10", "30", "k1",
@@ -105,6 +107,8 @@ struct Vorlage {
         db.Geometriespalte("Strasse", "Achse", "GEOMETRY");
         db.Tabelle("Strassenklasse", "Kennung text, Langtext text", true);
         db.Tabelle("UML_Geometrietest", "");
+        // No type: an oid keeps the number or blob it is given.
+        db.Sql("CREATE TABLE Sondernamen (OID, \"BREITE-RECHTS\" double precision, \"OFFSET\" int, \"index\" text);");
         for (char const* spalte : {"Punkt", "Kurve", "Flaeche", "Koerper", "MultiPunkt", "MultiKurve"})
             db.Geometriespalte("UML_Geometrietest", spalte, "GEOMETRY");
         // SpatiaLite's triggers would refuse every blob that is no geometry,
@@ -144,6 +148,7 @@ struct Vorlage {
                "GeomFromEWKT('SRID=25832;LINESTRING(0 0 0,1 0 0)'), GeomFromEWKT('SRID=25832;POLYGON((0 0 0,1 0 "
                "0,1 1 0,0 0 0))'), NULL, GeomFromEWKT('SRID=25832;MULTIPOINT(1 2 3)'), NULL), ('41', NULL, NULL, "
                "NULL, NULL, NULL, NULL), ('42', NULL, NULL, NULL, NULL, NULL, NULL);");
+        db.Sql("INSERT INTO Sondernamen VALUES ('50', 1.5, 3, 'i'), (51, 2.5, 4, 'j'), (X'3532', NULL, NULL, 'k');");
         db.Relation("1", "r", "10", 0, "wertetest", "wertetest_ziel");
         db.Relation("1", "r", "11", 1, "wertetest", "wertetest_ziel");
         db.Relation("10", "s", "1", 0, "wertetest_ziel", "wertetest");
@@ -183,10 +188,23 @@ void Aendere(Verdil::SpatialiteVerbindung* v, Leser& l)
     int64_t const zeile = 1 + l.Byte() % 3;
     std::string const vorne = "UPDATE " + tabelle + " SET " + spalte + " = ";
     std::string const hinten = " WHERE rowid = ?;";
-    switch (l.Byte() % 6) {
+    switch (l.Byte() % 7) {
     case 0:
         v->DatenAendern(SqlAnweisung(Text((vorne + "NULL" + hinten).c_str())).BindeZahl(zeile));
         break;
+    case 6: {
+        // A long array text of one fuzzed element.
+        std::string const element = l.Bytes(4);
+        std::size_t const anzahl = 1 + static_cast<std::size_t>(l.Byte()) * 97;
+        std::string feld = "{";
+        for (std::size_t i = 0; i < anzahl; ++i)
+            feld += (i == 0 ? "" : ",") + element;
+        feld += "}";
+        v->DatenAendern(SqlAnweisung(Text((vorne + "?" + hinten).c_str()))
+                            .BindeText(Text(feld))
+                            .BindeZahl(zeile));
+        break;
+    }
     case 1:
         v->DatenAendern(SqlAnweisung(Text((vorne + "?" + hinten).c_str())).BindeZahl(l.Zahl()).BindeZahl(zeile));
         break;

@@ -75,7 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(uint8_t const* daten, std::size_t groesse)
 
         std::string const url = text.AlsString();
         std::string const datei =
-            FachobjektPruefer::GibLokaleDatei(text, Text((datenordner.ordner + "/netz.xml").c_str()))
+            FachobjektZugriff::GibLokaleDatei(text, Text((datenordner.ordner + "/netz.xml").c_str()))
                 .AlsString();
         if (datei != url) {
             std::string const daten = datenordner.ordner + "/daten/";

@@ -14,7 +14,7 @@
 #include "Version.h"
 #include "XMLAdapter.h"
 #include "fuzz/Toolkitstart.h"
-#include "reader/XMLAdapterPruefer.h"
+#include "support/XMLAdapterZugriff.h"
 #include "xml/DOMNode.h"
 #include "xml/Exception.h"
 #include "xml/Parser.h"
@@ -41,11 +41,11 @@ struct Leser {
     Datenbestand* bestand;
 
     Leser(int haupt, int unter)
-        : version(Version::Erzeuge(haupt, unter, 0)), adapter(XMLAdapterPruefer::Erzeuge()),
+        : version(Version::Erzeuge(haupt, unter, 0)), adapter(XMLAdapterZugriff::Erzeuge()),
           bestand(Datenbestand::Erzeuge(version))
     {
-        XMLAdapterPruefer::SetzeVersion(*adapter, *version);
-        XMLAdapterPruefer::SetzeBestand(*adapter, bestand);
+        XMLAdapterZugriff::SetzeVersion(*adapter, *version);
+        XMLAdapterZugriff::SetzeBestand(*adapter, bestand);
         Liste<Text> keine, gml, xlink;
         gml.push_back(Text("gml"));
         xlink.push_back(Text("xlink"));
@@ -82,7 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(uint8_t const* daten, size_t laenge)
             parser.parseString(std::string(reinterpret_cast<char const*>(daten + 1), laenge - 1), "fuzz.xml");
         XercesXML::DOMNode const wurzel = dokument.getFirstElementChild();
         if (wurzel.isValid())
-            XMLAdapterPruefer::Mitglied(*leser.adapter, wurzel, leser.bestand, &statistik, nullptr, umhuellt);
+            XMLAdapterZugriff::Mitglied(*leser.adapter, wurzel, leser.bestand, &statistik, nullptr, umhuellt);
     } catch (XercesXML::Exception const&) {
     } catch (AusnahmeBehaelter const&) {
     } catch (Ausnahme const&) {

@@ -1,9 +1,9 @@
 // BoundingBox: growing by points and boxes, and how the systems of the contents
 // combine.
 
-#include "support/GeometriePruefer.h"
 
 #include "BoundingBox.h"
+#include "support/GeometriePruefer.h"
 
 #include <limits>
 

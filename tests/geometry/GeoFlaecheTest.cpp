@@ -62,9 +62,9 @@ TEST(GeoFlaeche_SetzeWKT, PolygonWithHoleRoundTrips)
 TEST(GeoFlaeche_SetzeWKT, MultiPolygonMembersBecomeUnconnectedAreas)
 {
     auto f = FlaecheAusWkt("MULTIPOLYGON (((0 0,1 0,1 1,0 0)),((5 5,6 5,6 6,5 5)))");
-    ASSERT_EQ(GeometriePruefer::AnzahlKomponenten(*f), 2u);
+    ASSERT_EQ(GeometrieZugriff::AnzahlKomponenten(*f), 2u);
     for (unsigned int i = 0; i < 2; ++i) {
-        auto const* k = dynamic_cast<GeoFlaeche const*>(GeometriePruefer::Komponente(*f, i));
+        auto const* k = dynamic_cast<GeoFlaeche const*>(GeometrieZugriff::Komponente(*f, i));
         ASSERT_NE(k, nullptr);
         EXPECT_FALSE(k->IstVerbunden());
         EXPECT_TRUE(k->IstAussenrand());
@@ -204,7 +204,7 @@ TEST(GeoFlaeche_HaengeAn, CopyIsIndependentBindingShares)
     rand->FuegeHinzu(GeoPunkt(9, 9, GeoPunkt::kOhneHoehe, Krs(25832), krs_undefiniert), false);
     EXPECT_EQ(kopiert->GibAnzahlPunkte(), 4u);
     EXPECT_EQ(geteilt->GibAnzahlPunkte(), 5u);
-    EXPECT_EQ(GeometriePruefer::Komponente(*geteilt, 0), rand.get());
+    EXPECT_EQ(GeometrieZugriff::Komponente(*geteilt, 0), rand.get());
 }
 
 TEST(GeoFlaeche_HaengeAn, AreaByCopyBecomesItsRingsWithItsFlag)
@@ -213,9 +213,9 @@ TEST(GeoFlaeche_HaengeAn, AreaByCopyBecomesItsRingsWithItsFlag)
     quelle->IstAussenrand(true);
     Halter<GeoFlaeche> f(GeoFlaeche::Erzeuge());
     f->HaengeAn(*quelle, false, false);
-    ASSERT_EQ(GeometriePruefer::AnzahlKomponenten(*f), 2u);
+    ASSERT_EQ(GeometrieZugriff::AnzahlKomponenten(*f), 2u);
     for (unsigned int i = 0; i < 2; ++i) {
-        auto const* ring = dynamic_cast<GeoLinie const*>(GeometriePruefer::Komponente(*f, i));
+        auto const* ring = dynamic_cast<GeoLinie const*>(GeometrieZugriff::Komponente(*f, i));
         ASSERT_NE(ring, nullptr);
         EXPECT_TRUE(ring->IstAussenrand());
     }

@@ -275,14 +275,14 @@ TEST(GeoLinie_DreheUm, ReversesPointsPartsAndGaps)
     auto linie = LinieAusWkt("MULTILINESTRING ((0 0,1 0),(1 0,2 0),(5 0,6 0))");
     GeoLinie um = static_cast<GeoLinie const&>(*linie).DreheUm();
     EXPECT_EQ(Wkt(um), "MULTILINESTRING ((6 0,5 0),(2 0,1 0),(1 0,0 0))");
-    ASSERT_EQ(GeometriePruefer::AnzahlKomponenten(um), 3u);
-    EXPECT_FALSE(GeometriePruefer::Komponente(um, 1)->IstVerbunden()); // the gap stays a gap
-    EXPECT_TRUE(GeometriePruefer::Komponente(um, 2)->IstVerbunden());
+    ASSERT_EQ(GeometrieZugriff::AnzahlKomponenten(um), 3u);
+    EXPECT_FALSE(GeometrieZugriff::Komponente(um, 1)->IstVerbunden()); // the gap stays a gap
+    EXPECT_TRUE(GeometrieZugriff::Komponente(um, 2)->IstVerbunden());
 
     auto mitBogen = Linie({{0, 0}, {10, 0}});
     mitBogen->FuegeHinzu(static_cast<GeoPfad const&>(*Bogen(10, 0, 15, 5, 20, 0)), false);
     GeoLinie umBogen = mitBogen->DreheUm();
-    Geometrie* erste = GeometriePruefer::Komponente(umBogen, 0);
+    Geometrie* erste = GeometrieZugriff::Komponente(umBogen, 0);
     EXPECT_EQ(erste->GibKlassenname().AlsString(), "GeoLinie");
     EXPECT_EQ(erste->GibAnzahlPunkte(), 2u);
     ErwartePunkt(umBogen.GibAnfangsPunkt(), 20, 0);
@@ -381,7 +381,7 @@ struct Verdichter : Geometrie {
 
 OGRLineString const& Punkte(Geometrie const& g)
 {
-    return *dynamic_cast<OGRLineString const*>(GeometriePruefer::Ogr(g));
+    return *dynamic_cast<OGRLineString const*>(GeometrieZugriff::Ogr(g));
 }
 
 TEST(Geometrie_Interpoliere, ArcPointsLieOnTheCircleWithinTheTolerance)
@@ -461,10 +461,10 @@ TEST(GeoLinie_Interpoliere, CopiesStraightPartsAndDensifiesArcs)
     auto linie = Linie({{0, 0}, {10, 0}});
     linie->FuegeHinzu(static_cast<GeoPfad const&>(*Bogen(10, 0, 15, 5, 20, 0)), false);
     Halter<Geometrie> dicht(linie->Interpoliere(0.01));
-    ASSERT_EQ(GeometriePruefer::AnzahlKomponenten(*dicht), 2u);
-    EXPECT_EQ(GeometriePruefer::Komponente(*dicht, 0)->GibAnzahlPunkte(), 2u);
-    EXPECT_GT(GeometriePruefer::Komponente(*dicht, 1)->GibAnzahlPunkte(), 10u);
-    EXPECT_EQ(GeometriePruefer::Komponente(*dicht, 1)->GibKlassenname().AlsString(), "GeoLinie");
+    ASSERT_EQ(GeometrieZugriff::AnzahlKomponenten(*dicht), 2u);
+    EXPECT_EQ(GeometrieZugriff::Komponente(*dicht, 0)->GibAnzahlPunkte(), 2u);
+    EXPECT_GT(GeometrieZugriff::Komponente(*dicht, 1)->GibAnzahlPunkte(), 10u);
+    EXPECT_EQ(GeometrieZugriff::Komponente(*dicht, 1)->GibKlassenname().AlsString(), "GeoLinie");
 }
 
 } // namespace

@@ -27,7 +27,7 @@ GeoPunkt P(double x, double y, int krs = 25832)
 
 int AnzahlPunkteIn(Geometrie const& g)
 {
-    auto const* ls = dynamic_cast<OGRLineString const*>(GeometriePruefer::Ogr(g));
+    auto const* ls = dynamic_cast<OGRLineString const*>(GeometrieZugriff::Ogr(g));
     return ls ? ls->getNumPoints() : -1;
 }
 
@@ -40,13 +40,13 @@ TEST(GeoLinie_HaengeAn, PointsExtendOnePartNeuBeginsANewUnconnectedPart)
     EXPECT_EQ(linie->GibKoordRefSys(false), Krs(25832));
     linie->FuegeHinzu(P(1, 0), false);
     EXPECT_EQ(AnzahlPunkteIn(*linie), 2);
-    EXPECT_EQ(GeometriePruefer::AnzahlKomponenten(*linie), 0u);
+    EXPECT_EQ(GeometrieZugriff::AnzahlKomponenten(*linie), 0u);
 
     linie->FuegeHinzu(P(5, 5), true);
-    EXPECT_EQ(GeometriePruefer::Ogr(*linie), nullptr);
-    ASSERT_EQ(GeometriePruefer::AnzahlKomponenten(*linie), 2u);
-    Geometrie* erste = GeometriePruefer::Komponente(*linie, 0);
-    Geometrie* zweite = GeometriePruefer::Komponente(*linie, 1);
+    EXPECT_EQ(GeometrieZugriff::Ogr(*linie), nullptr);
+    ASSERT_EQ(GeometrieZugriff::AnzahlKomponenten(*linie), 2u);
+    Geometrie* erste = GeometrieZugriff::Komponente(*linie, 0);
+    Geometrie* zweite = GeometrieZugriff::Komponente(*linie, 1);
     EXPECT_EQ(AnzahlPunkteIn(*erste), 2);
     EXPECT_EQ(AnzahlPunkteIn(*zweite), 1);
     EXPECT_FALSE(zweite->IstVerbunden());
@@ -76,7 +76,7 @@ TEST(GeoLinie_HaengeAn, EmptyPointThrowsAndLeavesNoPart)
     GeoPunkt leer;
     ErwarteAusnahme<FehlerLesen>([&] { linie->FuegeHinzu(leer, false); }, 0xA0490009, mt_warnung,
                                  "Geometrie ist leer.");
-    EXPECT_EQ(GeometriePruefer::Ogr(*linie), nullptr);
+    EXPECT_EQ(GeometrieZugriff::Ogr(*linie), nullptr);
 }
 
 TEST(GeoLinie_HaengeAn, RefusesAreas)
@@ -96,7 +96,7 @@ TEST(GeoLinie_HaengeAn, LineByCopyExtendsAStraightLine)
     auto weitere = Linie({{1, 0}, {2, 0}});
     linie->FuegeHinzu(*weitere, false);
     EXPECT_EQ(AnzahlPunkteIn(*linie), 4);
-    EXPECT_EQ(GeometriePruefer::AnzahlKomponenten(*linie), 0u);
+    EXPECT_EQ(GeometrieZugriff::AnzahlKomponenten(*linie), 0u);
     weitere->FuegeHinzu(P(9, 9), false);
     EXPECT_EQ(AnzahlPunkteIn(*linie), 4); // a copy, not a link
 }
@@ -106,8 +106,8 @@ TEST(GeoLinie_HaengeAn, ArcAfterStraightLineBeginsAConnectedPart)
     auto linie = Linie({{0, 0}, {10, 0}});
     auto bogen = Bogen(10, 0, 15, 5, 20, 0);
     linie->FuegeHinzu(static_cast<GeoPfad const&>(*bogen), false);
-    ASSERT_EQ(GeometriePruefer::AnzahlKomponenten(*linie), 2u);
-    Geometrie* zweite = GeometriePruefer::Komponente(*linie, 1);
+    ASSERT_EQ(GeometrieZugriff::AnzahlKomponenten(*linie), 2u);
+    Geometrie* zweite = GeometrieZugriff::Komponente(*linie, 1);
     EXPECT_EQ(zweite->GibKlassenname().AlsString(), "GeoKreisbogen");
     EXPECT_TRUE(zweite->IstVerbunden());
     EXPECT_EQ(AnzahlPunkteIn(*zweite), 2); // start and end; the arc keeps its middle point itself
@@ -137,14 +137,14 @@ TEST(GeoLinie_HaengeFortsetzungAn, AStraightContinuationSharesTheJointPoint)
             weitere->FuegeHinzu(P(x, y), false);
         linie->HaengeFortsetzungAn(*weitere);
         EXPECT_EQ(AnzahlPunkteIn(*linie), f.punkte);
-        EXPECT_EQ(GeometriePruefer::AnzahlKomponenten(*linie), 0u);
+        EXPECT_EQ(GeometrieZugriff::AnzahlKomponenten(*linie), 0u);
         EXPECT_DOUBLE_EQ(linie->GibEndPunkt().X(), f.weitere.back().first);
     }
     auto linie = Linie({{0, 0}, {10, 0}});
     auto bogen = Bogen(10, 0, 15, 5, 20, 0);
     linie->HaengeFortsetzungAn(*bogen);
-    ASSERT_EQ(GeometriePruefer::AnzahlKomponenten(*linie), 2u);
-    EXPECT_EQ(AnzahlPunkteIn(*GeometriePruefer::Komponente(*linie, 1)), 2);
+    ASSERT_EQ(GeometrieZugriff::AnzahlKomponenten(*linie), 2u);
+    EXPECT_EQ(AnzahlPunkteIn(*GeometrieZugriff::Komponente(*linie, 1)), 2);
     Halter<GeoLinie> leer(GeoLinie::Erzeuge());
     auto erste = Linie({{0, 0}, {1, 0}});
     leer->HaengeFortsetzungAn(*erste);
@@ -190,10 +190,10 @@ TEST(GeoLinie_FuegePositionenHinzu, AppendsAsThePointsOneByOne)
         EXPECT_EQ(zusammen->GibKoordRefSys(false), einzeln->GibKoordRefSys(false));
         EXPECT_EQ(zusammen->GibHoehensystem(false), einzeln->GibHoehensystem(false));
         EXPECT_EQ(zusammen->IstVerbunden(), einzeln->IstVerbunden());
-        ASSERT_EQ(GeometriePruefer::AnzahlKomponenten(*zusammen), GeometriePruefer::AnzahlKomponenten(*einzeln));
-        for (unsigned i = 0; i < GeometriePruefer::AnzahlKomponenten(*einzeln); ++i) {
-            Geometrie const* a = GeometriePruefer::Komponente(*zusammen, i);
-            Geometrie const* b = GeometriePruefer::Komponente(*einzeln, i);
+        ASSERT_EQ(GeometrieZugriff::AnzahlKomponenten(*zusammen), GeometrieZugriff::AnzahlKomponenten(*einzeln));
+        for (unsigned i = 0; i < GeometrieZugriff::AnzahlKomponenten(*einzeln); ++i) {
+            Geometrie const* a = GeometrieZugriff::Komponente(*zusammen, i);
+            Geometrie const* b = GeometrieZugriff::Komponente(*einzeln, i);
             EXPECT_EQ(a->GibKlassenname().AlsString(), b->GibKlassenname().AlsString());
             EXPECT_EQ(a->IstVerbunden(), b->IstVerbunden());
             EXPECT_EQ(AnzahlPunkteIn(*a), AnzahlPunkteIn(*b));
@@ -233,9 +233,9 @@ TEST(GeoLinie_Erzeuge, RunOfPositionsAsAnEmptyLineTakingThatLine)
         EXPECT_EQ(gemacht->IstAussenrand(), genommen->IstAussenrand());
         EXPECT_EQ(gemacht->IstGeschlossen(), genommen->IstGeschlossen());
         EXPECT_EQ(gemacht->GibLinientyp(), genommen->GibLinientyp());
-        EXPECT_EQ(GeometriePruefer::AnzahlKomponenten(*gemacht), GeometriePruefer::AnzahlKomponenten(*genommen));
-        auto const* a = dynamic_cast<OGRLineString const*>(GeometriePruefer::Ogr(*gemacht));
-        auto const* b = dynamic_cast<OGRLineString const*>(GeometriePruefer::Ogr(*genommen));
+        EXPECT_EQ(GeometrieZugriff::AnzahlKomponenten(*gemacht), GeometrieZugriff::AnzahlKomponenten(*genommen));
+        auto const* a = dynamic_cast<OGRLineString const*>(GeometrieZugriff::Ogr(*gemacht));
+        auto const* b = dynamic_cast<OGRLineString const*>(GeometrieZugriff::Ogr(*genommen));
         ASSERT_NE(a, nullptr);
         ASSERT_NE(b, nullptr);
         EXPECT_EQ(a->getCoordinateDimension(), b->getCoordinateDimension());
@@ -276,8 +276,8 @@ TEST(GeoLinie_HaengeAn, ComponentsOfALineFollowAsPartsWithTheirFlags)
     quelle->SetzeWKT(Text("MULTILINESTRING ((0 0,1 0),(5 5,6 6))"));
     Halter<GeoLinie> linie(GeoLinie::Erzeuge());
     linie->FuegeHinzu(static_cast<GeoPfad const&>(*quelle), false);
-    EXPECT_EQ(GeometriePruefer::AnzahlKomponenten(*linie), 2u);
-    EXPECT_FALSE(GeometriePruefer::Komponente(*linie, 1)->IstVerbunden());
+    EXPECT_EQ(GeometrieZugriff::AnzahlKomponenten(*linie), 2u);
+    EXPECT_FALSE(GeometrieZugriff::Komponente(*linie, 1)->IstVerbunden());
     EXPECT_EQ(linie->GibAnzahlPunkte(), 4u);
 }
 
@@ -289,14 +289,14 @@ TEST(GeoLinie_SetzeEin, BoundPointAndLineOutliveTheHolder)
         auto linie = Linie({{0, 0}, {1, 1}});
         linie->SetzeEin(*punkt, true);
         linie->SetzeEin(static_cast<GeoPfad const&>(*teil), true);
-        EXPECT_EQ(GeometriePruefer::AnzahlHalter(*punkt), 1u);
-        EXPECT_EQ(GeometriePruefer::AnzahlHalter(*teil), 1u);
+        EXPECT_EQ(GeometrieZugriff::AnzahlHalter(*punkt), 1u);
+        EXPECT_EQ(GeometrieZugriff::AnzahlHalter(*teil), 1u);
         EXPECT_EQ(linie->GibAnzahlPunkte(), 5u);
         EXPECT_EQ(punkt->X(), 3.0);
         EXPECT_DOUBLE_EQ(linie->GibEndPunkt().X(), 11.0);
     }
-    EXPECT_EQ(GeometriePruefer::AnzahlHalter(*punkt), 0u);
-    EXPECT_EQ(GeometriePruefer::AnzahlHalter(*teil), 0u);
+    EXPECT_EQ(GeometrieZugriff::AnzahlHalter(*punkt), 0u);
+    EXPECT_EQ(GeometrieZugriff::AnzahlHalter(*teil), 0u);
     EXPECT_EQ(teil->GibAnzahlPunkte(), 2u);
 }
 
@@ -349,7 +349,7 @@ TEST(GeoLinie_Kopie, CopiesOwnBoundPartsAndKeepsTheClosedFlag)
     ASSERT_NE(k, nullptr);
     EXPECT_TRUE(k->IstGeschlossen());
     EXPECT_EQ(k->GibAnzahlPunkte(), 3u);
-    EXPECT_EQ(GeometriePruefer::AnzahlHalter(*punkt), 1u); // the copy owns its own point
+    EXPECT_EQ(GeometrieZugriff::AnzahlHalter(*punkt), 1u); // the copy owns its own point
 }
 
 // ------------------------------------------------------------ values
@@ -363,7 +363,7 @@ TEST(GeoLinie_Werte, LineFromAValueOfPoints)
     wert->FuegeHinzu<Geometrie*>(c.get());
     Halter<GeoLinie> linie(GeoLinie::Erzeuge(*wert));
     EXPECT_EQ(AnzahlPunkteIn(*linie), 3);
-    EXPECT_EQ(GeometriePruefer::AnzahlKomponenten(*linie), 0u);
+    EXPECT_EQ(GeometrieZugriff::AnzahlKomponenten(*linie), 0u);
 }
 
 TEST(GeoLinie_Werte, RefusesValuesOfOtherKinds)
@@ -419,10 +419,10 @@ TEST(GeoLinie_SetzeWKT, MultiLineMembersAreConnectedWhereTheyMeet)
     for (auto const& f : faelle) {
         SCOPED_TRACE(f.wkt);
         auto linie = LinieAusWkt(f.wkt);
-        ASSERT_EQ(GeometriePruefer::AnzahlKomponenten(*linie), 2u);
-        EXPECT_FALSE(GeometriePruefer::Komponente(*linie, 0)->IstVerbunden());
-        EXPECT_EQ(GeometriePruefer::Komponente(*linie, 1)->IstVerbunden(), f.verbunden);
-        EXPECT_EQ(GeometriePruefer::Komponente(*linie, 1)->GibKoordRefSys(false), Krs(25832));
+        ASSERT_EQ(GeometrieZugriff::AnzahlKomponenten(*linie), 2u);
+        EXPECT_FALSE(GeometrieZugriff::Komponente(*linie, 0)->IstVerbunden());
+        EXPECT_EQ(GeometrieZugriff::Komponente(*linie, 1)->IstVerbunden(), f.verbunden);
+        EXPECT_EQ(GeometrieZugriff::Komponente(*linie, 1)->GibKoordRefSys(false), Krs(25832));
     }
 }
 
@@ -503,9 +503,9 @@ TEST(GeoLinie_Linientyp, FirstNonEmptyComponentDecides)
 {
     Halter<GeoLinie> linie(GeoLinie::Erzeuge());
     EXPECT_EQ(linie->GibLinientyp(), lt_gerade);
-    GeometriePruefer::Uebergib(*linie, GeoLinie::Erzeuge());
+    GeometrieZugriff::Uebergib(*linie, GeoLinie::Erzeuge());
     auto bogen = Bogen(10, 0, 15, 5, 20, 0);
-    GeometriePruefer::Uebergib(*linie, bogen.release());
+    GeometrieZugriff::Uebergib(*linie, bogen.release());
     EXPECT_EQ(linie->GibLinientyp(), lt_kreisbogen);
 }
 
@@ -515,12 +515,12 @@ TEST(GeoLinie_Transformiere, PlainLineThroughTransformedPointsFlagsKept)
 {
     Verschieber verschieber;
     auto linie = LinieAusWkt("MULTILINESTRING ((32000010 0,32000020 0),(5 5,6 6))");
-    GeometriePruefer::Komponente(*linie, 1)->SetzeKoordRefSys(Krs(25832));
+    GeometrieZugriff::Komponente(*linie, 1)->SetzeKoordRefSys(Krs(25832));
     Halter<Geometrie> t(linie->Transformiere(Krs(31467)));
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(verschieber.m_vEingaben.front().first, 10.0); // zone prefix taken off
-    ASSERT_EQ(GeometriePruefer::AnzahlKomponenten(*t), 2u);
-    EXPECT_FALSE(GeometriePruefer::Komponente(*t, 1)->IstVerbunden());
+    ASSERT_EQ(GeometrieZugriff::AnzahlKomponenten(*t), 2u);
+    EXPECT_FALSE(GeometrieZugriff::Komponente(*t, 1)->IstVerbunden());
     EXPECT_EQ(Wkt(*t),
               "MULTILINESTRING ((1010 2000 -99999,1020 2000 -99999),(1005 2005 -99999,1006 2006 -99999))");
     EXPECT_EQ(t->GibKoordRefSys(false), Krs(31467));
@@ -559,8 +559,8 @@ TEST(GeoLinie_Reserviere, GrowsTheNamedPartOnly)
 {
     auto linie = LinieAusWkt("MULTILINESTRING ((0 0,1 0),(5 5,6 6))");
     LinieProbe::ReserviereTeil(*linie, 5, 2);
-    EXPECT_EQ(AnzahlPunkteIn(*GeometriePruefer::Komponente(*linie, 1)), 5);
-    EXPECT_EQ(AnzahlPunkteIn(*GeometriePruefer::Komponente(*linie, 0)), 2);
+    EXPECT_EQ(AnzahlPunkteIn(*GeometrieZugriff::Komponente(*linie, 1)), 5);
+    EXPECT_EQ(AnzahlPunkteIn(*GeometrieZugriff::Komponente(*linie, 0)), 2);
     LinieProbe::ReserviereTeil(*linie, 9, 7); // no such part
     LinieProbe::ReserviereTeil(*linie, 1, 1); // never shrinks
     EXPECT_EQ(linie->GibAnzahlPunkte(), 7u);
@@ -576,7 +576,7 @@ TEST(GeoLinie_Enumeriere, SimpleLineGivesItselfCompositeItsComponents)
     auto zusammengesetzt = LinieAusWkt("MULTILINESTRING ((0 0,1 0),(5 5,6 6))");
     teile = LinieProbe::Teile(*zusammengesetzt);
     ASSERT_EQ(teile.size(), 2u);
-    EXPECT_EQ(teile[1], GeometriePruefer::Komponente(*zusammengesetzt, 1));
+    EXPECT_EQ(teile[1], GeometrieZugriff::Komponente(*zusammengesetzt, 1));
     EXPECT_TRUE(LinieProbe::Teile(*Halter<GeoLinie>(GeoLinie::Erzeuge())).empty());
 }
 

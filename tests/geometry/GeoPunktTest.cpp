@@ -61,10 +61,10 @@ TEST(GeoPunkt_HaengeAn, FirstCopyIsOwnPointLaterOnesComponents)
 {
     Halter<GeoPunkt> p(GeoPunkt::Erzeuge());
     p->FuegeHinzu(*Punkt(1, 2));
-    EXPECT_EQ(GeometriePruefer::AnzahlKomponenten(*p), 0u);
+    EXPECT_EQ(GeometrieZugriff::AnzahlKomponenten(*p), 0u);
     EXPECT_EQ(p->GibKoordRefSys(false), Krs(25832));
     p->FuegeHinzu(*Punkt(3, 4));
-    EXPECT_EQ(GeometriePruefer::AnzahlKomponenten(*p), 1u);
+    EXPECT_EQ(GeometrieZugriff::AnzahlKomponenten(*p), 1u);
     EXPECT_EQ(p->GibAnzahlPunkte(), 2u);
     EXPECT_EQ(Wkt(*p), "MULTIPOINT (1 2 -99999,3 4 -99999)");
 }
@@ -75,8 +75,8 @@ TEST(GeoPunkt_HaengeAn, OtherSystemSetsZeroOnPointAndComponents)
     p->FuegeHinzu(*Punkt(3, 4, 25832));
     p->FuegeHinzu(*Punkt(5, 6, 31467));
     EXPECT_EQ(p->GibKoordRefSys(false), krs_undefiniert);
-    for (unsigned int i = 0; i < GeometriePruefer::AnzahlKomponenten(*p); ++i)
-        EXPECT_EQ(GeometriePruefer::Komponente(*p, i)->GibKoordRefSys(false), krs_undefiniert);
+    for (unsigned int i = 0; i < GeometrieZugriff::AnzahlKomponenten(*p); ++i)
+        EXPECT_EQ(GeometrieZugriff::Komponente(*p, i)->GibKoordRefSys(false), krs_undefiniert);
 }
 
 TEST(GeoPunkt_HaengeAn, MultiPointByCopyAddsEachMemberOnce)
@@ -102,7 +102,7 @@ TEST(GeoPunkt_HaengeAn, EmptyPointIntoEmptyPointThrowsIntoFilledOneAddsEmptyComp
 
     auto p = Punkt(1, 2);
     p->FuegeHinzu(*leer);
-    EXPECT_EQ(GeometriePruefer::AnzahlKomponenten(*p), 1u);
+    EXPECT_EQ(GeometrieZugriff::AnzahlKomponenten(*p), 1u);
     EXPECT_EQ(p->GibAnzahlPunkte(), 1u);
 }
 
@@ -112,7 +112,7 @@ TEST(GeoPunkt_HaengeAn, RefusesOtherGeometries)
     Halter<GeoLinie> linie(GeoLinie::Erzeuge());
     ErwarteAusnahme<NichtImplementiert>([&] { p->HaengeAn(*linie, false, false); }, 0xA0490006, mt_fehler,
                                         "Methode \"HaengeAn\" kann nur Punkte bei GeoPunkt verarbeiten.");
-    EXPECT_EQ(GeometriePruefer::AnzahlKomponenten(*p), 0u);
+    EXPECT_EQ(GeometrieZugriff::AnzahlKomponenten(*p), 0u);
 }
 
 TEST(GeoPunkt_SetzeEin, BindsThePointItself)
@@ -121,10 +121,10 @@ TEST(GeoPunkt_SetzeEin, BindsThePointItself)
     {
         auto p = Punkt(1, 2);
         p->SetzeEin(*gebunden);
-        EXPECT_EQ(GeometriePruefer::Komponente(*p, 0), gebunden.get());
-        EXPECT_EQ(GeometriePruefer::AnzahlHalter(*gebunden), 1u);
+        EXPECT_EQ(GeometrieZugriff::Komponente(*p, 0), gebunden.get());
+        EXPECT_EQ(GeometrieZugriff::AnzahlHalter(*gebunden), 1u);
     }
-    EXPECT_EQ(GeometriePruefer::AnzahlHalter(*gebunden), 0u);
+    EXPECT_EQ(GeometrieZugriff::AnzahlHalter(*gebunden), 0u);
     EXPECT_EQ(gebunden->X(), 7.0);
 }
 
@@ -134,13 +134,13 @@ TEST(GeoPunkt_SetzeWKT, MultiPointOfOneMemberIsSimpleOfTwoIsComponents)
 {
     Halter<GeoPunkt> p(GeoPunkt::Erzeuge());
     p->SetzeWKT(Text("MULTIPOINT (1 2)"));
-    EXPECT_NE(GeometriePruefer::Ogr(*p), nullptr);
+    EXPECT_NE(GeometrieZugriff::Ogr(*p), nullptr);
     EXPECT_EQ(p->GibAnzahlKomponenten(), 1u);
     EXPECT_EQ(Wkt(*p), "POINT (1 2)");
 
     p->SetzeWKT(Text("MULTIPOINT (1 2,3 4)"));
-    EXPECT_EQ(GeometriePruefer::Ogr(*p), nullptr);
-    EXPECT_EQ(GeometriePruefer::AnzahlKomponenten(*p), 2u);
+    EXPECT_EQ(GeometrieZugriff::Ogr(*p), nullptr);
+    EXPECT_EQ(GeometrieZugriff::AnzahlKomponenten(*p), 2u);
     EXPECT_EQ(p->X(), 1.0); // the first component stands for the position
     EXPECT_EQ(Wkt(*p), "MULTIPOINT (1 2,3 4)");
 }
@@ -276,7 +276,7 @@ TEST(GeoPunkt_AnfangEnde, AreCopiesOfThePoint)
     GeoPunkt e = p->GibEndPunkt();
     EXPECT_TRUE(a == *p);
     EXPECT_TRUE(e == *p);
-    EXPECT_NE(GeometriePruefer::Ogr(a), GeometriePruefer::Ogr(*p));
+    EXPECT_NE(GeometrieZugriff::Ogr(a), GeometrieZugriff::Ogr(*p));
     EXPECT_EQ(p->GibLaenge(), 0.0);
 }
 

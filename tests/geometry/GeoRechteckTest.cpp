@@ -1,8 +1,8 @@
 // GeoRechteck: a rectangle grown from points, its corners, text and refusals.
 
-#include "support/GeometriePruefer.h"
 
 #include "GeoRechteck.h"
+#include "support/GeometriePruefer.h"
 
 namespace VerdilTest {
 namespace {

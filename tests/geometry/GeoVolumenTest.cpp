@@ -1,12 +1,12 @@
 // GeoVolumen: surfaces attached by copy (as their rings) or bound, from values,
 // the system rule and the refused operations.
 
-#include "support/GeometriePruefer.h"
 
 #include "AnyType.h"
 #include "GeoFlaeche.h"
 #include "GeoVolumen.h"
 #include "GeometrieEnumerator.h"
+#include "support/GeometriePruefer.h"
 
 #include <functional>
 
@@ -36,9 +36,9 @@ TEST(GeoVolumen_Aufbau, CopiedSurfaceArrivesAsItsRings)
     auto f = Flaeche(kMitLoch);
     Halter<GeoVolumen> v(GeoVolumen::Erzeuge());
     v->FuegeHinzu(*f);
-    ASSERT_EQ(GeometriePruefer::AnzahlKomponenten(*v), 2u);
-    EXPECT_EQ(GeometriePruefer::Komponente(*v, 0)->GibKlassenname().AlsString(), "GeoLinie");
-    EXPECT_EQ(GeometriePruefer::Komponente(*v, 1)->GibKlassenname().AlsString(), "GeoLinie");
+    ASSERT_EQ(GeometrieZugriff::AnzahlKomponenten(*v), 2u);
+    EXPECT_EQ(GeometrieZugriff::Komponente(*v, 0)->GibKlassenname().AlsString(), "GeoLinie");
+    EXPECT_EQ(GeometrieZugriff::Komponente(*v, 1)->GibKlassenname().AlsString(), "GeoLinie");
     EXPECT_EQ(v->GibKoordRefSys(false), Krs(25832));
     EXPECT_EQ(v->GibText().AlsString(), "GeoVolumen");
 
@@ -55,14 +55,14 @@ TEST(GeoVolumen_Aufbau, BoundSurfaceIsTheSurfaceItself)
 {
     auto f = Flaeche(kDreieck);
     Halter<GeoVolumen> v(GeoVolumen::Erzeuge(*f, true));
-    ASSERT_EQ(GeometriePruefer::AnzahlKomponenten(*v), 1u);
-    EXPECT_EQ(GeometriePruefer::Komponente(*v, 0), f.get());
-    EXPECT_EQ(GeometriePruefer::Referenz(*f), v.get());
+    ASSERT_EQ(GeometrieZugriff::AnzahlKomponenten(*v), 1u);
+    EXPECT_EQ(GeometrieZugriff::Komponente(*v, 0), f.get());
+    EXPECT_EQ(GeometrieZugriff::Referenz(*f), v.get());
 
     GeoFlaeche* flaeche = f.get();
     v.reset();
     EXPECT_TRUE(VerdilObjekt::IstLebend(flaeche));
-    EXPECT_FALSE(GeometriePruefer::IstGebunden(*flaeche));
+    EXPECT_FALSE(GeometrieZugriff::IstGebunden(*flaeche));
 }
 
 TEST(GeoVolumen_Aufbau, ValueOfSurfacesBuildsAndReplaces)
@@ -74,21 +74,21 @@ TEST(GeoVolumen_Aufbau, ValueOfSurfacesBuildsAndReplaces)
     liste->FuegeHinzu<Geometrie*>(b.get());
 
     Halter<GeoVolumen> v(GeoVolumen::Erzeuge(*liste));
-    EXPECT_EQ(GeometriePruefer::AnzahlKomponenten(*v), 2u);
+    EXPECT_EQ(GeometrieZugriff::AnzahlKomponenten(*v), 2u);
 
     Halter<GeoVolumen> w(GeoVolumen::Erzeuge(*Flaeche(kMitLoch), false));
-    ASSERT_EQ(GeometriePruefer::AnzahlKomponenten(*w), 2u);
+    ASSERT_EQ(GeometrieZugriff::AnzahlKomponenten(*w), 2u);
     w->Setze(*liste);
-    EXPECT_EQ(GeometriePruefer::AnzahlKomponenten(*w), 2u);
+    EXPECT_EQ(GeometrieZugriff::AnzahlKomponenten(*w), 2u);
     EXPECT_EQ(w->GibAnzahlPunkte(), 8u);
     w->FuegeHinzu(*liste);
-    EXPECT_EQ(GeometriePruefer::AnzahlKomponenten(*w), 4u);
+    EXPECT_EQ(GeometrieZugriff::AnzahlKomponenten(*w), 4u);
 
     Halter<AnyType> einzeln(AnyType::Erzeuge());
     einzeln->FuegeHinzu<GeoFlaeche*>(a.get());
     ASSERT_EQ(einzeln->GibTyp(), typ_flaeche);
     w->Setze(*einzeln);
-    EXPECT_EQ(GeometriePruefer::AnzahlKomponenten(*w), 1u);
+    EXPECT_EQ(GeometrieZugriff::AnzahlKomponenten(*w), 1u);
 }
 
 TEST(GeoVolumen_Aufbau, ValueWithoutSurfacesIsRefusedAndChangesNothing)
@@ -111,7 +111,7 @@ TEST(GeoVolumen_Aufbau, ValueWithoutSurfacesIsRefusedAndChangesNothing)
     ErwarteAusnahme<NichtImplementiert>(
         [&] { v->FuegeHinzu(*wert); }, 0xA0490006u, mt_fehler,
         "Methode \"GeoVolumen::FuegeHinzu\" kann nur Objekte vom Typ GeoFlaeche verarbeiten.");
-    EXPECT_EQ(GeometriePruefer::AnzahlKomponenten(*v), 1u);
+    EXPECT_EQ(GeometrieZugriff::AnzahlKomponenten(*v), 1u);
 }
 
 TEST(GeoVolumen_Systeme, DifferentSurfaceSystemsStayMixed)
@@ -132,7 +132,7 @@ TEST(GeoVolumen_Systeme, RefusedLineLeavesTheVolumeAsItWas)
     ErwarteAusnahme<NichtImplementiert>([&] { v->HaengeAn(*linie, false, false); }, 0xA0490006u, mt_fehler,
                                         "Methode \"HaengeAn\" kann nur Flächen bei GeoVolumen verarbeiten.");
     EXPECT_EQ(v->GibKoordRefSys(false), Krs(25832));
-    EXPECT_EQ(GeometriePruefer::AnzahlKomponenten(*v), 1u);
+    EXPECT_EQ(GeometrieZugriff::AnzahlKomponenten(*v), 1u);
 }
 
 TEST(GeoVolumen_Fehler, RefusesWhatAVolumeCannotDo)
@@ -160,8 +160,8 @@ TEST(GeoVolumen_Kopie, CopyHoldsCopiesOfTheRings)
     Halter<Geometrie> kopie(v->Kopiere(&tabelle));
     EXPECT_EQ(kopie->GibKlassenname().AlsString(), "GeoVolumen");
     EXPECT_EQ(tabelle.at(v.get()), kopie.get());
-    ASSERT_EQ(GeometriePruefer::AnzahlKomponenten(*kopie), 2u);
-    EXPECT_NE(GeometriePruefer::Komponente(*kopie, 0), GeometriePruefer::Komponente(*v, 0));
+    ASSERT_EQ(GeometrieZugriff::AnzahlKomponenten(*kopie), 2u);
+    EXPECT_NE(GeometrieZugriff::Komponente(*kopie, 0), GeometrieZugriff::Komponente(*v, 0));
     EXPECT_EQ(kopie->GibAnzahlPunkte(), v->GibAnzahlPunkte());
     EXPECT_GT(v->GibSpeicherplatz(), v->GibSekundaerSpeicherplatz());
 }

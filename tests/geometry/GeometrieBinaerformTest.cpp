@@ -2,13 +2,13 @@
 // geometries that hand over their own OGR form and for those that go through
 // their text; single parts become multi-geometries of one part when asked.
 
-#include "support/GeometriePruefer.h"
 
 #include "AnyType.h"
 #include "GeoKreisbogen.h"
 #include "GeoLinie.h"
 #include "GeoPunkt.h"
 #include "geometry/GeometrieBinaerform.h"
+#include "support/GeometriePruefer.h"
 
 #include <cpl_conv.h>
 #include <ogr_geometry.h>

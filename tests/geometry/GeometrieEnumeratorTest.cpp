@@ -1,7 +1,6 @@
 // GeometrieEnumerator: the walks over points, rings and surfaces, restarts,
 // copies, the typed access and the refusals.
 
-#include "support/GeometriePruefer.h"
 
 #include "AufzaehlungenBasis.h"
 #include "AufzaehlungenGeometrie.h"
@@ -12,6 +11,7 @@
 #include "GeometrieEnumerator.h"
 #include "GeoRechteck.h"
 #include "GeoVolumen.h"
+#include "support/GeometriePruefer.h"
 
 #include <functional>
 #include <vector>
@@ -67,9 +67,9 @@ TEST(GeometrieEnumerator_Punkte, LineGivesEachPointOnceWithTheLinesSystemsAndHei
 TEST(GeometrieEnumerator_Punkte, CompositePointGivesTheComponentsPoints)
 {
     Halter<GeoPunkt> multi(GeoPunkt::Erzeuge());
-    GeometriePruefer::Uebergib(*multi, Punkt(1, 1, 25832, 7.0f).release());
-    GeometriePruefer::Uebergib(*multi, GeoPunkt::Erzeuge()); // empty: nothing to give
-    GeometriePruefer::Uebergib(*multi, Punkt(2, 2).release());
+    GeometrieZugriff::Uebergib(*multi, Punkt(1, 1, 25832, 7.0f).release());
+    GeometrieZugriff::Uebergib(*multi, GeoPunkt::Erzeuge()); // empty: nothing to give
+    GeometrieZugriff::Uebergib(*multi, Punkt(2, 2).release());
     GeometrieEnumerator e(*multi);
     auto punkte = Alle(e);
     ASSERT_EQ(punkte.size(), 2u);
@@ -137,7 +137,7 @@ TEST(GeometrieEnumerator_Flaechen, OpenRingIsClosedOnce)
 {
     Halter<Geometrie> flaeche(AusWkt(geo_flaeche, "POLYGON ((0 0,10 0,10 10,0 0))"));
     // An open ring, as a reader may leave it.
-    auto* polygon = static_cast<OGRPolygon*>(GeometriePruefer::Ogr(*flaeche));
+    auto* polygon = static_cast<OGRPolygon*>(GeometrieZugriff::Ogr(*flaeche));
     polygon->getExteriorRing()->setNumPoints(3);
     GeometrieEnumerator e(*flaeche);
     auto ringe = Alle(e);
@@ -153,7 +153,7 @@ TEST(GeometrieEnumerator_Flaechen, AreaOfLineComponentsGivesCopiesOfThem)
     for (char const* wkt :
          {"LINESTRING (0 0,9 0,9 9,0 0)", "LINESTRING (1 1,2 1,2 2,1 1)", "LINESTRING (3 3,4 3,4 4,3 3)"}) {
         Geometrie* l = AusWkt(geo_linie, wkt).release();
-        GeometriePruefer::Uebergib(*flaeche, l);
+        GeometrieZugriff::Uebergib(*flaeche, l);
         linien.push_back(l);
     }
     GeometrieEnumerator e(*flaeche);
@@ -168,8 +168,8 @@ TEST(GeometrieEnumerator_Flaechen, AreaOfLineComponentsGivesCopiesOfThem)
 TEST(GeometrieEnumerator_Volumen, GivesAreasForAreaAndLineComponents)
 {
     Halter<GeoVolumen> volumen(GeoVolumen::Erzeuge());
-    GeometriePruefer::Uebergib(*volumen, AusWkt(geo_flaeche, "POLYGON ((0 0,1 0,1 1,0 0))").release());
-    GeometriePruefer::Uebergib(*volumen, AusWkt(geo_linie, "LINESTRING (5 5,6 5,6 6,5 5)").release());
+    GeometrieZugriff::Uebergib(*volumen, AusWkt(geo_flaeche, "POLYGON ((0 0,1 0,1 1,0 0))").release());
+    GeometrieZugriff::Uebergib(*volumen, AusWkt(geo_linie, "LINESTRING (5 5,6 5,6 6,5 5)").release());
     GeometrieEnumerator e(*volumen);
     auto flaechen = Alle(e);
     ASSERT_EQ(flaechen.size(), 2u);

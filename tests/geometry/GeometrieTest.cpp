@@ -91,7 +91,7 @@ TEST(Geometrie_KopieGleicht, OnlyPointsAndPlainLinesOfTheirOwnWithoutComponentsA
 {
     Halter<GeoPunkt> gebunden(GeoPunkt::Erzeuge(7, 8, GeoPunkt::kOhneHoehe, Krs(25832), krs_undefiniert));
     Halter<GeoLinie> halter(GeoLinie::Erzeuge());
-    GeometriePruefer::Binde(*halter, *gebunden);
+    GeometrieZugriff::Binde(*halter, *gebunden);
     struct Fall {
         char const* was;
         Geometrie const* g;
@@ -125,7 +125,7 @@ TEST(Geometrie_KopieGleicht, OnlyPointsAndPlainLinesOfTheirOwnWithoutComponentsA
         EXPECT_EQ(kopie->GibKoordRefSys(false), f.g->GibKoordRefSys(false));
         EXPECT_EQ(kopie->GibHoehensystem(false), f.g->GibHoehensystem(false));
         EXPECT_EQ(kopie->IstVerbunden(), f.g->IstVerbunden());
-        EXPECT_EQ(GeometriePruefer::AnzahlKomponenten(*kopie), 0u);
+        EXPECT_EQ(GeometrieZugriff::AnzahlKomponenten(*kopie), 0u);
         EXPECT_TRUE(kopie->KopieGleicht());
     }
 }
@@ -134,17 +134,17 @@ TEST(Geometrie_Systeme, SettingASystemReachesEveryComponent)
 {
     Halter<GeoPunkt> multi(GeoPunkt::Erzeuge());
     multi->SetzeKoordRefSys(Krs(25832));
-    GeometriePruefer::Uebergib(*multi, Punkt(1, 2, 25832).release());
-    GeometriePruefer::Uebergib(*multi, Punkt(3, 4, 25832).release());
+    GeometrieZugriff::Uebergib(*multi, Punkt(1, 2, 25832).release());
+    GeometrieZugriff::Uebergib(*multi, Punkt(3, 4, 25832).release());
 
     multi->SetzeKoordRefSys(krs_undefiniert);
     multi->SetzeHoehensystem(Krs(160));
     for (unsigned int i = 0; i < 2; ++i) {
-        EXPECT_EQ(GeometriePruefer::Komponente(*multi, i)->GibKoordRefSys(false), krs_undefiniert);
-        EXPECT_EQ(GeometriePruefer::Komponente(*multi, i)->GibHoehensystem(false), Krs(160));
+        EXPECT_EQ(GeometrieZugriff::Komponente(*multi, i)->GibKoordRefSys(false), krs_undefiniert);
+        EXPECT_EQ(GeometrieZugriff::Komponente(*multi, i)->GibHoehensystem(false), Krs(160));
     }
     multi->SetzeHoehensystem(krs_undefiniert);
-    EXPECT_EQ(GeometriePruefer::Komponente(*multi, 1)->GibHoehensystem(false), krs_undefiniert);
+    EXPECT_EQ(GeometrieZugriff::Komponente(*multi, 1)->GibHoehensystem(false), krs_undefiniert);
 }
 
 TEST(Geometrie_Systeme, RefusedHeightSystemLeavesTheOldOne)
@@ -159,9 +159,9 @@ TEST(Geometrie_Systeme, RefusedHeightSystemLeavesTheOldOne)
 TEST(Geometrie_IstLeer, CompositeIsEmptyUntilOneComponentHasAPoint)
 {
     Halter<GeoPunkt> multi(GeoPunkt::Erzeuge());
-    GeometriePruefer::Uebergib(*multi, GeoPunkt::Erzeuge());
+    GeometrieZugriff::Uebergib(*multi, GeoPunkt::Erzeuge());
     EXPECT_TRUE(multi->IstLeer());
-    GeometriePruefer::Uebergib(*multi, Punkt(1, 2).release());
+    GeometrieZugriff::Uebergib(*multi, Punkt(1, 2).release());
     EXPECT_FALSE(multi->IstLeer());
 }
 
@@ -177,54 +177,54 @@ protected:
 TEST_F(Geometrie_Bindung, BindingIntoItselfOrIntoAHolderIsRefused)
 {
     std::string const meldung = "Einzubindende Geometrie ist bereits enthalten.";
-    ErwarteAusnahme<FehlerSchreiben>([&] { GeometriePruefer::Binde(*m_Halter1, *m_Halter1); }, 0xA0490008u,
+    ErwarteAusnahme<FehlerSchreiben>([&] { GeometrieZugriff::Binde(*m_Halter1, *m_Halter1); }, 0xA0490008u,
                                      mt_warnung, meldung);
     // Punkt lies in Halter1, so Halter1 cannot go into Punkt.
-    GeometriePruefer::Binde(*m_Halter1, *m_Punkt);
-    ErwarteAusnahme<FehlerSchreiben>([&] { GeometriePruefer::Binde(*m_Punkt, *m_Halter1); }, 0xA0490008u,
+    GeometrieZugriff::Binde(*m_Halter1, *m_Punkt);
+    ErwarteAusnahme<FehlerSchreiben>([&] { GeometrieZugriff::Binde(*m_Punkt, *m_Halter1); }, 0xA0490008u,
                                      mt_warnung, meldung);
     // Two geometries held by the same holder cannot be bound into each other either.
-    GeometriePruefer::Binde(*m_Halter1, *m_Halter2);
-    EXPECT_THROW(GeometriePruefer::Binde(*m_Punkt, *m_Halter2), FehlerSchreiben);
+    GeometrieZugriff::Binde(*m_Halter1, *m_Halter2);
+    EXPECT_THROW(GeometrieZugriff::Binde(*m_Punkt, *m_Halter2), FehlerSchreiben);
 }
 
 TEST_F(Geometrie_Bindung, BindingTwiceListsTheHolderOnce)
 {
-    GeometriePruefer::Binde(*m_Halter1, *m_Punkt);
-    GeometriePruefer::Binde(*m_Halter1, *m_Punkt);
-    EXPECT_EQ(GeometriePruefer::AnzahlHalter(*m_Punkt), 1u);
-    EXPECT_EQ(GeometriePruefer::Referenz(*m_Punkt), m_Halter1.get());
+    GeometrieZugriff::Binde(*m_Halter1, *m_Punkt);
+    GeometrieZugriff::Binde(*m_Halter1, *m_Punkt);
+    EXPECT_EQ(GeometrieZugriff::AnzahlHalter(*m_Punkt), 1u);
+    EXPECT_EQ(GeometrieZugriff::Referenz(*m_Punkt), m_Halter1.get());
     // The holder lists the point twice among its components, yet never owns it.
     m_Halter1.reset();
     EXPECT_TRUE(VerdilObjekt::IstLebend(m_Punkt.get()));
-    EXPECT_FALSE(GeometriePruefer::IstGebunden(*m_Punkt));
+    EXPECT_FALSE(GeometrieZugriff::IstGebunden(*m_Punkt));
 }
 
 TEST_F(Geometrie_Bindung, BoundGeometryOutlivesItsHoldersAndGoesWithItsCreator)
 {
-    GeometriePruefer::Binde(*m_Halter1, *m_Punkt);
-    GeometriePruefer::Binde(*m_Halter2, *m_Punkt);
+    GeometrieZugriff::Binde(*m_Halter1, *m_Punkt);
+    GeometrieZugriff::Binde(*m_Halter2, *m_Punkt);
     GeoPunkt* punkt = m_Punkt.get();
 
     m_Halter1.reset();
     EXPECT_TRUE(VerdilObjekt::IstLebend(punkt));
-    EXPECT_EQ(GeometriePruefer::AnzahlHalter(*punkt), 1u);
+    EXPECT_EQ(GeometrieZugriff::AnzahlHalter(*punkt), 1u);
     m_Halter2.reset();
     EXPECT_TRUE(VerdilObjekt::IstLebend(punkt));
-    EXPECT_FALSE(GeometriePruefer::IstGebunden(*punkt));
+    EXPECT_FALSE(GeometrieZugriff::IstGebunden(*punkt));
     m_Punkt.reset();
     EXPECT_FALSE(VerdilObjekt::IstLebend(punkt));
 }
 
 TEST_F(Geometrie_Bindung, ReleasedWhileHeldGoesWithItsLastHolder)
 {
-    GeometriePruefer::Binde(*m_Halter1, *m_Punkt);
-    GeometriePruefer::Binde(*m_Halter2, *m_Punkt);
+    GeometrieZugriff::Binde(*m_Halter1, *m_Punkt);
+    GeometrieZugriff::Binde(*m_Halter2, *m_Punkt);
     GeoPunkt* punkt = m_Punkt.release();
     punkt->Vernichte();
     m_Halter2.reset();
     ASSERT_TRUE(VerdilObjekt::IstLebend(punkt));
-    EXPECT_EQ(GeometriePruefer::AnzahlKomponenten(*m_Halter1), 1u);
+    EXPECT_EQ(GeometrieZugriff::AnzahlKomponenten(*m_Halter1), 1u);
     m_Halter1.reset();
     EXPECT_FALSE(VerdilObjekt::IstLebend(punkt));
 }
@@ -233,10 +233,10 @@ TEST_F(Geometrie_Bindung, GeometryGoneWhileHeldLeavesNoAddressInItsHolder)
 {
     {
         GeoPunkt aufDemStapel(5, 6, -99999.0f, Krs(25832), krs_undefiniert);
-        GeometriePruefer::Binde(*m_Halter1, aufDemStapel);
-        EXPECT_EQ(GeometriePruefer::AnzahlKomponenten(*m_Halter1), 1u);
+        GeometrieZugriff::Binde(*m_Halter1, aufDemStapel);
+        EXPECT_EQ(GeometrieZugriff::AnzahlKomponenten(*m_Halter1), 1u);
     }
-    EXPECT_EQ(GeometriePruefer::AnzahlKomponenten(*m_Halter1), 0u);
+    EXPECT_EQ(GeometrieZugriff::AnzahlKomponenten(*m_Halter1), 0u);
     EXPECT_EQ(m_Halter1->GibAnzahlKomponenten(), 0u);
 }
 
@@ -247,9 +247,9 @@ class Geometrie_Kopie : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        GeometriePruefer::Binde(*m_Quelle1, *m_Geteilt);
-        GeometriePruefer::Binde(*m_Quelle2, *m_Geteilt);
-        GeometriePruefer::Uebergib(*m_Quelle2, Punkt(7, 8).release());
+        GeometrieZugriff::Binde(*m_Quelle1, *m_Geteilt);
+        GeometrieZugriff::Binde(*m_Quelle2, *m_Geteilt);
+        GeometrieZugriff::Uebergib(*m_Quelle2, Punkt(7, 8).release());
     }
 
     Halter<GeoPunkt> m_Geteilt = Punkt(1, 2);
@@ -265,23 +265,23 @@ TEST_F(Geometrie_Kopie, OneMapKeepsASharedComponentShared)
     Halter<Geometrie> kopie3(m_Quelle2->Kopiere(&tabelle));
 
     EXPECT_EQ(tabelle.size(), 4u);
-    Geometrie* k2 = GeometriePruefer::Komponente(*kopie2, 0);
-    Geometrie* k3 = GeometriePruefer::Komponente(*kopie3, 0);
+    Geometrie* k2 = GeometrieZugriff::Komponente(*kopie2, 0);
+    Geometrie* k3 = GeometrieZugriff::Komponente(*kopie3, 0);
     EXPECT_EQ(k2, kopie1.get());
     EXPECT_EQ(k3, kopie1.get());
     EXPECT_NE(k2, m_Geteilt.get());
-    EXPECT_EQ(GeometriePruefer::AnzahlKomponenten(*kopie3), 2u);
+    EXPECT_EQ(GeometrieZugriff::AnzahlKomponenten(*kopie3), 2u);
 }
 
 TEST_F(Geometrie_Kopie, WithoutMapEveryCopyOwnsItsComponents)
 {
     Halter<Geometrie> kopie1(m_Quelle1->Kopiere(nullptr));
     Halter<Geometrie> kopie2(m_Quelle2->Kopiere(nullptr));
-    Geometrie* k1 = GeometriePruefer::Komponente(*kopie1, 0);
-    Geometrie* k2 = GeometriePruefer::Komponente(*kopie2, 0);
+    Geometrie* k1 = GeometrieZugriff::Komponente(*kopie1, 0);
+    Geometrie* k2 = GeometrieZugriff::Komponente(*kopie2, 0);
     EXPECT_NE(k1, k2);
     EXPECT_NE(k1, m_Geteilt.get());
-    EXPECT_FALSE(GeometriePruefer::IstGebunden(*k1));
+    EXPECT_FALSE(GeometrieZugriff::IstGebunden(*k1));
     EXPECT_TRUE(*k1 == *m_Geteilt);
 }
 
@@ -292,8 +292,8 @@ TEST_F(Geometrie_Kopie, SharedCopyIsFreedWhicheverHolderGoesFirst)
         Geometrie::Kopiertabelle tabelle;
         Halter<Geometrie> kopie1(m_Quelle1->Kopiere(&tabelle));
         Halter<Geometrie> kopie2(m_Quelle2->Kopiere(&tabelle));
-        Geometrie* geteilt = GeometriePruefer::Komponente(*kopie1, 0);
-        ASSERT_EQ(geteilt, GeometriePruefer::Komponente(*kopie2, 0));
+        Geometrie* geteilt = GeometrieZugriff::Komponente(*kopie1, 0);
+        ASSERT_EQ(geteilt, GeometrieZugriff::Komponente(*kopie2, 0));
         if (ersteZuerst) {
             kopie1.reset();
             EXPECT_TRUE(VerdilObjekt::IstLebend(geteilt));
@@ -310,8 +310,8 @@ TEST_F(Geometrie_Kopie, SharedCopyIsFreedWhicheverHolderGoesFirst)
 TEST_F(Geometrie_Kopie, CopyOfABoundGeometryIsFreeToGo)
 {
     Geometrie* kopie = m_Geteilt->Kopiere(nullptr);
-    EXPECT_FALSE(GeometriePruefer::IstGebunden(*kopie));
-    EXPECT_EQ(GeometriePruefer::AnzahlHalter(*kopie), 0u);
+    EXPECT_FALSE(GeometrieZugriff::IstGebunden(*kopie));
+    EXPECT_EQ(GeometrieZugriff::AnzahlHalter(*kopie), 0u);
     kopie->Vernichte();
     EXPECT_FALSE(VerdilObjekt::IstLebend(kopie));
 }
@@ -320,24 +320,24 @@ TEST_F(Geometrie_Kopie, CopyIsANewObjectWithItsOwnNumber)
 {
     Halter<Geometrie> kopie(m_Geteilt->Kopiere(nullptr));
     EXPECT_NE(kopie->GibIdentifizierer(), m_Geteilt->GibIdentifizierer());
-    EXPECT_NE(GeometriePruefer::Ogr(*kopie), GeometriePruefer::Ogr(*m_Geteilt));
+    EXPECT_NE(GeometrieZugriff::Ogr(*kopie), GeometrieZugriff::Ogr(*m_Geteilt));
 }
 
 TEST_F(Geometrie_Kopie, EmptyComponentsAreDropped)
 {
-    GeometriePruefer::Uebergib(*m_Quelle1, GeoPunkt::Erzeuge());
+    GeometrieZugriff::Uebergib(*m_Quelle1, GeoPunkt::Erzeuge());
     Halter<Geometrie> kopie(m_Quelle1->Kopiere(nullptr));
-    EXPECT_EQ(GeometriePruefer::AnzahlKomponenten(*m_Quelle1), 2u);
-    EXPECT_EQ(GeometriePruefer::AnzahlKomponenten(*kopie), 1u);
+    EXPECT_EQ(GeometrieZugriff::AnzahlKomponenten(*m_Quelle1), 2u);
+    EXPECT_EQ(GeometrieZugriff::AnzahlKomponenten(*kopie), 1u);
 }
 
 TEST_F(Geometrie_Kopie, AssignmentKeepsTheTargetsHolders)
 {
     GeoPunkt ziel(0, 0, -99999.0f, Krs(25832), krs_undefiniert);
     GeoPunkt quelle(9, 9, -99999.0f, Krs(25833), krs_undefiniert);
-    GeometriePruefer::Binde(*m_Quelle1, ziel);
+    GeometrieZugriff::Binde(*m_Quelle1, ziel);
     ziel = quelle;
-    EXPECT_EQ(GeometriePruefer::Referenz(ziel), m_Quelle1.get());
+    EXPECT_EQ(GeometrieZugriff::Referenz(ziel), m_Quelle1.get());
     EXPECT_DOUBLE_EQ(ziel.X(), 9.0);
     EXPECT_EQ(ziel.GibKoordRefSys(false), Krs(25833));
 }
@@ -349,10 +349,10 @@ TEST(Geometrie_Komponenten, CountsAndCollectsTheLeavesDepthFirst)
     // [P1, [P2, P3]]: a nested composite.
     Halter<GeoPunkt> aussen(GeoPunkt::Erzeuge());
     GeoPunkt* innen = GeoPunkt::Erzeuge();
-    GeometriePruefer::Uebergib(*innen, Punkt(2, 0).release());
-    GeometriePruefer::Uebergib(*innen, Punkt(3, 0).release());
-    GeometriePruefer::Uebergib(*aussen, Punkt(1, 0).release());
-    GeometriePruefer::Uebergib(*aussen, innen);
+    GeometrieZugriff::Uebergib(*innen, Punkt(2, 0).release());
+    GeometrieZugriff::Uebergib(*innen, Punkt(3, 0).release());
+    GeometrieZugriff::Uebergib(*aussen, Punkt(1, 0).release());
+    GeometrieZugriff::Uebergib(*aussen, innen);
     ASSERT_EQ(aussen->GibAnzahlKomponenten(), 3u);
 
     struct Fall {
@@ -380,45 +380,45 @@ TEST(Geometrie_Komponenten, CountsAndCollectsTheLeavesDepthFirst)
 TEST(Geometrie_Komponenten, AccessorMovesTheOwnGeometryIntoAFirstComponent)
 {
     Halter<Geometrie> linie = AusWkt(geo_linie, "LINESTRING (0 0,1 1)");
-    ASSERT_NE(GeometriePruefer::Ogr(*linie), nullptr);
+    ASSERT_NE(GeometrieZugriff::Ogr(*linie), nullptr);
 
-    OGRGeometry* neu = GeometriePruefer::Komponentenziel(*linie, geo_linie, lt_gerade, true, false, true);
+    OGRGeometry* neu = GeometrieZugriff::Komponentenziel(*linie, geo_linie, lt_gerade, true, false, true);
     ASSERT_NE(neu, nullptr);
-    EXPECT_EQ(GeometriePruefer::Ogr(*linie), nullptr);
-    ASSERT_EQ(GeometriePruefer::AnzahlKomponenten(*linie), 2u);
-    Geometrie* erste = GeometriePruefer::Komponente(*linie, 0);
-    Geometrie* zweite = GeometriePruefer::Komponente(*linie, 1);
+    EXPECT_EQ(GeometrieZugriff::Ogr(*linie), nullptr);
+    ASSERT_EQ(GeometrieZugriff::AnzahlKomponenten(*linie), 2u);
+    Geometrie* erste = GeometrieZugriff::Komponente(*linie, 0);
+    Geometrie* zweite = GeometrieZugriff::Komponente(*linie, 1);
     EXPECT_EQ(erste->GibKlassenname().AlsString(), "GeoLinie");
     EXPECT_EQ(erste->GibAnzahlPunkte(), 2u);
-    EXPECT_EQ(GeometriePruefer::Ogr(*zweite), neu);
+    EXPECT_EQ(GeometrieZugriff::Ogr(*zweite), neu);
     EXPECT_EQ(zweite->GibKoordRefSys(false), Krs(25832));
 
     // Without anlegen or neu: the OGR geometry of the first or the last component.
-    EXPECT_EQ(GeometriePruefer::Komponentenziel(*linie, geo_linie, lt_gerade, true, false, false), neu);
-    EXPECT_EQ(GeometriePruefer::Komponentenziel(*linie, geo_linie, lt_gerade, false, false, false),
-              GeometriePruefer::Ogr(*erste));
+    EXPECT_EQ(GeometrieZugriff::Komponentenziel(*linie, geo_linie, lt_gerade, true, false, false), neu);
+    EXPECT_EQ(GeometrieZugriff::Komponentenziel(*linie, geo_linie, lt_gerade, false, false, false),
+              GeometrieZugriff::Ogr(*erste));
 }
 
 TEST(Geometrie_Komponenten, AccessorCreatesTheOwnLineOfAnEmptyLine)
 {
     Halter<Geometrie> linie = AusWkt(geo_linie, "");
     OGRGeometry* eigene =
-        GeometriePruefer::Komponentenziel(*linie, geo_linie, linie->GibLinientyp(), true, true, false);
+        GeometrieZugriff::Komponentenziel(*linie, geo_linie, linie->GibLinientyp(), true, true, false);
     ASSERT_NE(eigene, nullptr);
-    EXPECT_EQ(GeometriePruefer::Ogr(*linie), eigene);
-    EXPECT_EQ(GeometriePruefer::AnzahlKomponenten(*linie), 0u);
+    EXPECT_EQ(GeometrieZugriff::Ogr(*linie), eigene);
+    EXPECT_EQ(GeometrieZugriff::AnzahlKomponenten(*linie), 0u);
     // Nothing is made for a line type without class.
-    EXPECT_EQ(GeometriePruefer::Komponentenziel(*linie, geo_linie, lt_klothoide, true, true, true), nullptr);
+    EXPECT_EQ(GeometrieZugriff::Komponentenziel(*linie, geo_linie, lt_klothoide, true, true, true), nullptr);
 }
 
 TEST(Geometrie_Komponenten, AccessorRefusesOwnGeometryBesideComponents)
 {
     Halter<Geometrie> linie = AusWkt(geo_linie, "LINESTRING (0 0,1 1)");
-    GeometriePruefer::Uebergib(*linie, Punkt(5, 5).release());
+    GeometrieZugriff::Uebergib(*linie, Punkt(5, 5).release());
     ErwarteAusnahme<FehlerLesen>(
-        [&] { GeometriePruefer::Komponentenziel(*linie, geo_linie, lt_gerade, true, true, true); },
+        [&] { GeometrieZugriff::Komponentenziel(*linie, geo_linie, lt_gerade, true, true, true); },
         0xA0490009u, mt_fehler, "Geometrie besitzt zuviele Komponenten.");
-    EXPECT_EQ(GeometriePruefer::AnzahlKomponenten(*linie), 1u);
+    EXPECT_EQ(GeometrieZugriff::AnzahlKomponenten(*linie), 1u);
 }
 
 // ------------------------------------------------------------ comparison
@@ -435,10 +435,10 @@ TEST(Geometrie_Vergleich, ComparesTypeOwnGeometryAndComponentsInOrder)
 
     Halter<GeoPunkt> m1(GeoPunkt::Erzeuge());
     Halter<GeoPunkt> m2(GeoPunkt::Erzeuge());
-    GeometriePruefer::Uebergib(*m1, Punkt(1, 1).release());
-    GeometriePruefer::Uebergib(*m1, Punkt(2, 2).release());
-    GeometriePruefer::Uebergib(*m2, Punkt(2, 2).release());
-    GeometriePruefer::Uebergib(*m2, Punkt(1, 1).release());
+    GeometrieZugriff::Uebergib(*m1, Punkt(1, 1).release());
+    GeometrieZugriff::Uebergib(*m1, Punkt(2, 2).release());
+    GeometrieZugriff::Uebergib(*m2, Punkt(2, 2).release());
+    GeometrieZugriff::Uebergib(*m2, Punkt(1, 1).release());
     EXPECT_FALSE(static_cast<Geometrie const&>(*m1) == static_cast<Geometrie const&>(*m2));
     Halter<Geometrie> kopie(m1->Kopiere(nullptr));
     EXPECT_TRUE(static_cast<Geometrie const&>(*m1) == *kopie);
@@ -473,12 +473,12 @@ TEST(Geometrie_Reduziere, RemovesRepeatedPointsButKeepsTwo)
             else
                 linie.addPoint(f.punkte[i], f.punkte[i + 1]);
         }
-        GeometriePruefer::Reduziere(*besitzer, &linie);
+        GeometrieZugriff::Reduziere(*besitzer, &linie);
         EXPECT_EQ(static_cast<unsigned int>(linie.getNumPoints()), f.bleiben);
         EXPECT_EQ(linie.getCoordinateDimension(), f.dreiD ? 3 : 2);
         EXPECT_DOUBLE_EQ(linie.getX(linie.getNumPoints() - 1), f.letztesX);
     }
-    GeometriePruefer::Reduziere(*besitzer, nullptr);
+    GeometrieZugriff::Reduziere(*besitzer, nullptr);
 }
 
 // ------------------------------------------------------------ storage
@@ -501,8 +501,8 @@ TEST(Geometrie_Speicherplatz, CountsTheOgrObjectsOfAllComponents)
         EXPECT_EQ(g->GibSekundaerSpeicherplatz(), f.groesse);
     }
     Halter<GeoPunkt> multi(GeoPunkt::Erzeuge());
-    GeometriePruefer::Uebergib(*multi, Punkt(1, 1).release());
-    GeometriePruefer::Uebergib(*multi, Punkt(2, 2).release());
+    GeometrieZugriff::Uebergib(*multi, Punkt(1, 1).release());
+    GeometrieZugriff::Uebergib(*multi, Punkt(2, 2).release());
     EXPECT_EQ(multi->GibSekundaerSpeicherplatz(), 72u);
 }
 
@@ -518,39 +518,39 @@ TEST(Geometrie_Text, GmlIdNamesTheKindAndTheObjectNumber)
                    Fall{geo_volumen, "Solid."}, Fall{geo_rechteck, "Other."}}) {
         Halter<Geometrie> g(Geometrie::Erzeuge(f.typ, krs_undefiniert, krs_undefiniert, Text(), lt_gerade));
         std::string nummer = std::to_string(g->GibIdentifizierer());
-        EXPECT_EQ(GeometriePruefer::GmlId(*g, "id").AlsString(), std::string("id") + f.art + nummer);
-        EXPECT_EQ(GeometriePruefer::GmlId(*g, nullptr).AlsString(), f.art + nummer);
+        EXPECT_EQ(GeometrieZugriff::GmlId(*g, "id").AlsString(), std::string("id") + f.art + nummer);
+        EXPECT_EQ(GeometrieZugriff::GmlId(*g, nullptr).AlsString(), f.art + nummer);
     }
 }
 
 TEST(Geometrie_Text, WktOfACompositeIsThatOfItsOnlyComponent)
 {
     Halter<GeoPunkt> multi(GeoPunkt::Erzeuge());
-    EXPECT_EQ(GeometriePruefer::Wkt(*multi).AlsString(), "");
-    GeometriePruefer::Uebergib(*multi, Punkt(1, 2, 25832, 3.0f).release());
-    EXPECT_EQ(GeometriePruefer::Wkt(*multi).AlsString(),
-              GeometriePruefer::Komponente(*multi, 0)->GibWKT().AlsString());
-    GeometriePruefer::Uebergib(*multi, Punkt(3, 4).release());
-    EXPECT_EQ(GeometriePruefer::Wkt(*multi).AlsString(), "");
+    EXPECT_EQ(GeometrieZugriff::Wkt(*multi).AlsString(), "");
+    GeometrieZugriff::Uebergib(*multi, Punkt(1, 2, 25832, 3.0f).release());
+    EXPECT_EQ(GeometrieZugriff::Wkt(*multi).AlsString(),
+              GeometrieZugriff::Komponente(*multi, 0)->GibWKT().AlsString());
+    GeometrieZugriff::Uebergib(*multi, Punkt(3, 4).release());
+    EXPECT_EQ(GeometrieZugriff::Wkt(*multi).AlsString(), "");
 
     Halter<Geometrie> linie = AusWkt(geo_linie, "LINESTRING (1 2,3 4)");
-    EXPECT_EQ(GeometriePruefer::Wkt(*linie).AlsString(), "LINESTRING (1 2,3 4)");
+    EXPECT_EQ(GeometrieZugriff::Wkt(*linie).AlsString(), "LINESTRING (1 2,3 4)");
 }
 
 TEST(Geometrie_Text, GmlCarriesIdAndReferenceOnlyForTheExport)
 {
     Halter<Geometrie> linie = AusWkt(geo_linie, "LINESTRING (1 2,3 4)");
-    std::string gml = GeometriePruefer::Gml(*linie, Text("id7")).AlsString();
+    std::string gml = GeometrieZugriff::Gml(*linie, Text("id7")).AlsString();
     EXPECT_NE(gml.find("gml:id=\"id7\""), std::string::npos) << gml;
     EXPECT_NE(gml.find("Curve"), std::string::npos) << gml;
     EXPECT_NE(gml.find("EPSG:25832"), std::string::npos) << gml;
-    EXPECT_EQ(GeometriePruefer::Ogr(*linie)->getSpatialReference(), nullptr);
+    EXPECT_EQ(GeometrieZugriff::Ogr(*linie)->getSpatialReference(), nullptr);
 
-    std::string ohneId = GeometriePruefer::Gml(*linie, Text()).AlsString();
+    std::string ohneId = GeometrieZugriff::Gml(*linie, Text()).AlsString();
     EXPECT_EQ(ohneId.find("gml:id"), std::string::npos) << ohneId;
 
     Halter<Geometrie> ohneSystem = AusWkt(geo_linie, "LINESTRING (1 2,3 4)", lt_gerade, 0);
-    EXPECT_EQ(GeometriePruefer::Gml(*ohneSystem, Text()).AlsString().find("srsName"), std::string::npos);
+    EXPECT_EQ(GeometrieZugriff::Gml(*ohneSystem, Text()).AlsString().find("srsName"), std::string::npos);
 }
 
 // ------------------------------------------------------------ extent
@@ -576,9 +576,9 @@ TEST(Geometrie_BoundingBox, CornersOfALineAndOfAComposite)
 
     // Mixed systems: the composite and its corners carry 0.
     Halter<GeoPunkt> multi(GeoPunkt::Erzeuge());
-    GeometriePruefer::Uebergib(*multi, Punkt(10, -1, 25832).release());
-    GeometriePruefer::Uebergib(*multi, GeoPunkt::Erzeuge());
-    GeometriePruefer::Uebergib(*multi, Punkt(-4, 7, 25833).release());
+    GeometrieZugriff::Uebergib(*multi, Punkt(10, -1, 25832).release());
+    GeometrieZugriff::Uebergib(*multi, GeoPunkt::Erzeuge());
+    GeometrieZugriff::Uebergib(*multi, Punkt(-4, 7, 25833).release());
     multi->BoundingBox(lu, ro);
     EXPECT_DOUBLE_EQ(lu.X(), -4);
     EXPECT_DOUBLE_EQ(lu.Y(), -1);
@@ -657,7 +657,7 @@ TEST(Geometrie_Kurven, WktOfAnArcIsItsDensifiedLine)
     auto* linie = dynamic_cast<OGRLineString*>(gelesen);
     ASSERT_NE(linie, nullptr) << wkt;
     EXPECT_GT(linie->getNumPoints(), 3);
-    EXPECT_EQ(linie->getCoordinateDimension(), GeometriePruefer::Ogr(*bogen)->getCoordinateDimension());
+    EXPECT_EQ(linie->getCoordinateDimension(), GeometrieZugriff::Ogr(*bogen)->getCoordinateDimension());
     OGRGeometryFactory::destroyGeometry(gelesen);
 }
 
@@ -666,7 +666,7 @@ TEST(Geometrie_Kurven, WktOfATinyArcIsThatOfItsDefiningPoints)
     // Shorter than the coordinate precision: not worth densifying.
     Halter<Geometrie> bogen = Halbkreis(1e-4);
     char* erwartet = nullptr;
-    GeometriePruefer::Ogr(*bogen)->exportToWkt(&erwartet);
+    GeometrieZugriff::Ogr(*bogen)->exportToWkt(&erwartet);
     EXPECT_EQ(bogen->GibWKT().AlsString(), erwartet);
     CPLFree(erwartet);
 }

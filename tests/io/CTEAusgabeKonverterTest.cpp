@@ -24,6 +24,7 @@
 #include "io/CTEFormat.h"
 #include "io/Konverterdienste.h"
 #include "sha256.h"
+#include "support/CTEAusgabeKonverterZugriff.h"
 #include "support/Halter.h"
 #include "support/KatalogPruefer.h"
 #include "support/PasPruefer.h"
@@ -37,15 +38,6 @@
 #include <string>
 #include <type_traits>
 #include <vector>
-
-namespace Verdil {
-
-// White-box access: the channel the writer still holds.
-struct CTEAusgabePruefer {
-    static Ausgabe* GibAusgabe(CTEAusgabeKonverter const* s) { return s->m_pAusgabe; }
-};
-
-} // namespace Verdil
 
 using namespace Verdil;
 using Testhilfe::Mitschrift;
@@ -166,7 +158,7 @@ TEST_F(CTESchreiber, EmptyDatasetGivesHeaderDataSectionAndTrailer)
     EXPECT_EQ(z[9].rfind("/*-- Hash-Summe: ", 0), 0u);
     EXPECT_FALSE(Gemeldet(m, "verschiedene Objektarten", mt_info));
     // The writer has let go of the channel.
-    EXPECT_EQ(CTEAusgabePruefer::GibAusgabe(schreiber.get()), nullptr);
+    EXPECT_EQ(CTEAusgabeKonverterZugriff::GibAusgabe(schreiber.get()), nullptr);
 }
 
 TEST_F(CTESchreiber, TrailerHoldsTheDigestOfEveryLineBeforeIt)
@@ -472,7 +464,7 @@ TEST_F(CTESchreiber, PartnersOutsideTheDatasetOrOfAnotherClassAreLeftOut)
 {
     Fachobjekt* a = Neu(probe);
     Fachobjekt* drin = Neu(ziel);
-    Halter<Fachobjekt> draussen(FachobjektPruefer::Erzeuge(ziel));
+    Halter<Fachobjekt> draussen(FachobjektZugriff::Erzeuge(ziel));
     WertPtr zwei(AnyType::Erzeuge(false));
     zwei->FuegeHinzu<Fachobjekt*>(drin);
     zwei->FuegeHinzu<Fachobjekt*>(draussen.get());
@@ -775,7 +767,7 @@ namespace {
 // all of them out.
 std::vector<std::string> KettenSaetze(unsigned int pool)
 {
-    PasIdentifiziererPruefer::Neustart(pool);
+    PasIdentifiziererZugriff::Neustart(pool);
     std::vector<std::string> saetze;
     {
         KatalogPruefer katalog;
@@ -789,15 +781,15 @@ std::vector<std::string> KettenSaetze(unsigned int pool)
             Fachobjekt* o = bestand->FuegeHinzu(i % 5 == 4 ? fremd : glied);
             Halter<AnyType> nr(AnyType::Erzeuge<int>(i));
             o->Setze(Text("Nr"), nr.get());
-            handles.push_back(PasIdentifiziererPruefer::GibWert(PasIdentifizierer(o)));
+            handles.push_back(PasIdentifiziererZugriff::GibWert(PasIdentifizierer(o)));
         }
         for (int i = 0; i + 1 < kAnzahl; ++i) {
-            Fachobjekt* o = PasIdentifiziererPruefer::Mache(handles[i]);
+            Fachobjekt* o = PasIdentifiziererZugriff::Mache(handles[i]);
             if (o->GibObjektart() != glied)
                 continue;
             FixMe halt(o);
             Halter<AnyType> naechste(AnyType::Erzeuge(false));
-            naechste->FuegeHinzu<Fachobjekt*>(PasIdentifiziererPruefer::Mache(handles[i + 1]));
+            naechste->FuegeHinzu<Fachobjekt*>(PasIdentifiziererZugriff::Mache(handles[i + 1]));
             o->Setze(Text("naechste"), naechste.get());
         }
         Halter<Textpuffer> puffer(Textpuffer::Erzeuge(Text()));
@@ -806,7 +798,7 @@ std::vector<std::string> KettenSaetze(unsigned int pool)
         schreiber->Entlade(bestand.get());
         saetze = Datensaetze(Zeilen(puffer->GibPuffer().AlsString()));
     }
-    PasIdentifiziererPruefer::Neustart(0);
+    PasIdentifiziererZugriff::Neustart(0);
     return saetze;
 }
 

@@ -25,6 +25,7 @@
 #include "aggregate/AggregatKern.h"
 #include "io/CTELeser.h"
 #include "support/Bestandsabzug.h"
+#include "support/CTEEingabeKonverterZugriff.h"
 #include "support/Halter.h"
 #include "support/Katalogpfade.h"
 #include "support/Katalogvorbereitung.h"
@@ -48,14 +49,6 @@
 #include <vector>
 
 VERDIL_MIT_BEISPIELKATALOG
-
-namespace Verdil {
-
-struct CTELeserPruefer {
-    static CTELeser& Leser(CTEEingabeKonverter* k) { return *k->m_pLeser; }
-};
-
-} // namespace Verdil
 
 using namespace Verdil;
 using VerdilTest::Halter;
@@ -323,13 +316,24 @@ TEST_F(CTELeserTest, RecordsInAnyOrderFillTheirOwnObjects)
         EXPECT_NE(strasse->Gib(Text("Strassenklasse"))->Gib<Fachobjekt*>(), nullptr) << nummer;
     }
     EXPECT_EQ(Objekt("Wertetest_Ziel.4")->Gib(Text("t"))->Gib<Text>(), Text("Z4"));
-    ASSERT_NE(Objekt("Wertetest_Ziel.5"), nullptr) << "a second record of a number makes its object";
-    EXPECT_TRUE(Objekt("Wertetest_Ziel.5")->Gib(Text("t"))->IstUnbelegt()) << "but only the first is read";
+    EXPECT_EQ(Objekt("Wertetest_Ziel.5"), nullptr) << "a second record of a number makes nothing";
+    EXPECT_EQ(b->GibAnzahl(), 5u);
 }
 
-// A number that two records of different types carry: both make their objects,
-// the second stays empty, and the report names the number and the line of the
-// second record, whatever the types (a reference to the number then finds only
+// A record the load leaves out (a type the version does not know) takes no
+// number: the next record of its number is read.
+TEST_F(CTELeserTest, ARecordOfAnUnknownTypeLeavesItsNumberToTheNext)
+{
+    Ueber(Kopf() + "#4 = GIBTSNICHT('x');\n#4 = WERTETEST_ZIEL('Z4');\n" + Ende());
+    ASSERT_NE(Lade(), nullptr);
+    ASSERT_NE(Objekt("Wertetest_Ziel.4"), nullptr);
+    EXPECT_EQ(Objekt("Wertetest_Ziel.4")->Gib(Text("t"))->Gib<Text>(), Text("Z4"));
+    EXPECT_EQ(Anzahl("kommt mehrfach vor"), 0);
+}
+
+// A number that two records of different types carry: the first record is
+// read, the second makes nothing, and the report names the number and the line
+// of the second record, whatever the types (a reference to the number finds
 // the first record's object).
 TEST_F(CTELeserTest, ANumberOfTwoRecordsIsReportedWithItsLine)
 {
@@ -349,12 +353,13 @@ TEST_F(CTELeserTest, ANumberOfTwoRecordsIsReportedWithItsLine)
         SCOPED_TRACE(f.name);
         hoerer->meldungen.clear();
         Ueber(Kopf() + kKlasse + "#2 = STRASSE($,$,$,$,$,'S2',$,#4,$);\n" + f.saetze + Ende());
-        Lade();
+        Datenbestand* b = Lade();
         EXPECT_EQ(Anzahl("Die Entity-Nummer kommt mehrfach vor; gelesen wird nur der erste Satz mit dieser "
                          "Nummer." + f.bericht),
                   1)
             << f.bericht;
         EXPECT_EQ(Anzahl("kommt mehrfach vor"), 1);
+        EXPECT_EQ(b->GibAnzahl(), 3u) << "the first record's objects alone";
     }
 }
 
@@ -519,7 +524,7 @@ TEST_F(CTELeserTest, LoadUnderATransactionIsUndoneExactly)
           "#3 = WERTETEST(5,$,$,2.5,$,0.25,$,$,.T.,'01.02.2020',$,$,$,\"00AFF\",'abcd','M\\X\\FCnchen',$,$,\n"
           "  (1,2,3),(1.5,2.5),(1,2),'O''Neil',$,(#4,#50),$,$,$,$);\n#4 = WERTETEST_ZIEL('Ziel');\n" +
           Ende());
-    CTELeserPruefer::Leser(m_Leser.get()).Lade(bestand.get(), nullptr, nullptr);
+    CTEEingabeKonverterZugriff::Leser(m_Leser.get()).Lade(bestand.get(), nullptr, nullptr);
     Fachobjekt* w = bestand->Suche(Text("Wertetest.3"));
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(bestand->GibAnzahl(), 3u);
@@ -590,7 +595,7 @@ TEST_P(CTELeserPraefixTest, IsTheFileNameWithoutItsExtension)
 {
     Halter<DateiEingabe> eingabe(DateiEingabe::Erzeuge(Text(GetParam().beschreibung)));
     Halter<CTEEingabeKonverter> k(CTEEingabeKonverter::Erzeuge(eingabe.get()));
-    EXPECT_EQ(CTELeserPruefer::Leser(k.get()).IdPraefixBestimmen(), Text(GetParam().praefix));
+    EXPECT_EQ(CTEEingabeKonverterZugriff::Leser(k.get()).IdPraefixBestimmen(), Text(GetParam().praefix));
 }
 
 INSTANTIATE_TEST_SUITE_P(Pfade, CTELeserPraefixTest,
@@ -603,7 +608,7 @@ TEST_F(CTELeserTest, IdentifiersWithoutClassTakeThePrefix)
 {
     Ueber(Kopf() + kKlasse + Ende());
     Datenbestand* b = Lade();
-    CTELeser& leser = CTELeserPruefer::Leser(m_Leser.get());
+    CTELeser& leser = CTEEingabeKonverterZugriff::Leser(m_Leser.get());
     EXPECT_EQ(b->Suche(Text("Strassenklasse.1")), nullptr) << "key tables are renamed after the load";
     Fachobjekt* klasse = b->Suche(Text("Strassenklasse.A"));
     ASSERT_NE(klasse, nullptr);
@@ -625,7 +630,7 @@ TEST_F(CTELeserTest, IdentifierIsTheNameAndTheNumberWithItsBase)
 {
     Ueber(Kopf() + kKlasse + Ende());
     ASSERT_NE(Lade(), nullptr);
-    CTELeser& leser = CTELeserPruefer::Leser(m_Leser.get());
+    CTELeser& leser = CTEEingabeKonverterZugriff::Leser(m_Leser.get());
     struct Fall {
         char const* name;
         int n;
@@ -795,6 +800,24 @@ TEST_F(CTELeserTest, Sample1015DuplicateKeyTableIsDroppedAndLeavesTheFirstAlone)
     EXPECT_TRUE(Gemeldet("Entity kommt mehrfach vor."));
 }
 
+// The prefix pass reads reference systems before the other records: one
+// whose number an earlier record of another type has makes nothing there
+// either, and that earlier record is read into its own object. (A reference
+// to the number that asks for a reference system then gets one made for it,
+// as for a missing record.)
+TEST_F(CTELeserTest, Sample1015ReferenceSystemAfterARecordOfItsNumberIsLeftOut)
+{
+    std::string text = Inhalt("beispiel-1015.cte");
+    text.insert(text.find("#1 ="), "#1 = WERTETEST_ZIEL('Z1');\n");
+    Ueber(text);
+    ASSERT_NE(Lade(), nullptr);
+    EXPECT_EQ(Objekt("geodaetisches_Datum.1"), nullptr);
+    ASSERT_NE(Objekt("Wertetest_Ziel.1"), nullptr);
+    EXPECT_EQ(Objekt("Wertetest_Ziel.1")->Gib(Text("t"))->Gib<Text>(), Text("Z1"));
+    EXPECT_EQ(Anzahl("kommt mehrfach vor"), 1);
+    EXPECT_FALSE(Gemeldet("Fehler in Entity"));
+}
+
 TEST_F(CTELeserTest, Sample1015BadHeaderLoadsNothing)
 {
     std::string text = Inhalt("beispiel-1015.cte");
@@ -865,7 +888,7 @@ TEST_F(CTELeserTest, DirectPositionIntoACoordinateTakesTheFirstTwoOrThree)
 {
     Ueber(Kopf("VIAKAT 1.015") + Ende());
     Halter<Version> v(m_Leser->GibVersion(true));
-    CTELeser& leser = CTELeserPruefer::Leser(m_Leser.get());
+    CTELeser& leser = CTEEingabeKonverterZugriff::Leser(m_Leser.get());
     valCTEType halter;
     for (auto const& [text, x, y, z] :
          {std::tuple<char const*, double, double, float>{"(1.5,2.5),$,$)", 1.5, 2.5, Koordinate::kOhneHoehe},
@@ -959,7 +982,7 @@ protected:
         m_pStrasse = Objektart::Gib(Text("Strasse"), &b->GibVersion());
         ASSERT_NE(m_pStrasse, nullptr);
     }
-    CTELeser& Leser() { return CTELeserPruefer::Leser(m_Leser.get()); }
+    CTELeser& Leser() { return CTEEingabeKonverterZugriff::Leser(m_Leser.get()); }
     // Each element put in each place of a record of the type in turn ("$"
     // in the others): the one-step cuts and the general cut and reading must
     // give the same values, reports, result and end of the walk.
@@ -1154,7 +1177,7 @@ TEST_F(CTELeserTest, IdentityChangeMovesTheEntityToTheNewObject)
 {
     Ueber(Kopf() + kKlasse + "#2 = STRASSENKLASSE('B','x');\n" + Ende());
     Datenbestand* b = Lade();
-    CTELeser& leser = CTELeserPruefer::Leser(m_Leser.get());
+    CTELeser& leser = CTEEingabeKonverterZugriff::Leser(m_Leser.get());
     Fachobjekt* alt = b->Suche(Text("Strassenklasse.A"));
     Fachobjekt* neu = b->Suche(Text("Strassenklasse.B"));
     ASSERT_NE(alt, nullptr);
@@ -1169,11 +1192,17 @@ TEST_F(CTELeserTest, IdentityChangeMovesTheEntityToTheNewObject)
 // gives: same number in two types, subtypes, missing records, a gone object.
 TEST_F(CTELeserTest, LookupByRecordNumberFindsWhatTheIdentifierSearchFinds)
 {
-    Ueber(Kopf() + kKlasse + "#5 = STRASSE($,$,$,$,$,'S5',$,#1,$);\n#5 = WERTETEST_ZIEL('Z5');\n" +
+    Ueber(Kopf() + kKlasse + "#5 = STRASSE($,$,$,$,$,'S5',$,#1,$);\n" +
           "#6 = WERTETEST_ZIEL('Z6');\n#8 = STRASSE($,$,$,$,$,'S8',$,#1,$);\n#9 = WERTETEST_ZIEL('Z9');\n" +
           Ende());
-    ASSERT_NE(Lade(), nullptr);
-    CTELeser& leser = CTELeserPruefer::Leser(m_Leser.get());
+    Datenbestand* b = Lade();
+    ASSERT_NE(b, nullptr);
+    // A load makes no second object of a number: the table may still name one
+    // of another type, made here.
+    Fachobjekt* zweites = b->FuegeHinzu(Objektart::Gib(Text("Wertetest_Ziel"), &b->GibVersion()));
+    Text const kennung("Wertetest_Ziel.5");
+    zweites->SetzeObjektId(kennung);
+    CTELeser& leser = CTEEingabeKonverterZugriff::Leser(m_Leser.get());
     // The entries the creation pass makes, in file order.
     leser.m_Angelegt.Leere();
     std::pair<int, char const*> const angelegt[] = {
@@ -1236,7 +1265,7 @@ TEST_F(CTELeserTest, SmallPagePoolLoadsAsALargeOne)
 
     struct Pool {
         unsigned int vorher = Umgebung::m_nPagePoolSize;
-        ~Pool() { PasIdentifiziererPruefer::Neustart(vorher); }
+        ~Pool() { PasIdentifiziererZugriff::Neustart(vorher); }
     } pool;
     for (bool const absteigend : {false, true}) {
         SCOPED_TRACE(absteigend ? "descending" : "ascending");
@@ -1251,7 +1280,7 @@ TEST_F(CTELeserTest, SmallPagePoolLoadsAsALargeOne)
         unsigned int const groessen[2] = {0, 8};
         for (int k = 0; k < 2; ++k) {
             SCOPED_TRACE(groessen[k]);
-            PasIdentifiziererPruefer::Neustart(groessen[k]);
+            PasIdentifiziererZugriff::Neustart(groessen[k]);
             hoerer->meldungen.clear();
             Ueber(text);
             uint64_t const vorher = GibPasAbgaenge();

@@ -14,6 +14,7 @@
 #include "Version.h"
 #include "support/Ausnahmeprobe.h"
 #include "support/Halter.h"
+#include "support/MetadatenZugriff.h"
 #include "support/Mithoerer.h"
 #include "support/Ordner.h"
 #include "support/Tarbau.h"
@@ -30,41 +31,6 @@
 
 namespace Verdil {
 
-struct MetadatenPruefer {
-    static bool PruefeZip(Metadaten& m, std::string const& p) { return m.PruefeZip(Text(p)); }
-    static bool PruefeArchiv(Metadaten& m, std::string const& p) { return m.PruefeArchiv(Text(p)); }
-    static std::string Dekomprimiere(Metadaten& m, std::string const& p)
-    {
-        return m.Dekomprimiere(Text(p)).AlsString();
-    }
-    static void Komprimiere(Metadaten& m, std::string const& q, std::string const& z)
-    {
-        m.Komprimiere(Text(q), Text(z));
-    }
-    static std::string Entpacke(Metadaten& m, std::string const& p) { return m.Entpacke(Text(p)).AlsString(); }
-    static std::string Verpacke(Metadaten& m, Datenbestand* b, std::string const& p)
-    {
-        return m.Verpacke(b, Text(p)).AlsString();
-    }
-    static std::string Temp(Metadaten& m, bool archiv) { return m.GibTempVerzeichnis(archiv).AlsString(); }
-    static std::vector<std::string> Fremddateien(Metadaten& m, Datenbestand* b, std::string const& datei)
-    {
-        Liste<Text> liste;
-        m.GibFremddatenbestaende(b, liste, Text(datei));
-        std::vector<std::string> ergebnis;
-        for (Text const& t : liste)
-            ergebnis.push_back(t.AlsString());
-        return ergebnis;
-    }
-    static int RufeTar(std::vector<std::string> const& argumente)
-    {
-        Liste<Text> liste;
-        for (std::string const& a : argumente)
-            liste.push_back(Text(a));
-        return Metadaten::RufeTar(liste, nullptr);
-    }
-};
-
 namespace {
 
 namespace fs = std::filesystem;
@@ -73,7 +39,7 @@ using Testhilfe::Tararchiv;
 using Testhilfe::Tareintrag;
 using Testhilfe::Variable;
 using VerdilTest::Halter;
-using P = MetadatenPruefer;
+using P = MetadatenZugriff;
 
 std::string Lies(std::string const& pfad)
 {

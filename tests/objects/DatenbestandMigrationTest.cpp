@@ -436,7 +436,7 @@ TEST_F(Migration, CancelPartWayLeavesSourceIntactAndStopsTheWalk)
 // of it into a counterpart is refused, and the refusal names that counterpart.
 void Verderbe(Fachobjekt* objekt)
 {
-    WertType& satz = FachobjektPruefer::GibSatz(objekt, Text("Ganz"));
+    WertType& satz = FachobjektZugriff::GibSatz(objekt, Text("Ganz"));
     satz.m_Wert.Setze<Text>(Text("kein Ganz"));
 }
 

@@ -1,5 +1,5 @@
 #include "support/FachobjektProbe.h"
-#include "support/DatenbestandPruefer.h"
+#include "support/DatenbestandZugriff.h"
 #include "support/KatalogPruefer.h"
 
 #include "AusnahmeBehaelter.h"
@@ -64,7 +64,7 @@ protected:
     std::vector<std::string> Walk(Datenbestand* b)
     {
         std::vector<std::string> ids;
-        for (auto it = DatenbestandPruefer::Anfang(b); it != DatenbestandPruefer::Ende(b); ++it) {
+        for (auto it = DatenbestandZugriff::Anfang(b); it != DatenbestandZugriff::Ende(b); ++it) {
             Fachobjekt* o = *it;
             ids.push_back(o->GibObjektId().AlsString());
         }
@@ -132,14 +132,14 @@ TEST_F(DatenbestandTest, IdentifierMap_FirstEntryWinsAndOnlyItsOwnerRemovesIt)
     EXPECT_EQ(zweites->GibObjektId().AlsString(), "gleich");
     EXPECT_EQ(bestand->Suche(gemeinsam), erstes);
     // Identifier texts that differ in case are distinct entries.
-    EXPECT_TRUE(DatenbestandPruefer::Eintragen(bestand, Text("GLEICH"), zweites));
+    EXPECT_TRUE(DatenbestandZugriff::Eintragen(bestand, Text("GLEICH"), zweites));
     EXPECT_EQ(bestand->Suche(Text("GLEICH")), zweites);
 
-    EXPECT_FALSE(DatenbestandPruefer::Austragen(bestand, gemeinsam, zweites));
+    EXPECT_FALSE(DatenbestandZugriff::Austragen(bestand, gemeinsam, zweites));
     EXPECT_EQ(bestand->Suche(gemeinsam), erstes);
-    EXPECT_TRUE(DatenbestandPruefer::Austragen(bestand, gemeinsam, erstes));
+    EXPECT_TRUE(DatenbestandZugriff::Austragen(bestand, gemeinsam, erstes));
     EXPECT_EQ(bestand->Suche(gemeinsam), nullptr);
-    EXPECT_FALSE(DatenbestandPruefer::Eintragen(bestand, Text(""), erstes));
+    EXPECT_FALSE(DatenbestandZugriff::Eintragen(bestand, Text(""), erstes));
     EXPECT_EQ(bestand->Suche(Text("")), nullptr);
 }
 
@@ -223,7 +223,7 @@ TEST_F(DatenbestandTest, FuegeHinzu_AfterTheObjectEnteredLastWentItsTypeStillTak
     EXPECT_EQ(bestand->GibAnzahlObjekte(Text("Strasse")), static_cast<unsigned int>(objekte.size()));
     EXPECT_EQ(ziel->GibAnzahlObjekte(Text("Strasse")), 1u);
     std::size_t gefunden = 0;
-    for (auto it = DatenbestandPruefer::Anfang(bestand); it != DatenbestandPruefer::Ende(bestand); ++it) {
+    for (auto it = DatenbestandZugriff::Anfang(bestand); it != DatenbestandZugriff::Ende(bestand); ++it) {
         Fachobjekt* o = *it;
         EXPECT_NE(std::find(objekte.begin(), objekte.end(), o), objekte.end());
         ++gefunden;
@@ -264,10 +264,10 @@ TEST_F(DatenbestandTest, Verschiebe_MovesBetweenDatasetsOfOneVersion)
     EXPECT_EQ(ziel->GibAnzahl(), 1u);
 
     // Taking out an object the dataset does not hold is refused.
-    DatenbestandPruefer::Entfernen(ziel, s);
+    DatenbestandZugriff::Entfernen(ziel, s);
     EXPECT_EQ(s->GibDatenbestand(), nullptr);
     VerdilTest::ErwarteAusnahme<FehlerEntfernen>(
-        [&] { DatenbestandPruefer::Entfernen(ziel, s); }, 0xA0499002u, mt_warnung,
+        [&] { DatenbestandZugriff::Entfernen(ziel, s); }, 0xA0499002u, mt_warnung,
         "Das Entfernen eines Fachobjektes aus dem Datenbestand ist fehlgeschlagen.");
     s->Vernichte();
 }
@@ -278,20 +278,20 @@ TEST_F(DatenbestandTest, Verschiebe_ObjectNotHeldByItsDatasetGivesFehlerBewegen)
     Fachobjekt* s = bestand->FuegeHinzu(strasse);
     // Taken out of the collection behind the object's back: it still names
     // the dataset.
-    DatenbestandPruefer::VergissHandle(bestand, s);
+    DatenbestandZugriff::VergissHandle(bestand, s);
 
     VerdilTest::ErwarteAusnahme<FehlerBewegen>(
         [&] { ziel->Verschiebe(s); }, 0xA0499002u, mt_warnung,
         "Das Verschieben eines Fachobjektes in einen anderen Datenbestand ist fehlgeschlagen.");
     EXPECT_EQ(ziel->GibAnzahl(), 0u);
-    DatenbestandPruefer::StelleHandleWiederHer(bestand, s);
+    DatenbestandZugriff::StelleHandleWiederHer(bestand, s);
 }
 
 TEST_F(DatenbestandTest, Iterator_EmptyDatasetAndDetachmentWhenTheDatasetGoes)
 {
-    EXPECT_TRUE(DatenbestandPruefer::Anfang(bestand) == DatenbestandPruefer::Ende(bestand));
+    EXPECT_TRUE(DatenbestandZugriff::Anfang(bestand) == DatenbestandZugriff::Ende(bestand));
     bestand->FuegeHinzu(strasse);
-    auto it = DatenbestandPruefer::Anfang(bestand);
+    auto it = DatenbestandZugriff::Anfang(bestand);
     EXPECT_TRUE(it.IstVerbunden());
     bestand->Vernichte();
     bestand = nullptr;
@@ -306,10 +306,10 @@ TEST_F(DatenbestandTest, Iterator_FindYieldsEndForObjectsOfOtherDatasets)
     BestandHalter anderer(Datenbestand::Erzeuge(strasse->GibVersion()));
     Fachobjekt* hier = bestand->FuegeHinzu(strasse);
     Fachobjekt* dort = anderer->FuegeHinzu(strasse);
-    EXPECT_TRUE(DatenbestandPruefer::Finde(bestand, PasIdentifizierer(hier)) !=
-                DatenbestandPruefer::Ende(bestand));
-    EXPECT_TRUE(DatenbestandPruefer::Finde(bestand, PasIdentifizierer(dort)) ==
-                DatenbestandPruefer::Ende(bestand));
+    EXPECT_TRUE(DatenbestandZugriff::Finde(bestand, PasIdentifizierer(hier)) !=
+                DatenbestandZugriff::Ende(bestand));
+    EXPECT_TRUE(DatenbestandZugriff::Finde(bestand, PasIdentifizierer(dort)) ==
+                DatenbestandZugriff::Ende(bestand));
 }
 
 // The registries change with every iterator copy; iterators over one dataset
@@ -322,7 +322,7 @@ TEST_F(DatenbestandTest, Iterator_RegistriesStayConsistentUnderThreads)
     for (int t = 0; t < 4; ++t) {
         threads.emplace_back([this] {
             for (int i = 0; i < 2000; ++i) {
-                auto a = DatenbestandPruefer::KAnfang(bestand);
+                auto a = DatenbestandZugriff::KAnfang(bestand);
                 auto b = a;
                 ++b;
             }
@@ -330,7 +330,7 @@ TEST_F(DatenbestandTest, Iterator_RegistriesStayConsistentUnderThreads)
     }
     for (std::thread& t : threads)
         t.join();
-    EXPECT_EQ(DatenbestandPruefer::Iteratoren(bestand), 0u);
+    EXPECT_EQ(DatenbestandZugriff::Iteratoren(bestand), 0u);
 }
 
 TEST_F(DatenbestandTest, Enumerator_WalkPeekAndRestart)
@@ -409,15 +409,15 @@ TEST_F(DatenbestandTest, XlinkHrefTable)
 {
     Fachobjekt* s = bestand->FuegeHinzu(strasse);
     Text const k("hat"), h1("#a"), h2("#b");
-    EXPECT_TRUE(DatenbestandPruefer::TrageHrefEin(bestand, s, k, h1));
-    EXPECT_FALSE(DatenbestandPruefer::TrageHrefEin(bestand, s, k, h1));
-    EXPECT_TRUE(DatenbestandPruefer::TrageHrefEin(bestand, s, k, h2));
-    EXPECT_EQ(DatenbestandPruefer::FindeHref(bestand, s, k).size(), 2u);
-    EXPECT_FALSE(DatenbestandPruefer::TrageHrefEin(bestand, nullptr, k, h1));
-    EXPECT_TRUE(DatenbestandPruefer::LoescheHref(bestand, s, k, h1));
-    EXPECT_TRUE(DatenbestandPruefer::LoescheHref(bestand, s, k, h2));
-    EXPECT_FALSE(DatenbestandPruefer::LoescheHref(bestand, s, k, h2));
-    EXPECT_EQ(DatenbestandPruefer::FindeHref(bestand, s, k).size(), 0u);
+    EXPECT_TRUE(DatenbestandZugriff::TrageHrefEin(bestand, s, k, h1));
+    EXPECT_FALSE(DatenbestandZugriff::TrageHrefEin(bestand, s, k, h1));
+    EXPECT_TRUE(DatenbestandZugriff::TrageHrefEin(bestand, s, k, h2));
+    EXPECT_EQ(DatenbestandZugriff::FindeHref(bestand, s, k).size(), 2u);
+    EXPECT_FALSE(DatenbestandZugriff::TrageHrefEin(bestand, nullptr, k, h1));
+    EXPECT_TRUE(DatenbestandZugriff::LoescheHref(bestand, s, k, h1));
+    EXPECT_TRUE(DatenbestandZugriff::LoescheHref(bestand, s, k, h2));
+    EXPECT_FALSE(DatenbestandZugriff::LoescheHref(bestand, s, k, h2));
+    EXPECT_EQ(DatenbestandZugriff::FindeHref(bestand, s, k).size(), 0u);
 }
 
 TEST_F(DatenbestandTest, SwitchesAndReaderValues)
@@ -425,8 +425,8 @@ TEST_F(DatenbestandTest, SwitchesAndReaderValues)
     EXPECT_FALSE(bestand->LoescheRelationenVollstaendig(true));
     EXPECT_TRUE(bestand->LoescheRelationenVollstaendig(true));
     EXPECT_TRUE(bestand->GibRelationsLoeschung());
-    EXPECT_EQ(DatenbestandPruefer::SetzeStatus(bestand, ds_xml), ds_normal);
-    EXPECT_EQ(DatenbestandPruefer::SetzeStatus(bestand, ds_normal), ds_xml);
+    EXPECT_EQ(DatenbestandZugriff::SetzeStatus(bestand, ds_xml), ds_normal);
+    EXPECT_EQ(DatenbestandZugriff::SetzeStatus(bestand, ds_normal), ds_xml);
     VerdilTest::ErwarteAusnahme<NichtImplementiert>([&] { bestand->Schreibe(Text("x"), nullptr, nullptr); },
                                                     0xA0490006u, mt_fehler,
                                                     "Datenbankanbindung ist nicht verfügbar.");

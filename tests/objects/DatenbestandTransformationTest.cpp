@@ -65,7 +65,7 @@ protected:
         WertPtr w(AnyType::Erzeuge<Geometrie*>(
             GeoPunkt::Erzeuge(x, y, GeoPunkt::kOhneHoehe, krs, krs_undefiniert)));
         o->Setze(Text("Form"), w.get());
-        FachobjektPruefer::SetzeFlaggen(o, 0);
+        FachobjektZugriff::SetzeFlaggen(o, 0);
         return o;
     }
     static Geometrie* Form(Fachobjekt* o) { return o->Gib(Text("Form"))->Gib<Geometrie*>(); }
@@ -74,7 +74,7 @@ protected:
     {
         Fachobjekt* p = Neu("Punkt");
         Fachobjekt::SetzeKoordinate(p, Koordinate::Gib(x, y, Koordinate::kOhneHoehe, krs, krs_undefiniert));
-        FachobjektPruefer::SetzeFlaggen(p, 0);
+        FachobjektZugriff::SetzeFlaggen(p, 0);
         return p;
     }
     static Koordinate Lage(Fachobjekt* p) { return p->Gib(Text("hat_Lage"))->Gib<Koordinate>(); }
@@ -224,7 +224,7 @@ public:
             return false;
         k.X(95.0);
         k.Y(7.0);
-        KoordinatePruefer::SetzeKoordRefSys(k, ziel);
+        KoordinateZugriff::SetzeKoordRefSys(k, ziel);
         return true;
     }
     bool IstLatLong(eKoordRefSys krs) const override { return krs == krs_ETRS89_LatLon; }
@@ -281,7 +281,7 @@ TEST_F(DatenbestandTransformationTest, AUmlGeometryWithAPositionThatFailsKeepsIt
     WertPtr w(AnyType::Erzeuge<Geometrie*>(Geometrie::Erzeuge(
         geo_linie, krs_DHDN_3GK3, krs_undefiniert, Text("LINESTRING (3500000 5600000,3510000 5610000)"))));
     linie->Setze(Text("Form"), w.get());
-    FachobjektPruefer::SetzeFlaggen(linie, 0);
+    FachobjektZugriff::SetzeFlaggen(linie, 0);
 
     VerdilTest::Mitschrift mitschrift;
     Teilversager versager;

@@ -10,7 +10,7 @@
 #include "PasIdentifizierer.h"
 #include "Version.h"
 #include "support/Ausnahmeprobe.h"
-#include "support/DatenbestandPruefer.h"
+#include "support/DatenbestandZugriff.h"
 #include "support/Halter.h"
 #include "support/Txt.h"
 #include "support/UmgebungTestbasis.h"
@@ -80,7 +80,7 @@ protected:
     }
     void Verschmelze(Menge<PasIdentifizierer>& gruppe)
     {
-        DatenbestandPruefer::ObjekteVerschmelzen(hier.get(), gruppe);
+        DatenbestandZugriff::ObjekteVerschmelzen(hier.get(), gruppe);
     }
 
     Halter<Version> version;
@@ -272,7 +272,7 @@ TEST_F(Vereinigung, MergeLeavesAReferenceObjectThatFindsItself)
 {
     Beginne(2, 19);
     Fachobjekt* r = Neu(hier.get(), "Wertetest", "R1");
-    FachobjektPruefer::SetzeFlaggen(r, Fachobjekt::kReferenz);
+    FachobjektZugriff::SetzeFlaggen(r, Fachobjekt::kReferenz);
     hier->Vereinige(dort.get());
     EXPECT_TRUE(VerdilObjekt::IstLebend(r));
     EXPECT_EQ(hier->Suche(Text("R1")), r);

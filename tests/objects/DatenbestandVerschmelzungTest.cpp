@@ -7,7 +7,7 @@
 #include "Fachobjekt.h"
 #include "Objektart.h"
 #include "Version.h"
-#include "support/DatenbestandPruefer.h"
+#include "support/DatenbestandZugriff.h"
 #include "support/Halter.h"
 #include "support/UmgebungTestbasis.h"
 
@@ -102,13 +102,13 @@ TEST(Symbolregister, AStandInLeavesTheRegisterWhenItGoes)
     Fachobjekt* bleibt = b->FuegeHinzu(art);
     bleibt->SetzeObjektId(Text("Abschnitt.6"));
     b->TrageSymbolEin(Text("Abschnitt.6"), bleibt);
-    ASSERT_EQ(DatenbestandPruefer::Symbole(b.get()), 2u);
+    ASSERT_EQ(DatenbestandZugriff::Symbole(b.get()), 2u);
 
     weg->Vernichte();
-    EXPECT_EQ(DatenbestandPruefer::Symbole(b.get()), 1u);
+    EXPECT_EQ(DatenbestandZugriff::Symbole(b.get()), 1u);
     // Taking an object out of the dataset ends its entry as well.
-    DatenbestandPruefer::Entfernen(b.get(), bleibt);
-    EXPECT_EQ(DatenbestandPruefer::Symbole(b.get()), 0u);
+    DatenbestandZugriff::Entfernen(b.get(), bleibt);
+    EXPECT_EQ(DatenbestandZugriff::Symbole(b.get()), 0u);
     bleibt->Vernichte();
 
     // A new object that has the identifier of a gone stand-in is no stand-in.
@@ -127,7 +127,7 @@ TEST(Symbolregister, EmptyingTheDatasetEmptiesTheRegister)
     o->SetzeObjektId(Text("Abschnitt.5"));
     b->TrageSymbolEin(Text("Abschnitt.5"), o);
     b->Leere();
-    EXPECT_EQ(DatenbestandPruefer::Symbole(b.get()), 0u);
+    EXPECT_EQ(DatenbestandZugriff::Symbole(b.get()), 0u);
 }
 
 } // namespace

@@ -4,7 +4,7 @@
 // relations; assimilation merges element by element.
 
 #include "support/Ausnahmeprobe.h"
-#include "support/DatenbestandPruefer.h"
+#include "support/DatenbestandZugriff.h"
 #include "support/Fehlerprotokollant.h"
 #include "support/Halter.h"
 #include "support/KatalogPruefer.h"
@@ -305,7 +305,7 @@ TEST_F(DatenbestandWerteTest, ListRelationOfAnExpressDatasetTakesAnObjectTwiceOn
         unsigned int eintraege;
     };
     for (Fall f : {Fall{ds_normal, 1}, Fall{ds_cte, 2}, Fall{ds_xml, 2}}) {
-        DomainState const vorher = DatenbestandPruefer::SetzeStatus(bestand, f.status);
+        DomainState const vorher = DatenbestandZugriff::SetzeStatus(bestand, f.status);
         Fachobjekt* l = bestand->FuegeHinzu(linie);
         Fachobjekt* p = bestand->FuegeHinzu(punkt);
         l->FuegeHinzu(Text("besteht_aus"), Bezug(p).get());
@@ -313,6 +313,6 @@ TEST_F(DatenbestandWerteTest, ListRelationOfAnExpressDatasetTakesAnObjectTwiceOn
         EXPECT_EQ(l->Gib(Text("besteht_aus"))->GibAnzahl(), f.eintraege) << f.status;
         // The partner's inverse set holds the line once either way.
         EXPECT_EQ(p->Gib(Text("in_Linie"))->GibAnzahl(), 1u) << f.status;
-        DatenbestandPruefer::SetzeStatus(bestand, vorher);
+        DatenbestandZugriff::SetzeStatus(bestand, vorher);
     }
 }

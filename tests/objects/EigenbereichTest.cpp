@@ -72,13 +72,13 @@ TEST_F(EigenbereichTest, WithCompactGeometryRelationWritesTakeTheValueSection)
 {
     // Compact geometry reads the reference systems that every worker shares.
     bool const vorher = Umgebung::GibKompakteGeometrie();
-    UmgebungPruefer::SpeichereKompakteGeometrie(true);
+    UmgebungZugriff::SpeichereKompakteGeometrie(true);
     Eigenbereich bereich(Bestand());
     Fachobjekt* eigenes = Mache("Wertetest");
     Fachobjekt* ziel = Mache("Wertetest_Ziel");
     EXPECT_EQ(Eigenbereich::Wertsperre(eigenes, *Bezug(ziel)), Sektion());
     EXPECT_EQ(Eigenbereich::Wertsperre(eigenes, *m_pZahl), nullptr);
-    UmgebungPruefer::SpeichereKompakteGeometrie(vorher);
+    UmgebungZugriff::SpeichereKompakteGeometrie(vorher);
 }
 
 TEST_F(EigenbereichTest, OtherThreadsNeitherOwnNorFindAnObjectUntilTheScopeEnds)

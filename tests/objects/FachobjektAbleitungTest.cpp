@@ -101,7 +101,7 @@ TEST_P(FachobjektLokaleDateiTest, OnlyARegularFileInTheDataFolderIsTaken)
     std::string const datendatei = ordner.Unter("netz.xml");
     DateiFall const& f = GetParam();
     std::string const erwartet = f.lokal ? ordner.Unter("daten/plan.pdf") : std::string(f.url);
-    EXPECT_EQ(Txt(FachobjektPruefer::GibLokaleDatei(Text(f.url), Text(datendatei.c_str()))), erwartet);
+    EXPECT_EQ(Txt(FachobjektZugriff::GibLokaleDatei(Text(f.url), Text(datendatei.c_str()))), erwartet);
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, FachobjektLokaleDateiTest,
@@ -121,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(Faelle, FachobjektLokaleDateiTest,
 
 TEST(FachobjektLokaleDateiOhneOrdnerTest, DataFileWithoutFolderKeepsTheUrl)
 {
-    EXPECT_EQ(Txt(FachobjektPruefer::GibLokaleDatei(Text("C:\\plan.pdf"), Text("netz.xml"))), "C:\\plan.pdf");
+    EXPECT_EQ(Txt(FachobjektZugriff::GibLokaleDatei(Text("C:\\plan.pdf"), Text("netz.xml"))), "C:\\plan.pdf");
 }
 
 TEST_F(FachobjektAbleitungTest, GibEigenschaften_CopiesEveryValueOrOnlyTheSetOnes)
@@ -165,16 +165,16 @@ TEST_P(FachobjektWertebereichTest, ReportsTheRangeTextOfTheBounds)
     Mitschrift mitschrift;
     switch (eigenschaft->GibTyp()) {
     case typ_integer:
-        FachobjektPruefer::MeldeWertebereich<int>(test, eigenschaft, static_cast<int>(f.wert));
+        FachobjektZugriff::MeldeWertebereich<int>(test, eigenschaft, static_cast<int>(f.wert));
         break;
     case typ_double:
-        FachobjektPruefer::MeldeWertebereich<double>(test, eigenschaft, f.wert);
+        FachobjektZugriff::MeldeWertebereich<double>(test, eigenschaft, f.wert);
         break;
     case typ_float:
-        FachobjektPruefer::MeldeWertebereich<float>(test, eigenschaft, static_cast<float>(f.wert));
+        FachobjektZugriff::MeldeWertebereich<float>(test, eigenschaft, static_cast<float>(f.wert));
         break;
     default:
-        FachobjektPruefer::MeldeWertebereich<unsigned long long>(test, eigenschaft,
+        FachobjektZugriff::MeldeWertebereich<unsigned long long>(test, eigenschaft,
                                                                  static_cast<unsigned long long>(f.wert));
         break;
     }

@@ -79,17 +79,17 @@ protected:
         Fachobjekt* objekt = nullptr;
         Text const kennung(fall.kennung);
         if (inEinemSchritt) {
-            befund.antwort = FachobjektPruefer::ErzeugeBenannt(art, ziel, kennung, objekt);
+            befund.antwort = FachobjektZugriff::ErzeugeBenannt(art, ziel, kennung, objekt);
         } else {
-            objekt = FachobjektPruefer::ErzeugeIn(art, ziel);
+            objekt = FachobjektZugriff::ErzeugeIn(art, ziel);
             befund.antwort = objekt->SetzeObjektId(kennung);
         }
         EXPECT_NE(objekt, nullptr);
         if (objekt == nullptr)
             return befund;
         befund.kennung = Txt(objekt->GibObjektId());
-        befund.flaggen = FachobjektPruefer::GibFlaggen(objekt);
-        befund.pins = FachobjektPruefer::GibPins(objekt);
+        befund.flaggen = FachobjektZugriff::GibFlaggen(objekt);
+        befund.pins = FachobjektZugriff::GibPins(objekt);
         befund.imBestand = objekt->GibDatenbestand() == bestand.get();
         befund.gefunden = kennung.size() != 0 && bestand->Suche(kennung) == objekt;
         WertPtr const zahl(AnyType::Erzeuge<int>(3));

@@ -13,7 +13,7 @@
 #include "Umgebung.h"
 #include "Version.h"
 #include "support/Ausnahmeprobe.h"
-#include "support/DatenbestandPruefer.h"
+#include "support/DatenbestandZugriff.h"
 #include "support/Halter.h"
 #include "support/Katalogobjekte.h"
 #include "support/Txt.h"
@@ -107,8 +107,8 @@ protected:
     }
     void TearDown() override
     {
-        UmgebungPruefer::SpeichereKompakteGeometrie(kompakt);
-        DatenbestandPruefer::SetzeCteLeser(bestand, nullptr);
+        UmgebungZugriff::SpeichereKompakteGeometrie(kompakt);
+        DatenbestandZugriff::SetzeCteLeser(bestand, nullptr);
         Katalogobjekte::TearDown();
     }
     Fachobjekt* Position(double x, double y)
@@ -149,17 +149,17 @@ TEST_F(FachobjektKompaktTest, APositionReferenceBecomesItsCoordinateAndThePositi
         SCOPED_TRACE(f.name);
         Fachobjekt* d = Position(3500000.0, 5600000.0);
         if (f.geteilt) {
-            UmgebungPruefer::SpeichereKompakteGeometrie(false);
+            UmgebungZugriff::SpeichereKompakteGeometrie(false);
             NeuImBestand("Punkt", alt.get())->Setze(Text("hat_Lage"), Bezug(d).get());
         }
-        UmgebungPruefer::SpeichereKompakteGeometrie(f.kompakt);
-        DatenbestandPruefer::SetzeCteLeser(bestand, f.cteLiest ? this : nullptr);
+        UmgebungZugriff::SpeichereKompakteGeometrie(f.kompakt);
+        DatenbestandZugriff::SetzeCteLeser(bestand, f.cteLiest ? this : nullptr);
         Fachobjekt* punkt = NeuImBestand("Punkt", alt.get());
         {
             std::unique_ptr<FixMe> pin(f.gehalten ? new FixMe(d) : nullptr);
             punkt->Setze(Text("hat_Lage"), Bezug(d).get());
         }
-        DatenbestandPruefer::SetzeCteLeser(bestand, nullptr);
+        DatenbestandZugriff::SetzeCteLeser(bestand, nullptr);
         AnyType const* lage = punkt->Gib(Text("hat_Lage"));
         if (f.koordinate) {
             ASSERT_EQ(lage->GibTyp(), typ_koordinate);

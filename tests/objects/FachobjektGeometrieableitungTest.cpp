@@ -59,7 +59,7 @@ protected:
                                   {"Geometrie", typ_geometrie, agg_ohne, imp_geometrie}});
         KatalogPruefer::SetzeRegelsatz(art, &regeln);
         ASSERT_EQ(art->GibVersion()->GibModellierung(), mod_express);
-        objekt = FachobjektPruefer::Erzeuge(art);
+        objekt = FachobjektZugriff::Erzeuge(art);
     }
     void TearDown() override
     {
@@ -82,7 +82,7 @@ TEST_F(FachobjektGeometrieableitungTest, DerivedGeometryIsStoredOwnedAndKept)
     ASSERT_EQ(erste->GibTyp(), typ_geometrie);
     Geometrie* punkt = erste->Gib<Geometrie*>();
     EXPECT_EQ(punkt->GibGeometrietyp(), geo_punkt);
-    EXPECT_TRUE(AnyTypePruefer::BesitztInhalt(*erste));
+    EXPECT_TRUE(AnyTypeZugriff::BesitztInhalt(*erste));
     EXPECT_EQ(objekt->Gib(Text("GeoPunkt"))->Gib<Geometrie*>(), punkt);
     EXPECT_EQ(g_nAufrufe, 1);
     // A derived value marks nothing as changed.
@@ -112,7 +112,7 @@ TEST_F(FachobjektGeometrieableitungTest, ARuleThatReadsItsOwnGeometryIsReportedO
     // The mark is gone afterwards: the next read runs the rule again.
     EXPECT_TRUE(objekt->Gib(Text("GeoPunkt"))->IstUnbelegt());
     EXPECT_EQ(g_nAufrufe, 2);
-    EXPECT_EQ(FachobjektPruefer::GibFlaggen(objekt) & Fachobjekt::kLeitePunktAb, 0);
+    EXPECT_EQ(FachobjektZugriff::GibFlaggen(objekt) & Fachobjekt::kLeitePunktAb, 0);
 }
 
 TEST_F(FachobjektGeometrieableitungTest, ARuleThatThrowsLeavesNoMark)
@@ -120,7 +120,7 @@ TEST_F(FachobjektGeometrieableitungTest, ARuleThatThrowsLeavesNoMark)
     regeln.punkt = &Punktprobe;
     g_bWerfen = true;
     EXPECT_THROW(objekt->Gib(Text("GeoPunkt")), std::runtime_error);
-    EXPECT_EQ(FachobjektPruefer::GibFlaggen(objekt) & Fachobjekt::kLeitePunktAb, 0);
+    EXPECT_EQ(FachobjektZugriff::GibFlaggen(objekt) & Fachobjekt::kLeitePunktAb, 0);
     g_bWerfen = false;
     EXPECT_EQ(objekt->Gib(Text("GeoPunkt"))->GibTyp(), typ_geometrie);
 }
@@ -148,7 +148,7 @@ TEST(GeometrieableitungUml, AnArtificialKindAnswersFromTheExplicitPropertyWithou
     regeln.punkt = &Punktprobe;
     regeln.linie = &Linienprobe;
     KatalogPruefer::SetzeRegelsatz(art, &regeln);
-    Fachobjekt* objekt = FachobjektPruefer::Erzeuge(art);
+    Fachobjekt* objekt = FachobjektZugriff::Erzeuge(art);
 
     // Nothing stored yet: the artificial kind finds nothing and no rule runs.
     EXPECT_TRUE(objekt->Gib(Text("GeoLinie"))->IstUnbelegt());

@@ -62,7 +62,7 @@ TEST_F(FachobjektGeometriewerteTest, AddingTheHeldGeometryAgainKeepsItOwned)
     objekt->FuegeHinzu(Text("Form"), Wert(g).get());
     AnyType const* form = objekt->Gib(Text("Form"));
     EXPECT_FALSE(form->IstMehrwertig());
-    EXPECT_TRUE(AnyTypePruefer::BesitztInhalt(*form));
+    EXPECT_TRUE(AnyTypeZugriff::BesitztInhalt(*form));
     EXPECT_TRUE(VerdilObjekt::IstLebend(g));
 
     // A second geometry makes the single-valued property a set of both.
@@ -94,7 +94,7 @@ TEST_F(FachobjektGeometriewerteTest, ReplacingASetSparesTheGeometriesThatComeBac
 {
     KatalogPruefer katalog;
     Objektart* art = katalog.ErzeugeArt(Text("Geomenge"), {{"formen", typ_geometrie, agg_menge}});
-    Fachobjekt* menge = FachobjektPruefer::Erzeuge(art);
+    Fachobjekt* menge = FachobjektZugriff::Erzeuge(art);
     Geometrie* g1 = Punkt(1);
     Geometrie* g2 = Punkt(2);
     Geometrie* g3 = Punkt(3);

@@ -52,24 +52,24 @@ TEST_F(FachobjektGueltigkeitTest, NormId_TypeIntervalAndIdentifier)
 {
     Fachobjekt* test = Neu("Wertetest");
     test->SetzeObjektId(Text("W-1"));
-    EXPECT_EQ(Txt(FachobjektPruefer::NormIdErfragen(test, Datum())), "Wertetest_W-1");
+    EXPECT_EQ(Txt(FachobjektZugriff::NormIdErfragen(test, Datum())), "Wertetest_W-1");
 
     Fachobjekt* strasse = Strasse(20100501, 0);
     strasse->SetzeObjektId(Text("S-1"));
-    EXPECT_EQ(Txt(FachobjektPruefer::Gueltigkeitsintervall(strasse)), "01.05.2010-offen");
-    EXPECT_EQ(Txt(FachobjektPruefer::NormIdErfragen(strasse, Datum())), "Strasse_01.05.2010-offen_S-1");
+    EXPECT_EQ(Txt(FachobjektZugriff::Gueltigkeitsintervall(strasse)), "01.05.2010-offen");
+    EXPECT_EQ(Txt(FachobjektZugriff::NormIdErfragen(strasse, Datum())), "Strasse_01.05.2010-offen_S-1");
 
     Fachobjekt* ohneAnfang = Strasse(0, 20201231);
-    EXPECT_EQ(Txt(FachobjektPruefer::Gueltigkeitsintervall(ohneAnfang)), "unbekannt-31.12.2020");
+    EXPECT_EQ(Txt(FachobjektZugriff::Gueltigkeitsintervall(ohneAnfang)), "unbekannt-31.12.2020");
     // An open interval has no text.
     Fachobjekt* offen = Strasse(0, 0);
-    EXPECT_EQ(Txt(FachobjektPruefer::Gueltigkeitsintervall(offen)), "");
+    EXPECT_EQ(Txt(FachobjektZugriff::Gueltigkeitsintervall(offen)), "");
 
     // Without identifier text and object identifier: the object number in 19 digits.
     test->SetzeObjektId(Text(""));
     std::string nummer = std::to_string(test->GibIdentifizierer());
     nummer.insert(0, 19 - nummer.size(), '0');
-    EXPECT_EQ(Txt(FachobjektPruefer::NormIdErfragen(test, Datum())), "Wertetest_" + nummer);
+    EXPECT_EQ(Txt(FachobjektZugriff::NormIdErfragen(test, Datum())), "Wertetest_" + nummer);
 }
 
 TEST_F(FachobjektGueltigkeitTest, NormId_IsTheDerivedSignature)
@@ -118,9 +118,9 @@ TEST_F(FachobjektGueltigkeitTest, Zeitfilter_TypesWithoutHistoryAreAlwaysValidAn
     EXPECT_TRUE(Fachobjekt::Zeitfilter(test, D(20000101), D(20000102)));
     EXPECT_FALSE(Fachobjekt::Zeitfilter(nullptr, Datum(), Datum()));
     Datum offen = Datum();
-    DatumPruefer::SetzeOffen(offen);
-    EXPECT_TRUE(FachobjektPruefer::Zeitfilter(Datum(), offen, D(20000101), offen));
-    EXPECT_FALSE(FachobjektPruefer::Zeitfilter(D(20000102), offen, Datum(), D(20000101)));
+    DatumZugriff::SetzeOffen(offen);
+    EXPECT_TRUE(FachobjektZugriff::Zeitfilter(Datum(), offen, D(20000101), offen));
+    EXPECT_FALSE(FachobjektZugriff::Zeitfilter(D(20000102), offen, Datum(), D(20000101)));
 }
 
 TEST_F(FachobjektGueltigkeitTest, E_Eigenschaft_ValueAndWhetherItIsSetWithinTheQuery)
@@ -131,42 +131,42 @@ TEST_F(FachobjektGueltigkeitTest, E_Eigenschaft_ValueAndWhetherItIsSetWithinTheQ
 
     AnyType const* wert = nullptr;
     bool gesetzt = false;
-    FachobjektPruefer::E_Eigenschaft(strasse, Text("Bezeichnung"), wert, gesetzt, D(20110101), D(20111231));
+    FachobjektZugriff::E_Eigenschaft(strasse, Text("Bezeichnung"), wert, gesetzt, D(20110101), D(20111231));
     ASSERT_NE(wert, nullptr);
     EXPECT_EQ(Txt(wert->Gib<Text>()), "A 7");
     EXPECT_TRUE(gesetzt);
-    FachobjektPruefer::E_Eigenschaft(strasse, Text("Bezeichnung"), wert, gesetzt, D(20000101), D(20001231));
+    FachobjektZugriff::E_Eigenschaft(strasse, Text("Bezeichnung"), wert, gesetzt, D(20000101), D(20001231));
     EXPECT_FALSE(gesetzt);
-    FachobjektPruefer::E_Eigenschaft(strasse, Text("VIAKAT_ID"), wert, gesetzt, Datum(), Datum());
+    FachobjektZugriff::E_Eigenschaft(strasse, Text("VIAKAT_ID"), wert, gesetzt, Datum(), Datum());
     EXPECT_FALSE(gesetzt);
 
     // A name the type lacks: not set in a UML-modelled version, refused in an
     // EXPRESS-modelled one.
-    FachobjektPruefer::E_Eigenschaft(strasse, Text("Fehlt"), wert, gesetzt, Datum(), Datum());
+    FachobjektZugriff::E_Eigenschaft(strasse, Text("Fehlt"), wert, gesetzt, Datum(), Datum());
     EXPECT_EQ(wert, nullptr);
     EXPECT_FALSE(gesetzt);
     VersionHalter v1015(Version::Erzeuge(1, 15, 0));
     Fachobjekt* alt = Neu("Strasse", v1015.get());
     ErwarteAusnahme<EigenschaftFehlt>(
-        [&] { FachobjektPruefer::E_Eigenschaft(alt, Text("Fehlt"), wert, gesetzt, Datum(), Datum()); },
+        [&] { FachobjektZugriff::E_Eigenschaft(alt, Text("Fehlt"), wert, gesetzt, Datum(), Datum()); },
         0xA0492003, mt_warnung,
         "Die Eigenschaft Fehlt wurde nicht gefunden für Objektart Strasse in Version VIAKAT-1.015");
 
     // P_Eigenschaft: set only for that very value object.
     AnyType const* eigener = strasse->Gib(Text("Bezeichnung"));
-    FachobjektPruefer::P_Eigenschaft(strasse, Text("Bezeichnung"), eigener, gesetzt, Datum(), Datum());
+    FachobjektZugriff::P_Eigenschaft(strasse, Text("Bezeichnung"), eigener, gesetzt, Datum(), Datum());
     EXPECT_TRUE(gesetzt);
-    FachobjektPruefer::P_Eigenschaft(strasse, Text("Bezeichnung"), name.get(), gesetzt, Datum(), Datum());
+    FachobjektZugriff::P_Eigenschaft(strasse, Text("Bezeichnung"), name.get(), gesetzt, Datum(), Datum());
     EXPECT_FALSE(gesetzt);
 }
 
 TEST_F(FachobjektGueltigkeitTest, PruefeTyp_TheTypeOrOneItDerivesFrom)
 {
     Fachobjekt* strasse = Neu("Strasse");
-    EXPECT_TRUE(FachobjektPruefer::PruefeTyp(strasse, Text("Strasse")));
-    EXPECT_TRUE(FachobjektPruefer::PruefeTyp(strasse, Text("historisches_Objekt")));
-    EXPECT_FALSE(FachobjektPruefer::PruefeTyp(strasse, Text("Wertetest")));
-    EXPECT_FALSE(FachobjektPruefer::PruefeTyp(strasse, static_cast<Objektart const*>(nullptr)));
+    EXPECT_TRUE(FachobjektZugriff::PruefeTyp(strasse, Text("Strasse")));
+    EXPECT_TRUE(FachobjektZugriff::PruefeTyp(strasse, Text("historisches_Objekt")));
+    EXPECT_FALSE(FachobjektZugriff::PruefeTyp(strasse, Text("Wertetest")));
+    EXPECT_FALSE(FachobjektZugriff::PruefeTyp(strasse, static_cast<Objektart const*>(nullptr)));
 }
 
 TEST_F(FachobjektGueltigkeitTest, GibMengeUndListe_SplitARelationOrCoordinateValue)
@@ -184,35 +184,35 @@ TEST_F(FachobjektGueltigkeitTest, GibMengeUndListe_SplitARelationOrCoordinateVal
     Menge<PasIdentifizierer> const* m = nullptr;
     Liste<PasIdentifizierer> const* l = nullptr;
     Fachobjekt* objekt = b;
-    FachobjektPruefer::GibMenge(menge.get(), m, objekt);
+    FachobjektZugriff::GibMenge(menge.get(), m, objekt);
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(m->size(), 2u);
     EXPECT_EQ(objekt, nullptr);
-    FachobjektPruefer::GibListe(menge.get(), l, objekt);
+    FachobjektZugriff::GibListe(menge.get(), l, objekt);
     EXPECT_EQ(l, nullptr);
     EXPECT_EQ(objekt, nullptr);
-    FachobjektPruefer::GibListe(liste.get(), l, objekt);
+    FachobjektZugriff::GibListe(liste.get(), l, objekt);
     ASSERT_NE(l, nullptr);
     EXPECT_EQ(l->size(), 1u);
-    FachobjektPruefer::GibMenge(einzeln.get(), m, objekt);
+    FachobjektZugriff::GibMenge(einzeln.get(), m, objekt);
     EXPECT_EQ(m, nullptr);
     EXPECT_EQ(objekt, a);
-    FachobjektPruefer::GibListe(zahl.get(), l, objekt);
+    FachobjektZugriff::GibListe(zahl.get(), l, objekt);
     EXPECT_EQ(l, nullptr);
     EXPECT_EQ(objekt, nullptr);
 
-    Koordinate const k = KoordinatePruefer::Neu(1.0, 2.0, 3.0f, 31467, 0);
+    Koordinate const k = KoordinateZugriff::Neu(1.0, 2.0, 3.0f, 31467, 0);
     WertPtr punkt(AnyType::Erzeuge<Koordinate>(k));
     WertPtr punkte(AnyType::Erzeuge<Koordinate>(k, true));
     Menge<Koordinate> const* km = nullptr;
     Liste<Koordinate> const* kl = nullptr;
     Koordinate::KoordType const* satz = nullptr;
-    FachobjektPruefer::GibMenge(punkt.get(), km, satz);
+    FachobjektZugriff::GibMenge(punkt.get(), km, satz);
     EXPECT_EQ(km, nullptr);
     ASSERT_NE(satz, nullptr);
     EXPECT_EQ(satz->m_dX, 1.0);
     EXPECT_EQ(satz->m_dY, 2.0);
-    FachobjektPruefer::GibListe(punkte.get(), kl, satz);
+    FachobjektZugriff::GibListe(punkte.get(), kl, satz);
     ASSERT_NE(kl, nullptr);
     EXPECT_EQ(kl->size(), 1u);
     EXPECT_EQ(satz, nullptr);
@@ -222,7 +222,7 @@ TEST_F(FachobjektGueltigkeitTest, GibGUID_Version4TextWithOrWithoutHyphens)
 {
     std::set<std::string> gesehen;
     for (int i = 0; i < 64; ++i) {
-        std::string const text = Txt(FachobjektPruefer::GibGUID(false));
+        std::string const text = Txt(FachobjektZugriff::GibGUID(false));
         ASSERT_EQ(text.size(), 36u) << text;
         for (std::size_t k : {8u, 13u, 18u, 23u})
             EXPECT_EQ(text[k], '-') << text;
@@ -232,7 +232,7 @@ TEST_F(FachobjektGueltigkeitTest, GibGUID_Version4TextWithOrWithoutHyphens)
         gesehen.insert(text);
     }
     EXPECT_EQ(gesehen.size(), 64u);
-    std::string const kurz = Txt(FachobjektPruefer::GibGUID(true));
+    std::string const kurz = Txt(FachobjektZugriff::GibGUID(true));
     EXPECT_EQ(kurz.size(), 32u);
     EXPECT_EQ(kurz.find('-'), std::string::npos);
 }

@@ -36,7 +36,7 @@ TEST_P(FachobjektKennungTest, NamesTheObjectByItsFirstUsableIdentifier)
                                         {{"Kennung", typ_string, agg_ohne},
                                          {"Fachkennung", typ_string, agg_ohne},
                                          {"Nummer", typ_integer, agg_ohne}});
-    Fachobjekt* objekt = FachobjektPruefer::Erzeuge(art);
+    Fachobjekt* objekt = FachobjektZugriff::Erzeuge(art);
     objekt->SetzeObjektId(Text("Strasse:7"));
     GetParam().fuelle(objekt);
     EXPECT_EQ(Txt(objekt->KennungErfragen(Datum(), 0)), GetParam().erwartet);
@@ -48,28 +48,28 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         KennungsFall{
             "Text",
-            [](Fachobjekt* o) { FachobjektPruefer::GibSatz(o, "Kennung").m_Wert.Setze<Text>(Text("A 7")); },
+            [](Fachobjekt* o) { FachobjektZugriff::GibSatz(o, "Kennung").m_Wert.Setze<Text>(Text("A 7")); },
             "A 7"},
         KennungsFall{"Ganzzahl",
-                     [](Fachobjekt* o) { FachobjektPruefer::GibSatz(o, "Kennung").m_Wert.Setze<int>(42); },
+                     [](Fachobjekt* o) { FachobjektZugriff::GibSatz(o, "Kennung").m_Wert.Setze<int>(42); },
                      "42"},
         KennungsFall{"MengeFaelltDurch",
                      [](Fachobjekt* o) {
-                         AnyType& kennung = FachobjektPruefer::GibSatz(o, "Kennung").m_Wert;
+                         AnyType& kennung = FachobjektZugriff::GibSatz(o, "Kennung").m_Wert;
                          kennung.Setze<Menge<Text>>(Menge<Text>());
                          kennung.FuegeHinzu<Text>(Text("x"));
-                         FachobjektPruefer::GibSatz(o, "Fachkennung").m_Wert.Setze<Text>(Text("F-1"));
+                         FachobjektZugriff::GibSatz(o, "Fachkennung").m_Wert.Setze<Text>(Text("F-1"));
                      },
                      "F-1"},
         KennungsFall{"Fachkennung",
                      [](Fachobjekt* o) {
-                         FachobjektPruefer::GibSatz(o, "Fachkennung").m_Wert.Setze<Text>(Text("F-2"));
+                         FachobjektZugriff::GibSatz(o, "Fachkennung").m_Wert.Setze<Text>(Text("F-2"));
                      },
                      "F-2"},
         KennungsFall{"Objektkennung", [](Fachobjekt*) {}, "Strasse:7"},
         KennungsFall{
             "FremderTypFaelltDurch",
-            [](Fachobjekt* o) { FachobjektPruefer::GibSatz(o, "Kennung").m_Wert.Setze<double>(1.5); },
+            [](Fachobjekt* o) { FachobjektZugriff::GibSatz(o, "Kennung").m_Wert.Setze<double>(1.5); },
             "Strasse:7"}),
     [](::testing::TestParamInfo<KennungsFall> const& info) { return std::string(info.param.name); });
 

@@ -65,13 +65,13 @@ protected:
     // An object whose line is the WKT (no line for an empty text).
     Fachobjekt* Objekt(char const* wkt)
     {
-        Fachobjekt* o = FachobjektPruefer::Erzeuge(*wkt ? art : ohneLinie);
+        Fachobjekt* o = FachobjektZugriff::Erzeuge(*wkt ? art : ohneLinie);
         objekte.push_back(o);
         if (*wkt) {
-            AnyType& wert = FachobjektPruefer::GibSatz(o, Text("GeoLinie")).m_Wert;
+            AnyType& wert = FachobjektZugriff::GibSatz(o, Text("GeoLinie")).m_Wert;
             wert.Setze<Geometrie*>(
                 Geometrie::Erzeuge(geo_linie, krs_ETRS89_UTM32, krs_undefiniert, Text(wkt)));
-            AnyTypePruefer::UebernimmInhalt(wert, true);
+            AnyTypeZugriff::UebernimmInhalt(wert, true);
         }
         return o;
     }
@@ -253,7 +253,7 @@ TEST_F(FachobjektLinienTest, JoinReportsAnObjectWhoseLineWentMissing)
     regeln.linie = &NimmLinieWeg;
     KatalogPruefer::SetzeRegelsatz(art, &regeln);
     g_pOpfer = Objekt("LINESTRING (0 0,1 0)");
-    g_pAusloeser = FachobjektPruefer::Erzeuge(art);
+    g_pAusloeser = FachobjektZugriff::Erzeuge(art);
     objekte.push_back(g_pAusloeser);
     AnyType* wert = Liste({g_pOpfer, g_pAusloeser});
     ObjektFreigabe freigabeWert(wert);
@@ -269,7 +269,7 @@ TEST_F(FachobjektLinienTest, JoinReportsAnObjectWhoseLineWentMissing)
               "Linienzusammenfassung bei Fachobjekt (Objektart Abschnitt) in Version " +
                   VerdilTest::Txt(g_pOpfer->GibVersion()->GibText(true)) + " nicht möglich");
     // Neither pins nor a half-built line are left behind.
-    EXPECT_EQ(FachobjektPruefer::GibPins(g_pOpfer), 0u);
+    EXPECT_EQ(FachobjektZugriff::GibPins(g_pOpfer), 0u);
     ergebnis->Vernichte();
 }
 
@@ -341,7 +341,7 @@ TEST_F(FachobjektLinienTest, WithoutGeoFreigebenTheLinesStay)
     EXPECT_EQ(Baue({ab}, true), "LINESTRING (0 0,1 0)");
     EXPECT_EQ(Baue({ab}, false), "LINESTRING (0 0,1 0)");
     EXPECT_FALSE(ab->Gib(Text("GeoLinie"))->IstUnbelegt());
-    EXPECT_EQ(FachobjektPruefer::GibPins(ab), 0u);
+    EXPECT_EQ(FachobjektZugriff::GibPins(ab), 0u);
 }
 
 } // namespace

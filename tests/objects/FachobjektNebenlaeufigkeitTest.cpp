@@ -104,7 +104,7 @@ TEST_F(FachobjektNebenlaeufigkeitTest, ThreadsLinkingTheSameObjectsInOppositeOrd
         start.arrive_and_wait();
         Objektart const* art = Objektart::Gib(Text("Wertetest_Ziel"), m_Version.get());
         for (int runde = 0; runde < 4 * kRunden; ++runde) {
-            Fachobjekt* kurz = FachobjektPruefer::Erzeuge(art);
+            Fachobjekt* kurz = FachobjektZugriff::Erzeuge(art);
             WertPtr quelle(AnyType::Erzeuge<Fachobjekt*>(quellen[runde % kAnzahl]));
             kurz->Setze(Text("s"), quelle.get());
             kurz->Vernichte();

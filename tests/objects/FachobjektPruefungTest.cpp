@@ -162,11 +162,11 @@ TEST_F(FachobjektPruefungTest, TheDatasetStopsAtTheFirstInvalidObjectOnlyWhenAsk
 TEST_F(FachobjektPruefungTest, AReferenceObjectIsValidUnchecked)
 {
     Fachobjekt* o = Neu("Wertetest");
-    FachobjektPruefer::SetzeFlagge(o, Fachobjekt::kReferenz, true);
+    FachobjektZugriff::SetzeFlagge(o, Fachobjekt::kReferenz, true);
     bool gueltig = false;
     EXPECT_TRUE(Nummern([&] { gueltig = o->IstGueltig(); }).empty());
     EXPECT_TRUE(gueltig);
-    FachobjektPruefer::SetzeFlagge(o, Fachobjekt::kReferenz, false);
+    FachobjektZugriff::SetzeFlagge(o, Fachobjekt::kReferenz, false);
 }
 
 TEST_F(FachobjektPruefungTest, AKeyMeaningOutsideTheCodeListIsReportedUnlessHandledSimply)

@@ -32,7 +32,7 @@ protected:
     static std::vector<unsigned long long> Verknuepfungen(Fachobjekt const* objekt)
     {
         std::vector<unsigned long long> adressen;
-        if (AnyType const* wert = FachobjektPruefer::Suche(objekt, 0xFFFE))
+        if (AnyType const* wert = FachobjektZugriff::Suche(objekt, 0xFFFE))
             for (unsigned long long a : wert->Gib<Menge<unsigned long long>>())
                 adressen.push_back(a);
         return adressen;
@@ -72,7 +72,7 @@ TEST_F(FachobjektPseudoeigenschaftenTest, Verknuepfe_KeepsEachForeignObjectOnceA
     Fachobjekt* strasse = NeuImBestand("Strasse");
     EXPECT_FALSE(strasse->Verknuepfe(nullptr));
     EXPECT_FALSE(strasse->Loese(nullptr));
-    EXPECT_EQ(FachobjektPruefer::GibWerte(strasse), nullptr);
+    EXPECT_EQ(FachobjektZugriff::GibWerte(strasse), nullptr);
 
     EXPECT_TRUE(strasse->Verknuepfe(Fremd(0)));
     EXPECT_TRUE(strasse->Verknuepfe(Fremd(0)));
@@ -119,7 +119,7 @@ TEST_F(FachobjektPseudoeigenschaftenTest, SetzeVIAKATID_GivesAGuidOnlyWhereThere
     Fachobjekt* ohne = NeuImBestand("Strassenbezeichnung");
     ASSERT_FALSE(ohne->HatEigenschaft(name));
     ohne->SetzeVIAKATID();
-    EXPECT_EQ(FachobjektPruefer::GibWerte(ohne), nullptr);
+    EXPECT_EQ(FachobjektZugriff::GibWerte(ohne), nullptr);
 }
 
 TEST_F(FachobjektPseudoeigenschaftenTest, GibVersionHatObjektartAndHatTypAnswerForTheType)
@@ -143,15 +143,15 @@ TEST_F(FachobjektPseudoeigenschaftenTest, FachobjektEinsetzen_WritesTheRoadsRela
     bezeichnung->Loesche(zurueck, Bezug(strasse).get());
     ASSERT_TRUE(bezeichnung->Gib(zurueck)->IstUnbelegt());
 
-    FachobjektPruefer::FachobjektEinsetzen(symbol, strasse);
+    FachobjektZugriff::FachobjektEinsetzen(symbol, strasse);
     EXPECT_EQ(bezeichnung->Gib(zurueck)->GibAnzahl(), 1u);
     EXPECT_TRUE(bezeichnung->IstEnthalten(zurueck, Bezuege(false, {strasse}).get()));
     EXPECT_EQ(strasse->Gib(hin)->GibAnzahl(), 1u);
 
     // A type that stands for nothing, and no object, change nothing.
     bezeichnung->Loesche(zurueck, Bezug(strasse).get());
-    FachobjektPruefer::FachobjektEinsetzen(bezeichnung, strasse);
-    FachobjektPruefer::FachobjektEinsetzen(symbol, nullptr);
+    FachobjektZugriff::FachobjektEinsetzen(bezeichnung, strasse);
+    FachobjektZugriff::FachobjektEinsetzen(symbol, nullptr);
     EXPECT_TRUE(bezeichnung->Gib(zurueck)->IstUnbelegt());
 }
 
@@ -173,6 +173,6 @@ TEST_F(FachobjektPseudoeigenschaftenTest, Metadaten_AreTheDatasetsOwnCopyAndName
     ASSERT_EQ(bestand->GibMetadaten().Gib(md_author).size(), 1u);
     EXPECT_EQ(Txt(bestand->GibMetadaten().Gib(md_author).front()), "Amt");
 
-    EXPECT_EQ(Txt(FachobjektPruefer::GibDatendatei(NeuImBestand("Strasse"))), "/ablage/netz.xml");
-    EXPECT_EQ(Txt(FachobjektPruefer::GibDatendatei(Neu("Strasse"))), "");
+    EXPECT_EQ(Txt(FachobjektZugriff::GibDatendatei(NeuImBestand("Strasse"))), "/ablage/netz.xml");
+    EXPECT_EQ(Txt(FachobjektZugriff::GibDatendatei(Neu("Strasse"))), "");
 }

@@ -138,9 +138,9 @@ TEST_F(FachobjektRelationenTest, WritesInsideACallersPinLeaveEveryPinAsItWas)
         WertPtr text(AnyType::Erzeuge<Text>(Text("x")));
         EXPECT_THROW(a->Setze(Text("Ganz"), text.get()), TypUngueltig);
         EXPECT_THROW(a->Setze(Text("NurLesen"), text.get()), NurLesen);
-        EXPECT_EQ(FachobjektPruefer::GibPins(a), 1u);
-        EXPECT_EQ(FachobjektPruefer::GibPins(b), 2u);
-        EXPECT_EQ(FachobjektPruefer::GibPins(c), 0u);
+        EXPECT_EQ(FachobjektZugriff::GibPins(a), 1u);
+        EXPECT_EQ(FachobjektZugriff::GibPins(b), 2u);
+        EXPECT_EQ(FachobjektZugriff::GibPins(c), 0u);
         EXPECT_TRUE(a->IstFixiert());
         EXPECT_FALSE(c->IstFixiert());
         EXPECT_EQ(a->Gib(Text("Ganz"))->Gib<int>(), 3);
@@ -148,7 +148,7 @@ TEST_F(FachobjektRelationenTest, WritesInsideACallersPinLeaveEveryPinAsItWas)
     EXPECT_EQ(Partner(b, "s"), std::vector<Fachobjekt*>{a});
     EXPECT_EQ(Partner(c, "s"), std::vector<Fachobjekt*>{a});
     for (Fachobjekt* objekt : {a, b, c}) {
-        EXPECT_EQ(FachobjektPruefer::GibPins(objekt), 0u);
+        EXPECT_EQ(FachobjektZugriff::GibPins(objekt), 0u);
         EXPECT_FALSE(objekt->IstFixiert());
     }
 }
@@ -351,8 +351,8 @@ TEST_F(FachobjektRelationenTest, ObjectOfAnotherVersionIsRefusedAndNothingChange
     Fachobjekt* b = Neu("Wertetest_Ziel");
     Fachobjekt* fremd = Neu("Wertetest_Ziel", v1015.get());
     a->Setze(Text("r"), Bezug(b).get());
-    uint16_t const flaggen = FachobjektPruefer::GibFlaggen(a);
-    uint16_t const fremdFlaggen = FachobjektPruefer::GibFlaggen(fremd);
+    uint16_t const flaggen = FachobjektZugriff::GibFlaggen(a);
+    uint16_t const fremdFlaggen = FachobjektZugriff::GibFlaggen(fremd);
 
     ErwarteAusnahme<VersionVerschieden>(
         [&] { a->FuegeHinzu(Text("r"), Bezug(fremd).get()); }, 0xA0492010, mt_fehler,
@@ -367,8 +367,8 @@ TEST_F(FachobjektRelationenTest, ObjectOfAnotherVersionIsRefusedAndNothingChange
         "Relationspartners zur Eigenschaft r");
     EXPECT_EQ(Partner(a, "r"), std::vector<Fachobjekt*>{b});
     EXPECT_TRUE(Partner(fremd, "s").empty());
-    EXPECT_EQ(FachobjektPruefer::GibFlaggen(a), flaggen);
-    EXPECT_EQ(FachobjektPruefer::GibFlaggen(fremd), fremdFlaggen);
+    EXPECT_EQ(FachobjektZugriff::GibFlaggen(a), flaggen);
+    EXPECT_EQ(FachobjektZugriff::GibFlaggen(fremd), fremdFlaggen);
 }
 
 TEST_F(FachobjektRelationenTest, ReadOnlyDerivedAndReferenceWritesAreRefusedWithTheirTexts)
@@ -383,7 +383,7 @@ TEST_F(FachobjektRelationenTest, ReadOnlyDerivedAndReferenceWritesAreRefusedWith
                               "implizit bestimmt und darf nicht verändert werden.");
     EXPECT_FALSE(a->IstGeaendert());
 
-    FachobjektPruefer::SetzeFlagge(a, Fachobjekt::kReferenz, true);
+    FachobjektZugriff::SetzeFlagge(a, Fachobjekt::kReferenz, true);
     WertPtr zahl(AnyType::Erzeuge<int>(3));
     ErwarteAusnahme<NurLesen>(
         [&] { a->Setze(Text("Ganz"), zahl.get()); }, 0xA0492007,
@@ -398,7 +398,7 @@ TEST_F(FachobjektRelationenTest, ReadOnlyDerivedAndReferenceWritesAreRefusedWith
 TEST_F(FachobjektRelationenTest, RemovalFromAReadOnlyPropertyIsRefusedBeforeAnythingGoes)
 {
     Fachobjekt* a = Neu("Wertetest");
-    FachobjektPruefer::GibSatz(a, Text("NurLesen")).m_Wert.Setze<Text>(Text("bleibt"));
+    FachobjektZugriff::GibSatz(a, Text("NurLesen")).m_Wert.Setze<Text>(Text("bleibt"));
     WertPtr wert(AnyType::Erzeuge<Text>(Text("bleibt")));
     ErwarteAusnahme<NurLesen>([&] { a->Loesche(Text("NurLesen"), wert.get()); }, 0xA0492007,
                               "Die Eigenschaft NurLesen für Objektart Wertetest in Version VIAKAT-2.019 ist "
@@ -413,8 +413,8 @@ TEST_F(FachobjektRelationenTest, MissingInverseInThePartnerIsRefusedBeforeAnythi
     Objektart* ziel = katalog.ErzeugeArt(Text("Ohne_Gegenstueck"), {{"t", typ_string}});
     Objektart* quelle = katalog.ErzeugeArt(
         Text("Mit_Relation"), {{"r", typ_fachobjekt, agg_menge, imp_schema, Text("fehlt"), ziel}});
-    Fachobjekt* a = FachobjektPruefer::Erzeuge(quelle);
-    Fachobjekt* b = FachobjektPruefer::Erzeuge(ziel);
+    Fachobjekt* a = FachobjektZugriff::Erzeuge(quelle);
+    Fachobjekt* b = FachobjektZugriff::Erzeuge(ziel);
     ErwarteAusnahme<EigenschaftFehlt>(
         [&] { a->Setze(Text("r"), Bezug(b).get()); }, 0xA0492003, mt_warnung,
         "Die Eigenschaft fehlt wurde nicht gefunden für Objektart Ohne_Gegenstueck in "
@@ -433,8 +433,8 @@ TEST_F(FachobjektRelationenTest, SingleRelationWithAListPartner_PartnerListsTheW
     Objektart* quelle = katalog.ErzeugeArt(Text("Quelle"));
     KatalogPruefer::FuegeHinzu(quelle, {"r", typ_fachobjekt, agg_ohne, imp_schema, Text("s"), ziel});
     KatalogPruefer::FuegeHinzu(ziel, {"s", typ_fachobjekt, agg_liste, imp_schema, Text("r"), quelle});
-    Fachobjekt* a = FachobjektPruefer::Erzeuge(quelle);
-    Fachobjekt* b = FachobjektPruefer::Erzeuge(ziel);
+    Fachobjekt* a = FachobjektZugriff::Erzeuge(quelle);
+    Fachobjekt* b = FachobjektZugriff::Erzeuge(ziel);
     a->Setze(Text("r"), Bezug(b).get());
     EXPECT_EQ(Partner(b, "s"), std::vector<Fachobjekt*>{a});
     // A list partner holds the object once, however often it is written.

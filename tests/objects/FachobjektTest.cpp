@@ -38,7 +38,7 @@ constexpr uint16_t kLeitePunktAb = Fachobjekt::kLeitePunktAb;
 
 TEST_F(FachobjektTest, Erzeuge_NewObjectIsNewFreeAndNamedAfterTypeAndNumber)
 {
-    Fachobjekt* objekt = FachobjektPruefer::Erzeuge(strasse);
+    Fachobjekt* objekt = FachobjektZugriff::Erzeuge(strasse);
 
     EXPECT_TRUE(objekt->IstNeu());
     EXPECT_FALSE(objekt->IstGeaendert());
@@ -46,12 +46,12 @@ TEST_F(FachobjektTest, Erzeuge_NewObjectIsNewFreeAndNamedAfterTypeAndNumber)
     EXPECT_FALSE(objekt->IstReferenz());
     EXPECT_FALSE(objekt->IstFixiert());
     // The change marker: the object has no copy in the object file yet.
-    EXPECT_TRUE(FachobjektPruefer::GibFlaggen(objekt) & kVeraendert);
-    EXPECT_EQ(FachobjektPruefer::GibPins(objekt), 0u);
+    EXPECT_TRUE(FachobjektZugriff::GibFlaggen(objekt) & kVeraendert);
+    EXPECT_EQ(FachobjektZugriff::GibPins(objekt), 0u);
     EXPECT_EQ(objekt->GibObjektart(), strasse);
     EXPECT_EQ(objekt->GibDatenbestand(), nullptr);
     EXPECT_EQ(objekt->GibInternId(), 0u);
-    EXPECT_EQ(FachobjektPruefer::GibWerte(objekt), nullptr);
+    EXPECT_EQ(FachobjektZugriff::GibWerte(objekt), nullptr);
     EXPECT_EQ(objekt->GibObjektId().AlsString(),
               "Strasse:" + AlsText(static_cast<unsigned long long>(objekt->GibIdentifizierer())).AlsString());
     EXPECT_EQ(objekt->GibKlassenname().AlsString(), "Fachobjekt");
@@ -63,7 +63,7 @@ TEST_F(FachobjektTest, Erzeuge_RefusesTypeThatCannotBeInstantiated)
 {
     KatalogPruefer::SetzeInstanzierbar(strasse, false);
 
-    VerdilTest::Gefangen fehler = Fange<NichtInVIAKATVersion>([&] { FachobjektPruefer::Erzeuge(strasse); });
+    VerdilTest::Gefangen fehler = Fange<NichtInVIAKATVersion>([&] { FachobjektZugriff::Erzeuge(strasse); });
 
     EXPECT_EQ(fehler.code, 0xA0494010u);
     EXPECT_EQ(fehler.schwere, mt_warnung);
@@ -76,13 +76,13 @@ TEST_F(FachobjektTest, Erzeuge_RefusesTypeThatCannotBeInstantiated)
 TEST_F(FachobjektTest, Erzeuge_RefusesTypeThatIsNotPresent)
 {
     KatalogPruefer::SetzeVorhanden(strasse, false);
-    EXPECT_EQ(Fange<NichtInVIAKATVersion>([&] { FachobjektPruefer::Erzeuge(strasse); }).code, 0xA0494010u);
+    EXPECT_EQ(Fange<NichtInVIAKATVersion>([&] { FachobjektZugriff::Erzeuge(strasse); }).code, 0xA0494010u);
 }
 
 TEST_F(FachobjektTest, Erzeuge_ForcedSkipsInstantiabilityAndDefaultIdentifier)
 {
     KatalogPruefer::SetzeInstanzierbar(strasse, false);
-    Fachobjekt* objekt = FachobjektPruefer::Erzeuge(strasse, true);
+    Fachobjekt* objekt = FachobjektZugriff::Erzeuge(strasse, true);
     EXPECT_EQ(objekt->GibObjektId().AlsString(), "");
     EXPECT_TRUE(objekt->IstNeu());
     objekt->Vernichte();
@@ -90,7 +90,7 @@ TEST_F(FachobjektTest, Erzeuge_ForcedSkipsInstantiabilityAndDefaultIdentifier)
 
 TEST_F(FachobjektTest, Erzeuge_WithoutTypeThrowsInsteadOfCrashing)
 {
-    EXPECT_EQ(Fange<AbbruchFehler>([] { FachobjektPruefer::Erzeuge(nullptr); }).code, 0xA0490001u);
+    EXPECT_EQ(Fange<AbbruchFehler>([] { FachobjektZugriff::Erzeuge(nullptr); }).code, 0xA0490001u);
 }
 
 TEST_F(FachobjektTest, SetzeFlagge_SetsClearsAndMarksChangesOutsideTheStoreBits)
@@ -118,38 +118,38 @@ TEST_F(FachobjektTest, SetzeFlagge_SetsClearsAndMarksChangesOutsideTheStoreBits)
         {"mask touching store bits does not mark", 0, kReferenz | kVerwaltet, true, false,
          kReferenz | kVerwaltet},
     };
-    Fachobjekt* objekt = FachobjektPruefer::Erzeuge(strasse);
+    Fachobjekt* objekt = FachobjektZugriff::Erzeuge(strasse);
     for (Fall const& fall : faelle) {
-        FachobjektPruefer::SetzeFlaggen(objekt, fall.vorher);
-        EXPECT_EQ(FachobjektPruefer::SetzeFlagge(objekt, fall.maske, fall.an), fall.ergebnis) << fall.name;
-        EXPECT_EQ(FachobjektPruefer::GibFlaggen(objekt), fall.nachher) << fall.name;
+        FachobjektZugriff::SetzeFlaggen(objekt, fall.vorher);
+        EXPECT_EQ(FachobjektZugriff::SetzeFlagge(objekt, fall.maske, fall.an), fall.ergebnis) << fall.name;
+        EXPECT_EQ(FachobjektZugriff::GibFlaggen(objekt), fall.nachher) << fall.name;
     }
-    FachobjektPruefer::SetzeFlaggen(objekt, 0);
+    FachobjektZugriff::SetzeFlaggen(objekt, 0);
     objekt->Vernichte();
 }
 
 TEST_F(FachobjektTest, SetzeObjektId_FreeObjectStoresIdentifierAndMarksOnlyRealChanges)
 {
-    Fachobjekt* objekt = FachobjektPruefer::Erzeuge(strasse);
+    Fachobjekt* objekt = FachobjektZugriff::Erzeuge(strasse);
     Text const alt = objekt->GibObjektId();
 
-    FachobjektPruefer::SetzeFlaggen(objekt, kNeu);
+    FachobjektZugriff::SetzeFlaggen(objekt, kNeu);
     EXPECT_FALSE(objekt->SetzeObjektId(alt));
-    EXPECT_EQ(FachobjektPruefer::GibFlaggen(objekt), kNeu);
+    EXPECT_EQ(FachobjektZugriff::GibFlaggen(objekt), kNeu);
 
     // No dataset index accepts it, yet the object keeps it.
     EXPECT_FALSE(objekt->SetzeObjektId(Text("S-17")));
     EXPECT_EQ(objekt->GibObjektId().AlsString(), "S-17");
-    EXPECT_EQ(FachobjektPruefer::GibFlaggen(objekt), kNeu | kVeraendert);
-    EXPECT_EQ(FachobjektPruefer::GibPins(objekt), 0u);
+    EXPECT_EQ(FachobjektZugriff::GibFlaggen(objekt), kNeu | kVeraendert);
+    EXPECT_EQ(FachobjektZugriff::GibPins(objekt), 0u);
     objekt->Vernichte();
 }
 
 TEST_F(FachobjektTest, Beschreibe_NamesTypeAndIdentifier)
 {
-    Fachobjekt* objekt = FachobjektPruefer::Erzeuge(strasse);
+    Fachobjekt* objekt = FachobjektZugriff::Erzeuge(strasse);
     objekt->SetzeObjektId(Text("S-1"));
-    EXPECT_EQ(VerdilTest::Erste(FachobjektPruefer::Beschreibe(objekt)),
+    EXPECT_EQ(VerdilTest::Erste(FachobjektZugriff::Beschreibe(objekt)),
               "Fachobjekt zu Objektart Strasse Kennung: S-1");
     objekt->Vernichte();
 }
@@ -157,7 +157,7 @@ TEST_F(FachobjektTest, Beschreibe_NamesTypeAndIdentifier)
 TEST_F(FachobjektTest, GibEigenschaftsnamen_ListsEveryPropertyInIndexOrder)
 {
     KatalogPruefer::FuegeHinzu(strasse, {"Verdilnummer", typ_longinteger, agg_ohne, imp_objektnr});
-    Fachobjekt* objekt = FachobjektPruefer::Erzeuge(strasse);
+    Fachobjekt* objekt = FachobjektZugriff::Erzeuge(strasse);
     std::vector<std::string> namen;
     for (Text const& name : objekt->GibEigenschaftsnamen())
         namen.push_back(name.AlsString());
@@ -168,7 +168,7 @@ TEST_F(FachobjektTest, GibEigenschaftsnamen_ListsEveryPropertyInIndexOrder)
 TEST_F(FachobjektTest, HatEigenschaft_ExactNameOwnOrInherited)
 {
     Objektart* ortsstrasse = katalog.ErzeugeArt("Ortsstrasse", {{"Ort", typ_string}}, strasse);
-    Fachobjekt* objekt = FachobjektPruefer::Erzeuge(ortsstrasse);
+    Fachobjekt* objekt = FachobjektZugriff::Erzeuge(ortsstrasse);
     EXPECT_TRUE(objekt->HatEigenschaft(Text("Ort")));
     EXPECT_TRUE(objekt->HatEigenschaft(Text("Breite")));
     EXPECT_FALSE(objekt->HatEigenschaft(Text("breite")));
@@ -178,12 +178,12 @@ TEST_F(FachobjektTest, HatEigenschaft_ExactNameOwnOrInherited)
 
 TEST_F(FachobjektTest, GibSpeicherplatz_CountsVectorAndRecords)
 {
-    Fachobjekt* objekt = FachobjektPruefer::Erzeuge(strasse);
-    EXPECT_EQ(FachobjektPruefer::GibSpeicherplatz(objekt), 68u);
-    FachobjektPruefer::GibSatz(objekt, Text("Breite")).m_Wert.Setze<int>(7);
-    FachobjektPruefer::GibSatz(objekt, Text("Name")).m_Wert.Setze<int>(8);
-    ASSERT_EQ(FachobjektPruefer::GibAnzahlWerte(objekt), 2u);
-    EXPECT_EQ(FachobjektPruefer::GibSpeicherplatz(objekt), 160u);
+    Fachobjekt* objekt = FachobjektZugriff::Erzeuge(strasse);
+    EXPECT_EQ(FachobjektZugriff::GibSpeicherplatz(objekt), 68u);
+    FachobjektZugriff::GibSatz(objekt, Text("Breite")).m_Wert.Setze<int>(7);
+    FachobjektZugriff::GibSatz(objekt, Text("Name")).m_Wert.Setze<int>(8);
+    ASSERT_EQ(FachobjektZugriff::GibAnzahlWerte(objekt), 2u);
+    EXPECT_EQ(FachobjektZugriff::GibSpeicherplatz(objekt), 160u);
     objekt->Vernichte();
 }
 
@@ -192,22 +192,22 @@ TEST_F(FachobjektTest, Reload_RestoresNumberFlagsPinsAndIdentifierWithoutValues)
     uint64_t const nummer = 0x123456789ull;
     uint64_t const zustand = (uint64_t{3} << 32) | 0xABCD0000u | kGeaendert | kFixiert;
     Fachobjekt* objekt =
-        FachobjektPruefer::Lade(nummer, 0x0000000500000007ull, strasse, 42, zustand, Text("S-9"));
+        FachobjektZugriff::Lade(nummer, 0x0000000500000007ull, strasse, 42, zustand, Text("S-9"));
 
     EXPECT_EQ(objekt->GibIdentifizierer(), nummer);
-    EXPECT_EQ(FachobjektPruefer::GibPasNummer(objekt), 0x0000000500000007ull);
+    EXPECT_EQ(FachobjektZugriff::GibPasNummer(objekt), 0x0000000500000007ull);
     // Bits 16 to 31 of the state field are not flags.
-    EXPECT_EQ(FachobjektPruefer::GibFlaggen(objekt), kGeaendert | kFixiert);
-    EXPECT_EQ(FachobjektPruefer::GibPins(objekt), 3u);
+    EXPECT_EQ(FachobjektZugriff::GibFlaggen(objekt), kGeaendert | kFixiert);
+    EXPECT_EQ(FachobjektZugriff::GibPins(objekt), 3u);
     EXPECT_EQ(objekt->GibInternId(), 42u);
     EXPECT_EQ(objekt->GibObjektId().AlsString(), "S-9");
-    EXPECT_EQ(FachobjektPruefer::GibWerte(objekt), nullptr);
-    FachobjektPruefer::Loesche(objekt);
+    EXPECT_EQ(FachobjektZugriff::GibWerte(objekt), nullptr);
+    FachobjektZugriff::Loesche(objekt);
 }
 
 TEST_F(FachobjektTest, Finalisiere_FreesSharedEmptyValueAndLookupMakesANewOne)
 {
-    Fachobjekt* objekt = FachobjektPruefer::Erzeuge(strasse);
+    Fachobjekt* objekt = FachobjektZugriff::Erzeuge(strasse);
     AnyType const* leer = objekt->Gib(Text("Name"));
     EXPECT_TRUE(VerdilObjekt::IstLebend(leer));
     Fachobjekt::Finalisiere();

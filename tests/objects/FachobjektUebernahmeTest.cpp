@@ -144,13 +144,13 @@ struct Stand {
 Stand StandVon(Fachobjekt const* f)
 {
     Stand stand;
-    stand.flaggen = FachobjektPruefer::GibFlaggen(f);
-    WertType const* werte = FachobjektPruefer::GibWerte(f);
-    for (unsigned int i = 0; werte != nullptr && i < FachobjektPruefer::GibAnzahlWerte(f); ++i)
+    stand.flaggen = FachobjektZugriff::GibFlaggen(f);
+    WertType const* werte = FachobjektZugriff::GibWerte(f);
+    for (unsigned int i = 0; werte != nullptr && i < FachobjektZugriff::GibAnzahlWerte(f); ++i)
         stand.saetze.push_back(std::to_string(werte[i].m_nIndex) + "/" + werte[i].m_cZustand + "/" +
-                               AnyTypePruefer::Zustand(werte[i].m_Wert).AlsString() + "/" +
-                               (AnyTypePruefer::IstLeer(werte[i].m_Wert) ? "leer" : "belegt") + "/" +
-                               (AnyTypePruefer::BesitztInhalt(werte[i].m_Wert) ? "besitzt" : "teilt") + "/" +
+                               AnyTypeZugriff::Zustand(werte[i].m_Wert).AlsString() + "/" +
+                               (AnyTypeZugriff::IstLeer(werte[i].m_Wert) ? "leer" : "belegt") + "/" +
+                               (AnyTypeZugriff::BesitztInhalt(werte[i].m_Wert) ? "besitzt" : "teilt") + "/" +
                                ((werte[i].m_Wert.GibZustand() & VerdilObjekt::kGeschuetzt) != 0 ? "geschuetzt" : "frei") +
                                "/" +
                                werte[i].m_Wert.GibText().AlsString());
@@ -208,9 +208,9 @@ TEST_F(FachobjektUebernahmeTest, ReaderWrite_LeavesObjectFlagsAndValueAsTheWorke
         Fachobjekt* gelesen = NeuImBestand("Wertetest");
         for (Fachobjekt* f : {allgemein, gelesen}) {
             if (vorlage != Vorlage::gewachsen)
-                FachobjektPruefer::ReserviereWerte(f, 2);
+                FachobjektZugriff::ReserviereWerte(f, 2);
             if (vorlage == Vorlage::reserviertGeaendert)
-                FachobjektPruefer::SetzeFlagge(f, Fachobjekt::kGeaendert | Fachobjekt::kVeraendert, true);
+                FachobjektZugriff::SetzeFlagge(f, Fachobjekt::kGeaendert | Fachobjekt::kVeraendert, true);
         }
         // The reader holds its object pinned, as the worker's write then does.
         FixMe const haltA(allgemein);
@@ -231,7 +231,7 @@ TEST_F(FachobjektUebernahmeTest, ReaderWrite_LeavesObjectFlagsAndValueAsTheWorke
             }
             bool schlank = false;
             try {
-                schlank = FachobjektPruefer::SetzeGelesen(gelesen, definition, index, *b);
+                schlank = FachobjektZugriff::SetzeGelesen(gelesen, definition, index, *b);
                 if (!schlank)
                     SetzeUebernehmend(*gelesen, Text(fall.eigenschaft), *b);
             } catch (Ausnahme const& x) {
@@ -264,16 +264,16 @@ TEST_F(FachobjektUebernahmeTest, ReaderWrite_LeavesUnpinnedAndReadOnlyWritesToTh
     unsigned int index = 0;
     Eigenschaft const* ganz = f->GibObjektart()->FindeEigenschaft(Text("Ganz"), index);
     WertPtr zahl(AnyType::Erzeuge<int>(4));
-    uint32_t const pins = FachobjektPruefer::GibPins(f);
-    FachobjektPruefer::SetzePins(f, 0);
-    EXPECT_FALSE(FachobjektPruefer::SetzeGelesen(f, ganz, index, *zahl));
-    FachobjektPruefer::SetzePins(f, pins);
+    uint32_t const pins = FachobjektZugriff::GibPins(f);
+    FachobjektZugriff::SetzePins(f, 0);
+    EXPECT_FALSE(FachobjektZugriff::SetzeGelesen(f, ganz, index, *zahl));
+    FachobjektZugriff::SetzePins(f, pins);
     FixMe const halt(f);
     unsigned int nurLesenIndex = 0;
     Eigenschaft const* nurLesen = f->GibObjektart()->FindeEigenschaft(Text("NurLesen"), nurLesenIndex);
     WertPtr text(AnyType::Erzeuge<Text>(Text("bleibt")));
-    EXPECT_FALSE(FachobjektPruefer::SetzeGelesen(f, nurLesen, nurLesenIndex, *text));
-    EXPECT_FALSE(FachobjektPruefer::SetzeGelesen(f, nullptr, index, *zahl));
+    EXPECT_FALSE(FachobjektZugriff::SetzeGelesen(f, nurLesen, nurLesenIndex, *text));
+    EXPECT_FALSE(FachobjektZugriff::SetzeGelesen(f, nullptr, index, *zahl));
     EXPECT_TRUE(zahl->IstGleich(WertPtr(AnyType::Erzeuge<int>(4)).get()));
     EXPECT_TRUE(text->IstGleich(WertPtr(AnyType::Erzeuge<Text>(Text("bleibt"))).get()));
     EXPECT_TRUE(f->Gib(Text("Ganz"))->IstUnbelegt());
@@ -317,15 +317,15 @@ struct Beteiligte {
     // Flags, pins, the changed mark and each record of one object.
     std::vector<std::string> Stand(Fachobjekt const* f) const
     {
-        std::vector<std::string> stand{std::to_string(FachobjektPruefer::GibFlaggen(f)),
-                                       std::to_string(FachobjektPruefer::GibPins(f)),
+        std::vector<std::string> stand{std::to_string(FachobjektZugriff::GibFlaggen(f)),
+                                       std::to_string(FachobjektZugriff::GibPins(f)),
                                        f->IstGeaendert() ? "geaendert" : "-"};
-        WertType const* werte = FachobjektPruefer::GibWerte(f);
-        for (unsigned int i = 0; werte != nullptr && i < FachobjektPruefer::GibAnzahlWerte(f); ++i)
+        WertType const* werte = FachobjektZugriff::GibWerte(f);
+        for (unsigned int i = 0; werte != nullptr && i < FachobjektZugriff::GibAnzahlWerte(f); ++i)
             stand.push_back(std::to_string(werte[i].m_nIndex) + "/" + werte[i].m_cZustand + "/" +
-                            AnyTypePruefer::Zustand(werte[i].m_Wert).AlsString() + "/" +
-                            (AnyTypePruefer::IstLeer(werte[i].m_Wert) ? "leer" : "belegt") + "/" +
-                            (AnyTypePruefer::BesitztInhalt(werte[i].m_Wert) ? "besitzt" : "teilt") + "/" +
+                            AnyTypeZugriff::Zustand(werte[i].m_Wert).AlsString() + "/" +
+                            (AnyTypeZugriff::IstLeer(werte[i].m_Wert) ? "leer" : "belegt") + "/" +
+                            (AnyTypeZugriff::BesitztInhalt(werte[i].m_Wert) ? "besitzt" : "teilt") + "/" +
                             Wert(werte[i].m_Wert));
         return stand;
     }
@@ -416,7 +416,7 @@ TEST_F(FachobjektUebernahmeTest, ReaderRelationWrite_LeavesBothSidesAsTheWorkerD
                                                                    : nullptr;
             bool schlank = false;
             try {
-                schlank = FachobjektPruefer::SetzeGelesen(gelesen.schreiber, definition, index, *b, gereicht);
+                schlank = FachobjektZugriff::SetzeGelesen(gelesen.schreiber, definition, index, *b, gereicht);
                 if (!schlank)
                     SetzeUebernehmend(*gelesen.schreiber, Text(fall.eigenschaft), *b);
             } catch (Ausnahme const& x) {

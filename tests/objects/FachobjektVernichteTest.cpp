@@ -49,7 +49,7 @@ protected:
 
     Fachobjekt* Neu(Objektart const* art)
     {
-        objekte.push_back(FachobjektPruefer::Erzeuge(art));
+        objekte.push_back(FachobjektZugriff::Erzeuge(art));
         return objekte.back();
     }
     // Destroys one object made by Neu.
@@ -60,7 +60,7 @@ protected:
     }
     static AnyType& Satz(Fachobjekt* objekt, char const* name)
     {
-        return FachobjektPruefer::GibSatz(objekt, Text(name)).m_Wert;
+        return FachobjektZugriff::GibSatz(objekt, Text(name)).m_Wert;
     }
     static void SetzeMenge(Fachobjekt* objekt, char const* name, std::vector<Fachobjekt*> const& ziele)
     {
@@ -91,8 +91,8 @@ protected:
         }
         return ergebnis;
     }
-    static void LoescheMarken(Fachobjekt* objekt) { FachobjektPruefer::SetzeFlaggen(objekt, 0); }
-    static uint16_t Marken(Fachobjekt* objekt) { return FachobjektPruefer::GibFlaggen(objekt); }
+    static void LoescheMarken(Fachobjekt* objekt) { FachobjektZugriff::SetzeFlaggen(objekt, 0); }
+    static uint16_t Marken(Fachobjekt* objekt) { return FachobjektZugriff::GibFlaggen(objekt); }
 
     std::vector<std::string> Warnungen() const
     {
@@ -291,7 +291,7 @@ TEST_F(FachobjektVernichteTest, Vernichte_SwappedOutObjectLeavesItsPartnersAlone
     Satz(einzel, "ZurStrasse").Setze<Fachobjekt*>(s);
     LoescheMarken(einzel);
     std::erase(objekte, s);
-    FachobjektPruefer::SetzeFlagge(s, Fachobjekt::kAusgelagert, true);
+    FachobjektZugriff::SetzeFlagge(s, Fachobjekt::kAusgelagert, true);
 
     s->Vernichte();
 
@@ -308,7 +308,7 @@ TEST_F(FachobjektVernichteTest, Vernichte_SwappedOutObjectKeepsItsProxyInTheIden
     std::erase(objekte, s);
     s->Referenziere();
     uint64_t const nummer = s->GibIdentifizierer();
-    FachobjektPruefer::SetzeFlagge(s, Fachobjekt::kAusgelagert, true);
+    FachobjektZugriff::SetzeFlagge(s, Fachobjekt::kAusgelagert, true);
 
     s->Vernichte();
 
@@ -326,11 +326,11 @@ TEST_F(FachobjektVernichteTest, Vernichte_RefusedDestructionLeavesPartnersAndSto
     Fachobjekt* einzel = Neu(partner);
     Satz(s, "Einzel").Setze<Fachobjekt*>(einzel);
     Satz(einzel, "ZurStrasse").Setze<Fachobjekt*>(s);
-    FachobjektPruefer::Schuetze(s, true);
+    FachobjektZugriff::Schuetze(s, true);
 
     EXPECT_THROW(s->Vernichte(), ObjektGesichert);
 
     EXPECT_EQ(einzel->Gib(Text("ZurStrasse"))->Gib<Fachobjekt*>(), s);
     EXPECT_EQ(static_cast<Fachobjekt*>(PasIdentifizierer(s)), s);
-    FachobjektPruefer::Schuetze(s, false);
+    FachobjektZugriff::Schuetze(s, false);
 }

@@ -22,7 +22,7 @@ protected:
                                   {"C", typ_integer},
                                   {"D", typ_integer},
                                   {"E", typ_integer}});
-        objekt = FachobjektPruefer::Erzeuge(art);
+        objekt = FachobjektZugriff::Erzeuge(art);
     }
     void TearDown() override
     {
@@ -34,8 +34,8 @@ protected:
     void Schreibe(unsigned int index, int wert)
     {
         bool angelegt = false;
-        unsigned int position = FachobjektPruefer::GibWert(objekt, nullptr, index, true, angelegt);
-        WertType& satz = FachobjektPruefer::GibWerte(objekt)[position];
+        unsigned int position = FachobjektZugriff::GibWert(objekt, nullptr, index, true, angelegt);
+        WertType& satz = FachobjektZugriff::GibWerte(objekt)[position];
         satz.m_Wert.Setze<int>(wert);
         satz.m_nIndex = static_cast<uint16_t>(index);
         satz.m_cZustand = WertType::kMitWert;
@@ -57,13 +57,13 @@ TEST_F(FachobjektWerteTest, GibWert_GrowsByDoublingUpToThePropertyCountThenByOne
     std::vector<unsigned int> const groessen = {1, 2, 4, 4, 5, 6};
     for (std::size_t i = 0; i < indizes.size(); ++i) {
         Schreibe(indizes[i], static_cast<int>(10 * i));
-        EXPECT_EQ(FachobjektPruefer::GibAnzahlWerte(objekt), groessen[i]) << "record " << i;
+        EXPECT_EQ(FachobjektZugriff::GibAnzahlWerte(objekt), groessen[i]) << "record " << i;
     }
     EXPECT_EQ(Fachobjekt::GibWertVektoren(), vektoren + 1);
     EXPECT_EQ(Fachobjekt::GibWertKopien(), kopien + 4);
     // Every value moved with its record.
     for (std::size_t i = 0; i < indizes.size(); ++i) {
-        AnyType const* wert = FachobjektPruefer::Suche(objekt, indizes[i]);
+        AnyType const* wert = FachobjektZugriff::Suche(objekt, indizes[i]);
         ASSERT_NE(wert, nullptr);
         EXPECT_EQ(wert->Gib<int>(), static_cast<int>(10 * i));
     }
@@ -87,7 +87,7 @@ TEST(FachobjektWertanzahl, NextSizeStopsAtTheWritablePropertiesThenAtAllThenGrow
         {40000, 50000, 60000, 50000},
     };
     for (Fall const& f : faelle)
-        EXPECT_EQ(FachobjektPruefer::NaechsteWertanzahl(f.alt, f.schreibbar, f.alle), f.neu)
+        EXPECT_EQ(FachobjektZugriff::NaechsteWertanzahl(f.alt, f.schreibbar, f.alle), f.neu)
             << f.alt << " " << f.schreibbar << " " << f.alle;
 }
 
@@ -97,8 +97,8 @@ TEST_F(FachobjektWerteTest, GibWert_GrowthMovesTextsAndSetsUnchanged)
 {
     auto satz = [&](unsigned int index) -> AnyType& {
         bool angelegt = false;
-        unsigned int position = FachobjektPruefer::GibWert(objekt, nullptr, index, true, angelegt);
-        WertType& satz = FachobjektPruefer::GibWerte(objekt)[position];
+        unsigned int position = FachobjektZugriff::GibWert(objekt, nullptr, index, true, angelegt);
+        WertType& satz = FachobjektZugriff::GibWerte(objekt)[position];
         satz.m_nIndex = static_cast<uint16_t>(index);
         satz.m_cZustand = WertType::kMitWert;
         return satz.m_Wert;
@@ -112,9 +112,9 @@ TEST_F(FachobjektWerteTest, GibWert_GrowthMovesTextsAndSetsUnchanged)
     // Past two, then past four records.
     for (unsigned int index = 2; index < 5; ++index)
         satz(index).Setze<Text>(lang);
-    ASSERT_EQ(FachobjektPruefer::GibAnzahlWerte(objekt), 5u);
-    AnyType const* t = FachobjektPruefer::Suche(objekt, 0);
-    AnyType const* m = FachobjektPruefer::Suche(objekt, 1);
+    ASSERT_EQ(FachobjektZugriff::GibAnzahlWerte(objekt), 5u);
+    AnyType const* t = FachobjektZugriff::Suche(objekt, 0);
+    AnyType const* m = FachobjektZugriff::Suche(objekt, 1);
     ASSERT_NE(t, nullptr);
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(t->Gib<Text>(), lang);
@@ -127,26 +127,26 @@ TEST_F(FachobjektWerteTest, GibWert_GrowthMovesTextsAndSetsUnchanged)
 TEST_F(FachobjektWerteTest, GibWert_FindsWithoutCreatingAndTellsWhenItMadeTheVector)
 {
     bool angelegt = true;
-    EXPECT_EQ(FachobjektPruefer::GibWert(objekt, nullptr, 3, false, angelegt), 0xFFFFFFFFu);
+    EXPECT_EQ(FachobjektZugriff::GibWert(objekt, nullptr, 3, false, angelegt), 0xFFFFFFFFu);
     EXPECT_FALSE(angelegt);
-    EXPECT_EQ(FachobjektPruefer::GibWerte(objekt), nullptr);
+    EXPECT_EQ(FachobjektZugriff::GibWerte(objekt), nullptr);
 
-    EXPECT_EQ(FachobjektPruefer::GibWert(objekt, nullptr, 3, true, angelegt), 0u);
+    EXPECT_EQ(FachobjektZugriff::GibWert(objekt, nullptr, 3, true, angelegt), 0u);
     EXPECT_TRUE(angelegt);
-    FachobjektPruefer::GibWerte(objekt)[0].m_nIndex = 3;
-    EXPECT_EQ(FachobjektPruefer::GibWert(objekt, nullptr, 3, false, angelegt), 0u);
+    FachobjektZugriff::GibWerte(objekt)[0].m_nIndex = 3;
+    EXPECT_EQ(FachobjektZugriff::GibWert(objekt, nullptr, 3, false, angelegt), 0u);
     EXPECT_FALSE(angelegt);
-    EXPECT_EQ(FachobjektPruefer::GibWert(objekt, nullptr, 4, false, angelegt), 0xFFFFFFFFu);
+    EXPECT_EQ(FachobjektZugriff::GibWert(objekt, nullptr, 4, false, angelegt), 0xFFFFFFFFu);
 }
 
 TEST_F(FachobjektWerteTest, GibWert_ReusesAFreeRecordBeforeGrowing)
 {
     Schreibe(0, 1);
     Schreibe(1, 2);
-    FachobjektPruefer::GibWerte(objekt)[0].m_nIndex = WertType::kFrei;
+    FachobjektZugriff::GibWerte(objekt)[0].m_nIndex = WertType::kFrei;
     bool angelegt = false;
-    EXPECT_EQ(FachobjektPruefer::GibWert(objekt, nullptr, 4, true, angelegt), 0u);
-    EXPECT_EQ(FachobjektPruefer::GibAnzahlWerte(objekt), 2u);
+    EXPECT_EQ(FachobjektZugriff::GibWert(objekt, nullptr, 4, true, angelegt), 0u);
+    EXPECT_EQ(FachobjektZugriff::GibAnzahlWerte(objekt), 2u);
 }
 
 // The record of a property is found wherever it stands, also behind free
@@ -177,31 +177,31 @@ TEST_F(FachobjektWerteTest, GibWert_FindsTheRecordBehindFreeOnesAndTakesTheFirst
             SCOPED_TRACE(reserviert ? "reserved" : "filled");
             unsigned int const anzahl = static_cast<unsigned int>(fall.indizes.size());
             if (reserviert) {
-                FachobjektPruefer::LegeWerteAn(objekt, 0);
-                FachobjektPruefer::ReserviereWerte(objekt, anzahl + 1);
+                FachobjektZugriff::LegeWerteAn(objekt, 0);
+                FachobjektZugriff::ReserviereWerte(objekt, anzahl + 1);
                 for (unsigned int i = 0; i < anzahl; ++i)
                     Schreibe(100 + i, 0);
             } else {
-                FachobjektPruefer::LegeWerteAn(objekt, anzahl);
+                FachobjektZugriff::LegeWerteAn(objekt, anzahl);
             }
             for (std::size_t i = 0; i < fall.indizes.size(); ++i)
-                FachobjektPruefer::GibWerte(objekt)[i].m_nIndex = fall.indizes[i];
+                FachobjektZugriff::GibWerte(objekt)[i].m_nIndex = fall.indizes[i];
             bool angelegt = true;
-            EXPECT_EQ(FachobjektPruefer::GibWert(objekt, nullptr, fall.gesucht, false, angelegt), fall.gefunden)
+            EXPECT_EQ(FachobjektZugriff::GibWert(objekt, nullptr, fall.gesucht, false, angelegt), fall.gefunden)
                 << "Index " << fall.gesucht;
-            EXPECT_EQ(FachobjektPruefer::GibWert(objekt, nullptr, fall.gesucht, true, angelegt), fall.angelegt)
+            EXPECT_EQ(FachobjektZugriff::GibWert(objekt, nullptr, fall.gesucht, true, angelegt), fall.angelegt)
                 << "Index " << fall.gesucht;
             EXPECT_FALSE(angelegt);
-            EXPECT_EQ(FachobjektPruefer::GibAnzahlWerte(objekt), anzahl + (reserviert ? 1 : 0));
+            EXPECT_EQ(FachobjektZugriff::GibAnzahlWerte(objekt), anzahl + (reserviert ? 1 : 0));
         }
     }
     // No free record in use: a new one is the one at the bound.
     bool angelegt = true;
-    EXPECT_EQ(FachobjektPruefer::GibWert(objekt, nullptr, 9, false, angelegt), 0xFFFFFFFFu);
-    EXPECT_EQ(FachobjektPruefer::GibWert(objekt, nullptr, 7, true, angelegt), 2u);
-    FachobjektPruefer::GibWerte(objekt)[2].m_nIndex = 7;
-    EXPECT_EQ(FachobjektPruefer::GibWert(objekt, nullptr, 9, true, angelegt), 4u);
-    EXPECT_EQ(FachobjektPruefer::GibAnzahlWerte(objekt), 5u);
+    EXPECT_EQ(FachobjektZugriff::GibWert(objekt, nullptr, 9, false, angelegt), 0xFFFFFFFFu);
+    EXPECT_EQ(FachobjektZugriff::GibWert(objekt, nullptr, 7, true, angelegt), 2u);
+    FachobjektZugriff::GibWerte(objekt)[2].m_nIndex = 7;
+    EXPECT_EQ(FachobjektZugriff::GibWert(objekt, nullptr, 9, true, angelegt), 4u);
+    EXPECT_EQ(FachobjektZugriff::GibAnzahlWerte(objekt), 5u);
 }
 
 // Records reserved up front stay free until handed out: each record handed
@@ -210,14 +210,14 @@ TEST_F(FachobjektWerteTest, GibWert_FindsTheRecordBehindFreeOnesAndTakesTheFirst
 TEST_F(FachobjektWerteTest, GibWert_FindsRecordsHandedOutOfAReservedVector)
 {
     constexpr unsigned int kKeine = 0xFFFFFFFFu;
-    FachobjektPruefer::ReserviereWerte(objekt, 3);
-    ASSERT_EQ(FachobjektPruefer::GibAnzahlWerte(objekt), 3u);
+    FachobjektZugriff::ReserviereWerte(objekt, 3);
+    ASSERT_EQ(FachobjektZugriff::GibAnzahlWerte(objekt), 3u);
     bool angelegt = true;
-    EXPECT_EQ(FachobjektPruefer::GibWert(objekt, nullptr, 2, false, angelegt), kKeine);
+    EXPECT_EQ(FachobjektZugriff::GibWert(objekt, nullptr, 2, false, angelegt), kKeine);
 
     Schreibe(2, 20);
     Schreibe(4, 40);
-    FachobjektPruefer::GibWerte(objekt)[0].m_nIndex = WertType::kFrei;
+    FachobjektZugriff::GibWerte(objekt)[0].m_nIndex = WertType::kFrei;
     Schreibe(0, 0);
     Schreibe(1, 10);
     Schreibe(3, 30); // grows the vector
@@ -226,16 +226,16 @@ TEST_F(FachobjektWerteTest, GibWert_FindsRecordsHandedOutOfAReservedVector)
         unsigned int position;
     };
     for (Fall const fall : {Fall{0, 0}, Fall{4, 1}, Fall{1, 2}, Fall{3, 3}, Fall{2, kKeine}}) {
-        EXPECT_EQ(FachobjektPruefer::GibWert(objekt, nullptr, fall.index, false, angelegt), fall.position)
+        EXPECT_EQ(FachobjektZugriff::GibWert(objekt, nullptr, fall.index, false, angelegt), fall.position)
             << "Index " << fall.index;
         if (fall.position != kKeine) {
-            EXPECT_EQ(FachobjektPruefer::GibWerte(objekt)[fall.position].m_Wert.Gib<int>(),
+            EXPECT_EQ(FachobjektZugriff::GibWerte(objekt)[fall.position].m_Wert.Gib<int>(),
                       static_cast<int>(fall.index * 10));
         }
     }
-    unsigned int const groesse = FachobjektPruefer::GibAnzahlWerte(objekt);
+    unsigned int const groesse = FachobjektZugriff::GibAnzahlWerte(objekt);
     ASSERT_GT(groesse, 4u);
-    EXPECT_EQ(FachobjektPruefer::GibWert(objekt, nullptr, 2, true, angelegt), 4u);
+    EXPECT_EQ(FachobjektZugriff::GibWert(objekt, nullptr, 2, true, angelegt), 4u);
     EXPECT_FALSE(angelegt);
 }
 
@@ -269,8 +269,8 @@ TEST_F(FachobjektWerteTest, GibWert_ReservedVectorAgreesWithTheWalkWhateverTheOr
     };
     for (Fall const& fall : faelle) {
         SCOPED_TRACE(fall.name);
-        FachobjektPruefer::LegeWerteAn(objekt, 0);
-        FachobjektPruefer::ReserviereWerte(objekt, 5);
+        FachobjektZugriff::LegeWerteAn(objekt, 0);
+        FachobjektZugriff::ReserviereWerte(objekt, 5);
         std::vector<uint16_t> modell; // the indices of the records up to the bound
         auto suche = [&](unsigned int index) {
             for (unsigned int i = 0; i < modell.size(); ++i)
@@ -282,13 +282,13 @@ TEST_F(FachobjektWerteTest, GibWert_ReservedVectorAgreesWithTheWalkWhateverTheOr
         for (long const schritt : fall.schritte) {
             bool angelegt = true;
             if (schritt == kZurueck) {
-                FachobjektPruefer::GibWerte(objekt)[zuletzt].m_nIndex = WertType::kFrei;
+                FachobjektZugriff::GibWerte(objekt)[zuletzt].m_nIndex = WertType::kFrei;
                 modell[zuletzt] = WertType::kFrei;
                 continue;
             }
             unsigned int const index = static_cast<unsigned int>(schritt);
             unsigned int erwartet = suche(index);
-            EXPECT_EQ(FachobjektPruefer::GibWert(objekt, nullptr, index, false, angelegt), erwartet)
+            EXPECT_EQ(FachobjektZugriff::GibWert(objekt, nullptr, index, false, angelegt), erwartet)
                 << "Index " << index;
             if (erwartet == kKeine)
                 erwartet = suche(WertType::kFrei);
@@ -296,14 +296,14 @@ TEST_F(FachobjektWerteTest, GibWert_ReservedVectorAgreesWithTheWalkWhateverTheOr
                 erwartet = static_cast<unsigned int>(modell.size());
                 modell.push_back(WertType::kFrei);
             }
-            zuletzt = FachobjektPruefer::GibWert(objekt, nullptr, index, true, angelegt);
+            zuletzt = FachobjektZugriff::GibWert(objekt, nullptr, index, true, angelegt);
             ASSERT_EQ(zuletzt, erwartet) << "Index " << index;
-            FachobjektPruefer::GibWerte(objekt)[zuletzt].m_nIndex = static_cast<uint16_t>(index);
+            FachobjektZugriff::GibWerte(objekt)[zuletzt].m_nIndex = static_cast<uint16_t>(index);
             modell[zuletzt] = static_cast<uint16_t>(index);
         }
         bool angelegt = true;
         for (unsigned int index = 0; index < 8; ++index)
-            EXPECT_EQ(FachobjektPruefer::GibWert(objekt, nullptr, index, false, angelegt), suche(index))
+            EXPECT_EQ(FachobjektZugriff::GibWert(objekt, nullptr, index, false, angelegt), suche(index))
                 << "Index " << index;
     }
 }
@@ -316,41 +316,41 @@ TEST_F(FachobjektWerteTest, GibWert_RefusesPositionsBeyondTheRecordLimit)
     // Occupies the records below the end with indexes other than 0 and free.
     auto belege = [&](unsigned int bis) {
         for (unsigned int i = 0; i < bis; ++i)
-            FachobjektPruefer::GibWerte(objekt)[i].m_nIndex = static_cast<uint16_t>(i % 0xFFFD + 1);
+            FachobjektZugriff::GibWerte(objekt)[i].m_nIndex = static_cast<uint16_t>(i % 0xFFFD + 1);
     };
     // A full vector of the largest size cannot grow.
-    FachobjektPruefer::LegeWerteAn(objekt, 0xFFFE);
+    FachobjektZugriff::LegeWerteAn(objekt, 0xFFFE);
     belege(0xFFFE);
     bool angelegt = false;
     VerdilTest::Gefangen voll =
-        Fange<UnerlaubterBereich>([&] { FachobjektPruefer::GibWert(objekt, a, 0, true, angelegt); });
+        Fange<UnerlaubterBereich>([&] { FachobjektZugriff::GibWert(objekt, a, 0, true, angelegt); });
     EXPECT_EQ(voll.code, 0xA0494002u);
     EXPECT_EQ(voll.text, "Systemfehler, Index der Eigenschaft A ist zu gross.");
     EXPECT_EQ(voll.schwere, mt_fehler);
-    EXPECT_EQ(FachobjektPruefer::GibAnzahlWerte(objekt), 0xFFFEu);
+    EXPECT_EQ(FachobjektZugriff::GibAnzahlWerte(objekt), 0xFFFEu);
 
     // A reloaded vector whose only free record lies beyond the limit.
-    FachobjektPruefer::LegeWerteAn(objekt, 0x10000);
+    FachobjektZugriff::LegeWerteAn(objekt, 0x10000);
     belege(0xFFFF);
     EXPECT_EQ(
-        Fange<UnerlaubterBereich>([&] { FachobjektPruefer::GibWert(objekt, a, 0, true, angelegt); }).code,
+        Fange<UnerlaubterBereich>([&] { FachobjektZugriff::GibWert(objekt, a, 0, true, angelegt); }).code,
         0xA0494002u);
 }
 
 TEST_F(FachobjektWerteTest, LegeWerteAn_ReplacesTheRecordsWithFreshOnes)
 {
     Schreibe(0, 5);
-    FachobjektPruefer::LegeWerteAn(objekt, 3);
-    ASSERT_EQ(FachobjektPruefer::GibAnzahlWerte(objekt), 3u);
+    FachobjektZugriff::LegeWerteAn(objekt, 3);
+    ASSERT_EQ(FachobjektZugriff::GibAnzahlWerte(objekt), 3u);
     for (unsigned int i = 0; i < 3; ++i) {
-        WertType const& satz = FachobjektPruefer::GibWerte(objekt)[i];
+        WertType const& satz = FachobjektZugriff::GibWerte(objekt)[i];
         EXPECT_EQ(satz.m_nIndex, WertType::kFrei);
         EXPECT_EQ(satz.m_cZustand, WertType::kNieGeschrieben);
         EXPECT_TRUE(satz.m_Wert.IstUnbelegt());
     }
-    EXPECT_EQ(FachobjektPruefer::Suche(objekt, 0), nullptr);
-    FachobjektPruefer::LegeWerteAn(objekt, 0);
-    EXPECT_EQ(FachobjektPruefer::GibWerte(objekt), nullptr);
+    EXPECT_EQ(FachobjektZugriff::Suche(objekt, 0), nullptr);
+    FachobjektZugriff::LegeWerteAn(objekt, 0);
+    EXPECT_EQ(FachobjektZugriff::GibWerte(objekt), nullptr);
 }
 
 TEST_F(FachobjektWerteTest, Gib_UnknownNameThrowsPropertyMissing)
@@ -364,7 +364,7 @@ TEST_F(FachobjektWerteTest, Gib_UnknownNameThrowsPropertyMissing)
         0u)
         << fehler.text;
 
-    VerdilTest::Gefangen ohne = Fange<EigenschaftFehlt>([&] { FachobjektPruefer::Gib(objekt, nullptr); });
+    VerdilTest::Gefangen ohne = Fange<EigenschaftFehlt>([&] { FachobjektZugriff::Gib(objekt, nullptr); });
     EXPECT_EQ(ohne.code, 0xA0492003u);
     EXPECT_EQ(ohne.text.rfind("Eine Eigenschaft fehlt für Objektart Abschnitt in Version ", 0), 0u)
         << ohne.text;
@@ -386,14 +386,14 @@ TEST_F(FachobjektWerteTest, Gib_UnsetPropertyGivesTheSharedEmptyValue)
     EXPECT_TRUE(zweiter->IstUnbelegt());
     EXPECT_EQ(erster->Gib<int>(), 5);
     EXPECT_EQ(objekt->Gib(Text("D")), zweiter);
-    EXPECT_EQ(FachobjektPruefer::GibWerte(objekt), nullptr);
+    EXPECT_EQ(FachobjektZugriff::GibWerte(objekt), nullptr);
 }
 
 TEST_F(FachobjektWerteTest, Gib_SetPropertyGivesTheRecordsOwnValue)
 {
     Schreibe(3, 7);
     AnyType const* wert = objekt->Gib(Text("D"));
-    EXPECT_EQ(wert, &FachobjektPruefer::GibWerte(objekt)[0].m_Wert);
+    EXPECT_EQ(wert, &FachobjektZugriff::GibWerte(objekt)[0].m_Wert);
     EXPECT_EQ(wert->Gib<int>(), 7);
     EXPECT_FALSE(objekt->IstFixiert());
 }
@@ -401,8 +401,8 @@ TEST_F(FachobjektWerteTest, Gib_SetPropertyGivesTheRecordsOwnValue)
 TEST_F(FachobjektWerteTest, Gib_InheritedPropertyIsReadThroughItsCopy)
 {
     Objektart* unterart = katalog.ErzeugeArt("Teilabschnitt", {{"F", typ_integer}}, art);
-    Fachobjekt* unter = FachobjektPruefer::Erzeuge(unterart);
-    FachobjektPruefer::GibSatz(unter, Text("B")).m_Wert.Setze<int>(11);
+    Fachobjekt* unter = FachobjektZugriff::Erzeuge(unterart);
+    FachobjektZugriff::GibSatz(unter, Text("B")).m_Wert.Setze<int>(11);
     EXPECT_EQ(unter->Gib(Text("B"))->Gib<int>(), 11);
     EXPECT_TRUE(objekt->Gib(Text("B"))->IstUnbelegt());
     unter->Vernichte();
@@ -414,7 +414,7 @@ TEST_F(FachobjektWerteTest, Gib_ByDefinitionWithoutSlotLooksTheNameUp)
     Eigenschaft* kopie = KatalogPruefer::Kopiere(KatalogPruefer::Finde(art, Text("E"), index));
     ASSERT_EQ(KatalogPruefer::GibIndex(kopie), -1);
     Schreibe(4, 9);
-    EXPECT_EQ(FachobjektPruefer::Gib(objekt, kopie)->Gib<int>(), 9);
+    EXPECT_EQ(FachobjektZugriff::Gib(objekt, kopie)->Gib<int>(), 9);
     KatalogPruefer::Loesche(kopie);
 }
 
@@ -422,7 +422,7 @@ TEST_F(FachobjektWerteTest, Gib_ObjectNumberIsDerivedAsUnsigned64OnEveryRead)
 {
     KatalogPruefer::FuegeHinzu(art, {"Verdilnummer", typ_longinteger, agg_ohne, imp_objektnr});
     uint64_t const nummer = 0x1000000007ull;
-    Fachobjekt* geladen = FachobjektPruefer::Lade(nummer, 0, art, 0, 0, Text("X"));
+    Fachobjekt* geladen = FachobjektZugriff::Lade(nummer, 0, art, 0, 0, Text("X"));
     for (int lesung = 0; lesung < 2; ++lesung) {
         AnyType const* wert = geladen->Gib(Text("Verdilnummer"));
         EXPECT_EQ(wert->GibTyp(), typ_longinteger);
@@ -431,10 +431,10 @@ TEST_F(FachobjektWerteTest, Gib_ObjectNumberIsDerivedAsUnsigned64OnEveryRead)
     }
     // One record holds the derived value, however often it is read.
     unsigned int belegt = 0;
-    for (unsigned int i = 0; i < FachobjektPruefer::GibAnzahlWerte(geladen); ++i)
-        belegt += FachobjektPruefer::GibWerte(geladen)[i].m_nIndex != WertType::kFrei ? 1 : 0;
+    for (unsigned int i = 0; i < FachobjektZugriff::GibAnzahlWerte(geladen); ++i)
+        belegt += FachobjektZugriff::GibWerte(geladen)[i].m_nIndex != WertType::kFrei ? 1 : 0;
     EXPECT_EQ(belegt, 1u);
-    FachobjektPruefer::Loesche(geladen);
+    FachobjektZugriff::Loesche(geladen);
 }
 
 TEST_F(FachobjektWerteTest, Gib_IdentifierTextFollowsTheObjectIdentifier)

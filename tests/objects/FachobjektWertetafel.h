@@ -75,8 +75,8 @@ protected:
         unsigned int index = 0;
         KatalogPruefer::Finde(art, Verdil::Text(Name(a)), index);
         bool angelegt = false;
-        unsigned int const position = FachobjektPruefer::GibWert(objekt, nullptr, index, false, angelegt);
-        return position == 0xFFFFFFFFu ? '0' : FachobjektPruefer::GibWerte(objekt)[position].m_cZustand;
+        unsigned int const position = FachobjektZugriff::GibWert(objekt, nullptr, index, false, angelegt);
+        return position == 0xFFFFFFFFu ? '0' : FachobjektZugriff::GibWerte(objekt)[position].m_cZustand;
     }
 
     // The value holds exactly these samples: a single value, or a set (in set
@@ -86,7 +86,7 @@ protected:
         AnyType const* v = Lies(a);
         SCOPED_TRACE(std::string(Name(a)) + ": " + Txt(v->GibText()));
         ASSERT_EQ(v->GibTyp(), AnyType::TypVon<T>());
-        ASSERT_EQ(AnyTypePruefer::Aggregation(*v), gespeichert);
+        ASSERT_EQ(AnyTypeZugriff::Aggregation(*v), gespeichert);
         std::vector<T> werte;
         if (gespeichert == agg_ohne) {
             werte.push_back(v->Gib<T>());
@@ -240,7 +240,7 @@ TYPED_TEST_P(FachobjektWertetafel, RefusedWritesLeaveTheObjectAsItWas)
     using T = TypeParam;
     this->Setze(agg_liste, *this->Einzeln(0));
     this->Setze(agg_menge, *this->Einzeln(0));
-    uint16_t const flaggen = FachobjektPruefer::GibFlaggen(this->objekt);
+    uint16_t const flaggen = FachobjektZugriff::GibFlaggen(this->objekt);
     std::string const liste = Txt(this->Lies(agg_liste)->GibText());
 
     WertPtr fremd(std::is_same_v<T, Verdil::Text> ? AnyType::Erzeuge<int>(1)
@@ -273,7 +273,7 @@ TYPED_TEST_P(FachobjektWertetafel, RefusedWritesLeaveTheObjectAsItWas)
         kTypUnpassend,
         "Aggregate werden nicht unterstützt bei Löschung, gefunden wurde " + this->Typtext(agg_liste));
 
-    EXPECT_EQ(FachobjektPruefer::GibFlaggen(this->objekt), flaggen);
+    EXPECT_EQ(FachobjektZugriff::GibFlaggen(this->objekt), flaggen);
     EXPECT_EQ(Txt(this->Lies(agg_liste)->GibText()), liste);
     EXPECT_TRUE(this->Lies(agg_ohne)->IstUnbelegt());
     EXPECT_EQ(this->Zustand(agg_ohne), '0');

@@ -15,8 +15,8 @@ protected:
     void SetUp() override
     {
         art = katalog.ErzeugeArt("Knoten");
-        a = FachobjektPruefer::Erzeuge(art);
-        b = FachobjektPruefer::Erzeuge(art);
+        a = FachobjektZugriff::Erzeuge(art);
+        b = FachobjektZugriff::Erzeuge(art);
     }
     void TearDown() override
     {
@@ -37,21 +37,21 @@ TEST_F(FixMeTest, Fixiere_CountsPinsAndReportsThePreviousState)
     EXPECT_FALSE(a->IstFixiert());
     EXPECT_FALSE(a->Fixiere(true));
     EXPECT_TRUE(a->Fixiere(true));
-    EXPECT_EQ(FachobjektPruefer::GibPins(a), 2u);
+    EXPECT_EQ(FachobjektZugriff::GibPins(a), 2u);
     EXPECT_TRUE(a->Fixiere(false));
     EXPECT_TRUE(a->IstFixiert());
     EXPECT_TRUE(a->Fixiere(false));
     EXPECT_FALSE(a->IstFixiert());
-    EXPECT_EQ(FachobjektPruefer::GibPins(a), 0u);
+    EXPECT_EQ(FachobjektZugriff::GibPins(a), 0u);
 }
 
 TEST_F(FixMeTest, Fixiere_DoesNotMarkTheObjectChanged)
 {
-    FachobjektPruefer::SetzeFlaggen(a, 0);
+    FachobjektZugriff::SetzeFlaggen(a, 0);
     a->Fixiere(true);
-    EXPECT_EQ(FachobjektPruefer::GibFlaggen(a), Fachobjekt::kFixiert);
+    EXPECT_EQ(FachobjektZugriff::GibFlaggen(a), Fachobjekt::kFixiert);
     a->Fixiere(false);
-    EXPECT_EQ(FachobjektPruefer::GibFlaggen(a), 0);
+    EXPECT_EQ(FachobjektZugriff::GibFlaggen(a), 0);
 }
 
 TEST_F(FixMeTest, Fixiere_RefusesUnderflowAndOverflowAndChangesNothing)
@@ -61,17 +61,17 @@ TEST_F(FixMeTest, Fixiere_RefusesUnderflowAndOverflowAndChangesNothing)
     EXPECT_EQ(leer.text, "Referenzzähler läuft leer");
     EXPECT_EQ(leer.schwere, mt_abbruch);
     EXPECT_EQ(leer.objekt, a);
-    EXPECT_EQ(FachobjektPruefer::GibPins(a), 0u);
+    EXPECT_EQ(FachobjektZugriff::GibPins(a), 0u);
     EXPECT_FALSE(a->IstFixiert());
 
-    FachobjektPruefer::SetzePins(a, 0xFFFFFFFFu);
-    FachobjektPruefer::SetzeFlagge(a, Fachobjekt::kFixiert, true);
+    FachobjektZugriff::SetzePins(a, 0xFFFFFFFFu);
+    FachobjektZugriff::SetzeFlagge(a, Fachobjekt::kFixiert, true);
     VerdilTest::Gefangen voll = Fange<AbbruchFehler>([&] { a->Fixiere(true); });
     EXPECT_EQ(voll.code, 0xA0490004u);
     EXPECT_EQ(voll.text, "Referenzzähler läuft über");
-    EXPECT_EQ(FachobjektPruefer::GibPins(a), 0xFFFFFFFFu);
+    EXPECT_EQ(FachobjektZugriff::GibPins(a), 0xFFFFFFFFu);
     EXPECT_TRUE(a->IstFixiert());
-    FachobjektPruefer::SetzePins(a, 0);
+    FachobjektZugriff::SetzePins(a, 0);
 }
 
 TEST_F(FixMeTest, FixMe_PinsForItsLifetimeAndCopiesOwnTheirPins)
@@ -82,13 +82,13 @@ TEST_F(FixMeTest, FixMe_PinsForItsLifetimeAndCopiesOwnTheirPins)
         {
             FixMe kopie(erster);
             FixMe zweiter(a);
-            EXPECT_EQ(FachobjektPruefer::GibPins(a), 3u);
+            EXPECT_EQ(FachobjektZugriff::GibPins(a), 3u);
             EXPECT_EQ(static_cast<Fachobjekt*>(kopie), a);
         }
-        EXPECT_EQ(FachobjektPruefer::GibPins(a), 1u);
+        EXPECT_EQ(FachobjektZugriff::GibPins(a), 1u);
         EXPECT_TRUE(a->IstFixiert());
     }
-    EXPECT_EQ(FachobjektPruefer::GibPins(a), 0u);
+    EXPECT_EQ(FachobjektZugriff::GibPins(a), 0u);
     EXPECT_FALSE(a->IstFixiert());
 }
 
@@ -97,19 +97,19 @@ TEST_F(FixMeTest, FixMe_AssignmentMovesThePin)
     FixMe aufA(a);
     FixMe nochA(a);
     aufA = nochA; // same object: keeps its one pin
-    EXPECT_EQ(FachobjektPruefer::GibPins(a), 2u);
+    EXPECT_EQ(FachobjektZugriff::GibPins(a), 2u);
     aufA = aufA;
-    EXPECT_EQ(FachobjektPruefer::GibPins(a), 2u);
+    EXPECT_EQ(FachobjektZugriff::GibPins(a), 2u);
 
     FixMe aufB(b);
     aufA = aufB;
-    EXPECT_EQ(FachobjektPruefer::GibPins(a), 1u);
-    EXPECT_EQ(FachobjektPruefer::GibPins(b), 2u);
+    EXPECT_EQ(FachobjektZugriff::GibPins(a), 1u);
+    EXPECT_EQ(FachobjektZugriff::GibPins(b), 2u);
     EXPECT_EQ(static_cast<Fachobjekt*>(aufA), b);
 
     FixMe leer(nullptr);
     aufA = leer;
-    EXPECT_EQ(FachobjektPruefer::GibPins(b), 1u);
+    EXPECT_EQ(FachobjektZugriff::GibPins(b), 1u);
     EXPECT_EQ(static_cast<Fachobjekt const*>(aufA), nullptr);
 }
 

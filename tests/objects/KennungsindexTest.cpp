@@ -5,7 +5,7 @@
 
 #include "objects/Kennungsindex.h"
 
-#include "support/DatenbestandPruefer.h"
+#include "support/DatenbestandZugriff.h"
 #include "support/KatalogPruefer.h"
 
 #include "Datenbestand.h"
@@ -242,8 +242,8 @@ TEST_F(KennungsindexTest, DuplicateIdentifiersFirstEntryWinsUntilItLeaves)
 TEST_F(KennungsindexTest, TextThatIsNotTheObjectsOwnIdentifierStaysUntilTakenOut)
 {
     Fachobjekt* o = Neu(Schmal("eigen"));
-    EXPECT_TRUE(DatenbestandPruefer::Eintragen(bestand, Schmal("fremd"), o));
-    EXPECT_FALSE(DatenbestandPruefer::Eintragen(bestand, Breit(L"fremd"), Neu(Schmal("x"))));
+    EXPECT_TRUE(DatenbestandZugriff::Eintragen(bestand, Schmal("fremd"), o));
+    EXPECT_FALSE(DatenbestandZugriff::Eintragen(bestand, Breit(L"fremd"), Neu(Schmal("x"))));
     // A later own identifier of the same text is refused.
     Fachobjekt* spaeter = bestand->FuegeHinzu(art);
     EXPECT_FALSE(spaeter->SetzeObjektId(Schmal("fremd")));
@@ -252,11 +252,11 @@ TEST_F(KennungsindexTest, TextThatIsNotTheObjectsOwnIdentifierStaysUntilTakenOut
     EXPECT_TRUE(o->SetzeObjektId(Schmal("anders")));
     EXPECT_EQ(bestand->Suche(Schmal("fremd")), o);
     EXPECT_EQ(bestand->Suche(Schmal("eigen")), nullptr);
-    EXPECT_FALSE(DatenbestandPruefer::Austragen(bestand, Schmal("fremd"), spaeter));
-    EXPECT_TRUE(DatenbestandPruefer::Austragen(bestand, Schmal("fremd"), o));
+    EXPECT_FALSE(DatenbestandZugriff::Austragen(bestand, Schmal("fremd"), spaeter));
+    EXPECT_TRUE(DatenbestandZugriff::Austragen(bestand, Schmal("fremd"), o));
     EXPECT_EQ(bestand->Suche(Schmal("fremd")), nullptr);
     // Taken out by the wrong object: the entry stays.
-    EXPECT_FALSE(DatenbestandPruefer::Austragen(bestand, Schmal("anders"), spaeter));
+    EXPECT_FALSE(DatenbestandZugriff::Austragen(bestand, Schmal("anders"), spaeter));
     EXPECT_EQ(bestand->Suche(Schmal("anders")), o);
 }
 
@@ -265,8 +265,8 @@ TEST_F(KennungsindexTest, ObjectLeavingTheDatasetTakesItsEntryAlong)
     Datenbestand* anderer = Datenbestand::Erzeuge(art->GibVersion());
     Fachobjekt* o = Neu(Schmal("wandert"));
     Fachobjekt* u = Neu(Schmal("w\xE4ndert"));
-    DatenbestandPruefer::Hinzu(anderer, o);
-    DatenbestandPruefer::Hinzu(anderer, u);
+    DatenbestandZugriff::Hinzu(anderer, o);
+    DatenbestandZugriff::Hinzu(anderer, u);
     EXPECT_EQ(bestand->Suche(Schmal("wandert")), nullptr);
     EXPECT_EQ(bestand->Suche(Schmal("w\xE4ndert")), nullptr);
     EXPECT_EQ(anderer->Suche(Schmal("wandert")), o);
@@ -374,7 +374,7 @@ TEST_F(KennungsindexTest, SizingAheadKeepsEveryEntryAndIgnoresImpossibleSizes)
                                    "e:1"));
     for (std::size_t anzahl : {std::size_t{0}, std::size_t{5000}, std::size_t{10},
                                static_cast<std::size_t>(-1) / 4, static_cast<std::size_t>(-1)}) {
-        DatenbestandPruefer::ReserviereKennungen(bestand, anzahl);
+        DatenbestandZugriff::ReserviereKennungen(bestand, anzahl);
         for (unsigned n = 0; n < objekte.size(); ++n)
             ASSERT_EQ(bestand->Suche(kennung(n)), objekte[n]) << anzahl << " " << n;
         EXPECT_EQ(bestand->Suche(Schmal("Stra\xDF"

@@ -223,7 +223,7 @@ TEST(MigrationBezugssysteme, TheHeightSystemOfThePositionGetsItsEntry)
         bool uebernehmen = false;
         Text const name("in_coord_ref_system");
         Eigenschaft const* p =
-            FachobjektPruefer::Sonderbehandlung(fall.quelle, zielobjekt, name, name, *wert, uebernehmen);
+            FachobjektZugriff::Sonderbehandlung(fall.quelle, zielobjekt, name, name, *wert, uebernehmen);
         ASSERT_NE(p, nullptr);
         EXPECT_TRUE(uebernehmen);
         Fachobjekt const* system = wert->Gib<Fachobjekt*>();

@@ -97,7 +97,7 @@ TEST_F(MigrationDatum, PhaseOneReadsNoDateObject)
     Fachobjekt* o = Neu(alt.get(), "Datumstest", "T");
     Verbinde(o, "Freigabe", {Datumsobjekt(2015, "3", 17)});
     Menge<Text> gemeldet;
-    Fachobjekt* t = FachobjektPruefer::Migriere(o, neu.get(), v17.get(), 1, gemeldet, 1);
+    Fachobjekt* t = FachobjektZugriff::Migriere(o, neu.get(), v17.get(), 1, gemeldet, 1);
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(Wert(t, "Freigabe"), "-");
 }
@@ -187,7 +187,7 @@ TEST_F(MigrationDatum, PhaseTwoMakesNoDateObject)
     Halter<Datenbestand> ziel(Datenbestand::Erzeuge(v16.get()));
     Fachobjekt* t = Neu(ziel.get(), "Datumstest", "A");
     Menge<Text> gemeldet;
-    EXPECT_EQ(FachobjektPruefer::Migriere(a, ziel.get(), v16.get(), -1, gemeldet, 2), t);
+    EXPECT_EQ(FachobjektZugriff::Migriere(a, ziel.get(), v16.get(), -1, gemeldet, 2), t);
     EXPECT_EQ(Wert(t, "Baujahr"), "-");
     EXPECT_EQ(ziel->GibAnzahl(), 1u);
 }

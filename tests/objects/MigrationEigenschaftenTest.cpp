@@ -110,7 +110,7 @@ TEST_F(MigrationPartner, AMissingPartnerIsReportedInPhaseTwoOnly)
 {
     Menge<Text> gemeldet;
     for (int durchgang : {1, 2})
-        FachobjektPruefer::Migriere(a, ziel.get(), v20.get(), 1, gemeldet, durchgang);
+        FachobjektZugriff::Migriere(a, ziel.get(), v20.get(), 1, gemeldet, durchgang);
     EXPECT_NE(gemeldet.find(Text("Der Relationspartner mit Kennung B zur Eigenschaft Migrationstest:r wurde im "
                                  "Zieldatenbestand nicht gefunden")),
               gemeldet.end());
@@ -127,9 +127,9 @@ TEST_F(MigrationPartner, InverseRelationsAreCarriedByASingleObjectOnly)
 {
     // B's side of the pair is its inverse "s".
     Menge<Text> gemeldet;
-    FachobjektPruefer::Migriere(a, ziel.get(), v20.get(), 1, gemeldet, 1);
-    FachobjektPruefer::Migriere(b, ziel.get(), v20.get(), 1, gemeldet, 1);
-    FachobjektPruefer::Migriere(b, ziel.get(), v20.get(), 1, gemeldet, 2);
+    FachobjektZugriff::Migriere(a, ziel.get(), v20.get(), 1, gemeldet, 1);
+    FachobjektZugriff::Migriere(b, ziel.get(), v20.get(), 1, gemeldet, 1);
+    FachobjektZugriff::Migriere(b, ziel.get(), v20.get(), 1, gemeldet, 2);
     EXPECT_EQ(Wert(ziel->Suche(Text("B")), "s"), "-");
     // A single object carries its inverse side: B's counterpart names A's.
     Halter<Datenbestand> einzeln(Datenbestand::Erzeuge(v20.get()));
@@ -158,7 +158,7 @@ TEST(MigrationKoordinaten, CoordinatesHeldInARelationGoToTheTargetPoint)
     // A type that holds no position refuses it: reported, and the walk goes on.
     Fachobjekt* o = Neu(quelle.get(), "Migrationstest", "M");
     Setze<int>(o, "Ganz", 3);
-    FachobjektPruefer::GibSatz(o, Text("r")).m_Wert.Setze<Koordinate>(k);
+    FachobjektZugriff::GibSatz(o, Text("r")).m_Wert.Setze<Koordinate>(k);
     Fachobjekt* neu2 = o->Migriere(v15.get(), ziel.get());
     ASSERT_NE(neu2, nullptr);
     EXPECT_EQ(Wert(neu2, "Ganz"), "3");

@@ -35,9 +35,9 @@ Geometrie* Liniengeometrie()
 // stores it.
 void SetzeImplizit(Fachobjekt* o, char const* name, Geometrie* g)
 {
-    AnyType& wert = FachobjektPruefer::GibSatz(o, Text(name)).m_Wert;
+    AnyType& wert = FachobjektZugriff::GibSatz(o, Text(name)).m_Wert;
     wert.Setze<Geometrie*>(g);
-    AnyTypePruefer::UebernimmInhalt(wert, true);
+    AnyTypeZugriff::UebernimmInhalt(wert, true);
 }
 
 // The geometry attribute holds a geometry (its class name), or "-".
@@ -153,7 +153,7 @@ TEST_F(MigrationGeometrie, TheSourceKeepsItsGeometryWhenItAlsoRefersToGeometryOb
 TEST_F(MigrationGeometrie, AValueThatIsNoGeometryCannotBeTaken)
 {
     Migriere(115, 216, [](Datenbestand* b) {
-        FachobjektPruefer::GibSatz(Neu(b, "Geowandel_A", "A"), Text("GeoPunkt"))
+        FachobjektZugriff::GibSatz(Neu(b, "Geowandel_A", "A"), Text("GeoPunkt"))
             .m_Wert.Setze<Text>(Text("kein Punkt"));
     });
     EXPECT_EQ(Geometrieart(Z("A"), "Lage"), "-");
@@ -184,7 +184,7 @@ TEST_F(MigrationGeometrie, PointAndLineGeometryOf2017GoIntoTheirAttributes)
     Migriere(216, 217, [](Datenbestand* b) {
         SetzeImplizit(Neu(b, "Punktobjekt", "P"), "GeoPunkt", Punktgeometrie(3500000, 5400000));
         SetzeImplizit(Neu(b, "Streckenobjekt", "S"), "GeoLinie", Liniengeometrie());
-        FachobjektPruefer::GibSatz(Neu(b, "Punktobjekt", "T"), Text("GeoPunkt"))
+        FachobjektZugriff::GibSatz(Neu(b, "Punktobjekt", "T"), Text("GeoPunkt"))
             .m_Wert.Setze<Text>(Text("nein"));
     });
     EXPECT_EQ(Geometrieart(Z("P"), "Geometrie_Punktobjekt"), "GeoPunkt");

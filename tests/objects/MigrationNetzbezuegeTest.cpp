@@ -7,6 +7,8 @@
 #include "objects/Migrationsprobe.h"
 #include "support/KatalogPruefer.h"
 
+#include <limits>
+
 using namespace Verdil;
 using namespace VerdilTest::Migration;
 using Testhilfe::Mitschrift;
@@ -129,7 +131,7 @@ TEST(MigrationNetzbezuege, ABranchGetsItsFunctionWithAStretchOnce)
         } else {
             Menge<Text> gemeldet;
             for (Fachobjekt* o : {ast, quelle->Suche(Text("B"))})
-                FachobjektPruefer::Migriere(o, ziel.get(), v14.get(), 1, gemeldet, durchgang);
+                FachobjektZugriff::Migriere(o, ziel.get(), v14.get(), 1, gemeldet, durchgang);
         }
         EXPECT_EQ(Abzug(quelle.get()), vorher);
         EXPECT_EQ(ziel->GibAnzahlObjekte(Text("Funktion_des_Astes")), 2u);
@@ -207,14 +209,15 @@ TEST(MigrationNetzbezuege, PeriodsAreWrappedIntoOnePeriodObjectAndBack)
         Pruefe(fall);
 }
 
-// A stretch of 2.019 between two road points, on a section.
-Fachobjekt* Strecke(Datenbestand* b, char const* id)
+// A stretch of 2.019 between two road points, on a section; its start point
+// has the block number.
+Fachobjekt* Strecke(Datenbestand* b, char const* id, char const* blocknummer = "7")
 {
     Fachobjekt* a = Neu(b, "Abschnitt", "A");
     Fachobjekt* von = Neu(b, "Strassenpunkt", "P1");
     Setze<double>(von, "Station", 0.0);
     Setze<double>(von, "Kilometrierung", 1.5);
-    Setze<Text>(von, "Blocknummer", Text("7"));
+    Setze<Text>(von, "Blocknummer", Text(blocknummer));
     Fachobjekt* bis = Neu(b, "Strassenpunkt", "P2");
     Setze<double>(bis, "Station", 100.0);
     for (Fachobjekt* p : {von, bis})
@@ -224,6 +227,17 @@ Fachobjekt* Strecke(Datenbestand* b, char const* id)
     Setze<Fachobjekt*>(t, "beginnt_bei_SP", von);
     Setze<Fachobjekt*>(t, "endet_bei_SP", bis);
     return t;
+}
+
+// A stretch of 2.020 on a section, with these station values of its own.
+std::function<void(Datenbestand*)> Strecke2020(std::vector<std::pair<char const*, double>> werte)
+{
+    return [werte](Datenbestand* b) {
+        Fachobjekt* t = Neu(b, "Teilabschnitt", "T");
+        Setze<Fachobjekt*>(t, "auf_Abschnitt_oder_Ast", Neu(b, "Abschnitt", "A"));
+        for (auto const& [name, wert] : werte)
+            Setze<double>(t, name, wert);
+    };
 }
 
 TEST(MigrationNetzbezuege, StretchesOf2020CarryTheirStationsThemselves)
@@ -241,8 +255,8 @@ TEST(MigrationNetzbezuege, StretchesOf2020CarryTheirStationsThemselves)
     std::vector<std::string> const punkte =
         Und(abschnitt, {"Strassenpunkt P1", "Strassenpunkt P2", "Teilabschnitt T"});
     Schrittfall const faelle[] = {
-        // Case 40: the points' stations and kilometres onto the stretch; a
-        // block number that is no number is not carried.
+        // Case 40: the points' stations, kilometres and block numbers onto
+        // the stretch, the point's block number text as the stretch's number.
         {"stations from points",
          219,
          220,
@@ -250,34 +264,39 @@ TEST(MigrationNetzbezuege, StretchesOf2020CarryTheirStationsThemselves)
          punkte,
          {{{"T", "Station_von", "0.000000"}},
           {{"T", "Kilometrierung_von", "1.500000"}},
-          {{"T", "Blocknummer_von", "-"}},
+          {{"T", "Blocknummer_von", "7.000000"}},
           {{"T", "Station_bis", "100.000000"}},
           {{"T", "Kilometrierung_bis", "-"}},
           {{"T", "auf_Abschnitt_oder_Ast", "->A;"}}},
          Und(Vorgaben("2.020"),
              {Umgestellt("beginnt_bei_SP", "Teilabschnitt", "Station_von", "2.020"),
               Umgestellt("endet_bei_SP", "Teilabschnitt", "Station_bis", "2.020")})},
+        // A block number that is no number is not carried, and says so.
+        {"a block number that is no number",
+         219,
+         220,
+         [](Datenbestand* b) { Strecke(b, "T", "7a"); },
+         punkte,
+         {{{"T", "Station_von", "0.000000"}}, {{"T", "Blocknummer_von", "-"}}},
+         Und(Vorgaben("2.020"),
+             {Umgestellt("beginnt_bei_SP", "Teilabschnitt", "Station_von", "2.020"),
+              Umgestellt("endet_bei_SP", "Teilabschnitt", "Station_bis", "2.020"),
+              "warnung: Die Eigenschaft Strassenpunkt:Blocknummer wird zu einem Attribut des Typs \"Double\" in "
+              "Version 2.020 und kann nicht vom Typ \"String\" gewandelt werden."})},
         // Case 41: a new point for each end, on the stretch's section in the
         // target; the first station of an end makes its point, the next finds
         // it.
         {"points from stations",
          220,
          219,
-         [](Datenbestand* b) {
-             Fachobjekt* a = Neu(b, "Abschnitt", "A");
-             Fachobjekt* t = Neu(b, "Teilabschnitt", "T");
-             Setze<Fachobjekt*>(t, "auf_Abschnitt_oder_Ast", a);
-             Setze<double>(t, "Station_von", 0.0);
-             Setze<double>(t, "Kilometrierung_von", 1.5);
-             Setze<double>(t, "Blocknummer_von", 7.0);
-             Setze<double>(t, "Station_bis", 100.0);
-         },
+         Strecke2020({{"Station_von", 0.0}, {"Kilometrierung_von", 1.5}, {"Blocknummer_von", 7.0},
+                      {"Station_bis", 100.0}}),
          Und(abschnitt,
              {"Teilabschnitt T", "Strassenpunkt Strassenpunkt:*", "Strassenpunkt Strassenpunkt:*"}),
          {{{"T", "auf_Abschnitt_oder_Ast", "->A;"}},
           {{"T/beginnt_bei_SP", "Station", "0.000000"}},
           {{"T/beginnt_bei_SP", "Kilometrierung", "1.500000"}},
-          {{"T/beginnt_bei_SP", "Blocknummer", "-"}},
+          {{"T/beginnt_bei_SP", "Blocknummer", "\"7\""}},
           {{"T/beginnt_bei_SP", "auf_Abschnitt_oder_Ast", "->A;"}},
           {{"T/endet_bei_SP", "Station", "100.000000"}},
           {{"T/endet_bei_SP", "Kilometrierung", "-"}},
@@ -288,6 +307,23 @@ TEST(MigrationNetzbezuege, StretchesOf2020CarryTheirStationsThemselves)
               Umgestellt("Kilometrierung_von", "Teilabschnitt", "beginnt_bei_SP", "2.019"),
               Umgestellt("Blocknummer_von", "Teilabschnitt", "beginnt_bei_SP", "2.019"),
               Umgestellt("Station_bis", "Teilabschnitt", "endet_bei_SP", "2.019")})},
+        // The stretch's block numbers go into its points' texts in their
+        // plain decimal form; one that has none is reported, its point made.
+        {"block numbers into the points' texts",
+         220,
+         219,
+         Strecke2020({{"Blocknummer_von", 12.5}, {"Blocknummer_bis", std::numeric_limits<double>::infinity()}}),
+         Und(abschnitt,
+             {"Teilabschnitt T", "Strassenpunkt Strassenpunkt:*", "Strassenpunkt Strassenpunkt:*"}),
+         {{{"T/beginnt_bei_SP", "Blocknummer", "\"12.5\""}},
+          {{"T/endet_bei_SP", "Blocknummer", "-"}},
+          {{"T/endet_bei_SP", "auf_Abschnitt_oder_Ast", "->A;"}}},
+         Und(Vorgaben("2.019"),
+             {Angepasst("auf_Abschnitt_oder_Ast", "Teilabschnitt", "2.019"),
+              Umgestellt("Blocknummer_von", "Teilabschnitt", "beginnt_bei_SP", "2.019"),
+              Umgestellt("Blocknummer_bis", "Teilabschnitt", "endet_bei_SP", "2.019"),
+              "warnung: Die Eigenschaft Teilabschnitt:Blocknummer_bis wird zu einem Attribut des Typs \"String\" in "
+              "Version 2.019 und kann nicht vom Typ \"Double\" gewandelt werden."})},
         // Cases 42 and 43: element points carry the station alone.
         {"element stations",
          219,

@@ -40,7 +40,7 @@ void Rufe(Aufruf const& a)
         a.wert(*wert, quelle.get());
     bool uebernehmen = false;
     Eigenschaft const* p =
-        FachobjektPruefer::Sonderbehandlung(q, z, Text(a.name1), Text(a.name2), *wert, uebernehmen);
+        FachobjektZugriff::Sonderbehandlung(q, z, Text(a.name1), Text(a.name2), *wert, uebernehmen);
     EXPECT_TRUE(uebernehmen);
     EXPECT_EQ(p ? p->GibObjektart()->GibName().AlsString() + "." + p->GibName().AlsString()
                 : std::string("-"),
@@ -100,7 +100,7 @@ TEST(MigrationSonderfaelle, WithoutATargetObjectNoCaseApplies)
     Fachobjekt* q = Neu(quelle.get(), "Schutzgebiet", "Q");
     Halter<AnyType> wert(AnyType::Erzeuge());
     bool uebernehmen = false;
-    EXPECT_EQ(FachobjektPruefer::Sonderbehandlung(q, nullptr, Text("Schutzgebiet"), Text("Art"), *wert,
+    EXPECT_EQ(FachobjektZugriff::Sonderbehandlung(q, nullptr, Text("Schutzgebiet"), Text("Art"), *wert,
                                                   uebernehmen),
               nullptr);
     EXPECT_TRUE(uebernehmen);

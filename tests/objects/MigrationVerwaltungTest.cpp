@@ -136,7 +136,7 @@ TEST(MigrationBezirke, AMergedReferenceGetsNoLevel)
     Halter<Version> v15 = V(1, 15), v16 = V(2, 16);
     Halter<Datenbestand> quelle(Datenbestand::Erzeuge(v15.get()));
     Halter<Datenbestand> ziel(Datenbestand::Erzeuge(v16.get()));
-    FachobjektPruefer::SetzeFlagge(Neu(quelle.get(), "Ortsteil", "O"), Fachobjekt::kReferenz, true);
+    FachobjektZugriff::SetzeFlagge(Neu(quelle.get(), "Ortsteil", "O"), Fachobjekt::kReferenz, true);
     Datenbestand::Migriere(quelle.get(), v16.get(), ziel.get());
     EXPECT_EQ(Objekte(ziel.get()), std::vector<std::string>{"Verwaltungsbezirk O"});
     EXPECT_EQ(Wert(ziel->Suche(Text("O")), "Verwaltungsebene"), "-");

@@ -153,8 +153,13 @@ TEST_F(MigrationWerte, EachElementTypePairConvertsOrIsRefused)
         {"Str_Int", Einzel<Text>(Text("1.5")), "-", {Abgelehnt("Str_Int", "Integer", "String")}},
         // Read to its end, but no integer.
         {"Str_Int", Einzel<Text>(Text("99999999999")), "-", {Abgelehnt("Str_Int", "Integer", "String")}},
-        // Nothing to read: refused rather than made up.
-        {"Str_Int", Einzel<Text>(Text("")), "-", {Abgelehnt("Str_Int", "Integer", "String")}},
+        // Nothing to read: the zero of the new type, without a word.
+        {"Str_Int", Einzel<Text>(Text("")), "0", {}},
+        {"Str_Int", Einzel<Text>(Text(" \t ")), "0", {}},
+        {"Str_Dbl", Einzel<Text>(Text("")), "0.000000", {}},
+        {"Str_Flt", Einzel<Text>(Text("  ")), "0", {}},
+        {"Str_Bool", Einzel<Text>(Text("")), "Nein", {}},
+        {"Str_Long", Einzel<Text>(Text(" ")), "0", {}},
         {"Str_Dbl", Einzel<Text>(Text("1.25")), "1.250000", {}},
         {"Str_Dbl", Einzel<Text>(Text("12 ")), "-", {Warnung(Abgelehnt("Str_Dbl", "Double", "String"))}},
         {"Str_Flt", Einzel<Text>(Text("0.5")), "0.5", {}},

@@ -32,7 +32,7 @@ protected:
     }
     static void Verderbe(Fachobjekt* objekt)
     {
-        FachobjektPruefer::GibSatz(objekt, Text("Ganz")).m_Wert.Setze<Text>(Text("kein Ganz"));
+        FachobjektZugriff::GibSatz(objekt, Text("Ganz")).m_Wert.Setze<Text>(Text("kein Ganz"));
     }
     Halter<Version> v13 = V(1, 13), v14 = V(1, 14), v15 = V(1, 15), v16 = V(2, 16), v17 = V(2, 17),
                     v19 = V(2, 19), v20 = V(2, 20);
@@ -218,7 +218,7 @@ TEST_F(Migrationsschritt, EachPhaseDoesItsShare)
         Menge<Text> gemeldet;
         for (int durchgang : fall.durchgaenge)
             for (Fachobjekt* o : {a, b})
-                FachobjektPruefer::Migriere(o, ziel.get(), v20.get(), 1, gemeldet, durchgang);
+                FachobjektZugriff::Migriere(o, ziel.get(), v20.get(), 1, gemeldet, durchgang);
         Fachobjekt* neu = ziel->Suche(Text("A"));
         if (fall.ganz.empty()) {
             EXPECT_EQ(neu, nullptr);
@@ -257,7 +257,7 @@ TEST_F(Migrationsschritt, AReferenceObjectCarriesItsIdentifierAndNothingElse)
 {
     Halter<Datenbestand> quelle(Datenbestand::Erzeuge(v19.get()));
     Fachobjekt* a = Paar(quelle.get());
-    FachobjektPruefer::SetzeFlagge(a, Fachobjekt::kReferenz, true);
+    FachobjektZugriff::SetzeFlagge(a, Fachobjekt::kReferenz, true);
     for (bool einzeln : {true, false}) {
         Halter<Datenbestand> ziel(Datenbestand::Erzeuge(v20.get()));
         if (einzeln)

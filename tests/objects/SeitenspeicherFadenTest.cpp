@@ -27,7 +27,7 @@ class SeitenspeicherFadenTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        PasIdentifiziererPruefer::Neustart(8);
+        PasIdentifiziererZugriff::Neustart(8);
         Umgebung::SetzeNebenlaeufigkeit(true);
         art = katalog.ErzeugeArt("Strasse", {{"Name", typ_string}});
         bestand = Datenbestand::Erzeuge(art->GibVersion());
@@ -36,7 +36,7 @@ protected:
     {
         bestand->Vernichte();
         Umgebung::SetzeNebenlaeufigkeit(false);
-        PasIdentifiziererPruefer::Neustart(0);
+        PasIdentifiziererZugriff::Neustart(0);
     }
 
     KatalogPruefer katalog;
@@ -67,11 +67,11 @@ TEST_F(SeitenspeicherFadenTest, ObjectsStayResidentWhileTheirThreadUsesThem)
                 AnyType* wert = AnyType::Erzeuge<Text>(Text(Name(f, i).c_str()));
                 objekt->Setze(Text("Name"), wert);
                 wert->Vernichte();
-                handles[f].push_back(PasIdentifiziererPruefer::GibWert(PasIdentifizierer(objekt)));
+                handles[f].push_back(PasIdentifiziererZugriff::GibWert(PasIdentifizierer(objekt)));
             }
             // Read back through the handles: swapped-out objects come back.
             for (int i = 0; i < kObjekte; ++i) {
-                Fachobjekt* objekt = PasIdentifiziererPruefer::Mache(handles[f][i]);
+                Fachobjekt* objekt = PasIdentifiziererZugriff::Mache(handles[f][i]);
                 if (!objekt || objekt->Gib(Text("Name"))->Gib<Text>().AlsString() != Name(f, i))
                     ++fehler;
             }
@@ -88,17 +88,17 @@ TEST_F(SeitenspeicherFadenTest, ObjectsStayResidentWhileTheirThreadUsesThem)
 TEST_F(SeitenspeicherFadenTest, PoolLimitSetLaterIsApplied)
 {
     // Started unlimited; the limit comes later.
-    PasIdentifiziererPruefer::Neustart(0);
+    PasIdentifiziererZugriff::Neustart(0);
     SetzeSeitenpoolgrenze(8);
     EXPECT_EQ(GibSeitenpoolgrenze(), 8u);
     std::vector<uint64_t> handles;
     // About 30 pages of the page table.
     for (int i = 0; i < 10000; ++i)
-        handles.push_back(PasIdentifiziererPruefer::GibWert(PasIdentifizierer(bestand->FuegeHinzu(art))));
+        handles.push_back(PasIdentifiziererZugriff::GibWert(PasIdentifizierer(bestand->FuegeHinzu(art))));
     double treffer = 0;
     unsigned int rahmen = 0;
-    PasIdentifiziererPruefer::GibStatistik(treffer, rahmen);
+    PasIdentifiziererZugriff::GibStatistik(treffer, rahmen);
     EXPECT_LE(rahmen, 16u);
     for (uint64_t h : handles)
-        EXPECT_NE(static_cast<Fachobjekt*>(PasIdentifiziererPruefer::Mache(h)), nullptr);
+        EXPECT_NE(static_cast<Fachobjekt*>(PasIdentifiziererZugriff::Mache(h)), nullptr);
 }

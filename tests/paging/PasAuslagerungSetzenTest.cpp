@@ -18,14 +18,14 @@ using namespace Verdil;
 
 namespace {
 
-using P = PasIdentifiziererPruefer;
+using P = PasIdentifiziererZugriff;
 
 TEST(PasAuslagerungSetzen, ASetOnAReadBackObjectIsWrittenOnTheNextSwapOut)
 {
     P::Neustart(8);
     PasKatalog katalog;
     katalog.Verdraenge(1);
-    Fachobjekt* objekt = FachobjektPruefer::Erzeuge(katalog.art);
+    Fachobjekt* objekt = FachobjektZugriff::Erzeuge(katalog.art);
     AnyType* wert = AnyType::Erzeuge<int>(1);
     objekt->Setze(Text("Zahl"), wert);
     PasIdentifizierer h(objekt);
@@ -35,10 +35,10 @@ TEST(PasAuslagerungSetzen, ASetOnAReadBackObjectIsWrittenOnTheNextSwapOut)
 
     Fachobjekt* zurueck = h;
     ASSERT_NE(zurueck, nullptr);
-    ASSERT_EQ(FachobjektPruefer::GibFlaggen(zurueck) & Fachobjekt::kVeraendert, 0);
+    ASSERT_EQ(FachobjektZugriff::GibFlaggen(zurueck) & Fachobjekt::kVeraendert, 0);
     wert->Setze<int>(2);
     zurueck->Setze(Text("Zahl"), wert);
-    EXPECT_NE(FachobjektPruefer::GibFlaggen(zurueck) & Fachobjekt::kVeraendert, 0);
+    EXPECT_NE(FachobjektZugriff::GibFlaggen(zurueck) & Fachobjekt::kVeraendert, 0);
     EXPECT_TRUE(zurueck->IstGeaendert());
     katalog.Verdraenge(12);
     EXPECT_EQ(P::Resident(h), nullptr);
@@ -70,10 +70,10 @@ TEST(PasAuslagerungSetzen, RelationsToAHubSurviveSwappingOutOnBothSides)
     // The first page of the table stays in the pool: the fillers take it.
     fueller.Verdraenge(1);
 
-    PasIdentifizierer const hub(FachobjektPruefer::Erzeuge(klasse));
+    PasIdentifizierer const hub(FachobjektZugriff::Erzeuge(klasse));
     std::vector<PasIdentifizierer> glieder;
     for (int i = 0; i < 3 * 339; ++i)
-        glieder.emplace_back(FachobjektPruefer::Erzeuge(glied));
+        glieder.emplace_back(FachobjektZugriff::Erzeuge(glied));
     std::unique_ptr<AnyType, void (*)(AnyType*)> wert(AnyType::Erzeuge(), [](AnyType* w) { w->Vernichte(); });
     auto nenne = [&](PasIdentifizierer const& h) {
         Fachobjekt* g = h;

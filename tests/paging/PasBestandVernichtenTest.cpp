@@ -16,7 +16,7 @@
 #include <vector>
 
 using namespace Verdil;
-using P = PasIdentifiziererPruefer;
+using P = PasIdentifiziererZugriff;
 
 namespace {
 
@@ -46,7 +46,7 @@ protected:
     {
         for (unsigned int i = 0; i < anzahl; ++i) {
             Fachobjekt* o = b->FuegeHinzu(katalog.art);
-            FachobjektPruefer::GibSatz(o, "Name").m_Wert.Setze<Text>(Text("Mitglied " + std::to_string(i)));
+            FachobjektZugriff::GibSatz(o, "Name").m_Wert.Setze<Text>(Text("Mitglied " + std::to_string(i)));
             handles.emplace_back(o);
             nummern.push_back(o->GibIdentifizierer());
         }
@@ -117,7 +117,7 @@ TEST_F(PasBestandVernichten, SwappedOutMembersGoUnreadAndTheEmptiedFileIsUsedAga
     for (std::size_t i = 0; i < handles.size(); i += 97) {
         Fachobjekt* zurueck = handles[i];
         ASSERT_NE(zurueck, nullptr);
-        EXPECT_EQ(FachobjektPruefer::GibSatz(zurueck, "Name").m_Wert.Gib<Text>().AlsString(),
+        EXPECT_EQ(FachobjektZugriff::GibSatz(zurueck, "Name").m_Wert.Gib<Text>().AlsString(),
                   "Mitglied " + std::to_string(i));
     }
 }

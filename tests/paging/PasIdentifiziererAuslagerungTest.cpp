@@ -27,7 +27,7 @@
 #include <vector>
 
 using namespace Verdil;
-using P = PasIdentifiziererPruefer;
+using P = PasIdentifiziererZugriff;
 using namespace Verdil::PasSatzbau;
 
 namespace {
@@ -44,10 +44,10 @@ protected:
         katalog.Verdraenge(1);
     }
 
-    Fachobjekt* Neu(Objektart const* art) { return FachobjektPruefer::Erzeuge(art); }
+    Fachobjekt* Neu(Objektart const* art) { return FachobjektZugriff::Erzeuge(art); }
     AnyType& Wert(Fachobjekt* objekt, char const* name)
     {
-        return FachobjektPruefer::GibSatz(objekt, name).m_Wert;
+        return FachobjektZugriff::GibSatz(objekt, name).m_Wert;
     }
 
     // An object of the probe type with a value of every kind.
@@ -93,7 +93,7 @@ protected:
         gross.insert(7);
         Wert(probe, "Gross").Setze(gross);
         Wert(probe, "Abgeleitet").Setze<int>(7);   // implicit: derived again, never written
-        FachobjektPruefer::GibSatz(probe, "Leer"); // a record without a value
+        FachobjektZugriff::GibSatz(probe, "Leer"); // a record without a value
         return probe;
     }
 
@@ -112,13 +112,13 @@ TEST_F(PasAuslagerung, SwappedOutObjectComesBackWithItsIdentityFlagsAndValues)
     Fachobjekt* probe = BaueProbe(9);
     PasIdentifizierer h(probe);
     uint64_t const nummer = probe->GibIdentifizierer();
-    uint64_t const kennung = FachobjektPruefer::GibPasNummer(probe);
-    uint16_t const flaggen = FachobjektPruefer::GibFlaggen(probe);
-    unsigned int const werte = FachobjektPruefer::GibAnzahlWerte(probe);
+    uint64_t const kennung = FachobjektZugriff::GibPasNummer(probe);
+    uint16_t const flaggen = FachobjektZugriff::GibFlaggen(probe);
+    unsigned int const werte = FachobjektZugriff::GibAnzahlWerte(probe);
     std::vector<std::vector<uint64_t>> vorher;
     std::vector<uint16_t> indizes;
     for (unsigned int i = 0; i < werte; ++i) {
-        WertType const& w = FachobjektPruefer::GibWerte(probe)[i];
+        WertType const& w = FachobjektZugriff::GibWerte(probe)[i];
         if (w.m_Wert.GibTyp() == typ_fachobjekt)
             vorher.push_back(Kennungen(w.m_Wert));
     }
@@ -136,12 +136,12 @@ TEST_F(PasAuslagerung, SwappedOutObjectComesBackWithItsIdentityFlagsAndValues)
     Fachobjekt* zurueck = h;
     ASSERT_NE(zurueck, nullptr);
     EXPECT_EQ(zurueck->GibIdentifizierer(), nummer);
-    EXPECT_EQ(FachobjektPruefer::GibPasNummer(zurueck), kennung);
+    EXPECT_EQ(FachobjektZugriff::GibPasNummer(zurueck), kennung);
     EXPECT_EQ(zurueck->GibInternId(), 4711u);
     EXPECT_EQ(zurueck->GibObjektId().AlsString(), "Probe-1");
     EXPECT_EQ(zurueck->GibObjektart(), katalog.art);
     EXPECT_EQ(zurueck->GibDatenbestand(), nullptr);
-    EXPECT_EQ(FachobjektPruefer::GibFlaggen(zurueck) & ~Fachobjekt::kFixiert,
+    EXPECT_EQ(FachobjektZugriff::GibFlaggen(zurueck) & ~Fachobjekt::kFixiert,
               flaggen & ~(Fachobjekt::kVeraendert | Fachobjekt::kFixiert));
     EXPECT_EQ(P::GibEintrag(h).GibFlaggen() & PasEntry::kResident, PasEntry::kResident);
 
@@ -149,8 +149,8 @@ TEST_F(PasAuslagerung, SwappedOutObjectComesBackWithItsIdentityFlagsAndValues)
     std::vector<char const*> const namen = {"Zahl", "Kommazahl", "Kurz",    "Schalter", "Datum",
                                             "Ort",  "Name",      "Nachbar", "Teile",    "Folge",
                                             "Form", "Daten",     "Gross"};
-    ASSERT_EQ(FachobjektPruefer::GibAnzahlWerte(zurueck), namen.size());
-    WertType const* saetze = FachobjektPruefer::GibWerte(zurueck);
+    ASSERT_EQ(FachobjektZugriff::GibAnzahlWerte(zurueck), namen.size());
+    WertType const* saetze = FachobjektZugriff::GibWerte(zurueck);
     for (std::size_t i = 0; i < namen.size(); ++i) {
         unsigned int index = 0;
         KatalogPruefer::Finde(katalog.art, Text(namen[i]), index);
@@ -220,7 +220,7 @@ TEST_F(PasAuslagerung, UnchangedObjectIsWrittenOnceAndAChangedOneAgainFurtherOn)
 
     Fachobjekt* zurueck = h;
     ASSERT_NE(zurueck, nullptr);
-    EXPECT_EQ(FachobjektPruefer::GibFlaggen(zurueck) & Fachobjekt::kVeraendert, 0);
+    EXPECT_EQ(FachobjektZugriff::GibFlaggen(zurueck) & Fachobjekt::kVeraendert, 0);
     Verdraenge();
     EXPECT_EQ(P::Resident(h), nullptr);
     EXPECT_EQ(P::GibEintrag(h).GibPosition(), erste);
@@ -233,15 +233,15 @@ TEST_F(PasAuslagerung, UnchangedObjectIsWrittenOnceAndAChangedOneAgainFurtherOn)
 
     zurueck = h;
     ASSERT_NE(zurueck, nullptr);
-    FachobjektPruefer::GibWerte(zurueck)[0].m_Wert.Setze<int>(2);
-    FachobjektPruefer::SetzeFlagge(zurueck, Fachobjekt::kVeraendert, true);
+    FachobjektZugriff::GibWerte(zurueck)[0].m_Wert.Setze<int>(2);
+    FachobjektZugriff::SetzeFlagge(zurueck, Fachobjekt::kVeraendert, true);
     EXPECT_EQ(static_cast<Fachobjekt*>(h), zurueck); // marks the page changed
     Verdraenge();
     uint64_t const zweite = P::GibEintrag(h).GibPosition();
     EXPECT_GT(zweite, erste);
     zurueck = h;
     ASSERT_NE(zurueck, nullptr);
-    EXPECT_EQ(FachobjektPruefer::GibWerte(zurueck)[0].m_Wert.Gib<int>(), 2);
+    EXPECT_EQ(FachobjektZugriff::GibWerte(zurueck)[0].m_Wert.Gib<int>(), 2);
     zurueck->Vernichte();
 }
 
@@ -259,7 +259,7 @@ TEST_F(PasAuslagerung, HandleMarkedDeletingReadsTheObjectBackWithoutValues)
     Fachobjekt* zurueck = P::Referenziere(loeschend, nullptr, true);
     ASSERT_NE(zurueck, nullptr);
     EXPECT_EQ(zurueck->GibIdentifizierer(), nummer);
-    EXPECT_EQ(FachobjektPruefer::GibAnzahlWerte(zurueck), 0u);
+    EXPECT_EQ(FachobjektZugriff::GibAnzahlWerte(zurueck), 0u);
     EXPECT_EQ(zurueck->GibDatenbestand(), nullptr);
     EXPECT_FALSE(P::IstReferenzgepinnt(zurueck));
     zurueck->Vernichte();
@@ -360,7 +360,7 @@ TEST_F(PasAuslagerung, ShutDownRemovesTheObjectFileAndLeavesResidentObjectsAlone
     P::Cleanup();
     EXPECT_FALSE(file_exists(name));
     EXPECT_TRUE(VerdilObjekt::IstLebend(drinnen));
-    EXPECT_EQ(FachobjektPruefer::GibFlaggen(drinnen) & Fachobjekt::kAusgelagert, 0);
+    EXPECT_EQ(FachobjektZugriff::GibFlaggen(drinnen) & Fachobjekt::kAusgelagert, 0);
     katalog.fueller.clear();
     // What stayed in memory is still the host's to free. Asking a handle
     // whether its object is resident would fix its page and push others out,
@@ -380,7 +380,7 @@ TEST(PasAuslagerungsprotokoll, StateTrackingFollowsAnObjectByItsNumberAtLevelTho
     // The environment's start reads the level from the configuration; every
     // new handle copies it.
     Umgebung::m_nPasLevel = 1000;
-    Fachobjekt* objekt = FachobjektPruefer::Erzeuge(katalog.leer);
+    Fachobjekt* objekt = FachobjektZugriff::Erzeuge(katalog.leer);
     uint64_t const nummer = objekt->GibIdentifizierer();
     PasIdentifizierer h(objekt);
     EXPECT_EQ(P::GibStatus(nummer), pas_neu);
@@ -392,7 +392,7 @@ TEST(PasAuslagerungsprotokoll, StateTrackingFollowsAnObjectByItsNumberAtLevelTho
     // each has a state of its own, and the swapped-out one keeps its.
     std::vector<Fachobjekt*> neue;
     for (int i = 0; i < 339; ++i) {
-        neue.push_back(FachobjektPruefer::Erzeuge(katalog.leer));
+        neue.push_back(FachobjektZugriff::Erzeuge(katalog.leer));
         EXPECT_EQ(P::GibStatus(neue.back()->GibIdentifizierer()), pas_neu);
     }
     EXPECT_EQ(P::GibStatus(nummer), pas_ausgelagert);
@@ -408,7 +408,7 @@ TEST(PasAuslagerungsprotokoll, StateTrackingFollowsAnObjectByItsNumberAtLevelTho
     }
 
     Umgebung::m_nPasLevel = 0;
-    Fachobjekt* ohne = FachobjektPruefer::Erzeuge(katalog.leer);
+    Fachobjekt* ohne = FachobjektZugriff::Erzeuge(katalog.leer);
     EXPECT_EQ(P::GibStatus(ohne->GibIdentifizierer()), pas_unbekannt);
     ohne->Vernichte();
 }
@@ -448,9 +448,9 @@ TEST_F(PasAuslagerung, ValueRecordsDecodeAsTheFileLayoutSays)
         Fachobjekt* objekt = Neu(katalog.leer);
         // A second record behind shows that the first consumed exactly its bytes.
         std::string const bytes = f.satz + Satz(1, typ_integer, agg_ohne, {std::string("\x2A\0\0\0", 4)});
-        FachobjektPruefer::LegeWerteAn(objekt, 2);
+        FachobjektZugriff::LegeWerteAn(objekt, 2);
         P::LiesWerte(objekt, 2, bytes);
-        WertType const* saetze = FachobjektPruefer::GibWerte(objekt);
+        WertType const* saetze = FachobjektZugriff::GibWerte(objekt);
         SCOPED_TRACE(f.name);
         f.pruefe(saetze[0].m_Wert);
         EXPECT_EQ(saetze[0].m_cZustand, '1');
@@ -467,8 +467,8 @@ namespace {
 // An object that read back one list of that many references.
 Fachobjekt* MitReferenzen(Objektart const* art, unsigned int referenzen)
 {
-    Fachobjekt* objekt = FachobjektPruefer::Erzeuge(art);
-    FachobjektPruefer::LegeWerteAn(objekt, 1);
+    Fachobjekt* objekt = FachobjektZugriff::Erzeuge(art);
+    FachobjektZugriff::LegeWerteAn(objekt, 1);
     P::LiesWerte(objekt, 1, Satz(0, typ_fachobjekt, agg_liste, Referenzen(referenzen)));
     return objekt;
 }
@@ -520,13 +520,13 @@ TEST_F(PasAuslagerung, ShutDownGivesUpEveryReferencePinAlsoAfterOneThatIsGone)
     ASSERT_TRUE(P::IstReferenzgepinnt(zweites));
     // The first lost its pin behind the store's back: giving it up fails with
     // the kernel's own refusal, which ends nothing but that one release.
-    FachobjektPruefer::SetzePins(erstes, 0);
+    FachobjektZugriff::SetzePins(erstes, 0);
     katalog.GibFuellerFrei();
 
     P::Cleanup();
     EXPECT_EQ(P::GibReferenzpins(), 0u);
     EXPECT_FALSE(zweites->IstFixiert());
-    EXPECT_EQ(FachobjektPruefer::GibPins(zweites), 0u);
+    EXPECT_EQ(FachobjektZugriff::GibPins(zweites), 0u);
     erstes->Vernichte();
     zweites->Vernichte();
 }
@@ -537,8 +537,8 @@ TEST_F(PasAuslagerung, UserAttributeAndForeignLinksComeBackWithTheObject)
     PasIdentifizierer h(objekt);
     for (unsigned int index : {0xFFFDu, 0xFFFEu}) {
         bool angelegt = false;
-        unsigned int const position = FachobjektPruefer::GibWert(objekt, nullptr, index, true, angelegt);
-        WertType& satz = FachobjektPruefer::GibWerte(objekt)[position];
+        unsigned int const position = FachobjektZugriff::GibWert(objekt, nullptr, index, true, angelegt);
+        WertType& satz = FachobjektZugriff::GibWerte(objekt)[position];
         Menge<unsigned long long> werte;
         werte.insert(index - 0xFFF0u);
         satz.m_Wert.Setze(werte);
@@ -551,7 +551,7 @@ TEST_F(PasAuslagerung, UserAttributeAndForeignLinksComeBackWithTheObject)
     Fachobjekt* zurueck = h;
     ASSERT_NE(zurueck, nullptr);
     for (unsigned int index : {0xFFFDu, 0xFFFEu}) {
-        AnyType const* wert = FachobjektPruefer::Suche(zurueck, index);
+        AnyType const* wert = FachobjektZugriff::Suche(zurueck, index);
         ASSERT_NE(wert, nullptr) << index;
         Menge<unsigned long long> const werte = wert->Gib<Menge<unsigned long long>>();
         ASSERT_EQ(werte.size(), 1u) << index;

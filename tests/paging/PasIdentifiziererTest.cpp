@@ -18,7 +18,7 @@
 #include <vector>
 
 using namespace Verdil;
-using P = PasIdentifiziererPruefer;
+using P = PasIdentifiziererZugriff;
 
 namespace {
 
@@ -28,7 +28,7 @@ protected:
 
     PasIdentifizierer Neu(Objektart const* art = nullptr)
     {
-        return PasIdentifizierer(FachobjektPruefer::Erzeuge(art ? art : katalog.leer));
+        return PasIdentifizierer(FachobjektZugriff::Erzeuge(art ? art : katalog.leer));
     }
 
     PasKatalog katalog;
@@ -175,17 +175,17 @@ TEST(PageNotAccessible, IsAStructuredExceptionWithItsOwnMessage)
 
 TEST_F(PasTabelle, FirstObjectTakesPageOneSlotOneAsResidentAndManaged)
 {
-    Fachobjekt* objekt = FachobjektPruefer::Erzeuge(katalog.leer);
+    Fachobjekt* objekt = FachobjektZugriff::Erzeuge(katalog.leer);
     PasIdentifizierer h(objekt);
     EXPECT_EQ(Seite(h), 1u);
     EXPECT_EQ(Slot(h), 1u);
     EXPECT_EQ(Flaggen(h), 0x30);
-    EXPECT_EQ(FachobjektPruefer::GibPasNummer(objekt), P::GibWert(h));
-    EXPECT_NE(FachobjektPruefer::GibFlaggen(objekt) & Fachobjekt::kVerwaltet, 0);
+    EXPECT_EQ(FachobjektZugriff::GibPasNummer(objekt), P::GibWert(h));
+    EXPECT_NE(FachobjektZugriff::GibFlaggen(objekt) & Fachobjekt::kVerwaltet, 0);
     EXPECT_EQ(static_cast<Fachobjekt*>(h), objekt);
     EXPECT_TRUE(h == objekt);
     EXPECT_FALSE(h == static_cast<Fachobjekt const*>(nullptr));
-    Fachobjekt* anderes = FachobjektPruefer::Erzeuge(katalog.leer);
+    Fachobjekt* anderes = FachobjektZugriff::Erzeuge(katalog.leer);
     EXPECT_FALSE(h == anderes);
     anderes->Vernichte();
 
@@ -310,7 +310,7 @@ TEST_F(PasTabelle, NumbersThatNameNoTableSlotResolveToNothing)
 TEST_F(PasTabelle, HintWithAnotherIdentifierIsRefused)
 {
     PasIdentifizierer a = Neu();
-    Fachobjekt* b = FachobjektPruefer::Erzeuge(katalog.leer);
+    Fachobjekt* b = FachobjektZugriff::Erzeuge(katalog.leer);
     try {
         P::Referenziere(a, b, true);
         FAIL() << "no exception";
@@ -351,7 +351,7 @@ TEST_F(PasTabelle, EngineMessagesLeaveAsAbbruchFehlerAndFailedAccessAsPageNotAcc
 
 TEST_F(PasTabelle, ReferencedObjectStandsInTheTableAsAProxyThatFindsIt)
 {
-    Fachobjekt* objekt = FachobjektPruefer::Erzeuge(katalog.leer);
+    Fachobjekt* objekt = FachobjektZugriff::Erzeuge(katalog.leer);
     uint64_t const nummer = objekt->GibIdentifizierer();
     objekt->Referenziere();
     auto* vertreter = dynamic_cast<ObjektVertreter*>(VerdilObjekt::SucheIdentifizierer(nummer));
@@ -370,10 +370,10 @@ TEST_F(PasTabelle, ReferencedObjectStandsInTheTableAsAProxyThatFindsIt)
 
 TEST_F(PasTabelle, ObjectFromAnEndedStoreDoesNotFreeTheSlotOfANewOne)
 {
-    Fachobjekt* alt = FachobjektPruefer::Erzeuge(katalog.leer);
-    uint64_t const altWert = FachobjektPruefer::GibPasNummer(alt);
+    Fachobjekt* alt = FachobjektZugriff::Erzeuge(katalog.leer);
+    uint64_t const altWert = FachobjektZugriff::GibPasNummer(alt);
     P::Neustart(0);
-    Fachobjekt* neu = FachobjektPruefer::Erzeuge(katalog.leer);
+    Fachobjekt* neu = FachobjektZugriff::Erzeuge(katalog.leer);
     PasIdentifizierer h(neu);
     ASSERT_EQ(P::GibWert(h), altWert); // the same page and slot in the new store
 

@@ -13,7 +13,7 @@
 #include <vector>
 
 using namespace Verdil;
-using P = PasIdentifiziererPruefer;
+using P = PasIdentifiziererZugriff;
 
 namespace {
 

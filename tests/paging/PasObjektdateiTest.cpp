@@ -13,7 +13,7 @@
 #include <vector>
 
 using namespace Verdil;
-using P = PasIdentifiziererPruefer;
+using P = PasIdentifiziererZugriff;
 
 namespace {
 
@@ -35,14 +35,14 @@ std::string Muster(std::size_t laenge)
 
 Fachobjekt* MitNamen(PasKatalog& katalog, std::string const& name)
 {
-    Fachobjekt* objekt = FachobjektPruefer::Erzeuge(katalog.art);
-    FachobjektPruefer::GibSatz(objekt, "Name").m_Wert.Setze<Text>(Text(name));
+    Fachobjekt* objekt = FachobjektZugriff::Erzeuge(katalog.art);
+    FachobjektZugriff::GibSatz(objekt, "Name").m_Wert.Setze<Text>(Text(name));
     return objekt;
 }
 
 std::string GibName(Fachobjekt* objekt)
 {
-    return FachobjektPruefer::GibSatz(objekt, "Name").m_Wert.Gib<Text>().AlsString();
+    return FachobjektZugriff::GibSatz(objekt, "Name").m_Wert.Gib<Text>().AlsString();
 }
 
 } // namespace

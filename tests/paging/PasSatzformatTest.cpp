@@ -24,7 +24,7 @@
 
 using namespace Verdil;
 using namespace Verdil::PasSatzbau;
-using P = PasIdentifiziererPruefer;
+using P = PasIdentifiziererZugriff;
 
 namespace {
 
@@ -45,7 +45,7 @@ protected:
 
     Fachobjekt* Neu(Objektart const* art)
     {
-        objekte.push_back(FachobjektPruefer::Erzeuge(art));
+        objekte.push_back(FachobjektZugriff::Erzeuge(art));
         return objekte.back();
     }
     Geometrie* Form(eGeoTyp typ, char const* wkt)
@@ -64,15 +64,15 @@ protected:
         geteilt.push_back(b);
         return b;
     }
-    uint64_t Kennung(Fachobjekt const* o) { return FachobjektPruefer::GibPasNummer(o); }
+    uint64_t Kennung(Fachobjekt const* o) { return FachobjektZugriff::GibPasNummer(o); }
 
     // Reads one value record into a fresh object and gives its value record.
     WertType const& Gelesen(std::string const& bytes)
     {
         Fachobjekt* objekt = Neu(katalog.leer);
-        FachobjektPruefer::LegeWerteAn(objekt, 1);
+        FachobjektZugriff::LegeWerteAn(objekt, 1);
         P::LiesWerte(objekt, 1, bytes);
-        return FachobjektPruefer::GibWerte(objekt)[0];
+        return FachobjektZugriff::GibWerte(objekt)[0];
     }
 
     PasKatalog katalog;
@@ -261,7 +261,7 @@ TEST_F(PasSatzformat, EveryValueTypeIsWrittenAsTheLayoutSaysAndReadsBackToTheSam
     for (Fall const& f : faelle) {
         SCOPED_TRACE(std::string(f.name) + " " + std::to_string(f.typ) + "/" + std::to_string(f.aggregation));
         Fachobjekt* objekt = Neu(katalog.art);
-        WertType& satz = FachobjektPruefer::GibSatz(objekt, f.name);
+        WertType& satz = FachobjektZugriff::GibSatz(objekt, f.name);
         satz.m_cZustand = '2'; // any state byte passes unchanged
         f.setze(satz.m_Wert);
         ASSERT_EQ(satz.m_Wert.GibTyp(), f.typ);
@@ -290,22 +290,22 @@ TEST_F(PasSatzformat, ObjectRecordHoldsItsIdentityThenTheValuesThatAreKept)
 {
     P::Neustart(8);
     katalog.Verdraenge(1);
-    Fachobjekt* objekt = FachobjektPruefer::Erzeuge(katalog.art);
+    Fachobjekt* objekt = FachobjektZugriff::Erzeuge(katalog.art);
     objekt->SetzeInternId(4711);
     objekt->SetzeObjektId(Text("Probe-1"));
     // Each record is reached anew: making one may move the others.
-    FachobjektPruefer::GibSatz(objekt, "Zahl").m_Wert.Setze<int>(-42);
-    FachobjektPruefer::GibSatz(objekt, "Leer");                            // empty: not kept
-    FachobjektPruefer::GibSatz(objekt, "Abgeleitet").m_Wert.Setze<int>(7); // implicit: not kept
-    FachobjektPruefer::GibSatz(objekt, "Name").m_Wert.Setze<Text>(Text("x"));
+    FachobjektZugriff::GibSatz(objekt, "Zahl").m_Wert.Setze<int>(-42);
+    FachobjektZugriff::GibSatz(objekt, "Leer");                            // empty: not kept
+    FachobjektZugriff::GibSatz(objekt, "Abgeleitet").m_Wert.Setze<int>(7); // implicit: not kept
+    FachobjektZugriff::GibSatz(objekt, "Name").m_Wert.Setze<Text>(Text("x"));
     unsigned int zahl = 0;
     unsigned int name = 0;
     KatalogPruefer::Finde(katalog.art, Text("Zahl"), zahl);
     KatalogPruefer::Finde(katalog.art, Text("Name"), name);
     PasIdentifizierer h(objekt);
 
-    uint64_t const zustand = (static_cast<uint64_t>(FachobjektPruefer::GibPins(objekt)) << 32) |
-        FachobjektPruefer::GibFlaggen(objekt);
+    uint64_t const zustand = (static_cast<uint64_t>(FachobjektZugriff::GibPins(objekt)) << 32) |
+        FachobjektZugriff::GibFlaggen(objekt);
     std::string const erwartet = "@@@@" + Wort64(objekt->GibIdentifizierer()) +
         Wort64(katalog.art->GibIdentifizierer()) + Wort64(0) + Zahl<uint32_t>(4711) + Wort64(zustand) +
         MitLaenge("Probe-1") + Zahl<uint32_t>(2) +

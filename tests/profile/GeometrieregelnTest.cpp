@@ -63,7 +63,7 @@ protected:
     {
         Objektart const* typ = Objektart::Gib(Text(art), version);
         EXPECT_NE(typ, nullptr) << art;
-        Fachobjekt* f = FachobjektPruefer::Erzeuge(typ);
+        Fachobjekt* f = FachobjektZugriff::Erzeuge(typ);
         m_vObjekte.push_back(f);
         return f;
     }
@@ -96,9 +96,9 @@ protected:
     // record owns it.
     static void Lege(Fachobjekt* f, char const* name, Geometrie* g)
     {
-        AnyType& wert = FachobjektPruefer::GibSatz(f, Text(name)).m_Wert;
+        AnyType& wert = FachobjektZugriff::GibSatz(f, Text(name)).m_Wert;
         wert.Setze<Geometrie*>(g);
-        AnyTypePruefer::UebernimmInhalt(wert, true);
+        AnyTypeZugriff::UebernimmInhalt(wert, true);
     }
     static GeoPunkt* Punkt(double x, double y)
     {
@@ -334,26 +334,68 @@ TEST_F(Regelobjekte, APropertyTheTypeLacksRaisesEigenschaftFehlt)
 {
     Version const* v = Gib(1, 9);
     Fachobjekt* punkt = Neu("Punkt", v);
+    Fachobjekt* linie = Neu("Linie", v);
+    Fachobjekt* position = Neu("direct_position", v);
     Datum const heute;
+    // The registered geometry rule of the slot, called on the object.
+    auto regel = [&](char const* art, Geometrieregel Regelsatz::*slot, Fachobjekt* objekt) {
+        return [&heute, art, slot, objekt] {
+            Halter<Geometrie> g((Schema::GibRegistriert(Text(art))->*slot)(objekt, &heute));
+        };
+    };
     struct Fall {
         char const* regel;
         char const* eigenschaft;
+        char const* art; // the object's type
         std::function<void()> aufruf;
     } const faelle[] = {
-        {"Strasse (line)", "hat_Abschnitt_oder_Ast",
-         [&] { Halter<Geometrie> g(Schema::GibRegistriert(Text("Strasse"))->linie(punkt, &heute)); }},
-        {"Strassenpunkt (point)", "auf_Abschnitt_oder_Ast",
-         [&] { Halter<Geometrie> g(Schema::GibRegistriert(Text("Strassenpunkt"))->punkt(punkt, &heute)); }},
-        {"Netzknoten (identifier)", "Numerierungsbezirk", [&] { ErzeugeKennung("Netzknoten", punkt, Datum()); }},
-        {"Flurstueck_Symbol (identifier)", "Kennung",
+        {"Strasse (line)", "hat_Abschnitt_oder_Ast", "Punkt", regel("Strasse", &Regelsatz::linie, punkt)},
+        {"Strassenpunkt (point)", "auf_Abschnitt_oder_Ast", "Punkt",
+         regel("Strassenpunkt", &Regelsatz::punkt, punkt)},
+        {"Netzknoten (identifier)", "Numerierungsbezirk", "Punkt",
+         [&] { ErzeugeKennung("Netzknoten", punkt, Datum()); }},
+        {"Flurstueck_Symbol (identifier)", "Kennung", "Punkt",
          [&] { ErzeugeKennung("Flurstueck_Symbol", punkt, Datum()); }},
+        // Represented geometry.
+        {"Punktobjekt_Modell (point)", "dargestellt_von_Punkt", "Punkt",
+         regel("Punktobjekt_Modell", &Regelsatz::punkt, punkt)},
+        {"Linienobjekt_Modell (line)", "dargestellt_von_Linie", "Punkt",
+         regel("Linienobjekt_Modell", &Regelsatz::linie, punkt)},
+        {"Flaechenobjekt_Modell (area)", "dargestellt_von_Flaeche", "Punkt",
+         regel("Flaechenobjekt_Modell", &Regelsatz::flaeche, punkt)},
+        {"Volumenobjekt_Modell (volume)", "dargestellt_von_Volumen", "Punkt",
+         regel("Volumenobjekt_Modell", &Regelsatz::volumen, punkt)},
+        // Points, areas and volumes.
+        {"Punkt (point)", "hat_Lage", "Linie", regel("Punkt", &Regelsatz::punkt, linie)},
+        {"Punkt (related objects)", "stellt_Punktobjekt_dar", "direct_position",
+         [&] {
+             BoundingBox box;
+             Schema::GibRegistriert(Text("Punkt"))->bezug(position, box, heute, nullptr);
+         }},
+        {"Flaechenelement (area)", "beschrieben_durch_Linien", "Punkt",
+         regel("Flaechenelement", &Regelsatz::flaeche, punkt)},
+        {"komplexe_Flaeche (area)", "hat_erste_Flaeche", "Punkt",
+         regel("komplexe_Flaeche", &Regelsatz::flaeche, punkt)},
+        {"Volumen (volume)", "hat_Flaeche", "Punkt", regel("Volumen", &Regelsatz::volumen, punkt)},
+        // Axes and longitudinal sections.
+        {"Achselement (line)", "Elementtyp", "Punkt", regel("Achselement", &Regelsatz::linie, punkt)},
+        {"Achse (line)", "hat_Achselement", "Punkt", regel("Achse", &Regelsatz::linie, punkt)},
+        {"Trasse (line)", "hat_Achse", "Punkt", regel("Trasse", &Regelsatz::linie, punkt)},
+        {"Laengsschnitt (line)", "hat_Gelaendehorizonte", "Punkt", regel("Laengsschnitt", &Regelsatz::linie, punkt)},
+        {"Laengsschnittlinie (line)", "hat_LS_Koor", "Punkt",
+         regel("Laengsschnittlinie", &Regelsatz::linie, punkt)},
+        {"Kreuzungs_o_Einmuendungsplang (point)", "hat_Achshauptpunkt", "Punkt",
+         regel("Kreuzungs_o_Einmuendungsplang", &Regelsatz::punkt, punkt)},
+        // Line elements.
+        {"Dreieck (line)", "hat_Punkte", "Punkt", regel("Dreieck", &Regelsatz::linie, punkt)},
+        {"Linie (line)", "besteht_aus_Linienelementen", "Punkt", regel("Linie", &Regelsatz::linie, punkt)},
     };
     for (Fall const& f : faelle) {
         SCOPED_TRACE(f.regel);
         VerdilTest::ErwarteAusnahme<EigenschaftFehlt>(
             f.aufruf, 0xA0492003u, mt_warnung,
-            std::string("Die Eigenschaft ") + f.eigenschaft +
-                " wurde nicht gefunden für Objektart Punkt in Version VIAKAT-1.009");
+            std::string("Die Eigenschaft ") + f.eigenschaft + " wurde nicht gefunden für Objektart " + f.art +
+                " in Version VIAKAT-1.009");
     }
 }
 
@@ -404,7 +446,7 @@ TEST_F(Regelobjekte, ParcelIdentifierHasTwentyCharacters)
     Fachobjekt* gemarkung = Neu("Gemarkung", v);
     SetzeText(gemarkung, "Schluessel", "123");
     // Two district types take this relation's inverse: stored without it.
-    FachobjektPruefer::GibSatz(gemarkung, Text("in_Verwaltungsbezirk")).m_Wert.Setze<Fachobjekt*>(bezirk);
+    FachobjektZugriff::GibSatz(gemarkung, Text("in_Verwaltungsbezirk")).m_Wert.Setze<Fachobjekt*>(bezirk);
     Fachobjekt* flur = Neu("Flur", v);
     SetzeText(flur, "Kennung", "7");
     Fachobjekt* flurstueck = Neu("Flurstueck", v);
@@ -709,7 +751,7 @@ TEST_F(Ableitung, GeometryReleaseLeavesTheDerivedPointWithTheAskingObjectOnly)
     Umgebung::m_bGeometrieDelete = vorher;
     ASSERT_NE(ergebnis.get(), nullptr);
     EXPECT_NEAR(ergebnis->X(), 10.0, 1e-9);
-    EXPECT_TRUE(FachobjektPruefer::GibSatz(punkt, Text("GeoPunkt")).m_Wert.IstUnbelegt());
+    EXPECT_TRUE(FachobjektZugriff::GibSatz(punkt, Text("GeoPunkt")).m_Wert.IstUnbelegt());
     // Asked again, the point derives it anew.
     EXPECT_NE(Abgeleitet<GeoPunkt>(punkt, "GeoPunkt"), nullptr);
 
@@ -717,7 +759,7 @@ TEST_F(Ableitung, GeometryReleaseLeavesTheDerivedPointWithTheAskingObjectOnly)
     Umgebung::m_bGeometrieDelete = true;
     Halter<GeoPunkt> gegeben(ErzeugeDargestelltenPunkt(objekt, heute, objekt->Gib(Text("dargestellt_von_Punkt"))));
     Umgebung::m_bGeometrieDelete = vorher;
-    EXPECT_FALSE(FachobjektPruefer::GibSatz(punkt, Text("GeoPunkt")).m_Wert.IstUnbelegt());
+    EXPECT_FALSE(FachobjektZugriff::GibSatz(punkt, Text("GeoPunkt")).m_Wert.IstUnbelegt());
 }
 
 TEST_F(Ableitung, TypesWhoseRuleGivesNothingStaySilent)

@@ -64,7 +64,7 @@ TEST_F(ProfilLaden, Standardprofil_NamedAfterVersionAndAllowsEverything)
     EXPECT_TRUE(a->IstStandardprofil());
     EXPECT_FALSE(a->IstGueltig());
     EXPECT_EQ(a->GibName(), Text("Standardprofil 2.019"));
-    Liste<Text> zeilen = ProfilPruefer::Beschreibe(a);
+    Liste<Text> zeilen = ProfilZugriff::Beschreibe(a);
     ASSERT_EQ(zeilen.size(), 1u);
     EXPECT_EQ(zeilen.front(), Text("Profil mit Namen Standardprofil 2.019 (Standardprofil)"));
     // A change of the path leaves standard profiles usable.
@@ -223,7 +223,7 @@ TEST_F(ProfilLaden, FaultyBody_EachFaultGivesItsReportAndNoProfile)
     for (Fall const& f : faelle) {
         SCOPED_TRACE(f.meldung);
         Schreibe("p.xml", Profildokument(Profil2019(f.inhalt)));
-        ProfilPruefer::LeereCache();
+        ProfilZugriff::LeereCache();
         meldungen->m_vZeilen.clear();
         VerdilTest::Gefangen fehler = Fange<FehlerLesen>([&] { Profil::Erzeuge(Text("P"), version); });
         EXPECT_EQ(fehler.code, 0xA0490009u);
@@ -303,7 +303,7 @@ TEST_F(ProfilLaden, Validation_OnlyLocalSchemasOfKnownNamespacesAreTrusted)
     for (Fall const& f : faelle) {
         SCOPED_TRACE(f.name);
         Schreibe("p.xml", f.dokument);
-        ProfilPruefer::LeereCache();
+        ProfilZugriff::LeereCache();
         Profil* profil = Profil::Erzeuge(Text("P"), version);
         EXPECT_EQ(profil->IstGueltig(), f.gefunden);
         profil->Vernichte();

@@ -16,10 +16,11 @@
 #include "Version.h"
 #include "profile/ProfilIntern.h"
 #include "schema/Eintragsdienste.h"
-#include "support/KatalogPruefer.h"
 #include "support/Ausnahmeprobe.h"
+#include "support/KatalogPruefer.h"
 #include "support/Katalogpfade.h"
 #include "support/Ordner.h"
+#include "support/ProfilZugriff.h"
 #include "support/UmgebungTestbasis.h"
 
 #include <gtest/gtest.h>
@@ -31,24 +32,6 @@
 #include <string>
 
 namespace Verdil {
-
-struct ProfilPruefer {
-    static void LeereCache()
-    {
-        ProfilIntern::Register& r = ProfilIntern::Registry();
-        Sync::RegionLock sperre(&r.sperre);
-        r.dateien.clear();
-        r.profildateien.clear();
-    }
-    static bool IstGeladen(Profil const* p) { return p->m_bGeladen; }
-    static bool HatFehler(Profil const* p) { return p->m_bFehler; }
-    static Liste<Text> Beschreibe(Profil const* p)
-    {
-        Liste<Text> zeilen;
-        p->Beschreibe(zeilen);
-        return zeilen;
-    }
-};
 
 namespace Testhilfe {
 
@@ -73,7 +56,7 @@ inline std::string Profildokument(std::string const& profile, std::string const&
 // the catalogue's tests do. Tests over datasets put the real one back.
 inline void SetzeWert(Fachobjekt* objekt, Text const& name, AnyType const* wert)
 {
-    AnyType& ziel = FachobjektPruefer::GibSatz(objekt, name).m_Wert;
+    AnyType& ziel = FachobjektZugriff::GibSatz(objekt, name).m_Wert;
     bool const liste = wert->IstMehrwertig();
     switch (wert->GibTyp()) {
     case typ_integer:
@@ -94,7 +77,7 @@ inline void SetzeWert(Fachobjekt* objekt, Text const& name, AnyType const* wert)
 }
 
 inline constexpr Eintragsdienste kEintraegeFuerTests{
-    [](Objektart const* art) -> Fachobjekt* { return FachobjektPruefer::Erzeuge(art, true); },
+    [](Objektart const* art) -> Fachobjekt* { return FachobjektZugriff::Erzeuge(art, true); },
     &SetzeWert,
     [](Fachobjekt* objekt) { objekt->Vernichte(); },
 };
@@ -109,7 +92,7 @@ protected:
         Umgebung::SetzeEinstellung<bool>(es_XMLSchemavalidierung, true);
         Umgebung::SetzeEinstellung<Text>(es_Profile, Text());
         Umgebung::SetzeEinstellung<Text>(es_Profile, Text(ordner.Pfad()));
-        ProfilPruefer::LeereCache();
+        ProfilZugriff::LeereCache();
         vorherigeEintraege = GibEintragsdienste().Setze(&kEintraegeFuerTests);
         version = Version::Erzeuge(2, 19, 0);
         version1015 = Version::Erzeuge(1, 15, 0);
@@ -123,7 +106,7 @@ protected:
                 std::cerr << "  " << zeile << "\n";
         version->Vernichte();
         version1015->Vernichte();
-        ProfilPruefer::LeereCache();
+        ProfilZugriff::LeereCache();
         GibEintragsdienste().Setze(vorherigeEintraege);
     }
 

@@ -11,9 +11,9 @@
 #include "Umgebung.h"
 #include "Version.h"
 #include "XMLAdapter.h"
-#include "reader/XMLAdapterPruefer.h"
 #include "support/Halter.h"
 #include "support/Mithoerer.h"
+#include "support/XMLAdapterZugriff.h"
 #include "xml/DOMNode.h"
 #include "xml/Parser.h"
 
@@ -26,7 +26,7 @@ namespace VerdilTest {
 
 class Adapterfixture : public MitMithoerer {
 protected:
-    using P = Verdil::XMLAdapterPruefer;
+    using P = Verdil::XMLAdapterZugriff;
 
     // The adapter holds the version; the objects are read into a new dataset of it.
     void Oeffne(int haupt, int unter)

@@ -5,10 +5,10 @@
 #include "Datenbestand.h"
 #include "Umgebung.h"
 #include "Version.h"
-#include "reader/XMLAdapterPruefer.h"
 #include "reader/XMLEingabeKonverterPruefer.h"
 #include "support/Bestandsabzug.h"
 #include "support/Katalogpfade.h"
+#include "support/XMLAdapterZugriff.h"
 
 #include <gtest/gtest.h>
 
@@ -89,7 +89,7 @@ protected:
     // With a block length, into a dataset of the version (see LadeIn).
     Ergebnis LadeDatei(std::string const& pfad, bool aufgezeichnet, int32_t blockgroesse = 0, unsigned threads = 0)
     {
-        XMLAdapterPruefer::AufgezeichnetFuellen(aufgezeichnet);
+        XMLAdapterZugriff::AufgezeichnetFuellen(aufgezeichnet);
         m_Bestand.reset();
         m_Leser.reset();
         m_Eingabe.reset();
@@ -100,12 +100,12 @@ protected:
         m_Leser->ValidiereSchema(false);
         P::Fadenweise(*m_Leser, threads != 0);
         Ergebnis e;
-        unsigned const direktVorher = XMLAdapterPruefer::DirektAbgeleitet();
-        unsigned const aufgezeichnetVorher = XMLAdapterPruefer::AusAufzeichnungAbgeleitet();
+        unsigned const direktVorher = XMLAdapterZugriff::DirektAbgeleitet();
+        unsigned const aufgezeichnetVorher = XMLAdapterZugriff::AusAufzeichnungAbgeleitet();
         Datenbestand* const bestand = Lade(blockgroesse);
-        XMLAdapterPruefer::AufgezeichnetFuellen(true);
-        e.direkt = XMLAdapterPruefer::DirektAbgeleitet() - direktVorher;
-        e.ausAufzeichnung = XMLAdapterPruefer::AusAufzeichnungAbgeleitet() - aufgezeichnetVorher;
+        XMLAdapterZugriff::AufgezeichnetFuellen(true);
+        e.direkt = XMLAdapterZugriff::DirektAbgeleitet() - direktVorher;
+        e.ausAufzeichnung = XMLAdapterZugriff::AusAufzeichnungAbgeleitet() - aufgezeichnetVorher;
         if (bestand != nullptr)
             e.bestand = VerdilTest::BestandsabzugOhneNummern(bestand);
         e.meldungen = VerdilTest::MeldungsabzugOhneZeiten(hoerer->meldungen);
@@ -114,7 +114,7 @@ protected:
     }
     void TearDown() override
     {
-        XMLAdapterPruefer::AufgezeichnetFuellen(true);
+        XMLAdapterZugriff::AufgezeichnetFuellen(true);
         VerdilTest::Leserfixture::TearDown();
     }
     void VergleicheBeideWege(std::string const& pfad, int32_t blockgroesse = 0)

@@ -1,7 +1,7 @@
 // The threaded load of a generated document (copies of the sample's members,
-// points as the writer puts them): with every thread count, load after load,
-// the dataset holds every value the load with threads off gives, and the
-// writer writes it to the same bytes.
+// points as the writer puts them, point and area objects of several parts):
+// with every thread count, load after load, the dataset holds every value the
+// load with threads off gives, and the writer writes it to the same bytes.
 
 #include "DateiAusgabe.h"
 #include "Umgebung.h"
@@ -25,6 +25,8 @@ namespace {
 // side by side many times over in every load.
 constexpr int kKopien = 500;
 constexpr unsigned kThreadzahlen[] = {1, 2, 4, 8};
+// One point and one area object of several parts every so many copies.
+constexpr int kMehrteiligJe = 5;
 
 class FadenLadenTest : public VerdilTest::Leserfixture {
 protected:
@@ -32,6 +34,34 @@ protected:
     {
         Leserfixture::SetUp();
         m_strDokument = VerdilTest::VervielfachtesBeispiel(kKopien);
+        // Point and area objects of several parts each, the first part east
+        // of the others: their parts keep the document's order at every
+        // thread count.
+        std::string mehrteilig;
+        for (int k = 0; k < kKopien; k += kMehrteiligJe)
+            mehrteilig += Mehrteilig(k);
+        m_strDokument.insert(m_strDokument.rfind("</FeatureCollection>"), mehrteilig);
+    }
+    static std::string Mehrteilig(int k)
+    {
+        std::string punkte, flaechen;
+        for (int x : {3, 1, 2}) {
+            std::string const ost = std::to_string(3500000 + 100 * x), ost2 = std::to_string(3500050 + 100 * x);
+            punkte += "<gml:pointMember><gml:Point><gml:pos srsDimension=\"2\">" + ost +
+                ".5 5400050.25</gml:pos></gml:Point></gml:pointMember>";
+            flaechen += "<gml:surfaceMember><gml:Polygon><gml:exterior><gml:LinearRing><gml:posList "
+                        "srsDimension=\"2\">" +
+                ost + " 5400000 " + ost2 + " 5400000 " + ost2 + " 5400050 " + ost +
+                " 5400000</gml:posList></gml:LinearRing></gml:exterior></gml:Polygon></gml:surfaceMember>";
+        }
+        std::string const n = std::to_string(k);
+        return "<gml:featureMember><allgemeines_Punktobjekt gml:id=\"mp_" + n +
+            "\"><dargestellt_von_Punkt><gml:MultiPoint srsName=\"EPSG:25832\">" + punkte +
+            "</gml:MultiPoint></dargestellt_von_Punkt><fachliche_Bedeutung>1</fachliche_Bedeutung>"
+            "</allgemeines_Punktobjekt></gml:featureMember>\n<gml:featureMember><allgemeines_Flaechenobjekt "
+            "gml:id=\"mf_" +
+            n + "\"><dargestellt_von_Flaeche><gml:MultiSurface srsName=\"EPSG:25832\">" + flaechen +
+            "</gml:MultiSurface></dargestellt_von_Flaeche></allgemeines_Flaechenobjekt></gml:featureMember>\n";
     }
     // The load with that many threads (0: off); null after a failure.
     Datenbestand* LadeMit(unsigned threads)
@@ -72,9 +102,11 @@ protected:
     }
 
     std::string m_strDokument;
-    // Each copy's objects: its thirteen members and the six key entries the
-    // first copy adds to the catalogue's key tables.
-    std::size_t m_nObjekte = std::size_t{kKopien} * VerdilTest::kBeispielMitglieder + 6;
+    // Each copy's objects: its thirteen members, and the six key entries the
+    // first copy adds to the catalogue's key tables; and the objects of several
+    // parts.
+    std::size_t m_nObjekte =
+        std::size_t{kKopien} * VerdilTest::kBeispielMitglieder + 6 + 2 * std::size_t{kKopien / kMehrteiligJe};
 };
 
 } // namespace

@@ -10,13 +10,13 @@
 #include "GeoLinie.h"
 #include "Geometrie.h"
 #include "Objektart.h"
-#include "reader/XMLAdapterPruefer.h"
 #include "reader/Ladearten.h"
 #include "reader/XMLEingabeKonverterPruefer.h"
 #include "support/Bestandsabzug.h"
 #include "support/UmgebungTestbasis.h"
 #include "Umgebung.h"
 #include "Version.h"
+#include "support/XMLAdapterZugriff.h"
 
 #include <gtest/gtest.h>
 
@@ -120,7 +120,7 @@ TEST_F(GmlBezugsobjekteTest, ManyPositionsShareOneReferenceSystemObjectPerPairOf
     // horizontal and the height system.
     XMLAdapter* adapter = P::Adapter(*m_Leser);
     ASSERT_NE(adapter, nullptr);
-    Datenbestand* schluessel = XMLAdapterPruefer::Schluesselbestand(*adapter);
+    Datenbestand* schluessel = XMLAdapterZugriff::Schluesselbestand(*adapter);
     ASSERT_NE(schluessel, nullptr);
     EXPECT_EQ(Arten(*schluessel), (std::map<std::string, unsigned>{{"Koordinatenreferenzsystem", 2},
                                                                     {"Koordinatenreferenzsystem_2D", 1},
@@ -244,7 +244,7 @@ TEST_F(GmlBezugsobjekteTest, IdentifiedGeometryNamedByNoReferenceIsFreedEarly)
         EXPECT_EQ(VerdilTest::BestandsabzugOhneNummern(m_Bestand.get()), erwartet);
         XMLAdapter const& adapter = *P::Adapter(*m_Leser);
         for (Kennung const& k : kennungen)
-            EXPECT_EQ(XMLAdapterPruefer::HatLokaleId(adapter, k.id), k.bleibt) << k.id;
+            EXPECT_EQ(XMLAdapterZugriff::HatLokaleId(adapter, k.id), k.bleibt) << k.id;
         m_Bestand.reset();
     }
 }

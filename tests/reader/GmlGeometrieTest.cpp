@@ -15,9 +15,9 @@
 #include "Objektartfilter.h"
 #include "Version.h"
 #include "XMLAdapter.h"
-#include "reader/XMLAdapterPruefer.h"
 #include "support/Halter.h"
 #include "support/UmgebungTestbasis.h"
+#include "support/XMLAdapterZugriff.h"
 #include "xml/DOMNode.h"
 #include "xml/Parser.h"
 
@@ -32,7 +32,7 @@
 using namespace Verdil;
 using namespace Verdil::Testhilfe;
 using VerdilTest::Halter;
-using P = XMLAdapterPruefer;
+using P = XMLAdapterZugriff;
 
 namespace {
 
@@ -43,14 +43,14 @@ class GmlGeometrieTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        UmgebungPruefer::SpeichereKompakteGeometrie(false);
+        UmgebungZugriff::SpeichereKompakteGeometrie(false);
         m_Version.reset(Version::Erzeuge(1, 14, 0));
         P::SetzeVersion(*m_Adapter, *m_Version);
         P::Praefixe(*m_Adapter);
         P::Modus(*m_Adapter, 2);
         m_Bestand.reset(Datenbestand::Erzeuge(m_Version.get()));
     }
-    void TearDown() override { UmgebungPruefer::SpeichereKompakteGeometrie(m_bVorher); }
+    void TearDown() override { UmgebungZugriff::SpeichereKompakteGeometrie(m_bVorher); }
 
     Fachobjekt* Neu(char const* art)
     {
@@ -279,7 +279,7 @@ TEST_F(GmlGeometrieTest, Point_SrsNameOfMultiPointReachesItsMembers)
          "</gml:pointMember></gml:MultiPoint>");
     Lies("<gml:Point><gml:pos>3 4</gml:pos></gml:Point>");
     Text datum, system;
-    UmgebungPruefer::CODEnachSRS(Text("EPSG:31467"), datum, system);
+    UmgebungZugriff::CODEnachSRS(Text("EPSG:31467"), datum, system);
     for (Fachobjekt* p : Bezuege(E("dargestellt_von_Punkt"), "dargestellt_von_Punkt")) {
         Fachobjekt* position = Einer(p, "hat_Lage");
         ASSERT_NE(position, nullptr);
@@ -571,7 +571,7 @@ TEST_F(GmlGeometrieTest, SrsEintragen_EntersCodesIntoEveryPointOfALine)
 // position does not take leaves it as it was.
 TEST_F(GmlGeometrieTest, SrsEintragen_CompactPositionsTakeTheCodes)
 {
-    UmgebungPruefer::SpeichereKompakteGeometrie(true);
+    UmgebungZugriff::SpeichereKompakteGeometrie(true);
     Lies("<gml:Point><gml:pos>5 6</gml:pos></gml:Point>");
     Fachobjekt* objekt = E("dargestellt_von_Punkt");
     Fachobjekt* punkt = Einer(objekt, "dargestellt_von_Punkt");
@@ -620,7 +620,7 @@ TEST_F(GmlGeometrieTest, ValueMode_PointBecomesThePropertysGeometry)
 
 TEST_F(GmlGeometrieTest, CompactGeometry_PointHoldsItsCoordinate)
 {
-    UmgebungPruefer::SpeichereKompakteGeometrie(true);
+    UmgebungZugriff::SpeichereKompakteGeometrie(true);
     Lies("<gml:Point srsName=\"urn:adv:crs:ETRS89_UTM32\"><gml:pos>5 6 7</gml:pos></gml:Point>");
     Fachobjekt* punkt = Einer(E("dargestellt_von_Punkt"), "dargestellt_von_Punkt");
     ASSERT_NE(punkt, nullptr);

@@ -7,9 +7,9 @@
 #include "Koordinate.h"
 #include "Version.h"
 #include "XMLAdapter.h"
-#include "reader/XMLAdapterPruefer.h"
 #include "support/Halter.h"
 #include "support/UmgebungTestbasis.h"
+#include "support/XMLAdapterZugriff.h"
 #include "xml/DOMNode.h"
 #include "xml/Parser.h"
 
@@ -26,7 +26,7 @@
 using namespace Verdil;
 using namespace Verdil::Testhilfe;
 using VerdilTest::Halter;
-using P = XMLAdapterPruefer;
+using P = XMLAdapterZugriff;
 
 namespace {
 
@@ -35,12 +35,12 @@ using Positionen = std::vector<std::vector<double>>;
 
 class GmlKoordinatenTest : public ::testing::Test {
 protected:
-    void SetUp() override { UmgebungPruefer::SpeichereKompakteGeometrie(true); }
+    void SetUp() override { UmgebungZugriff::SpeichereKompakteGeometrie(true); }
     void TearDown() override
     {
         for (VerdilObjekt* o : m_Positionen)
             o->Vernichte();
-        UmgebungPruefer::SpeichereKompakteGeometrie(m_bVorher);
+        UmgebungZugriff::SpeichereKompakteGeometrie(m_bVorher);
     }
 
     // The first element inside the root of a small GML document.
@@ -380,7 +380,7 @@ TEST_F(GmlKoordinatenTest, ListContentAsOnePosition)
 
 TEST_F(GmlKoordinatenTest, PositionsAreObjectsOutsideCompactGeometry)
 {
-    UmgebungPruefer::SpeichereKompakteGeometrie(false);
+    UmgebungZugriff::SpeichereKompakteGeometrie(false);
     // A version without position objects keeps its positions compact.
     EXPECT_EQ(Lies("<gml:posList srsDimension=\"2\">1 2</gml:posList>", true), (Positionen{{1, 2, ohne}}));
 

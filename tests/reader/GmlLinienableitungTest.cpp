@@ -12,13 +12,13 @@
 #include "Fachobjekt.h"
 #include "Geometrie.h"
 #include "Objektart.h"
-#include "reader/XMLAdapterPruefer.h"
 #include "reader/Ladearten.h"
 #include "reader/XMLEingabeKonverterPruefer.h"
 #include "support/Bestandsabzug.h"
 #include "support/Txt.h"
 #include "support/UmgebungTestbasis.h"
 #include "Umgebung.h"
+#include "support/XMLAdapterZugriff.h"
 
 #include <gtest/gtest.h>
 
@@ -470,8 +470,8 @@ protected:
 
     void TearDown() override
     {
-        XMLAdapterPruefer::DirektAbleiten(true);
-        XMLAdapterPruefer::GeometrieAusAufzeichnung(true);
+        XMLAdapterZugriff::DirektAbleiten(true);
+        XMLAdapterZugriff::GeometrieAusAufzeichnung(true);
         P::Vorabscannen(true);
         VerdilTest::Leserfixture::TearDown();
     }
@@ -481,10 +481,10 @@ protected:
 
     Ergebnis Lade(std::string const& mitglieder, Weg weg, unsigned threads = 0)
     {
-        XMLAdapterPruefer::DirektAbleiten(weg != Weg::objekte);
-        XMLAdapterPruefer::GeometrieAusAufzeichnung(weg == Weg::aufzeichnung);
-        unsigned const direktVorher = XMLAdapterPruefer::DirektAbgeleitet();
-        unsigned const aufgezeichnetVorher = XMLAdapterPruefer::AusAufzeichnungAbgeleitet();
+        XMLAdapterZugriff::DirektAbleiten(weg != Weg::objekte);
+        XMLAdapterZugriff::GeometrieAusAufzeichnung(weg == Weg::aufzeichnung);
+        unsigned const direktVorher = XMLAdapterZugriff::DirektAbgeleitet();
+        unsigned const aufgezeichnetVorher = XMLAdapterZugriff::AusAufzeichnungAbgeleitet();
         hoerer->meldungen.clear();
         Testhilfe::Belegung<unsigned> faeden(Umgebung::m_nNumThreads, threads);
         Leser(VerdilTest::UmlDokument(19, "<schema_identifiers>VIAKAT 2.019</schema_identifiers>", mitglieder));
@@ -498,10 +498,10 @@ protected:
         } catch (Ausnahme const& a) {
             r.meldungen.push_back("thrown: " + VerdilTest::Txt(a.GibMeldungstext()));
         }
-        XMLAdapterPruefer::DirektAbleiten(true);
-        XMLAdapterPruefer::GeometrieAusAufzeichnung(true);
-        r.direkt = XMLAdapterPruefer::DirektAbgeleitet() - direktVorher;
-        r.ausAufzeichnung = XMLAdapterPruefer::AusAufzeichnungAbgeleitet() - aufgezeichnetVorher;
+        XMLAdapterZugriff::DirektAbleiten(true);
+        XMLAdapterZugriff::GeometrieAusAufzeichnung(true);
+        r.direkt = XMLAdapterZugriff::DirektAbgeleitet() - direktVorher;
+        r.ausAufzeichnung = XMLAdapterZugriff::AusAufzeichnungAbgeleitet() - aufgezeichnetVorher;
         for (auto const& [name, eintrag] : P::Statistik(*m_Leser))
             r.statistik[name.AlsString()] = eintrag.second;
         // The log's time stamps aside.

@@ -51,7 +51,7 @@ protected:
     std::vector<std::string> Abzug(std::string const& dokument, Weg const& weg, unsigned rahmen)
     {
         if (rahmen != 0)
-            PasIdentifiziererPruefer::Neustart(rahmen);
+            PasIdentifiziererZugriff::Neustart(rahmen);
         Umgebung::m_nNumThreads = weg.threads;
         Leser(dokument);
         P::Fadenweise(*m_Leser, weg.threads != 0);

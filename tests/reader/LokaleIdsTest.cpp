@@ -6,8 +6,8 @@
 #include "AnyType.h"
 #include "Fachobjekt.h"
 #include "Umgebung.h"
-#include "reader/LokaleIdsPruefer.h"
 #include "reader/XMLEingabeKonverterPruefer.h"
+#include "support/XMLEingabeKonverterZugriff.h"
 
 #include <gtest/gtest.h>
 
@@ -176,12 +176,12 @@ TEST_F(LokaleIdsScanTest, TheScansObjectsAreFreedWithTheirDatasetsInEitherOrder)
     for (Fall const& f : faelle) {
         SCOPED_TRACE(f.name);
         Leser(ScanDokument(kMitglieder));
-        LokaleIdsPruefer::Vorbereite(*m_Leser, f.faeden);
-        ASSERT_TRUE(LokaleIdsPruefer::Scan(*m_Leser));
-        EXPECT_EQ(LokaleIdsPruefer::Objekte(*m_Leser), static_cast<unsigned>(kMitglieder + 1));
+        XMLEingabeKonverterZugriff::Vorbereite(*m_Leser, f.faeden);
+        ASSERT_TRUE(XMLEingabeKonverterZugriff::Scan(*m_Leser));
+        EXPECT_EQ(XMLEingabeKonverterZugriff::Objekte(*m_Leser), static_cast<unsigned>(kMitglieder + 1));
         // The scan only notes the point, which the fill could read in place.
-        LokaleIdsPruefer::Vorgemerkte(*m_Leser);
-        std::vector<Datenbestand*> bestaende{LokaleIdsPruefer::Einsammeln(*m_Leser, "z", kMitglieder)};
+        XMLEingabeKonverterZugriff::Vorgemerkte(*m_Leser);
+        std::vector<Datenbestand*> bestaende{XMLEingabeKonverterZugriff::Einsammeln(*m_Leser, "z", kMitglieder)};
         // The GML point went into the version's dataset, which is taken over.
         for (auto const& [praefix, bestand] : P::Bestaende(*m_Leser))
             bestaende.push_back(bestand);
@@ -220,9 +220,9 @@ TEST_F(LokaleIdsScanTest, OnlyElementsOfKnownKindsMakeObjects)
     for (bool const faeden : {false, true}) {
         SCOPED_TRACE(faeden);
         Leser(VerdilTest::UmlDokument(19, "<schema_identifiers>VIAKAT 2.019</schema_identifiers>", text));
-        LokaleIdsPruefer::Vorbereite(*m_Leser, faeden);
-        ASSERT_TRUE(LokaleIdsPruefer::Scan(*m_Leser));
-        EXPECT_EQ(LokaleIdsPruefer::Objekte(*m_Leser), static_cast<unsigned>(3 * kPaare));
+        XMLEingabeKonverterZugriff::Vorbereite(*m_Leser, faeden);
+        ASSERT_TRUE(XMLEingabeKonverterZugriff::Scan(*m_Leser));
+        EXPECT_EQ(XMLEingabeKonverterZugriff::Objekte(*m_Leser), static_cast<unsigned>(3 * kPaare));
         for (int i = 0; i < kPaare; ++i)
             for (char const* unbekannt : {"m", "t"})
                 EXPECT_EQ(P::Adapter(*m_Leser)->ObjektNachLokalerIdSuchen(Text(unbekannt + std::to_string(i))),
@@ -230,8 +230,8 @@ TEST_F(LokaleIdsScanTest, OnlyElementsOfKnownKindsMakeObjects)
                     << unbekannt << i;
         // What the fill would do: the member objects go into datasets, which
         // free them, and the version's dataset of GML objects is taken over.
-        std::vector<Datenbestand*> bestaende{LokaleIdsPruefer::Einsammeln(*m_Leser, "z", kPaare),
-                                             LokaleIdsPruefer::Einsammeln(*m_Leser, "g", kPaare)};
+        std::vector<Datenbestand*> bestaende{XMLEingabeKonverterZugriff::Einsammeln(*m_Leser, "z", kPaare),
+                                             XMLEingabeKonverterZugriff::Einsammeln(*m_Leser, "g", kPaare)};
         for (auto const& [praefix, bestand] : P::Bestaende(*m_Leser))
             bestaende.push_back(bestand);
         P::Bestaende(*m_Leser).clear();

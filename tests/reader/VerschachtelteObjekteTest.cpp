@@ -12,8 +12,8 @@
 #include "Objektartfilter.h"
 #include "Version.h"
 #include "XMLAdapter.h"
-#include "reader/XMLAdapterPruefer.h"
 #include "support/Halter.h"
+#include "support/XMLAdapterZugriff.h"
 #include "xml/DOMNode.h"
 #include "xml/Parser.h"
 
@@ -24,7 +24,7 @@
 
 using namespace Verdil;
 using VerdilTest::Halter;
-using P = XMLAdapterPruefer;
+using P = XMLAdapterZugriff;
 
 namespace {
 

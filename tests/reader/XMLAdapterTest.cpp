@@ -8,8 +8,8 @@
 #include "Fachmodell.h"
 #include "Version.h"
 #include "XMLAdapter.h"
-#include "reader/XMLAdapterPruefer.h"
 #include "support/Halter.h"
+#include "support/XMLAdapterZugriff.h"
 #include "xml/XercesXML.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +18,7 @@
 
 using namespace Verdil;
 using VerdilTest::Halter;
-using P = XMLAdapterPruefer;
+using P = XMLAdapterZugriff;
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
-// White-box access to the XML reader for its tests, and small documents of
-// the sample catalogue's versions written to files.
+// The XML reader for its tests: its access struct, and small documents of the
+// sample catalogue's versions written to files.
 
 #include "AufzaehlungenDienste.h"
 #include "DateiEingabe.h"
@@ -11,65 +11,10 @@
 #include "support/Halter.h"
 #include "support/Mithoerer.h"
 #include "support/Ordner.h"
+#include "support/XMLEingabeKonverterZugriff.h"
 
 #include <fstream>
 #include <string>
-
-namespace Verdil {
-
-struct XMLEingabeKonverterPruefer {
-    static XMLAdapter* Adapter(XMLEingabeKonverter& k) { return k.m_pAdapter; }
-    static XMLAdapter::Statistik const& Statistik(XMLEingabeKonverter& k) { return k.m_mapStatistik; }
-    static bool Einseitig(XMLEingabeKonverter const& k) { return k.m_bRelationenEinseitig; }
-    static void Parsemethode(XMLEingabeKonverter& k, bool sax) { k.ParseMethode(sax); }
-    static void Fadenweise(XMLEingabeKonverter& k, bool an) { k.m_bMultithreading = an; }
-    static void Vorabscannen(bool an) { XMLEingabeKonverter::s_bVorabscannen = an; }
-    static void Vorabfunde(bool an) { XMLEingabeKonverter::s_bVorabfundeNutzen = an; }
-    static unsigned Vorabdurchlaeufe(XMLEingabeKonverter const& k) { return k.m_nVorabdurchlaeufe; }
-    static bool Vergleiche(XMLEingabeKonverter& k, Version const& v, ComparisonOperator op)
-    {
-        return k.Vergleiche(v, op);
-    }
-    static Text Namespace(XMLEingabeKonverter& k, Version const* v) { return k.GibNamespace(v); }
-    static Liste<Text> Namespaces(XMLEingabeKonverter& k) { return k.GibNamespaces(); }
-    static Datenbestand* Bestand(XMLEingabeKonverter& k, Text const& p, bool erzeugen)
-    {
-        return k.GibDatenbestand(p, erzeugen);
-    }
-    static std::map<Text, Datenbestand*>& Bestaende(XMLEingabeKonverter& k) { return k.m_mapDatenbestaende; }
-    static Text Versionstext(XMLEingabeKonverter& k) { return k.ErfrageVIAKATVersionString(); }
-    static void ResetSAX(XMLEingabeKonverter& k, Text const& e, Text const& id) { k.resetSAXReader(e, id); }
-    static bool SaxLeser(XMLEingabeKonverter const& k) { return k.m_pSAXReader != nullptr; }
-    static void Namespaces(XMLEingabeKonverter& k, std::vector<std::string>& p, std::vector<std::string>& u)
-    {
-        k.NamespaceLaden(p, u);
-    }
-    static void SammleGeoFehler(XMLEingabeKonverter& k, unsigned modus, Text const& id, Eigenschaft const* e,
-                                Text const& partner)
-    {
-        unsigned n = 0;
-        k.SammleGeoFehler(modus, n, id, e, partner);
-    }
-    static void KorrigiereGeoFehler(XMLEingabeKonverter& k, unsigned modus, Datenbestand* d)
-    {
-        k.KorrigiereGeoFehler(modus, d);
-    }
-    static void BereinigeGeometrie(XMLEingabeKonverter& k, Datenbestand* d) { k.BereinigeGeometrie(d); }
-    static std::size_t GeoFehler(XMLEingabeKonverter const& k) { return k.m_mapGeoFehler.size(); }
-    static bool MerkeMitglied(XMLEingabeKonverter& k, uint64_t n) { return k.MerkeMitglied(n); }
-    static bool IstMitglied(XMLEingabeKonverter const& k, uint64_t n) { return k.IstMitglied(n); }
-    static void VergissMitglieder(XMLEingabeKonverter& k) { k.VergissMitglieder(); }
-    // Loads into the dataset with the block length of the filling pass given.
-    static void LadeIn(XMLEingabeKonverter& k, Datenbestand* bestand, int32_t blockgroesse)
-    {
-        Version* v = k.GibVersion(false);
-        v->Vernichte();
-        k.m_nBlockgroesse = blockgroesse;
-        k.Lade(bestand, nullptr, nullptr);
-    }
-};
-
-} // namespace Verdil
 
 namespace VerdilTest {
 
@@ -107,7 +52,7 @@ inline std::string UmlDokument(int unter, std::string const& kopf, std::string c
 // A file of the document in a folder of the test, with its input and reader.
 class Leserfixture : public MitMithoerer {
 protected:
-    using P = Verdil::XMLEingabeKonverterPruefer;
+    using P = Verdil::XMLEingabeKonverterZugriff;
 
     Verdil::XMLEingabeKonverter* Leser(std::string const& text, char const* name = "dokument.xml")
     {

@@ -70,15 +70,15 @@ TEST_F(XMLEingabeKonverterTest, TheMembersAreRememberedOnceEachInAnyOrder)
         {5, true},  {40, true}, {15, false}, {10, false}, {40, false}, {35, true}, {5, false},
     };
     for (Schritt const& s : schritte)
-        EXPECT_EQ(XMLEingabeKonverterPruefer::MerkeMitglied(k, s.nummer), s.neu) << s.nummer;
+        EXPECT_EQ(XMLEingabeKonverterZugriff::MerkeMitglied(k, s.nummer), s.neu) << s.nummer;
     for (uint64_t n : {5, 10, 15, 20, 30, 35, 40})
-        EXPECT_TRUE(XMLEingabeKonverterPruefer::IstMitglied(k, n)) << n;
+        EXPECT_TRUE(XMLEingabeKonverterZugriff::IstMitglied(k, n)) << n;
     for (uint64_t n : {0, 11, 25, 36, 41})
-        EXPECT_FALSE(XMLEingabeKonverterPruefer::IstMitglied(k, n)) << n;
-    XMLEingabeKonverterPruefer::VergissMitglieder(k);
+        EXPECT_FALSE(XMLEingabeKonverterZugriff::IstMitglied(k, n)) << n;
+    XMLEingabeKonverterZugriff::VergissMitglieder(k);
     for (uint64_t n : {5, 15, 40})
-        EXPECT_FALSE(XMLEingabeKonverterPruefer::IstMitglied(k, n)) << n;
-    EXPECT_TRUE(XMLEingabeKonverterPruefer::MerkeMitglied(k, 15));
+        EXPECT_FALSE(XMLEingabeKonverterZugriff::IstMitglied(k, n)) << n;
+    EXPECT_TRUE(XMLEingabeKonverterZugriff::MerkeMitglied(k, 15));
 }
 
 TEST_F(XMLEingabeKonverterTest, AReaderWithoutInputFindsNoHeader)

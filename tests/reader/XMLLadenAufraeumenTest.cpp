@@ -169,9 +169,9 @@ TEST_F(XMLLadenAufraeumenTest, ASmallPagePoolLeavesNoObjectBehind)
     // The scan's objects go out of memory before the fill takes them.
     struct Seitenpool {
         unsigned const vorher = Umgebung::m_nPagePoolSize;
-        ~Seitenpool() { PasIdentifiziererPruefer::Neustart(vorher); }
+        ~Seitenpool() { PasIdentifiziererZugriff::Neustart(vorher); }
     } pool;
-    PasIdentifiziererPruefer::Neustart(8);
+    PasIdentifiziererZugriff::Neustart(8);
     std::string const mitglieder = Werte(1500) + Verpackt("z1") + Werte(1500) + Verpackt("z2");
     for (Art const& art : {kArten[0], kArten[3]}) {
         SCOPED_TRACE("threads " + std::to_string(art.threads) + " pre-scan " + std::to_string(art.vorab));

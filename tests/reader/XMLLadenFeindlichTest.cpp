@@ -4,9 +4,9 @@
 // fill one object twice, and both ways must give the same dataset.
 
 #include "Fachobjekt.h"
+#include "reader/XMLEingabeKonverterPruefer.h"
 #include "support/PasPruefer.h"
 #include "Umgebung.h"
-#include "reader/XMLEingabeKonverterPruefer.h"
 #include "support/Bestandsabzug.h"
 #include "xml/XercesXMLTexte.h"
 
@@ -206,15 +206,15 @@ TEST_F(XMLLadenFeindlichTest, ASmallPagePoolLoadsTheSameDataset)
     std::string const mitglieder = PunkteUndLinien(2000);
     struct Seitenpool {
         unsigned const vorher = Umgebung::m_nPagePoolSize;
-        ~Seitenpool() { PasIdentifiziererPruefer::Neustart(vorher); }
+        ~Seitenpool() { PasIdentifiziererZugriff::Neustart(vorher); }
     } pool;
     for (bool sax : {false, true}) {
         SCOPED_TRACE(sax);
-        PasIdentifiziererPruefer::Neustart(0);
+        PasIdentifiziererZugriff::Neustart(0);
         std::vector<std::string> const frei = LadeMit(mitglieder, 0, sax);
         ASSERT_FALSE(frei.empty());
         m_Bestand.reset();
-        PasIdentifiziererPruefer::Neustart(8);
+        PasIdentifiziererZugriff::Neustart(8);
         EXPECT_EQ(LadeMit(mitglieder, 0, sax), frei);
         m_Bestand.reset();
     }

@@ -114,7 +114,9 @@ TEST_F(XMLLadenGrenzenTest, ADocumentWhoseEntitiesExpandAThousandfoldIsRefused)
         // Refused as the parse's other failures are: no object, the reason as
         // the load error.
         EXPECT_EQ(kind.bericht.rfind("Objekte 0; Ladefehler ", 0), 0u) << kind.bericht;
-        EXPECT_NE(kind.bericht.find("parser has encountered more than '100' entity expansions"), std::string::npos)
+        EXPECT_NE(kind.bericht.find("Fehler bei der Analyse einer XML-Datei. Die Ersetzungen der Entitäten des "
+                                    "Dokuments ergäben mehr als 10000000 Zeichen"),
+                  std::string::npos)
             << kind.bericht;
     }
 }

@@ -2,8 +2,8 @@
 
 #include "AufzaehlungenDienste.h"
 #include "XMLAdapter.h"
-#include "reader/XMLAdapterPruefer.h"
 #include "support/Halter.h"
+#include "support/XMLAdapterZugriff.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 
 using namespace Verdil;
 using VerdilTest::Halter;
-using P = XMLAdapterPruefer;
+using P = XMLAdapterZugriff;
 
 TEST(XMLVokabularTest, TextAndStringTwinsHoldTheSameName)
 {

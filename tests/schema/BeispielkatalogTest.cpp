@@ -75,8 +75,8 @@ TEST(BeispielkatalogTest, EveryVersionTypeAndPropertyReadsWithoutErrorOrWarning)
     // included.
     EXPECT_EQ(mitschrift->m_vZeilen, std::vector<std::string>{});
     // The sample's size: every row of Objektart and Eigenschaft was read.
-    EXPECT_EQ(typen, 3529u);
-    EXPECT_EQ(eigenschaften, 5127u);
+    EXPECT_EQ(typen, 3530u);
+    EXPECT_EQ(eigenschaften, 5132u);
 }
 
 TEST(BeispielkatalogTest, TheSchemaDatabaseIsOpenedReadOnly)

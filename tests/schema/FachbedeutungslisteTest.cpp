@@ -250,10 +250,10 @@ TEST(FachbedeutungslisteLaden, FailedLoadLeavesNoStringsBehind)
 {
     Testhilfe::Ordner leer;
     Testhilfe::FbVerzeichnis verzeichnis(leer.Pfad());
-    std::size_t const vorher = UmgebungPruefer::Pool().size();
+    std::size_t const vorher = UmgebungZugriff::Pool().size();
     Version v(FblVersion::Erzeuge(2, 1, Text("Bayern")));
     EXPECT_THROW(Liste_(Fachbedeutungsliste::Erzeuge(v.get())), FehlerInitialisierung);
-    EXPECT_EQ(UmgebungPruefer::Pool().size(), vorher);
+    EXPECT_EQ(UmgebungZugriff::Pool().size(), vorher);
 }
 
 // ------------------------------------------------------------ file format
@@ -450,7 +450,7 @@ TEST_F(FachbedeutungslisteFormat, MissingFileIsReportedBeforeItFails)
 
 TEST_F(FachbedeutungslisteFormat, CopyOutlivesItsOriginalAndBothReleaseTheirStrings)
 {
-    std::size_t const vorher = UmgebungPruefer::Pool().size();
+    std::size_t const vorher = UmgebungZugriff::Pool().size();
     {
         Liste_ liste = LadeInhalt(std::string(kKopf) + "01.01.20;7.7;;Eigener Text 7;Punkt;BY\n");
         Liste_ kopie(liste->Kopiere());
@@ -459,13 +459,13 @@ TEST_F(FachbedeutungslisteFormat, CopyOutlivesItsOriginalAndBothReleaseTheirStri
         Version v(kopie->GibFblVersion());
         EXPECT_EQ(Txt(v->GibText()), "Fachbedeutungen Bayern 2.1");
     }
-    EXPECT_EQ(UmgebungPruefer::Pool().size(), vorher);
+    EXPECT_EQ(UmgebungZugriff::Pool().size(), vorher);
 }
 
 TEST(FachbedeutungslisteThreads, ListsAreLoadedCopiedAndReadOnManyThreads)
 {
     Testhilfe::FbVerzeichnis verzeichnis(Testhilfe::AusgelieferteFblisten());
-    std::size_t const vorher = UmgebungPruefer::Pool().size();
+    std::size_t const vorher = UmgebungZugriff::Pool().size();
     std::atomic<int> fehler{0};
     std::vector<std::thread> threads;
     for (int t = 0; t < 4; ++t) {
@@ -490,7 +490,7 @@ TEST(FachbedeutungslisteThreads, ListsAreLoadedCopiedAndReadOnManyThreads)
     for (std::thread& t : threads)
         t.join();
     EXPECT_EQ(fehler.load(), 0);
-    EXPECT_EQ(UmgebungPruefer::Pool().size(), vorher);
+    EXPECT_EQ(UmgebungZugriff::Pool().size(), vorher);
 }
 
 } // namespace

@@ -62,7 +62,7 @@ TEST(Fachbedeutungstexte, EachKindSearchesItsBuiltInLists)
         SCOPED_TRACE(std::string(f.kennung) + " art " + std::to_string(f.art));
         Liste<Text> texte;
         texte.push_back(Text("alt"));
-        EXPECT_EQ(UmgebungPruefer::Gib_Langtexte_FbListe(nullptr, nullptr, f.kennung, f.art, fbg_punkt,
+        EXPECT_EQ(UmgebungZugriff::Gib_Langtexte_FbListe(nullptr, nullptr, f.kennung, f.art, fbg_punkt,
                                                          bl_alle, &texte),
                   f.ergebnis);
         EXPECT_EQ(Inhalt(texte), f.texte);
@@ -74,10 +74,10 @@ TEST(Fachbedeutungstexte, NullCodeFindsNothingAndEmptiesTheList)
     Liste<Text> texte;
     texte.push_back(Text("alt"));
     EXPECT_FALSE(
-        UmgebungPruefer::Gib_Langtexte_FbListe(nullptr, nullptr, nullptr, fbv_16, fbg_alle, bl_alle, &texte));
+        UmgebungZugriff::Gib_Langtexte_FbListe(nullptr, nullptr, nullptr, fbv_16, fbg_alle, bl_alle, &texte));
     EXPECT_TRUE(texte.empty());
     // Without a text list kind 0 cannot tell a find.
-    EXPECT_FALSE(UmgebungPruefer::Gib_Langtexte_FbListe(nullptr, nullptr, "#000.1000", fbv_ohne, fbg_punkt,
+    EXPECT_FALSE(UmgebungZugriff::Gib_Langtexte_FbListe(nullptr, nullptr, "#000.1000", fbv_ohne, fbg_punkt,
                                                         bl_alle, nullptr));
 }
 
@@ -87,17 +87,17 @@ TEST(Fachbedeutungstexte, FileBasedKindsSearchTheListsOwnRows)
     std::unique_ptr<FblVersion, Vernichter> version(FblVersion::Erzeuge(2, 1, Text("Bayern")));
     std::unique_ptr<Fachbedeutungsliste, Vernichter> liste(Fachbedeutungsliste::Erzeuge(version.get()));
     Liste<Text> texte;
-    EXPECT_TRUE(UmgebungPruefer::Gib_Langtexte_FbListe(nullptr, liste.get(), "1234.5678", fbv_2, fbg_punkt,
+    EXPECT_TRUE(UmgebungZugriff::Gib_Langtexte_FbListe(nullptr, liste.get(), "1234.5678", fbv_2, fbg_punkt,
                                                        bl_bayern, &texte));
     EXPECT_EQ(Inhalt(texte), std::vector<std::string>{"Mast"});
     // A built-in list has no rows of its own.
     std::unique_ptr<FblVersion, Vernichter> v16(FblVersion::Erzeuge(1, 6, Text()));
     std::unique_ptr<Fachbedeutungsliste, Vernichter> eingebaut(Fachbedeutungsliste::Erzeuge(v16.get()));
-    EXPECT_TRUE(UmgebungPruefer::Gib_Langtexte_FbListe(nullptr, eingebaut.get(), "#000.8000", fbv_3,
+    EXPECT_TRUE(UmgebungZugriff::Gib_Langtexte_FbListe(nullptr, eingebaut.get(), "#000.8000", fbv_3,
                                                        fbg_punkt, bl_alle, &texte));
     EXPECT_TRUE(texte.empty());
     // "*" lists every fitting row with its code, duplicates and all.
-    EXPECT_TRUE(UmgebungPruefer::Gib_Langtexte_FbListe(nullptr, liste.get(), "*", fbv_2, fbg_punkt, bl_bayern,
+    EXPECT_TRUE(UmgebungZugriff::Gib_Langtexte_FbListe(nullptr, liste.get(), "*", fbv_2, fbg_punkt, bl_bayern,
                                                        &texte));
     EXPECT_EQ(Inhalt(texte),
               (std::vector<std::string>{"#000.8000@Geländepunkt", "1234.5678@Mast", "99999.9999@Sonstiges"}));
@@ -118,9 +118,9 @@ TEST(Fachbedeutungstexte, DomainObjectsQualifyTheirCodesByType)
     for (Artfall const& f : faelle) {
         SCOPED_TRACE(f.art);
         Objektart* art = katalog.ErzeugeArt(Text(f.art));
-        std::unique_ptr<Fachobjekt, Vernichter> objekt(FachobjektPruefer::Erzeuge(art));
+        std::unique_ptr<Fachobjekt, Vernichter> objekt(FachobjektZugriff::Erzeuge(art));
         Liste<Text> texte;
-        UmgebungPruefer::Gib_Langtexte_FbListe(objekt.get(), nullptr, "1", fbv_16, fbg_ohne, bl_alle, &texte);
+        UmgebungZugriff::Gib_Langtexte_FbListe(objekt.get(), nullptr, "1", fbv_16, fbg_ohne, bl_alle, &texte);
         std::vector<std::string> const erwartet =
             *f.text ? std::vector<std::string>{f.text} : std::vector<std::string>{};
         EXPECT_EQ(Inhalt(texte), erwartet);

@@ -66,7 +66,7 @@ TEST_F(FblVersionTest, TextForm_ReadsBuiltInAndFileBasedVersions)
         Version v(FblVersion::Erzeuge(Text(f.eingabe)));
         EXPECT_EQ(v->GibHauptversion(), f.haupt);
         EXPECT_EQ(v->GibUnterversion(), f.unter);
-        EXPECT_EQ(Txt(FblVersionPruefer::GibEingabe(*v)), f.eingabe);
+        EXPECT_EQ(Txt(FblVersionZugriff::GibEingabe(*v)), f.eingabe);
         EXPECT_EQ(Txt(v->GibText()), f.text);
         EXPECT_EQ(Txt(v->GibBundesland()), f.bundesland);
         EXPECT_EQ(v->GibFbVersion(), f.art);
@@ -149,8 +149,8 @@ TEST_F(FblVersionTest, Lies_WarnsOnlyWhenAskedAndThrowsEitherWay)
     for (bool warnungen : {false, true}) {
         SCOPED_TRACE(warnungen);
         Testhilfe::Mitschrift mitschrift;
-        Version v(FblVersionPruefer::ErzeugeLeer());
-        EXPECT_THROW(FblVersionPruefer::Lies(*v, Text("Fachbedeutungen 1.7"), warnungen), VersionUngueltig);
+        Version v(FblVersionZugriff::ErzeugeLeer());
+        EXPECT_THROW(FblVersionZugriff::Lies(*v, Text("Fachbedeutungen 1.7"), warnungen), VersionUngueltig);
         if (!warnungen) {
             EXPECT_TRUE(mitschrift->m_vZeilen.empty());
             continue;
@@ -164,7 +164,7 @@ TEST_F(FblVersionTest, Lies_WarnsOnlyWhenAskedAndThrowsEitherWay)
                   "angegeben. Die Versionsnummer konnte nicht bestimmt werden. Es wird die "
                   "Version 1.6 benutzt.");
         // The failed reading stays visible in the version.
-        EXPECT_EQ(FblVersionPruefer::GibStatus(*v), 2);
+        EXPECT_EQ(FblVersionZugriff::GibStatus(*v), 2);
         EXPECT_FALSE(v->IstGueltig());
         EXPECT_EQ(Txt(v->GibStatus()), "Versionsnummer falsch, Eingabe: Fachbedeutungen 1.7");
     }
@@ -173,9 +173,9 @@ TEST_F(FblVersionTest, Lies_WarnsOnlyWhenAskedAndThrowsEitherWay)
 TEST_F(FblVersionTest, Lies_LeavesTheVersionAloneForATextWithoutPrefix)
 {
     Version v(FblVersion::Erzeuge(2, 1, Text("Bayern")));
-    EXPECT_EQ(FblVersionPruefer::Lies(*v, Text("VIAKAT-2.019"), true), -2);
+    EXPECT_EQ(FblVersionZugriff::Lies(*v, Text("VIAKAT-2.019"), true), -2);
     EXPECT_EQ(Txt(v->GibText()), "Fachbedeutungen Bayern 2.1");
-    EXPECT_EQ(Txt(FblVersionPruefer::GibEingabe(*v)), "");
+    EXPECT_EQ(Txt(FblVersionZugriff::GibEingabe(*v)), "");
     EXPECT_TRUE(v->IstGueltig());
     EXPECT_EQ(Txt(v->GibStatus()), "transient");
 }
@@ -183,9 +183,9 @@ TEST_F(FblVersionTest, Lies_LeavesTheVersionAloneForATextWithoutPrefix)
 TEST_F(FblVersionTest, Lies_KeepsTheStateOfTheConverterForBuiltInVersions)
 {
     // A converter resets its version to 1.6 for all states before each header.
-    Version v(FblVersionPruefer::ErzeugeLeer());
-    FblVersionPruefer::SetzeBundesland(*v, Text("alle"));
-    EXPECT_EQ(FblVersionPruefer::Lies(*v, Text("Fachbedeutungen 1.4"), true), 0);
+    Version v(FblVersionZugriff::ErzeugeLeer());
+    FblVersionZugriff::SetzeBundesland(*v, Text("alle"));
+    EXPECT_EQ(FblVersionZugriff::Lies(*v, Text("Fachbedeutungen 1.4"), true), 0);
     EXPECT_EQ(Txt(v->GibText()), "Fachbedeutungen 1.4");
     EXPECT_EQ(Txt(v->GibBundesland()), "alle");
     EXPECT_TRUE(v->IstGueltig());
@@ -268,8 +268,8 @@ TEST_F(FblVersionTest, Equality_ComparesNumbersAndStateOnly)
 
 TEST_F(FblVersionTest, Kopiere_CarriesInputAndStatus)
 {
-    Version v(FblVersionPruefer::ErzeugeLeer());
-    EXPECT_THROW(FblVersionPruefer::Lies(*v, Text("Fachbedeutungen Bayern 21"), false), VersionUngueltig);
+    Version v(FblVersionZugriff::ErzeugeLeer());
+    EXPECT_THROW(FblVersionZugriff::Lies(*v, Text("Fachbedeutungen Bayern 21"), false), VersionUngueltig);
     Version kopie(v->Kopiere());
     EXPECT_NE(kopie.get(), v.get());
     EXPECT_NE(kopie->GibIdentifizierer(), v->GibIdentifizierer());

@@ -44,11 +44,11 @@ std::vector<T> Vektor(Liste<T> const& liste)
 constexpr Eintragsdienste kFuerTests{
     [](Objektart const* art) -> Fachobjekt* {
         ++g_nErzeugt;
-        return FachobjektPruefer::Erzeuge(art, true);
+        return FachobjektZugriff::Erzeuge(art, true);
     },
     [](Fachobjekt* objekt, Text const& name, AnyType const* wert) {
         // Key tables hold single integers and texts.
-        AnyType& ziel = FachobjektPruefer::GibSatz(objekt, name).m_Wert;
+        AnyType& ziel = FachobjektZugriff::GibSatz(objekt, name).m_Wert;
         if (wert->GibTyp() == typ_integer)
             ziel.Setze(wert->Gib<int>());
         else
@@ -71,7 +71,7 @@ protected:
     Objektart const* Art(char const* name) { return Objektart::Gib(Text(name), m_Version.get()); }
     static AnyType const* Wert(Fachobjekt const* objekt, char const* name)
     {
-        return FachobjektPruefer::Gib(objekt, Eigenschaft::Gib(Text(name), objekt->GibObjektart()));
+        return FachobjektZugriff::Gib(objekt, Eigenschaft::Gib(Text(name), objekt->GibObjektart()));
     }
 
     VersionHalter m_Version;

@@ -83,3 +83,23 @@ TEST(LeseFeldliste, ACountBelowTheTextOrBelowZeroReadsNoFurther)
     EXPECT_FALSE(wohlgeformt);
     EXPECT_EQ(Elemente("{a\\", wohlgeformt), std::vector<std::string>{});
 }
+
+// A long array doubles its room as it grows: a room that grew by a fixed step
+// would copy every element read so far at each step, and a cell of a few
+// megabytes would take minutes.
+TEST(LeseFeldliste, ALongArrayDoublesItsRoomAsItGrows)
+{
+    std::string text = "{";
+    unsigned int const anzahl = 100000;
+    for (unsigned int i = 0; i < anzahl; ++i)
+        text += (i == 0 ? "" : ",") + std::to_string(i);
+    text += "}";
+    std::vector<Text> elemente;
+    ASSERT_EQ(SQLEingabeKonverter::parseArray(elemente, text.data(), static_cast<int32_t>(text.size())), anzahl);
+    EXPECT_EQ(elemente.back().AlsString(), std::to_string(anzahl - 1));
+    // Room for 3 at first, doubled at each step since.
+    std::size_t raum = elemente.capacity();
+    ASSERT_EQ(raum % 3, 0u);
+    raum /= 3;
+    EXPECT_EQ(raum & (raum - 1), 0u) << elemente.capacity();
+}

@@ -6,7 +6,9 @@
 #include "Version.h"
 #include "sql/DbMetadaten.h"
 #include "sql/SpatialiteMetadaten.h"
+#include "structured_exception.h"
 #include "support/Halter.h"
+#include "support/Mithoerer.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +17,8 @@
 using namespace Verdil;
 
 namespace {
+
+class DbMetadatenMeldungen : public MitMithoerer {};
 
 struct MetadatenHalter {
     MetadatenHalter() : m(SpatialiteMetadaten::Erzeuge()) {}
@@ -37,7 +41,70 @@ std::string Meldung(F f, eAusnTyp* code = nullptr)
     return "";
 }
 
+// Metadata whose search for the OID sequence fails as it is told.
+class Suchfehler final : public DbMetadaten {
+public:
+    enum eArt { sa_keiner, sa_ausnahme, sa_prozessorfehler };
+    explicit Suchfehler(eArt art) : m_eArt(art) {}
+    bool SucheOidSequenz() override
+    {
+        ++suchen;
+        if (m_eArt == sa_ausnahme)
+            throw FehlerLesen(Text("Sequenz nicht lesbar"), at_FehlerInit, mt_warnung, nullptr);
+        if (m_eArt == sa_prozessorfehler)
+            throw structured_exception(0xC0000005u, nullptr, "Zugriffsverletzung beim Suchen", false);
+        return true;
+    }
+    Liste<Text>& LiesSchemanamen(Text const&) override { return m_Namen; }
+    void LiesTabellennamen(Text const&) override {}
+    eDatenbank GibDatenbankTyp() const override { return db_spatialite; }
+    Versionen gibVersionen(Text const&, Text const&) override { return {}; }
+    Tabellen gibObjektarten(Version const*, Text const&, bool, Text const&) override { return {}; }
+    bool Verbinde(SQLVerbindung*, Text&) override { return false; }
+    bool Schreibe(Text const&) override { return false; }
+    bool ErzeugeSchemaDefinition(SQLVerbindung*, Text const&) override { return false; }
+    Text ErzeugeSequenzdefinition(Text const&) override { return Text(); }
+    int suchen = 0;
+
+private:
+    eArt m_eArt;
+    Liste<Text> m_Namen;
+};
+
 } // namespace
+
+// A search for the OID sequence that fails, with a kernel exception or a
+// translated processor fault, is reported as a warning and answers false,
+// and the next call searches again; a found sequence is not searched again.
+TEST_F(DbMetadatenMeldungen, AFailingSearchForTheSequenceIsReportedAndAnswersFalse)
+{
+    struct Fall {
+        Suchfehler::eArt art;
+        char const* meldung; // null: found
+    } const faelle[] = {
+        {Suchfehler::sa_ausnahme, "Sequenz nicht lesbar"},
+        {Suchfehler::sa_prozessorfehler, "Zugriffsverletzung beim Suchen"},
+        {Suchfehler::sa_keiner, nullptr},
+    };
+    for (Fall const& f : faelle) {
+        SCOPED_TRACE(f.art);
+        hoerer->meldungen.clear();
+        auto* m = new Suchfehler(f.art);
+        bool gefunden = true;
+        EXPECT_NO_THROW(gefunden = m->getOidSequenzVorhanden());
+        EXPECT_NO_THROW(m->getOidSequenzVorhanden());
+        EXPECT_EQ(gefunden, f.meldung == nullptr);
+        EXPECT_EQ(m->suchen, f.meldung == nullptr ? 1 : 2);
+        if (f.meldung != nullptr) {
+            ASSERT_EQ(hoerer->meldungen.size(), 2u);
+            EXPECT_NE(hoerer->meldungen[0].text.find(f.meldung), std::string::npos) << hoerer->meldungen[0].text;
+            EXPECT_EQ(hoerer->meldungen[0].typ, mt_warnung);
+        } else {
+            EXPECT_TRUE(hoerer->meldungen.empty());
+        }
+        m->Vernichte();
+    }
+}
 
 TEST(DbMetadaten, ANewObjectHasTheDefaults)
 {

@@ -156,6 +156,40 @@ TEST_F(ObjektzeilenTest, EveryElementTypeIsStoredAndReadBack)
     EXPECT_TRUE(Gemeldet("sonstige, nicht implementierte Geomtrie: MULTIPOINT("));
 }
 
+// Sets and lists of truth values, texts, dates and long numbers are stored as
+// array texts (truth values as 1 and 0, texts quoted with their quotes
+// doubled, dates at their unit's precision) and read back as they were.
+TEST_F(ObjektzeilenTest, SetsAndListsOfTruthValuesTextsDatesAndLongNumbersReadBack)
+{
+    Fachobjekt* m = Neu("Mengentest");
+    SetzeListe<bool>(m, "Wahr_Liste", {true, false, false, true});
+    SetzeListe<bool>(m, "Wahr_Menge", {false}, false);
+    SetzeListe<Text>(m, "Text_Liste", {Text("a"), Text("O'Neil"), Text("b,c"), Text("{x}")});
+    SetzeListe<Datum>(m, "Tag_Liste", {Datum::Gib(2019, 3, 7), Datum::Gib(2020, 2, 29, 13, 45, 10, 0)});
+    SetzeListe<unsigned long long>(m, "Lang_Menge", {9000000000ull}, false);
+    std::string const db = Speichere();
+    EXPECT_FALSE(Gemeldet("fehlgeschlagen")) << Meldungen();
+    EXPECT_EQ(Zeilen(db, "SELECT Wahr_Liste, Wahr_Menge, Text_Liste, Tag_Liste, Lang_Menge FROM Mengentest"),
+              (Zeilentabelle{{"{1,0,0,1}", "{0}", "{'a','O''Neil','b,c','{x}'}",
+                              "{2019-03-07T00:00:00,2020-02-29T00:00:00}", "{9000000000}"}}));
+    PruefeZurueck(db);
+    Halter<Datenbestand> zurueck(LadeDatenbank(db));
+    ASSERT_NE(zurueck.get(), nullptr);
+    Datenbestand::FachobjektEnumerator* e = zurueck->GibEnumerator(nullptr);
+    ASSERT_FALSE(e->IstBeendet());
+    Fachobjekt* gelesen = e->GibObjekt<Fachobjekt*>();
+    e->Vernichte();
+    AnyType const* wahr = gelesen->Gib(Text("Wahr_Liste"));
+    ASSERT_TRUE(wahr->IstGeordnet());
+    std::vector<bool> werte;
+    AnyType::AnyEnumerator<bool>* w = wahr->GibEnumerator<bool>();
+    for (; !w->IstBeendet(); ++*w)
+        werte.push_back(w->GibWert());
+    w->Vernichte();
+    EXPECT_EQ(werte, (std::vector<bool>{true, false, false, true}));
+    EXPECT_FALSE(gelesen->Gib(Text("Lang_Menge"))->IstGeordnet());
+}
+
 TEST_F(ObjektzeilenTest, IdentifiersAreStoredInUpperCase)
 {
     Fachobjekt* s = Neu("Strasse");
@@ -247,6 +281,52 @@ TEST_F(ObjektzeilenTest, AMissingKeyTableEntryFailsTheWriteAndLeavesNoDatabase)
     // The new file beside the target is gone with the writer.
     for (auto const& eintrag : std::filesystem::directory_iterator(ordner.Pfad()))
         ADD_FAILURE() << eintrag.path();
+}
+
+// A key-table entry must name one row: a key the database holds under two
+// ids fails the write, as does an entry whose key holds several values; the
+// database stays as it was, and no new file takes the target's place.
+TEST_F(ObjektzeilenTest, AKeyStoredTwiceOrHoldingSeveralValuesFailsTheWrite)
+{
+    auto const verweisAufEintrag = [&](std::function<void(Fachobjekt*)> const& kennung) {
+        bestand.reset(Datenbestand::Erzeuge(version.get()));
+        Fachobjekt* w = Neu("Wertetest");
+        Setze<Text>(w, "Pflicht", Text("p"));
+        SetzeListe<int>(w, "Kard", {1, 2});
+        Fachobjekt* eintrag = Neu("Testtabelle_Ganz");
+        kennung(eintrag);
+        Verweise(w, "Tabelle", {eintrag}, false);
+    };
+    verweisAufEintrag([](Fachobjekt* e) {
+        Setze<int>(e, "Kennung", 12);
+        Setze<Text>(e, "Langtext", Text("A"));
+    });
+    std::string const db = Speichere();
+    ASSERT_FALSE(Gemeldet("fehlgeschlagen")) << Meldungen();
+    SpeicherTest::Fuehre(db, "INSERT INTO Testtabelle_Ganz (OID, SCHEMA, Kennung, Langtext) "
+                             "VALUES ('Testtabelle_Ganz.12_x', 0, 12, 'A');");
+    std::string const vorher = SpeicherTest::Dateiinhalt(db);
+    hoerer->meldungen.clear();
+    {
+        // Into the stored tables: overwriting would drop them first.
+        Schreibverbindung verbindung(SpeicherTest::OeffneDatei(db));
+        ASSERT_TRUE(verbindung->getDbMetadaten(true)->LiesSteuerdatei(
+            Text(ordner.Schreibe("steuer.cfg", "overwrite=nein\n").c_str())));
+        Halter<SpatialiteAusgabeKonverter> schreiber(SpatialiteAusgabeKonverter::Erzeuge(verbindung.v));
+        schreiber->Entlade(bestand.get());
+    }
+    EXPECT_TRUE(Gemeldet("Objektart Testtabelle_Ganz: Objekt mit ID Testtabelle_Ganz.12_x ist mehrfach vorhanden."))
+        << Meldungen();
+    EXPECT_TRUE(Gemeldet("Die Datenübertragung ist fehlgeschlagen, die Datenbank bleibt unverändert."));
+    EXPECT_TRUE(SpeicherTest::Dateiinhalt(db) == vorher) << "the file changed";
+
+    verweisAufEintrag([](Fachobjekt* e) { SetzeListe<int>(e, "Kennung", {1, 12}, false); });
+    std::string const neu = Datei("mehrwertig.db");
+    hoerer->meldungen.clear();
+    SchreibTest::Speichere(bestand.get(), neu);
+    EXPECT_TRUE(Gemeldet("Ausnahme bei Übertragung: Objektart Testtabelle_Ganz: fehlende Kennung.")) << Meldungen();
+    EXPECT_TRUE(Gemeldet("Die Datenübertragung ist fehlgeschlagen, die Datenbank bleibt unverändert."));
+    EXPECT_FALSE(std::filesystem::exists(neu));
 }
 
 // A point that keeps its position as a coordinate gets a row of

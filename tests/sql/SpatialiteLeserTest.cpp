@@ -25,9 +25,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -337,6 +339,90 @@ TEST_F(SpatialiteLeser, TheOlderLayoutIsReadAsItsSettingsVersion)
     EXPECT_EQ(Leserbestand::Wert(Leserbestand::Partner(eins, "r")[0], "t"), "zehn");
 }
 
+// A crafted database: relation rows that point at their own object, cells
+// that are no texts where a row names things, oids that are numbers, blobs or
+// NULL, and geometry cells that hold none. Each row that cannot give what it
+// says is reported with what names it; every other row, and every object,
+// loads once.
+TEST_F(SpatialiteLeser, EveryRowThatCannotBeReadIsReportedAndTheRestLoadsOnce)
+{
+    Speicherdatenbank db(Datei("gebaut.db"));
+    Wertetabellen(db);
+    // Many rows: a table's relations come with one statement.
+    int const anzahl = 40;
+    for (int i = 1; i <= anzahl; ++i) {
+        std::string const id = std::to_string(i);
+        db.Sql("INSERT INTO Wertetest (OID, Ganz, Pflicht) VALUES ('" + id + "', " + id + ", 'p');");
+        for (int k = 0; k < 5; ++k)
+            db.Sql("INSERT INTO zwischentab VALUES ('selbst" + id + "-" + std::to_string(k) + "', 'r', '" + id +
+                   "', '" + id + "', " + std::to_string(k) + ", 'wertetest', 'wertetest');");
+    }
+    // Relation rows with a blob where a text belongs (the other cells right).
+    db.Sql("INSERT INTO zwischentab VALUES ('b-role', X'72', '2', '13', 0, 'wertetest', 'wertetest_ziel'), "
+           "('b-id', 'r', X'33', '13', 0, 'wertetest', 'wertetest_ziel'), "
+           "('b-rid', 'r', '4', X'3133', 0, 'wertetest', 'wertetest_ziel'), "
+           "('b-source', 'r', '5', '13', 0, X'776572746574657374', 'wertetest_ziel'), "
+           "('b-target', 'r', '6', '13', 0, 'wertetest', X'77');");
+    db.Relation("1", "r", "13", 0, "wertetest", "wertetest_ziel");
+    db.Relation("13", "s", "1", 0, "wertetest_ziel", "wertetest");
+    db.Relation("13", "s", "2", 1, "wertetest_ziel", "wertetest");
+    db.Sql("UPDATE zwischentab SET RID = X'32' WHERE OID = '13-2-1';");
+    // Oids of no text: the table's oid column has no type, so that a number
+    // stays one.
+    db.Sql("DROP TABLE Wertetest_Ziel;");
+    db.Sql("CREATE TABLE Wertetest_Ziel (OID, t text);");
+    db.Sql("INSERT INTO Wertetest_Ziel VALUES (10.5, 'reell'), (X'3131', 'blob'), (12, 'ganz'), (NULL, 'leer'), "
+           "('13', 'text');");
+    db.Tabelle("UML_Geometrietest", "");
+    for (char const* spalte : {"Punkt", "Kurve", "MultiPunkt"})
+        db.Geometriespalte("UML_Geometrietest", spalte, "GEOMETRY");
+    for (auto const& zeile : SpeicherTest::Zeilen(db.Pfad(), "SELECT name FROM sqlite_master WHERE type = 'trigger'"))
+        db.Sql("DROP TRIGGER \"" + zeile[0] + "\";");
+    db.Sql("INSERT INTO UML_Geometrietest VALUES ('40', X'0001020304FE', 'LINESTRING(0 0,1 1)', "
+           "GeomFromEWKT('SRID=25832;MULTIPOINT(1 2 3)'));");
+    db.Schliesse();
+
+    Leserbestand bestand = Lade(db.Pfad());
+    ASSERT_TRUE(bestand);
+    std::vector<Fachobjekt*> const werte = bestand.Objekte("Wertetest");
+    EXPECT_EQ(werte.size(), static_cast<std::size_t>(anzahl));
+    std::set<std::string> ganz;
+    for (Fachobjekt* w : werte)
+        ganz.insert(Leserbestand::Wert(w, "Ganz"));
+    EXPECT_EQ(ganz.size(), static_cast<std::size_t>(anzahl));
+    EXPECT_EQ(AnzahlGemeldet(") wird \xfc" "bergangen: Die Eigenschaft s wurde nicht gefunden"), 5u * anzahl);
+    EXPECT_TRUE(Gemeldet("Die Relationszeile selbst7-3 der Tabelle zwischentab (Relation r des Objekts 7 der "
+                         "Objektart Wertetest) wird \xfc" "bergangen: "));
+    for (char const* zeile : {"b-role der Tabelle zwischentab wird \xfc" "bergangen: die Spalte ROLE",
+                              "b-id der Tabelle zwischentab wird \xfc" "bergangen: die Spalte ID",
+                              "b-rid der Tabelle zwischentab wird \xfc" "bergangen: die Spalte RID",
+                              "b-source der Tabelle zwischentab wird \xfc" "bergangen: die Spalte SOURCE",
+                              "b-target der Tabelle zwischentab wird \xfc" "bergangen: die Spalte TARGET",
+                              "13-2-1 der Tabelle zwischentab wird \xfc" "bergangen: die Spalte RID"})
+        EXPECT_EQ(AnzahlGemeldet(std::string("Die Relationszeile ") + zeile + " enth\xe4lt keinen Text."), 1u)
+            << zeile;
+    // The one good relation, from both of its sides.
+    std::vector<Fachobjekt*> const ziele = bestand.Objekte("Wertetest_Ziel");
+    ASSERT_EQ(ziele.size(), 1u);
+    EXPECT_EQ(Leserbestand::Wert(ziele[0], "t"), "text");
+    Fachobjekt* eins = bestand.Objekt("Wertetest", "Ganz", "1");
+    EXPECT_EQ(Leserbestand::Partner(eins, "r"), ziele);
+    EXPECT_EQ(Leserbestand::Partner(ziele[0], "s"), std::vector<Fachobjekt*>{eins});
+    for (char const* zelle : {"10.5", "X'3131'", "12", "NULL"})
+        EXPECT_TRUE(Gemeldet(std::string("Die Objektnummer ") + zelle +
+                             " einer Zeile der Tabelle Wertetest_Ziel ist kein Text, die Zeile wird \xfc" "bergangen."))
+            << zelle;
+    std::vector<Fachobjekt*> const geometrie = bestand.Objekte("UML_Geometrietest");
+    ASSERT_EQ(geometrie.size(), 1u);
+    EXPECT_FALSE(geometrie[0]->Gib(Text("MultiPunkt"))->IstUnbelegt());
+    for (char const* spalte : {"Punkt", "Kurve"})
+        EXPECT_EQ(AnzahlGemeldet(std::string("Die Spalte ") + spalte +
+                                 " der Zeile 40 der Tabelle UML_Geometrietest enth\xe4lt keine Geometrie, der Wert "
+                                 "wird \xfc" "bergangen."),
+                  1u)
+            << spalte;
+}
+
 TEST_F(SpatialiteLeser, AnExpressModelledVersionLoadsItsTypes)
 {
     Speicherdatenbank::Aufbau aufbau;
@@ -573,6 +659,85 @@ TEST_F(SpatialiteLeser, TheStatisticsCountTheLoadedTypes)
         "",
     };
     EXPECT_EQ(bericht, erwartet);
+}
+
+// A reader never writes: a missing path stays missing and is reported as not
+// found, and a plain SQLite file without the storage's service tables keeps
+// every byte (SpatiaLite's metadata tables are not added to it).
+TEST_F(SpatialiteLeser, ReadingChangesNothingAndAMissingFileIsNotFound)
+{
+    std::string const fehlt = Datei("tippfehler.db");
+    SpatialiteEingabeKonverter* leser = SpatialiteEingabeKonverter::Erzeuge(Text(fehlt.c_str()));
+    Datenbestand* bestand = leser->Lade(nullptr, nullptr);
+    std::string const grund = leser->GibLadefehler().AlsString();
+    leser->Vernichte();
+    EXPECT_EQ(bestand, nullptr);
+    EXPECT_EQ(grund, "Die Datenbank " + fehlt + " kann nicht gefunden werden.");
+    EXPECT_FALSE(std::filesystem::exists(fehlt));
+    bool alsFehler = false;
+    for (auto const& m : hoerer->meldungen)
+        alsFehler = alsFehler || (m.typ == mt_fehler && m.text == grund);
+    EXPECT_TRUE(alsFehler);
+
+    // A plain SQLite file of another program.
+    std::string const fremd = Datei("fremd.sqlite");
+    SpeicherTest::Fuehre(fremd, "CREATE TABLE strassen (id INTEGER PRIMARY KEY, name TEXT);"
+                                "INSERT INTO strassen (name) VALUES ('A 7');");
+    std::string const vorher = Dateiinhalt(fremd);
+    hoerer->meldungen.clear();
+    leser = SpatialiteEingabeKonverter::Erzeuge(Text(fremd.c_str()));
+    bestand = leser->Lade(nullptr, nullptr);
+    EXPECT_EQ(leser->GibLadefehler().AlsString(),
+              "Die Datenbank hat keine g\xfcltige Struktur. Es k\xf6nnen keine Daten geladen werden.");
+    leser->Vernichte();
+    EXPECT_EQ(bestand, nullptr);
+    EXPECT_TRUE(Dateiinhalt(fremd) == vorher) << "the file changed";
+    EXPECT_EQ(SpeicherTest::AlleTabellen(fremd), std::vector<std::string>{"strassen"});
+    for (char const* endung : {"-journal", "-wal", "-shm"})
+        EXPECT_FALSE(std::filesystem::exists(fremd + endung)) << endung;
+}
+
+// The reason of a failed load is there to be asked for, and is empty after a
+// load that read everything.
+TEST_F(SpatialiteLeser, AFailedLoadSaysWhyAndAGoodOneSaysNothing)
+{
+    Speicherdatenbank gut(Datei("gut.db"));
+    Wertetabellen(gut);
+    gut.Sql("INSERT INTO Wertetest (OID, Ganz, Pflicht) VALUES ('1', 1, 'a');");
+    gut.Schliesse();
+    Speicherdatenbank::Aufbau unbekannt;
+    unbekannt.version = "VIAKAT-9.999";
+    Speicherdatenbank versionslos(Datei("version.db"), unbekannt);
+    Wertetabellen(versionslos);
+    versionslos.Schliesse();
+    std::string const text = ordner.Schreibe("kein.db", "Dies ist keine Datenbank, sondern ein Text.\n");
+
+    struct Fall {
+        std::string pfad;
+        bool abbrechen;
+        std::string grund;
+    } const faelle[] = {
+        {gut.Pfad(), false, ""},
+        {versionslos.Pfad(), false, "Die Version konnte nicht bestimmt werden, Abbruch des Ladens."},
+        {text, false, "file is not a database"},
+        {gut.Pfad(), true, "Das Laden von Daten aus der Datenbank wurde abgebrochen."},
+    };
+    for (Fall const& f : faelle) {
+        SCOPED_TRACE(f.pfad + (f.abbrechen ? " cancelled" : ""));
+        Halter<Abbruchnach> signal(new Abbruchnach(f.abbrechen ? 1 : 0));
+        SpatialiteEingabeKonverter* leser = SpatialiteEingabeKonverter::Erzeuge(Text(f.pfad.c_str()));
+        leser->SetzeAbbruchsignal(signal.get());
+        Halter<Datenbestand> bestand(leser->Lade(nullptr, nullptr));
+        std::string const grund = leser->GibLadefehler().AlsString();
+        leser->Vernichte();
+        if (f.grund.empty()) {
+            EXPECT_EQ(grund, "");
+            ASSERT_TRUE(bestand);
+            EXPECT_EQ(bestand->GibAnzahl(), 1u);
+        } else {
+            EXPECT_NE(grund.find(f.grund), std::string::npos) << grund;
+        }
+    }
 }
 
 TEST_F(SpatialiteLeser, AFileThatIsNoDatabaseIsReportedAndGivesNoDataset)

@@ -15,6 +15,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -110,6 +114,13 @@ inline void Fuehre(std::string const& datei, std::string const& sql)
     ASSERT_EQ(code, SQLITE_OK) << text << ": " << sql;
 }
 
+// The bytes of a file.
+inline std::string Dateiinhalt(std::string const& pfad)
+{
+    std::ifstream datei(pfad, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(datei), std::istreambuf_iterator<char>());
+}
+
 // The names of the tables of the file, in sqlite_master's order.
 inline std::vector<std::string> AlleTabellen(std::string const& datei)
 {
@@ -123,6 +134,15 @@ inline std::vector<std::string> AlleTabellen(std::string const& datei)
 class SpeicherTestbasis : public MitMithoerer {
 protected:
     std::string Datei(std::string const& name) const { return ordner.Unter(name); }
+    // The names of the files in the folder, sorted.
+    std::vector<std::string> Dateien() const
+    {
+        std::vector<std::string> namen;
+        for (auto const& eintrag : std::filesystem::directory_iterator(ordner.Pfad()))
+            namen.push_back(eintrag.path().filename().string());
+        std::sort(namen.begin(), namen.end());
+        return namen;
+    }
     // Whether a message contains the text.
     bool Gemeldet(std::string const& teil) const
     {

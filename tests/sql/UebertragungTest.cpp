@@ -102,14 +102,6 @@ protected:
         schreiber->SetzeAbbruchsignal(abbruch);
         schreiber->Entlade(bestand);
     }
-    std::vector<std::string> Dateien() const
-    {
-        std::vector<std::string> namen;
-        for (auto const& eintrag : std::filesystem::directory_iterator(ordner.Pfad()))
-            namen.push_back(eintrag.path().filename().string());
-        std::sort(namen.begin(), namen.end());
-        return namen;
-    }
 
     Halter<Version> version;
     Halter<Datenbestand> fremd;
@@ -217,33 +209,54 @@ TEST_F(UebertragungTest, WritingAgainWithoutOverwritingAddsTheObjects)
     EXPECT_EQ(Zeilen(db, zaehlung), (Ergebniszeilen{{"2", "28", "5"}}));
 }
 
-// The control file's scripts run after the data, each in a transaction of its
-// own; the first that fails (here on its second statement) stops them, and
-// the transfer fails with it: the database stays as it was.
-TEST_F(UebertragungTest, AFollowUpScriptThatFailsOnItsSecondStatement)
+// The control file's scripts run after the data are committed, each in a
+// transaction of its own; the first that fails (here on its second
+// statement) is reported and stops them, and takes neither the data nor the
+// scripts before it: through a writer on a connection of the host's and
+// through the writer of a file name, whose new database takes the target's
+// place all the same.
+TEST_F(UebertragungTest, AFollowUpScriptThatFailsOnItsSecondStatementKeepsTheData)
 {
     Halter<Datenbestand> bestand(Netz());
-    std::string const db = Datei("netz.db");
-    Speichere(bestand.get(), db);
-    std::string const vorher = Inhalt(db);
     std::string const eins = ordner.Schreibe("eins.sql", "INSERT INTO metadaten VALUES ('skript', '1');\n");
     std::string const zwei = ordner.Schreibe("zwei.sql",
                                              "INSERT INTO metadaten VALUES ('skript', '2');\n"
                                              "INSERT INTO gibt_es_nicht VALUES (1);\n");
     std::string const drei = ordner.Schreibe("drei.sql", "INSERT INTO metadaten VALUES ('skript', '3');\n");
+    std::string const steuer = "sqlscript=" + eins + "\nsqlscript=" + zwei + "\nsqlscript=" + drei + "\n";
+    std::string const skripte = "SELECT VALUE FROM metadaten WHERE KEY='skript' ORDER BY rowid";
+    std::vector<std::string> const vorher = Abzug(bestand.get());
+    auto const pruefe = [&](std::string const& db) {
+        EXPECT_TRUE(Gemeldet("Führe 3 nachgelagerte Skripte aus "));
+        EXPECT_EQ(AnzahlGemeldet("Fehler bei Ausführung des nachgelagerten Skriptes mit der laufenden Nummer 2"),
+                  1u);
+        EXPECT_TRUE(Gemeldet("gibt_es_nicht"));
+        EXPECT_FALSE(Gemeldet("fehlgeschlagen, die Datenbank bleibt unver")) << Meldungen();
+        EXPECT_EQ(Zeilen(db, skripte), (Ergebniszeilen{{"1"}}));
+        Halter<Datenbestand> zurueck(LadeDatenbank(db));
+        ASSERT_NE(zurueck.get(), nullptr);
+        std::vector<std::string> const gelesen = Abzug(zurueck.get());
+        EXPECT_EQ(gelesen, vorher) << Unterschiede(vorher, gelesen);
+    };
+
+    std::string const db = Datei("netz.db");
     hoerer->meldungen.clear();
-    SchreibeIn(db, bestand.get(), "sqlscript=" + eins + "\nsqlscript=" + zwei + "\nsqlscript=" + drei + "\n");
-    EXPECT_TRUE(Gemeldet("Führe 3 nachgelagerte Skripte aus "));
-    EXPECT_EQ(AnzahlGemeldet("Fehler bei Ausführung des nachgelagerten Skriptes mit der laufenden Nummer 2"),
-              1u);
-    EXPECT_TRUE(Gemeldet("gibt_es_nicht"));
-    EXPECT_TRUE(Gemeldet("Die Datenübertragung ist fehlgeschlagen, die Datenbank bleibt unverändert."));
-    EXPECT_TRUE(Inhalt(db) == vorher) << "the file changed";
+    SchreibeIn(db, bestand.get(), steuer);
+    pruefe(db);
+
+    std::string const ziel = Datei("ziel.db");
+    hoerer->meldungen.clear();
+    {
+        Halter<SpatialiteAusgabeKonverter> schreiber(SpatialiteAusgabeKonverter::Erzeuge(Text(ziel.c_str()), true));
+        ASSERT_TRUE(schreiber->GibVerbindung()->getDbMetadaten(true)->LiesSteuerdatei(
+            Text(ordner.Schreibe("steuer.cfg", steuer).c_str())));
+        schreiber->Entlade(bestand.get());
+    }
+    pruefe(ziel);
 
     // Scripts that succeed leave their rows, in their order.
     SchreibeIn(db, bestand.get(), "sqlscript=" + eins + "\nsqlscript=" + drei + "\n");
-    EXPECT_EQ(Zeilen(db, "SELECT VALUE FROM metadaten WHERE KEY='skript' ORDER BY rowid"),
-              (Ergebniszeilen{{"1"}, {"3"}}));
+    EXPECT_EQ(Zeilen(db, skripte), (Ergebniszeilen{{"1"}, {"1"}, {"3"}}));
 }
 
 // A cancel while the held-back indexes are made stops them: the data stand
@@ -386,6 +399,9 @@ TEST_F(UebertragungTest, AFullDiskLeavesThePreviousDatabase)
         SchreibeIn(db, viele.get(), "", nullptr, "PRAGMA cache_size=4;");
     }
     EXPECT_TRUE(Gemeldet("disk I/O error"));
+    // SQLite rolled the transaction back itself: no rollback of the writer's
+    // hides that behind its own failure.
+    EXPECT_FALSE(Gemeldet("Fehler beim Rollback einer Transaktion")) << Meldungen();
     EXPECT_TRUE(Gemeldet("Fehler bei Übernahme eines Fachobjekte mit der Kennung "));
     EXPECT_TRUE(Gemeldet("Die Datenübertragung ist fehlgeschlagen, die Datenbank bleibt unverändert."));
     EXPECT_EQ(Abfrage(db, "PRAGMA integrity_check"), (Ergebniszeilen{{"ok"}}));
@@ -400,6 +416,45 @@ TEST_F(UebertragungTest, AFullDiskLeavesThePreviousDatabase)
     EXPECT_TRUE(Gemeldet("Die Änderungen konnten nicht in die Datenbank übernommen werden: "));
     EXPECT_TRUE(Inhalt(db) == vorher) << "the file changed";
     EXPECT_EQ(Dateien(), (std::vector<std::string>{"netz.db"}));
+
+    // A disk too full for the new file's SpatiaLite tables: the report says so
+    // (the failed write's own text), not what the rollback after it said, and
+    // the writer does not try the half-made file again.
+    hoerer->meldungen.clear();
+    {
+        Verdil::Test::Dateigroessengrenze grenze(1024 * 1024);
+        Speichere(netz.get(), Datei("neu.db"));
+    }
+    EXPECT_FALSE(Gemeldet("cannot rollback")) << Meldungen();
+    EXPECT_EQ(AnzahlGemeldet("Die neue Datenbank " + Datei("neu.db") +
+                             " kann nicht angelegt werden: Fehler bei Initialisierung der "
+                             "Spatialite-Verwaltungsstrukturen: SQLite-Meldung: File too large"),
+              1u)
+        << Meldungen();
+    EXPECT_EQ(Dateien(), (std::vector<std::string>{"netz.db"}));
+}
+
+// A writer whose new file cannot be made (its folder is missing) says why
+// when it is made and again when it writes, naming the target each time, and
+// writes nothing.
+TEST_F(UebertragungTest, AWriterWhoseFileCannotBeMadeNamesItAndWritesNothing)
+{
+    Halter<Datenbestand> netz(Netz());
+    std::string const ziel = Datei("fehlt/netz.db");
+    std::string const grund =
+        "Die tempor\xe4re Datenbankdatei neben " + ziel + " kann nicht angelegt werden: No such file or directory";
+    {
+        Halter<SpatialiteAusgabeKonverter> schreiber(SpatialiteAusgabeKonverter::Erzeuge(Text(ziel.c_str()), true));
+        EXPECT_EQ(AnzahlGemeldet(grund), 1u) << Meldungen();
+        hoerer->meldungen.clear();
+        schreiber->Entlade(netz.get());
+    }
+    ASSERT_EQ(hoerer->meldungen.size(), 2u) << Meldungen();
+    EXPECT_EQ(hoerer->meldungen[0].text, "Die neue Datenbank " + ziel + " kann nicht angelegt werden: " + grund);
+    EXPECT_EQ(hoerer->meldungen[0].typ, mt_fehler);
+    EXPECT_EQ(hoerer->meldungen[1].text, "Der Entladevorgang wird abgebrochen.");
+    EXPECT_EQ(hoerer->meldungen[1].typ, mt_abbruch);
+    EXPECT_TRUE(Dateien().empty());
 }
 
 // A process killed while it writes leaves the file before it: the new file

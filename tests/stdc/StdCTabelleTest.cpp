@@ -7,6 +7,7 @@
 
 #include "Ausnahme.h"
 #include "Fachobjekt.h"
+#include "support/Ordner.h"
 #include "support/StdCFassadenprobe.h"
 #include "support/Tabellenaufruf.h"
 
@@ -147,6 +148,9 @@ std::set<std::string> const kErwarteteFehler = {
 
 TEST(StdCTabelle, ASuccessfulCallClearsPExcAndAFailedOneLeavesTheResult)
 {
+    // The sample text "1" names a file for the functions that write one (the
+    // storage writer's database): it goes to a folder of the test's own.
+    Verdil::Testhilfe::Arbeitsordner arbeit;
     std::vector<std::string> gescheitert;
     for (auto const* e : Operationen()) {
         if (VerdilTest::WirdMitProbenNichtGerufen(e->name))

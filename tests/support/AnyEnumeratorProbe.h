@@ -1,54 +1,12 @@
 #pragma once
-// White-box doors of the value enumerators, for the value tests.
+// The value enumerators for the value tests: their access struct and an owner.
 
 #include "AnyIterator.h"
+#include "support/AnyEnumeratorZugriff.h"
 #include "support/Halter.h"
 #include "support/WertProbe.h"
 
 #include <memory>
-
-namespace Verdil {
-
-struct AnyEnumeratorPruefer {
-    template <class T>
-    static uint32_t Rest(AnyType::AnyEnumerator<T> const& e)
-    {
-        return e.m_nRest;
-    }
-    template <class T>
-    static void SetzeTyp(AnyType::AnyEnumerator<T>& e, eTyp typ)
-    {
-        e.m_eTyp = typ;
-    }
-    template <class T>
-    static eEnumeratorTyp Art(AnyType::AnyEnumerator<T> const& e)
-    {
-        return e.GibEnumeratorTyp();
-    }
-    template <class T>
-    static void const* Speicher(AnyType::AnyEnumerator<T> const& e)
-    {
-        return e.m_Position;
-    }
-    template <class T>
-    static AnyType const* Wert(AnyType::AnyEnumerator<T> const& e)
-    {
-        return e.m_pWert;
-    }
-
-    // Fills an iterator as the factory would, also one of a class the factory
-    // never makes (the geometry subtypes): type, aggregation, value copy, start.
-    template <class T, class C>
-    static void Fuelle(AnyType::AnyIterator<T, C>& e, AnyType const& wert)
-    {
-        e.m_eTyp = wert.GibTyp();
-        e.m_eAggreg = AnyTypePruefer::Aggregation(wert);
-        AnyTypePruefer::Zuweisen(*e.m_pWert, wert);
-        e.ZumAnfang();
-    }
-};
-
-} // namespace Verdil
 
 namespace VerdilTest {
 

@@ -23,7 +23,7 @@
 
 namespace VerdilTest::Tabelle {
 
-using P_ = AnyEnumeratorPruefer;
+using P_ = AnyEnumeratorZugriff;
 
 // The two iterator classes of T: over the containers of T's element type.
 template <class T>
@@ -141,7 +141,7 @@ TYPED_TEST_P(AnyIteratorTabelle, WalksToTheEndAndRestartsOnItsOwnCopy)
         WertPtr wert(Baue<T>(f));
         EnumPtr<T> e(wert->template GibEnumerator<T>());
         EXPECT_EQ(f.liste, (IstArt<T, Liste<typename AnyElement<T>::Typ>>(e.get())));
-        EXPECT_EQ(Txt(e->ZustandAlsText()), Txt(AnyTypePruefer::Zustand(*wert)));
+        EXPECT_EQ(Txt(e->ZustandAlsText()), Txt(AnyTypeZugriff::Zustand(*wert)));
         EXPECT_EQ(P_::Rest(*e), f.erwartet.size());
 
         ErwarteWerte(Walk(*e), f.erwartet);

@@ -196,7 +196,7 @@ struct FachobjektProben {
         art = katalog.ErzeugeArt(Verdil::Text("Probeobjekt"));
         Fachobjekt** werte = Probe<Fachobjekt*>::s_aWerte;
         for (int i = 0; i < 3; ++i)
-            werte[i] = FachobjektPruefer::Erzeuge(art);
+            werte[i] = FachobjektZugriff::Erzeuge(art);
         std::sort(werte, werte + 3,
                   [](Fachobjekt* a, Fachobjekt* b) { return PasIdentifizierer(a) < PasIdentifizierer(b); });
         for (int i = 0; i < 3; ++i)
@@ -213,7 +213,7 @@ struct FachobjektProben {
     // A further free object of the type with that identifier; freed with Vernichte.
     Fachobjekt* Neu(std::string const& id) const
     {
-        Fachobjekt* f = FachobjektPruefer::Erzeuge(art);
+        Fachobjekt* f = FachobjektZugriff::Erzeuge(art);
         f->SetzeObjektId(Verdil::Text(id));
         return f;
     }

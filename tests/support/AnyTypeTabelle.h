@@ -146,7 +146,7 @@ TYPED_TEST_P(AnyTypeTabelle, EmptyContainersPrintTheirOpeningWord)
     WertPtr menge(AnyType::Erzeuge());
     menge->template Setze<Menge<T>>(Menge<T>());
     EXPECT_EQ(Txt(menge->GibText()), std::string(Probe<T>::kMenge) + "]");
-    EXPECT_EQ(AnyTypePruefer::Aggregation(*menge), agg_menge);
+    EXPECT_EQ(AnyTypeZugriff::Aggregation(*menge), agg_menge);
 }
 
 TYPED_TEST_P(AnyTypeTabelle, InsertsIntoListsAtAPosition)
@@ -229,7 +229,7 @@ TYPED_TEST_P(AnyTypeTabelle, CopiesAreIndependentOfTheSource)
     for (bool liste : {false, true}) {
         WertPtr quelle = this->Container(liste, {0, 1});
         WertPtr kopie(quelle->Kopiere());
-        EXPECT_TRUE(AnyTypePruefer::Gleich(*kopie, *quelle));
+        EXPECT_TRUE(AnyTypeZugriff::Gleich(*kopie, *quelle));
         EXPECT_EQ(Txt(kopie->GibText()), Txt(quelle->GibText()));
         kopie->template Loesche<T>(this->W(0));
         EXPECT_EQ(quelle->GibAnzahl(), 2u);
@@ -243,10 +243,10 @@ TYPED_TEST_P(AnyTypeTabelle, CopiesAreIndependentOfTheSource)
 
     // Assigning replaces whatever the target held.
     WertPtr ziel(AnyType::Erzeuge<int>(7));
-    AnyTypePruefer::Zuweisen(*ziel, *kopie);
-    EXPECT_TRUE(AnyTypePruefer::Gleich(*ziel, *kopie));
-    AnyTypePruefer::Zuweisen(*ziel, *ziel);
-    EXPECT_TRUE(AnyTypePruefer::Gleich(*ziel, *kopie));
+    AnyTypeZugriff::Zuweisen(*ziel, *kopie);
+    EXPECT_TRUE(AnyTypeZugriff::Gleich(*ziel, *kopie));
+    AnyTypeZugriff::Zuweisen(*ziel, *ziel);
+    EXPECT_TRUE(AnyTypeZugriff::Gleich(*ziel, *kopie));
 }
 
 TYPED_TEST_P(AnyTypeTabelle, ReadersNeverConvertAggregations)
@@ -300,8 +300,8 @@ TYPED_TEST_P(AnyTypeTabelle, ArraySettersRefillSetsAndLists)
     this->ErwarteElemente(*menge, {0, 1});
     menge->template Setze<T>(werte, 0);
     EXPECT_EQ(menge->GibTyp(), typ_leer);
-    EXPECT_EQ(AnyTypePruefer::Aggregation(*menge), agg_menge);
-    EXPECT_TRUE(AnyTypePruefer::IstLeer(*menge));
+    EXPECT_EQ(AnyTypeZugriff::Aggregation(*menge), agg_menge);
+    EXPECT_TRUE(AnyTypeZugriff::IstLeer(*menge));
 
     WertPtr einzeln(AnyType::Erzeuge<T>(this->W(0)));
     ErwarteAusnahme<TypUngueltig>(

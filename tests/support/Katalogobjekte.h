@@ -41,7 +41,7 @@ protected:
     {
         Verdil::Objektart const* typ =
             Verdil::Objektart::Gib(Verdil::Text(art), version ? version : m_Version.get());
-        Verdil::Fachobjekt* f = Verdil::FachobjektPruefer::Erzeuge(typ);
+        Verdil::Fachobjekt* f = Verdil::FachobjektZugriff::Erzeuge(typ);
         m_vObjekte.push_back(f);
         return f;
     }

@@ -47,6 +47,28 @@ private:
     std::string m_pfad;
 };
 
+// A fresh folder that is the working directory for a scope: what a test writes
+// under a relative name lands there, not where the test was started (the
+// source tree, when a program is run by hand). The previous directory is
+// restored and the folder removed afterwards.
+class Arbeitsordner {
+public:
+    Arbeitsordner() : m_vorher(std::filesystem::current_path()) { std::filesystem::current_path(m_ordner.Pfad()); }
+    ~Arbeitsordner()
+    {
+        std::error_code fehler;
+        std::filesystem::current_path(m_vorher, fehler);
+    }
+    Arbeitsordner(Arbeitsordner const&) = delete;
+    Arbeitsordner& operator=(Arbeitsordner const&) = delete;
+
+    std::string const& Pfad() const { return m_ordner.Pfad(); }
+
+private:
+    Ordner m_ordner;
+    std::filesystem::path m_vorher;
+};
+
 // Sets an environment variable for a scope and restores it afterwards.
 class Variable {
 public:

@@ -80,7 +80,7 @@ inline std::vector<std::string> Referenzen(unsigned int n)
     std::vector<std::string> ids;
     for (unsigned int i = 1; i <= n; ++i)
         ids.push_back(
-            Wort64(PasIdentifiziererPruefer::Identifizierer(1, static_cast<uint16_t>(100 + i), 0x30)));
+            Wort64(PasIdentifiziererZugriff::Identifizierer(1, static_cast<uint16_t>(100 + i), 0x30)));
     return ids;
 }
 
@@ -90,12 +90,12 @@ inline std::vector<uint64_t> Kennungen(AnyType const& wert)
     std::vector<uint64_t> ergebnis;
     if (wert.IstMehrwertig() && !wert.IstGeordnet()) {
         for (PasIdentifizierer const& h : wert.Gib<Menge<PasIdentifizierer>>())
-            ergebnis.push_back(PasIdentifiziererPruefer::GibWert(h));
+            ergebnis.push_back(PasIdentifiziererZugriff::GibWert(h));
     } else if (wert.IstGeordnet()) {
         for (PasIdentifizierer const& h : wert.Gib<Liste<PasIdentifizierer>>())
-            ergebnis.push_back(PasIdentifiziererPruefer::GibWert(h));
+            ergebnis.push_back(PasIdentifiziererZugriff::GibWert(h));
     } else {
-        ergebnis.push_back(PasIdentifiziererPruefer::GibWert(wert.Gib<PasIdentifizierer>()));
+        ergebnis.push_back(PasIdentifiziererZugriff::GibWert(wert.Gib<PasIdentifizierer>()));
     }
     return ergebnis;
 }

@@ -17,7 +17,7 @@ Testinstallation& Testinstallation::Objekt()
         ::setenv("USERPROFILE", installation.benutzer.Pfad().c_str(), 1);
         ::setenv("ALLUSERSPROFILE", installation.alle.Pfad().c_str(), 1);
         ::setenv("XDG_CONFIG_HOME", installation.registry.Pfad().c_str(), 1);
-        UmgebungPruefer::SetzeBibliotheksverzeichnis(installation.bibliothek.Pfad());
+        UmgebungZugriff::SetzeBibliotheksverzeichnis(installation.bibliothek.Pfad());
     }
     return installation;
 }
@@ -28,7 +28,7 @@ void Testinstallation::Zuruecksetzen()
     // Started first, so that the start does not read the configuration again
     // over what a test sets afterwards.
     Umgebung::Objekt();
-    UmgebungPruefer::LiesProfil(0);
+    UmgebungZugriff::LiesProfil(0);
 }
 
 void Testinstallation::MitBeispielkatalog()

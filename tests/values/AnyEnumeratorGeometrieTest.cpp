@@ -24,7 +24,7 @@ using namespace VerdilTest;
 
 namespace {
 
-using P_ = AnyEnumeratorPruefer;
+using P_ = AnyEnumeratorZugriff;
 
 // A point and a line, released when the test leaves; the values only refer to them.
 class GeometrieWerte : public ::testing::Test {
@@ -46,7 +46,7 @@ template <class G>
 EnumPtr<G*> Subtyp(AnyType const& wert, eTyp aufgezeichnet = typ_leer)
 {
     EnumPtr<G*> e;
-    if (AnyTypePruefer::Aggregation(wert) == agg_liste) {
+    if (AnyTypeZugriff::Aggregation(wert) == agg_liste) {
         auto* l = new AnyType::AnyIterator<G*, Liste<Geometrie*>>();
         e.reset(l);
         P_::Fuelle(*l, wert);

@@ -47,7 +47,7 @@ WertPtr Besitzend(std::initializer_list<T> objekte, bool liste = true)
     else
         for (T o : objekte)
             v->FuegeHinzu<T>(o);
-    AnyTypePruefer::UebernimmInhalt(*v, true);
+    AnyTypeZugriff::UebernimmInhalt(*v, true);
     return v;
 }
 
@@ -69,7 +69,7 @@ TYPED_TEST(AnyTypeBesitz, ClearingDestroysOwnedObjectsOnce)
     v->Loesche();
     EXPECT_FALSE(Lebt(a));
     EXPECT_FALSE(Lebt(b));
-    EXPECT_FALSE(AnyTypePruefer::BesitztInhalt(*v));
+    EXPECT_FALSE(AnyTypeZugriff::BesitztInhalt(*v));
     v->Loesche(); // nothing left to destroy
 }
 
@@ -94,11 +94,11 @@ TYPED_TEST(AnyTypeBesitz, ClearingASingleValueDestroysItOnlyWhenOwned)
         SCOPED_TRACE(besitzt);
         T a = Neu<T>();
         WertPtr v(AnyType::Erzeuge<T>(a, false));
-        AnyTypePruefer::UebernimmInhalt(*v, besitzt);
+        AnyTypeZugriff::UebernimmInhalt(*v, besitzt);
         v->Loesche();
         EXPECT_EQ(v->GibTyp(), typ_leer);
-        EXPECT_TRUE(AnyTypePruefer::IstLeer(*v));
-        EXPECT_FALSE(AnyTypePruefer::BesitztInhalt(*v));
+        EXPECT_TRUE(AnyTypeZugriff::IstLeer(*v));
+        EXPECT_FALSE(AnyTypeZugriff::BesitztInhalt(*v));
         EXPECT_TRUE(v->IstUnbelegt());
         EXPECT_EQ(Lebt(a), !besitzt);
         if (!besitzt)
@@ -135,7 +135,7 @@ TYPED_TEST(AnyTypeBesitz, ASetterSparesTheObjectsItIsGiven)
     EXPECT_TRUE(Lebt(a));
     EXPECT_FALSE(Lebt(b));
     EXPECT_EQ(v->template Gib<T>(), a);
-    EXPECT_FALSE(AnyTypePruefer::BesitztInhalt(*v));
+    EXPECT_FALSE(AnyTypeZugriff::BesitztInhalt(*v));
     v->Loesche();
     EXPECT_TRUE(Lebt(a));
     a->Vernichte();
@@ -154,7 +154,7 @@ TYPED_TEST(AnyTypeBesitz, ContainerAndArraySettersSpareTheirElements)
     EXPECT_FALSE(Lebt(b));
     EXPECT_EQ(v->GibAnzahl(), 2u);
 
-    AnyTypePruefer::UebernimmInhalt(*v, true);
+    AnyTypeZugriff::UebernimmInhalt(*v, true);
     Menge<T> menge;
     menge.insert(c);
     v->template Setze<Menge<T>>(menge); // list to set: another shape
@@ -171,12 +171,12 @@ TYPED_TEST(AnyTypeBesitz, AddingToAnOwningSingleValueReleasesTheOldObject)
     WertPtr v = Besitzend<T>({alt}, false);
     v->template FuegeHinzu<T>(alt); // the same object: nothing changes
     EXPECT_TRUE(Lebt(alt));
-    EXPECT_TRUE(AnyTypePruefer::BesitztInhalt(*v));
+    EXPECT_TRUE(AnyTypeZugriff::BesitztInhalt(*v));
     v->template FuegeHinzu<T>(neu);
     EXPECT_FALSE(Lebt(alt));
     EXPECT_EQ(v->template Gib<T>(), neu);
     // The new object stays the caller's.
-    EXPECT_FALSE(AnyTypePruefer::BesitztInhalt(*v));
+    EXPECT_FALSE(AnyTypeZugriff::BesitztInhalt(*v));
     v->Loesche();
     EXPECT_TRUE(Lebt(neu));
     neu->Vernichte();
@@ -188,11 +188,11 @@ TYPED_TEST(AnyTypeBesitz, CopiesNeverOwn)
     T a = Neu<T>();
     WertPtr v = Besitzend<T>({a});
     WertPtr kopie(v->Kopiere());
-    EXPECT_FALSE(AnyTypePruefer::BesitztInhalt(*kopie));
+    EXPECT_FALSE(AnyTypeZugriff::BesitztInhalt(*kopie));
     kopie->Loesche();
     EXPECT_TRUE(Lebt(a));
-    AnyTypePruefer::Zuweisen(*v, *v); // assigning to itself changes nothing
-    EXPECT_TRUE(AnyTypePruefer::BesitztInhalt(*v));
+    AnyTypeZugriff::Zuweisen(*v, *v); // assigning to itself changes nothing
+    EXPECT_TRUE(AnyTypeZugriff::BesitztInhalt(*v));
     v->Loesche();
     EXPECT_FALSE(Lebt(a));
 }
@@ -206,7 +206,7 @@ TEST(AnyTypeBesitzBinaer, AMatchingSetterKeepsOwnershipAndTheOldObject)
     WertPtr v = Besitzend<Binaerdaten*>({alt}, false);
     v->Setze<Binaerdaten*>(neu);
     EXPECT_TRUE(Lebt(alt));
-    EXPECT_TRUE(AnyTypePruefer::BesitztInhalt(*v));
+    EXPECT_TRUE(AnyTypeZugriff::BesitztInhalt(*v));
     v->Loesche();
     EXPECT_FALSE(Lebt(neu));
     alt->Vernichte();
@@ -220,13 +220,13 @@ TEST(AnyTypeBesitzGeometrie, AnOwningValueNeverMatchesAGeometrySetter)
     v->Setze<Geometrie*>(neu);
     EXPECT_FALSE(Lebt(alt));
     EXPECT_EQ(v->Gib<Geometrie*>(), neu);
-    EXPECT_FALSE(AnyTypePruefer::BesitztInhalt(*v));
+    EXPECT_FALSE(AnyTypeZugriff::BesitztInhalt(*v));
 
     // Handed its own geometry again, the value keeps it alive and gives it up.
-    AnyTypePruefer::UebernimmInhalt(*v, true);
+    AnyTypeZugriff::UebernimmInhalt(*v, true);
     v->Setze<Geometrie*>(neu);
     EXPECT_TRUE(Lebt(neu));
-    EXPECT_FALSE(AnyTypePruefer::BesitztInhalt(*v));
+    EXPECT_FALSE(AnyTypeZugriff::BesitztInhalt(*v));
 
     WertPtr liste = Besitzend<Geometrie*>({alt = GeoPunkt::Erzeuge(), neu});
     Liste<Geometrie*> nur;
@@ -234,7 +234,7 @@ TEST(AnyTypeBesitzGeometrie, AnOwningValueNeverMatchesAGeometrySetter)
     liste->Setze<Liste<Geometrie*>>(nur);
     EXPECT_FALSE(Lebt(alt));
     EXPECT_TRUE(Lebt(neu));
-    EXPECT_FALSE(AnyTypePruefer::BesitztInhalt(*liste));
+    EXPECT_FALSE(AnyTypeZugriff::BesitztInhalt(*liste));
     EXPECT_EQ(liste->GibAnzahl(), 1u);
     neu->Vernichte();
 }
@@ -249,14 +249,14 @@ TEST(AnyTypeBesitzGeometrie, ASubtypeAdderDiscardsOwnedGeometryButSparesItsEleme
     EXPECT_TRUE(Lebt(p));
     EXPECT_EQ(v->GibTyp(), typ_punkt);
     EXPECT_EQ(v->GibAnzahl(), 1u);
-    EXPECT_FALSE(AnyTypePruefer::BesitztInhalt(*v));
+    EXPECT_FALSE(AnyTypeZugriff::BesitztInhalt(*v));
 
     // Geometrie* keeps subtype content; the flag then covers the new element too.
     GeoPunkt* q = GeoPunkt::Erzeuge();
-    AnyTypePruefer::UebernimmInhalt(*v, true);
+    AnyTypeZugriff::UebernimmInhalt(*v, true);
     v->FuegeHinzu<Geometrie*>(q);
     EXPECT_EQ(v->GibTyp(), typ_geometrie);
-    EXPECT_TRUE(AnyTypePruefer::BesitztInhalt(*v));
+    EXPECT_TRUE(AnyTypeZugriff::BesitztInhalt(*v));
     v->Loesche();
     EXPECT_FALSE(Lebt(p));
     EXPECT_FALSE(Lebt(q));
@@ -267,9 +267,9 @@ TEST(AnyTypeBesitzGeometrie, AssigningOntoAnOwnerOfTheSameGeometrySparesIt)
     GeoPunkt* p = GeoPunkt::Erzeuge();
     WertPtr ziel = Besitzend<Geometrie*>({p}, false);
     WertPtr quelle(AnyType::Erzeuge<Geometrie*>(p));
-    AnyTypePruefer::Zuweisen(*ziel, *quelle);
+    AnyTypeZugriff::Zuweisen(*ziel, *quelle);
     EXPECT_TRUE(Lebt(p));
-    EXPECT_FALSE(AnyTypePruefer::BesitztInhalt(*ziel));
+    EXPECT_FALSE(AnyTypeZugriff::BesitztInhalt(*ziel));
     EXPECT_EQ(ziel->Gib<Geometrie*>(), p);
     p->Vernichte();
 }

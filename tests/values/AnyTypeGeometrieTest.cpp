@@ -228,9 +228,9 @@ TYPED_TEST(AnyTypeGeoUntertyp, AddersMoveBetweenCode19AndTheSubtypeCode)
     WertPtr fremd(AnyType::Erzeuge(true));
     fremd->template FuegeHinzu<Geometrie*>(h);
     eTyp const anderer = U::kTyp == typ_punkt ? typ_pfad : typ_punkt;
-    AnyTypePruefer::SetzeTyp(*fremd, anderer);
+    AnyTypeZugriff::SetzeTyp(*fremd, anderer);
     ErwarteAusnahme<TypUngueltig>([&] { fremd->template FuegeHinzuBei<S>(g, 0); }, Verdil::at_TypUnpassend,
-                                  Unpassend(Txt(AnyTypePruefer::Zustand(*fremd)), this->MitMulti(agg_liste)));
+                                  Unpassend(Txt(AnyTypeZugriff::Zustand(*fremd)), this->MitMulti(agg_liste)));
     EXPECT_EQ(fremd->GibAnzahl(), 1u);
     fremd->template FuegeHinzuBei<Geometrie*>(g, 1);
     EXPECT_EQ(fremd->GibTyp(), typ_geometrie);
@@ -265,7 +265,7 @@ TYPED_TEST(AnyTypeGeoUntertyp, SubtypeReadersTestTheClass)
     liste->template GibAlle<S>(feld);
     EXPECT_EQ(feld[0], nullptr);
     EXPECT_EQ(feld[1], g);
-    AnyTypePruefer::SetzeTyp(*liste, U::kTyp);
+    AnyTypeZugriff::SetzeTyp(*liste, U::kTyp);
     EXPECT_EQ(liste->template GibAnfangswert<S>(), nullptr);
 }
 
@@ -276,11 +276,11 @@ TYPED_TEST(AnyTypeGeoUntertyp, FirstValueAcceptsTheMultiCode)
     S g = this->m_Objekte(U::Neu());
     WertPtr liste = this->Container(true, g);
     if constexpr (U::kMulti != typ_leer) {
-        AnyTypePruefer::SetzeTyp(*liste, U::kMulti);
+        AnyTypeZugriff::SetzeTyp(*liste, U::kMulti);
         EXPECT_EQ(liste->template GibAnfangswert<S>(), g);
     }
     // A code that fits neither: only some subtypes name their multi code.
-    AnyTypePruefer::SetzeTyp(*liste, typ_geometrie);
+    AnyTypeZugriff::SetzeTyp(*liste, typ_geometrie);
     std::string const verlangt = U::kAnfangNenntMulti ? this->MitMulti(agg_liste) : this->Name(agg_liste);
     ErwarteAusnahme<TypUngueltig>([&] { liste->template GibAnfangswert<S>(); }, Verdil::at_TypUnpassend,
                                   Unpassend("Liste von Geometrie", verlangt));
@@ -297,7 +297,7 @@ TYPED_TEST(AnyTypeGeoUntertyp, RemovingWorksAsGeometrie)
     WertPtr menge(AnyType::Erzeuge(false));
     menge->template FuegeHinzu<Geometrie*>(h);
     menge->template FuegeHinzu<Geometrie*>(g);
-    AnyTypePruefer::SetzeTyp(*menge, U::kTyp == typ_flaeche ? typ_punkt : typ_flaeche);
+    AnyTypeZugriff::SetzeTyp(*menge, U::kTyp == typ_flaeche ? typ_punkt : typ_flaeche);
     menge->template Loesche<S>(g);
     EXPECT_EQ(menge->GibAnzahl(), 1u);
     Menge<Geometrie*> rest = menge->template Gib<Menge<Geometrie*>>();
@@ -318,7 +318,7 @@ TYPED_TEST(AnyTypeGeoUntertyp, RemovingByPositionTestsTheElementClass)
     Geometrie* const beide[] = {g, h};
     WertPtr liste(AnyType::Erzeuge(true));
     liste->template Setze<Geometrie*>(beide, 2);
-    AnyTypePruefer::SetzeTyp(*liste, U::kTyp);
+    AnyTypeZugriff::SetzeTyp(*liste, U::kTyp);
     std::string const name = this->Name(agg_liste);
     ErwarteAusnahme<TypUngueltig>([&] { liste->LoescheBei(1); }, Verdil::at_TypUnpassend,
                                   Unpassend(name, name));
@@ -326,7 +326,7 @@ TYPED_TEST(AnyTypeGeoUntertyp, RemovingByPositionTestsTheElementClass)
     liste->LoescheBei(0);
     EXPECT_EQ(liste->GibAnzahl(), 1u);
     // Code 19 takes any geometry.
-    AnyTypePruefer::SetzeTyp(*liste, typ_geometrie);
+    AnyTypeZugriff::SetzeTyp(*liste, typ_geometrie);
     liste->LoescheBei(0);
     EXPECT_EQ(liste->GibAnzahl(), 0u);
 }
@@ -338,7 +338,7 @@ TEST(AnyTypeGeometrie, TypeFitRelates19WithEverySubtypeCode)
     auto passt = [](auto* typ, int code) {
         using T = std::remove_pointer_t<decltype(typ)>;
         WertPtr v(AnyType::Erzeuge(true));
-        AnyTypePruefer::SetzeTyp(*v, static_cast<eTyp>(code));
+        AnyTypeZugriff::SetzeTyp(*v, static_cast<eTyp>(code));
         return v->IstTypPassend<T>();
     };
     for (int code = typ_leer; code <= typ_multivolumen; ++code) {
@@ -426,7 +426,7 @@ TEST(AnyTypeGeometrie, TextAndMemoryAreTheGeometrysOwn)
     EXPECT_EQ(Txt(punkte->GibText()),
               "GeometrieListe[" + Txt(p->GibText()) + "," + Txt(Probe<Geometrie*>::Wert(1)->GibText()) + "]");
     EXPECT_EQ(punkte->GibSekundaerSpeicherplatz(), 4u);
-    EXPECT_EQ(Txt(AnyTypePruefer::Zustand(*punkte)), "Liste von Punkt");
+    EXPECT_EQ(Txt(AnyTypeZugriff::Zustand(*punkte)), "Liste von Punkt");
 }
 
 TEST(AnyTypeGeometrie, TheUntypedEnumeratorWalksCode19)

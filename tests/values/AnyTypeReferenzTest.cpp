@@ -192,7 +192,7 @@ TEST_F(AnyTypeReferenz, CopiesResolveSingleReferencesAndKeepContainerIdentifiers
 
     WertPtr listenkopie(liste->Kopiere());
     EXPECT_TRUE(listenkopie->Gib<Liste<PasIdentifizierer>>().front() == kennung);
-    EXPECT_TRUE(AnyTypePruefer::Gleich(*listenkopie, *liste));
+    EXPECT_TRUE(AnyTypeZugriff::Gleich(*listenkopie, *liste));
 
     WertPtr lebendkopie(lebend->Kopiere());
     EXPECT_EQ(lebendkopie->Gib<Fachobjekt*>(), F(2));
@@ -252,7 +252,7 @@ TEST_F(AnyTypeReferenz, IdentifierSettersStoreUnresolvedIdentifiers)
     weg->Vernichte();
 
     WertPtr v(AnyType::Erzeuge<int>(3));
-    AnyTypePruefer::SetzeId(*v, kennung);
+    AnyTypeZugriff::SetzeId(*v, kennung);
     EXPECT_EQ(v->GibTyp(), typ_fachobjekt);
     EXPECT_FALSE(v->IstMehrwertig());
     EXPECT_TRUE(v->Gib<PasIdentifizierer>() == kennung);
@@ -262,17 +262,17 @@ TEST_F(AnyTypeReferenz, IdentifierSettersStoreUnresolvedIdentifiers)
     kennungen.push_back(kennung);
     kennungen.push_back(PasIdentifizierer(F(1)));
     kennungen.push_back(kennung);
-    AnyTypePruefer::SetzeKennungen(*v, kennungen);
+    AnyTypeZugriff::SetzeKennungen(*v, kennungen);
     EXPECT_TRUE(v->IstGeordnet());
     EXPECT_EQ(Inhalt(v->Gib<Liste<Fachobjekt*>>()), (std::vector<Fachobjekt*>{nullptr, F(1), nullptr}));
 
     Menge<PasIdentifizierer> menge;
     menge.insert(kennung);
     menge.insert(PasIdentifizierer(F(1)));
-    AnyTypePruefer::SetzeKennungen(*v, menge);
-    EXPECT_EQ(AnyTypePruefer::Aggregation(*v), agg_menge);
+    AnyTypeZugriff::SetzeKennungen(*v, menge);
+    EXPECT_EQ(AnyTypeZugriff::Aggregation(*v), agg_menge);
     EXPECT_EQ(v->GibAnzahl(), 2u);
-    EXPECT_EQ(AnyTypePruefer::Sekundaer(*v), 4u);
+    EXPECT_EQ(AnyTypeZugriff::Sekundaer(*v), 4u);
 
     // The set and list setters of objects convert each object to its handle.
     Menge<Fachobjekt*> objekte;
@@ -281,7 +281,7 @@ TEST_F(AnyTypeReferenz, IdentifierSettersStoreUnresolvedIdentifiers)
     v->Setze<Menge<Fachobjekt*>>(objekte);
     EXPECT_EQ(Txt(v->GibText()), "FachobjektMenge[F1,F3]");
     v->Setze<Fachobjekt*>(F(1));
-    EXPECT_EQ(AnyTypePruefer::Sekundaer(*v), 0u);
+    EXPECT_EQ(AnyTypeZugriff::Sekundaer(*v), 0u);
     EXPECT_EQ(Txt(v->GibText()), "F2");
 }
 
@@ -314,12 +314,12 @@ TEST_F(AnyTypeReferenz, ClearingAnOwningValueDestroysTheReferencedObjects)
         WertPtr v(f.aggregation < 0 ? AnyType::Erzeuge<Fachobjekt*>(ziel)
                                     : Container(f.aggregation == 1, {ziel, weg}).release());
         weg->Vernichte(); // an element that resolves to nothing is passed over
-        AnyTypePruefer::UebernimmInhalt(*v, f.besitzt);
-        AnyTypePruefer::SetzeLoeschend(*v, f.markiert);
-        AnyTypePruefer::Leere(*v, f.loeschend);
+        AnyTypeZugriff::UebernimmInhalt(*v, f.besitzt);
+        AnyTypeZugriff::SetzeLoeschend(*v, f.markiert);
+        AnyTypeZugriff::Leere(*v, f.loeschend);
         EXPECT_EQ(VerdilObjekt::IstLebend(ziel), !f.vernichtet);
         EXPECT_EQ(v->GibTyp(), typ_leer);
-        EXPECT_FALSE(AnyTypePruefer::BesitztInhalt(*v));
+        EXPECT_FALSE(AnyTypeZugriff::BesitztInhalt(*v));
         if (VerdilObjekt::IstLebend(ziel))
             ziel->Vernichte();
     }
@@ -331,12 +331,12 @@ TEST_F(AnyTypeReferenz, SettersSpareTheObjectsTheyAreHanded)
     Fachobjekt* bleibt = Neu("bleibt");
     Fachobjekt* geht = Neu("geht");
     WertPtr liste = Container(true, {bleibt, geht});
-    AnyTypePruefer::UebernimmInhalt(*liste, true);
+    AnyTypeZugriff::UebernimmInhalt(*liste, true);
     liste->Setze<Fachobjekt*>(bleibt);
     EXPECT_TRUE(VerdilObjekt::IstLebend(bleibt));
     EXPECT_FALSE(VerdilObjekt::IstLebend(geht));
     EXPECT_EQ(liste->Gib<Fachobjekt*>(), bleibt);
-    EXPECT_FALSE(AnyTypePruefer::BesitztInhalt(*liste));
+    EXPECT_FALSE(AnyTypeZugriff::BesitztInhalt(*liste));
     liste.reset();
     EXPECT_TRUE(VerdilObjekt::IstLebend(bleibt));
     bleibt->Vernichte();
@@ -345,7 +345,7 @@ TEST_F(AnyTypeReferenz, SettersSpareTheObjectsTheyAreHanded)
     Fachobjekt* a = Neu("a");
     Fachobjekt* b = Neu("b");
     WertPtr menge = Container(false, {a, b});
-    AnyTypePruefer::UebernimmInhalt(*menge, true);
+    AnyTypeZugriff::UebernimmInhalt(*menge, true);
     Fachobjekt* const neu[] = {a};
     menge->Setze<Fachobjekt*>(neu, 1);
     EXPECT_TRUE(VerdilObjekt::IstLebend(a));
@@ -354,7 +354,7 @@ TEST_F(AnyTypeReferenz, SettersSpareTheObjectsTheyAreHanded)
 
     // The element taken out of an owning single value is handed back.
     WertPtr einzeln(AnyType::Erzeuge<Fachobjekt*>(a));
-    AnyTypePruefer::UebernimmInhalt(*einzeln, true);
+    AnyTypeZugriff::UebernimmInhalt(*einzeln, true);
     einzeln->Loesche<Fachobjekt*>(a);
     EXPECT_EQ(einzeln->GibTyp(), typ_leer);
     EXPECT_TRUE(VerdilObjekt::IstLebend(a));
@@ -373,7 +373,7 @@ TEST_F(AnyTypeReferenz, EnumeratorsReadReferencesOnlyAsTheirOwnType)
 
     // A read-only reference iterator walks the same handles.
     auto* nurLesen = new AnyType::AnyIterator<Fachobjekt const*, Liste<PasIdentifizierer>>();
-    AnyEnumeratorPruefer::Fuelle(*nurLesen, *liste);
+    AnyEnumeratorZugriff::Fuelle(*nurLesen, *liste);
     std::vector<Fachobjekt const*> gelesen;
     for (; !nurLesen->IstBeendet(); nurLesen->Weiter())
         gelesen.push_back(static_cast<Enumerator&>(*nurLesen).GibObjekt<Fachobjekt const*>());
@@ -432,20 +432,20 @@ TEST(AnyTypeReferenzRelation, ClearingAnOwningRelationSurvivesPartnersLeavingIt)
         KatalogPruefer::FuegeHinzu(
             abschnitt,
             {Text("gehoert_zu"), typ_fachobjekt, agg_ohne, imp_schema, Text("hat_Abschnitt"), strasse});
-        Fachobjekt* s = FachobjektPruefer::Erzeuge(strasse);
-        Fachobjekt* a1 = FachobjektPruefer::Erzeuge(abschnitt);
-        Fachobjekt* a2 = FachobjektPruefer::Erzeuge(abschnitt);
+        Fachobjekt* s = FachobjektZugriff::Erzeuge(strasse);
+        Fachobjekt* a1 = FachobjektZugriff::Erzeuge(abschnitt);
+        Fachobjekt* a2 = FachobjektZugriff::Erzeuge(abschnitt);
         for (Fachobjekt* a : {a1, a2})
-            FachobjektPruefer::GibSatz(a, Text("gehoert_zu")).m_Wert.Setze<Fachobjekt*>(s);
+            FachobjektZugriff::GibSatz(a, Text("gehoert_zu")).m_Wert.Setze<Fachobjekt*>(s);
         WertPtr abschnitte(AnyType::Erzeuge(aggregation == agg_liste));
         abschnitte->FuegeHinzu<Fachobjekt*>(a1);
         abschnitte->FuegeHinzu<Fachobjekt*>(a2);
-        AnyType& relation = FachobjektPruefer::GibSatz(s, Text("hat_Abschnitt")).m_Wert;
-        AnyTypePruefer::Zuweisen(relation, *abschnitte);
+        AnyType& relation = FachobjektZugriff::GibSatz(s, Text("hat_Abschnitt")).m_Wert;
+        AnyTypeZugriff::Zuweisen(relation, *abschnitte);
         ASSERT_EQ(relation.GibAnzahl(), 2u);
-        AnyTypePruefer::UebernimmInhalt(relation, true);
+        AnyTypeZugriff::UebernimmInhalt(relation, true);
 
-        AnyTypePruefer::Leere(relation, false);
+        AnyTypeZugriff::Leere(relation, false);
         EXPECT_FALSE(VerdilObjekt::IstLebend(a1));
         EXPECT_FALSE(VerdilObjekt::IstLebend(a2));
         EXPECT_EQ(relation.GibTyp(), typ_leer);
@@ -463,11 +463,11 @@ TEST(AnyTypeReferenzText, NamesObjectsByTheirKey)
 {
     KatalogPruefer katalog;
     Objektart* art = katalog.ErzeugeArt(Text("Knoten"), {{Text("Kennung"), typ_string}});
-    Fachobjekt* a = FachobjektPruefer::Erzeuge(art);
-    Fachobjekt* b = FachobjektPruefer::Erzeuge(art);
+    Fachobjekt* a = FachobjektZugriff::Erzeuge(art);
+    Fachobjekt* b = FachobjektZugriff::Erzeuge(art);
     a->SetzeObjektId(Text("Knoten:1"));
     b->SetzeObjektId(Text("Knoten:2"));
-    FachobjektPruefer::GibSatz(a, Text("Kennung")).m_Wert.Setze<Text>(Text("K-A"));
+    FachobjektZugriff::GibSatz(a, Text("Kennung")).m_Wert.Setze<Text>(Text("K-A"));
     {
         WertPtr einzeln(AnyType::Erzeuge<Fachobjekt*>(a));
         EXPECT_EQ(Txt(einzeln->GibText()), "K-A");

@@ -49,7 +49,7 @@ TEST(AnyType, NewValuesAreEmpty)
     WertPtr liste(AnyType::Erzeuge(true));
     EXPECT_TRUE(liste->IstMehrwertig());
     EXPECT_TRUE(liste->IstGeordnet());
-    EXPECT_EQ(Txt(AnyTypePruefer::Zustand(*liste)), "Liste von leerer Typ");
+    EXPECT_EQ(Txt(AnyTypeZugriff::Zustand(*liste)), "Liste von leerer Typ");
     WertPtr menge(AnyType::Erzeuge(false));
     EXPECT_TRUE(menge->IstMehrwertig());
     EXPECT_FALSE(menge->IstGeordnet());
@@ -103,8 +103,8 @@ TEST(AnyType, AssigningANumberReplacesEveryTargetWithThatNumber)
     for (std::size_t i = 0; i < q.size(); ++i) {
         std::vector<WertPtr> z = ziele();
         for (std::size_t k = 0; k < z.size(); ++k) {
-            AnyTypePruefer::Zuweisen(*z[k], *q[i]);
-            EXPECT_TRUE(AnyTypePruefer::Gleich(*z[k], *q[i])) << i << " " << k;
+            AnyTypeZugriff::Zuweisen(*z[k], *q[i]);
+            EXPECT_TRUE(AnyTypeZugriff::Gleich(*z[k], *q[i])) << i << " " << k;
             EXPECT_EQ(z[k]->GibTyp(), q[i]->GibTyp()) << i << " " << k;
             EXPECT_FALSE(z[k]->IstMehrwertig()) << i << " " << k;
             EXPECT_EQ(z[k]->GibAnzahl(), 1u) << i << " " << k;
@@ -114,7 +114,7 @@ TEST(AnyType, AssigningANumberReplacesEveryTargetWithThatNumber)
     // The copy keeps its number when the source takes another.
     WertPtr quelle(AnyType::Erzeuge<int>(8));
     WertPtr ziel(AnyType::Erzeuge<int>(1));
-    AnyTypePruefer::Zuweisen(*ziel, *quelle);
+    AnyTypeZugriff::Zuweisen(*ziel, *quelle);
     quelle->Setze<int>(9);
     EXPECT_EQ(ziel->Gib<int>(), 8);
 }
@@ -138,7 +138,7 @@ TEST(AnyType, SettingASingleValueGivesTheSameValueFromEveryStart)
         z.push_back(std::move(geleert));
         // An empty value marked as owning, as a record may be left.
         WertPtr besitzend(AnyType::Erzeuge());
-        AnyTypePruefer::UebernimmInhalt(*besitzend, true);
+        AnyTypeZugriff::UebernimmInhalt(*besitzend, true);
         z.push_back(std::move(besitzend));
         return z;
     };
@@ -166,10 +166,10 @@ TEST(AnyType, SettingASingleValueGivesTheSameValueFromEveryStart)
         std::vector<WertPtr> z = starts();
         for (std::size_t k = 0; k < z.size(); ++k) {
             fall.setze(*z[k]);
-            EXPECT_TRUE(AnyTypePruefer::Gleich(*z[k], *erwartet)) << k;
-            EXPECT_EQ(Txt(AnyTypePruefer::Zustand(*z[k])), Txt(AnyTypePruefer::Zustand(*erwartet))) << k;
-            EXPECT_EQ(AnyTypePruefer::IstLeer(*z[k]), AnyTypePruefer::IstLeer(*erwartet)) << k;
-            EXPECT_EQ(AnyTypePruefer::BesitztInhalt(*z[k]), AnyTypePruefer::BesitztInhalt(*erwartet)) << k;
+            EXPECT_TRUE(AnyTypeZugriff::Gleich(*z[k], *erwartet)) << k;
+            EXPECT_EQ(Txt(AnyTypeZugriff::Zustand(*z[k])), Txt(AnyTypeZugriff::Zustand(*erwartet))) << k;
+            EXPECT_EQ(AnyTypeZugriff::IstLeer(*z[k]), AnyTypeZugriff::IstLeer(*erwartet)) << k;
+            EXPECT_EQ(AnyTypeZugriff::BesitztInhalt(*z[k]), AnyTypeZugriff::BesitztInhalt(*erwartet)) << k;
             EXPECT_EQ(Txt(z[k]->GibText()), Txt(erwartet->GibText())) << k;
             EXPECT_EQ(z[k]->GibAnzahl(), 1u) << k;
         }
@@ -195,7 +195,7 @@ TEST(AnyType, AddingAnotherTypeDiscardsTheOldContent)
     // A setter of another shape clears first.
     liste->Setze<Menge<int>>(Menge<int>());
     EXPECT_EQ(Txt(liste->GibText()), "IntMenge[]");
-    EXPECT_FALSE(AnyTypePruefer::IstLeer(*liste));
+    EXPECT_FALSE(AnyTypeZugriff::IstLeer(*liste));
 }
 
 TEST(AnyType, TextFormsOfNumbersAndTexts)
@@ -359,7 +359,7 @@ TEST(AnyType, OnlyASingleTextIsLentInPlace)
     WertPtr liste(AnyType::Erzeuge<Text>(Text("a"), true));
     WertPtr menge(AnyType::Erzeuge<Text>(Text("a"), false));
     for (AnyType const* v : {leer.get(), zahl.get(), liste.get(), menge.get()})
-        EXPECT_EQ(v->GibEinzeltext(), nullptr) << Txt(AnyTypePruefer::Zustand(*v));
+        EXPECT_EQ(v->GibEinzeltext(), nullptr) << Txt(AnyTypeZugriff::Zustand(*v));
 }
 
 TEST(AnyType, VernichteDestroysAValueThatIsNotProtected)

@@ -30,7 +30,7 @@ std::vector<Vorher> const kVorher = {
          v.Loesche();
      }},
     // Empty, but marked as owning, as a record may be left.
-    {"leer, besitzend", [](AnyType& v) { AnyTypePruefer::UebernimmInhalt(v, true); }},
+    {"leer, besitzend", [](AnyType& v) { AnyTypeZugriff::UebernimmInhalt(v, true); }},
     {"einzeln", [](AnyType& v) { v.Setze<int>(9); }},
     {"Text", [](AnyType& v) { v.Setze<Text>(Text("alt")); }},
     {"Menge gleicher Art",
@@ -59,8 +59,8 @@ void PruefeWieSetze(C const& vorlage)
         uebernommen->Uebernimm(quelle);
         EXPECT_TRUE(uebernommen->IstGleich(gesetzt.get()));
         EXPECT_EQ(uebernommen->GibAnzahl(), gesetzt->GibAnzahl());
-        EXPECT_EQ(AnyTypePruefer::IstLeer(*uebernommen), AnyTypePruefer::IstLeer(*gesetzt));
-        EXPECT_EQ(AnyTypePruefer::BesitztInhalt(*uebernommen), AnyTypePruefer::BesitztInhalt(*gesetzt));
+        EXPECT_EQ(AnyTypeZugriff::IstLeer(*uebernommen), AnyTypeZugriff::IstLeer(*gesetzt));
+        EXPECT_EQ(AnyTypeZugriff::BesitztInhalt(*uebernommen), AnyTypeZugriff::BesitztInhalt(*gesetzt));
         EXPECT_EQ(quelle.size(), 0u);
         // The emptied container is the caller's own: filling it again leaves the value alone.
         quelle = vorlage;

@@ -136,14 +136,14 @@ TEST(Binaerdaten, LinesCountForRegisteredChannelsOnly)
     Halter<Binaerdaten> b(Binaerdaten::Erzeuge());
     Halter<Binaerdaten> anderer(Binaerdaten::Erzeuge());
     Halter<Ausgabe> aus(b->GibAusgabe());
-    EXPECT_EQ(BinaerdatenPruefer::Zeilen(*b, aus.get()), 0u);
+    EXPECT_EQ(BinaerdatenZugriff::Zeilen(*b, aus.get()), 0u);
     Schreibe(*aus, {65});
-    EXPECT_EQ(BinaerdatenPruefer::Zeilen(*b, aus.get()), 1u);
+    EXPECT_EQ(BinaerdatenZugriff::Zeilen(*b, aus.get()), 1u);
     aus->Schliesse();
     Halter<Eingabe> ein(b->GibEingabe());
     EXPECT_EQ(ein->GibZeilen(), 1u);
     Halter<Eingabe> fremd(anderer->GibEingabe());
-    ErwarteAusnahme<FehlerLesen>([&] { BinaerdatenPruefer::Zeilen(*b, fremd.get()); }, kLesen,
+    ErwarteAusnahme<FehlerLesen>([&] { BinaerdatenZugriff::Zeilen(*b, fremd.get()); }, kLesen,
                                  "Binaerdaten wurde nicht korrekt zum Schreiben oder Lesen geöffnet");
 }
 
@@ -156,13 +156,13 @@ TEST(Binaerdaten, AValueThatNeverHandedOutAChannelKnowsNone)
     Halter<Ausgabe> aus(anderer->GibAusgabe());
     for (VerdilObjekt* kanal : {static_cast<VerdilObjekt*>(ein.get()), static_cast<VerdilObjekt*>(aus.get())}) {
         Halter<Binaerdaten> b(Binaerdaten::Erzeuge());
-        ErwarteAusnahme<FehlerLesen>([&] { BinaerdatenPruefer::Zeilen(*b, kanal); }, kLesen,
+        ErwarteAusnahme<FehlerLesen>([&] { BinaerdatenZugriff::Zeilen(*b, kanal); }, kLesen,
                                      "Binaerdaten wurde nicht korrekt zum Schreiben oder Lesen geöffnet");
     }
     Schreibe(*aus, {66});
     aus->Schliesse();
     EXPECT_EQ(ein->LiesZeichen(), 66);
-    EXPECT_EQ(BinaerdatenPruefer::Zeilen(*anderer, aus.get()), 1u);
+    EXPECT_EQ(BinaerdatenZugriff::Zeilen(*anderer, aus.get()), 1u);
 }
 
 TEST(Binaerdaten, CopiesAreIdleAndCompareByBytes)
@@ -177,19 +177,19 @@ TEST(Binaerdaten, CopiesAreIdleAndCompareByBytes)
     offen->LiesZeichen();
     Halter<Binaerdaten> kopie(b->Kopiere());
     EXPECT_EQ(kopie->GibAnzahl(), 4u); // a zero byte is a byte like any other
-    EXPECT_TRUE(BinaerdatenPruefer::Gleich(*kopie, *b));
+    EXPECT_TRUE(BinaerdatenZugriff::Gleich(*kopie, *b));
     Halter<Ausgabe> aus(kopie->GibAusgabe());
     Schreibe(*aus, {1}); // the copy is idle: no reader is open on it
-    EXPECT_FALSE(BinaerdatenPruefer::Gleich(*kopie, *b));
+    EXPECT_FALSE(BinaerdatenZugriff::Gleich(*kopie, *b));
 }
 
 TEST(Binaerdaten, CopyRefusesBytesThatAreNoByteText)
 {
-    Halter<Binaerdaten> kaputt(BinaerdatenPruefer::AusText(Text("abc")));
+    Halter<Binaerdaten> kaputt(BinaerdatenZugriff::AusText(Text("abc")));
     Halter<Binaerdaten> ziel(Binaerdaten::Erzeuge());
     ErwarteAusnahme<AbbruchFehler>([&] { Halter<Binaerdaten>(kaputt->Kopiere()); }, 0xA0493000,
                                    "Ungültige Struktur eines Binaerdaten-Objektes");
-    ErwarteAusnahme<AbbruchFehler>([&] { BinaerdatenPruefer::Zuweisen(*ziel, *kaputt); }, 0xA0493000,
+    ErwarteAusnahme<AbbruchFehler>([&] { BinaerdatenZugriff::Zuweisen(*ziel, *kaputt); }, 0xA0493000,
                                    "Ungültige Struktur eines Binaerdaten-Objektes");
     EXPECT_EQ(ziel->GibAnzahl(), 0u);
 }

@@ -30,7 +30,7 @@ TEST(Datum, DefaultIsUnknownAndOpenIsOpen)
     Datum d;
     EXPECT_TRUE(d.IstUnbekannt());
     EXPECT_EQ(Txt(d.GibText()), "unbekannt");
-    DatumPruefer::SetzeOffen(d);
+    DatumZugriff::SetzeOffen(d);
     EXPECT_TRUE(d.IstOffen());
     EXPECT_EQ(Txt(d.GibText()), "offen");
     EXPECT_EQ(Txt(d.GibDatum(false)), "00.00.9999");
@@ -40,7 +40,7 @@ TEST(Datum, DefaultIsUnknownAndOpenIsOpen)
 
 TEST(Datum, TimeOnlyPrintsItsTime)
 {
-    Datum d = DatumPruefer::AusWorten(0, 123000000);
+    Datum d = DatumZugriff::AusWorten(0, 123000000);
     EXPECT_EQ(Txt(d.GibText()), "12:30:00");
     EXPECT_FALSE(d.IstUnbekannt());
 }
@@ -58,14 +58,14 @@ TEST(Datum, PrintsGermanAndIsoForms)
     Datum d = Datum::Gib(2003, 5, 1, 7, 8, 9, 10);
     EXPECT_EQ(Txt(d.GibText()), "01.05.2003");
     EXPECT_EQ(Txt(d.GibUhrzeit()), "07:08:09");
-    EXPECT_EQ(Txt(DatumPruefer::Iso(d, true)), "2003-05-01T07:08:09");
-    EXPECT_EQ(Txt(DatumPruefer::Roh(d)), "20030501");
+    EXPECT_EQ(Txt(DatumZugriff::Iso(d, true)), "2003-05-01T07:08:09");
+    EXPECT_EQ(Txt(DatumZugriff::Roh(d)), "20030501");
 
     Datum ohneZeit = Datum::Gib(33, 1, 2);
     EXPECT_EQ(Txt(ohneZeit.GibText()), "02.01.0033");
     EXPECT_EQ(Txt(ohneZeit.GibUhrzeit()), "");
-    EXPECT_EQ(Txt(DatumPruefer::Iso(ohneZeit, true)), "0033-01-02T00:00:00");
-    EXPECT_EQ(Txt(DatumPruefer::Iso(ohneZeit, false)), "0033-01-02");
+    EXPECT_EQ(Txt(DatumZugriff::Iso(ohneZeit, true)), "0033-01-02T00:00:00");
+    EXPECT_EQ(Txt(DatumZugriff::Iso(ohneZeit, false)), "0033-01-02");
 }
 
 // ------------------------------------------------------------ calendar checks
@@ -154,9 +154,9 @@ class DatumDeutsch : public ::testing::TestWithParam<Deutschfall> {};
 TEST_P(DatumDeutsch, ParsesTheGermanForm)
 {
     Deutschfall const& f = GetParam();
-    Datum d = DatumPruefer::AusDeutsch(f.text);
-    EXPECT_EQ(DatumPruefer::Datumswort(d), f.datum) << f.text;
-    EXPECT_EQ(DatumPruefer::Zeitwort(d), f.zeit) << f.text;
+    Datum d = DatumZugriff::AusDeutsch(f.text);
+    EXPECT_EQ(DatumZugriff::Datumswort(d), f.datum) << f.text;
+    EXPECT_EQ(DatumZugriff::Zeitwort(d), f.zeit) << f.text;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -189,7 +189,7 @@ TEST_P(DatumDeutschFehler, RefusesTextsOutsideTheCalendar)
     std::string meldung = f.anfang + text;
     if (std::string(f.anfang) == "Ungültiger Aufbau des Datums ")
         meldung += ".";
-    auto aufruf = [&] { DatumPruefer::AusDeutsch(f.text); };
+    auto aufruf = [&] { DatumZugriff::AusDeutsch(f.text); };
     if (f.konversion)
         ErwarteAusnahme<DateConversionError>(aufruf, kAufbau, meldung);
     else
@@ -215,12 +215,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Datum, ParsesIsoWithZoneIgnored)
 {
-    Datum d = DatumPruefer::AusIso("2003-05-01T12:30:45,25+01:00", false);
-    EXPECT_EQ(DatumPruefer::Datumswort(d), 20030501);
-    EXPECT_EQ(DatumPruefer::Zeitwort(d), 123045250);
-    EXPECT_EQ(DatumPruefer::Zeitwort(DatumPruefer::AusIso("2003-05-01T12:30:00Z", false)), 123000000);
-    EXPECT_EQ(DatumPruefer::Datumswort(DatumPruefer::AusIso("2003", false)), 20030000);
-    EXPECT_EQ(DatumPruefer::Zeitwort(DatumPruefer::AusIso("2003-05-01 12:30:00", true)), 123000000);
+    Datum d = DatumZugriff::AusIso("2003-05-01T12:30:45,25+01:00", false);
+    EXPECT_EQ(DatumZugriff::Datumswort(d), 20030501);
+    EXPECT_EQ(DatumZugriff::Zeitwort(d), 123045250);
+    EXPECT_EQ(DatumZugriff::Zeitwort(DatumZugriff::AusIso("2003-05-01T12:30:00Z", false)), 123000000);
+    EXPECT_EQ(DatumZugriff::Datumswort(DatumZugriff::AusIso("2003", false)), 20030000);
+    EXPECT_EQ(DatumZugriff::Zeitwort(DatumZugriff::AusIso("2003-05-01 12:30:00", true)), 123000000);
 }
 
 TEST(Datum, IsoDateWithoutTimeDiffersFromCheckedDate)
@@ -229,8 +229,8 @@ TEST(Datum, IsoDateWithoutTimeDiffersFromCheckedDate)
     Datum gib = Datum::Gib(2003, 5, 1);
     EXPECT_FALSE(*iso == gib);
     EXPECT_EQ(Txt(iso->GibText()), Txt(gib.GibText()));
-    EXPECT_EQ(DatumPruefer::Zeitwort(*iso), 0);
-    EXPECT_EQ(DatumPruefer::Zeitwort(gib), -1);
+    EXPECT_EQ(DatumZugriff::Zeitwort(*iso), 0);
+    EXPECT_EQ(DatumZugriff::Zeitwort(gib), -1);
 }
 
 class DatumIsoFehler : public ::testing::TestWithParam<Fehlerfall> {};
@@ -259,9 +259,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Datum, ParsedAndPrintedFormsRoundTrip)
 {
     for (char const* text : {"01.01.0001", "29.02.2000", "04.10.1582", "31.12.9998"}) {
-        Datum d = DatumPruefer::AusDeutsch(text);
+        Datum d = DatumZugriff::AusDeutsch(text);
         EXPECT_EQ(Txt(d.GibText()), text);
-        Datum iso = Datum::Gib(DatumPruefer::Iso(d, true));
+        Datum iso = Datum::Gib(DatumZugriff::Iso(d, true));
         EXPECT_EQ(Txt(iso.GibText()), text);
     }
 }
@@ -279,10 +279,10 @@ TEST(Datum, StepsOverMonthsYearsAndTheReform)
     EXPECT_EQ(plus(Datum::Gib(2003, 12, 31), 1), "01.01.2004");
     EXPECT_EQ(plus(Datum::Gib(1582, 10, 4), 1), "15.10.1582");
     EXPECT_EQ(plus(Datum::Gib(1582, 10, 15), -1), "04.10.1582");
-    EXPECT_EQ(Txt(DatumPruefer::Morgen(Datum::Gib(1582, 10, 4)).GibText()), "15.10.1582");
+    EXPECT_EQ(Txt(DatumZugriff::Morgen(Datum::Gib(1582, 10, 4)).GibText()), "15.10.1582");
 
     Datum offen;
-    DatumPruefer::SetzeOffen(offen);
+    DatumZugriff::SetzeOffen(offen);
     EXPECT_EQ(plus(offen, 5), "offen");
     EXPECT_EQ(plus(Datum(), -5), "unbekannt");
 
@@ -308,10 +308,10 @@ class DatumRand : public ::testing::TestWithParam<Randfall> {};
 
 TEST_P(DatumRand, PlusRefusesStepsOutOfTheCalendar)
 {
-    Datum const d = DatumPruefer::AusWorten(GetParam().datum, 123000000);
+    Datum const d = DatumZugriff::AusWorten(GetParam().datum, 123000000);
     ErwarteAusnahme<DatumUngueltig>([&] { DatumPtr(d.Plus(GetParam().tage)); }, kDatumFalsch,
                                     "Ungültige Jahresangabe, erlaubt ist 1 bis 9998.");
-    EXPECT_EQ(DatumPruefer::Datumswort(d), GetParam().datum);
+    EXPECT_EQ(DatumZugriff::Datumswort(d), GetParam().datum);
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, DatumRand,
@@ -377,7 +377,7 @@ TEST(Datum, MinusWithASpecialDateEndsWithZero)
     Datum gesetzt = Datum::Gib(2003, 5, 1);
     Datum unbekannt;
     Datum offen;
-    DatumPruefer::SetzeOffen(offen);
+    DatumZugriff::SetzeOffen(offen);
     EXPECT_EQ(unbekannt.Minus(&gesetzt), 0);
     EXPECT_EQ(gesetzt.Minus(&unbekannt), 0);
     EXPECT_EQ(offen.Minus(&gesetzt), 0);
@@ -394,13 +394,13 @@ TEST(Datum, OrdersByDateThenTime)
     EXPECT_FALSE(ohne < mit);
     EXPECT_FALSE(mit < ohne);
     EXPECT_FALSE(ohne == mit);
-    EXPECT_TRUE(DatumPruefer::KleinerGleich(ohne, mit));
+    EXPECT_TRUE(DatumZugriff::KleinerGleich(ohne, mit));
     EXPECT_TRUE(Datum() < ohne);
     Datum offen;
-    DatumPruefer::SetzeOffen(offen);
+    DatumZugriff::SetzeOffen(offen);
     EXPECT_TRUE(Datum::Gib(9998, 12, 31) < offen);
     EXPECT_TRUE(Datum::Gib(2003, 5, 1, 11, 0, 0, 0) < mit);
-    EXPECT_TRUE(mit.IstGroesser(&ohne) == DatumPruefer::Groesser(mit, ohne));
+    EXPECT_TRUE(mit.IstGroesser(&ohne) == DatumZugriff::Groesser(mit, ohne));
     EXPECT_FALSE(mit.IstGleich(nullptr));
     EXPECT_FALSE(mit.IstKleiner(nullptr));
 }
@@ -409,16 +409,16 @@ TEST(Datum, SettersChangeOnePartEach)
 {
     Datum d = Datum::Gib(2003, 1, 31);
     d.Monat(2); // the day is not checked again
-    EXPECT_EQ(DatumPruefer::Datumswort(d), 20030231);
+    EXPECT_EQ(DatumZugriff::Datumswort(d), 20030231);
     d.Stunde(5);
-    EXPECT_EQ(DatumPruefer::Zeitwort(d), 50000000);
+    EXPECT_EQ(DatumZugriff::Zeitwort(d), 50000000);
     EXPECT_EQ(Txt(d.GibUhrzeit()), "05:00:00");
     ErwarteAusnahme<DatumUngueltig>([&] { d.Monat(13); }, kDatumFalsch,
                                     "Ungültige Monatsangabe, erlaubt ist 1 bis 12.");
     EXPECT_EQ(d.Monat(), 2);
     ErwarteAusnahme<DatumUngueltig>([&] { d.Sekunde(60); }, kDatumFalsch,
                                     "Ungültige Sekundenangabe, erlaubt ist 0 bis 59.");
-    EXPECT_EQ(DatumPruefer::AnzahlTage(2003, 13), -1);
+    EXPECT_EQ(DatumZugriff::AnzahlTage(2003, 13), -1);
 }
 
 TEST(Datum, ByValueCopiesStayInPlaceOnVernichte)

@@ -88,9 +88,9 @@ TEST_F(KoordTypeSpeicherTest, AValueOutlivesThePool)
 TEST_F(KoordTypeSpeicherTest, ASingleCoordinateValueKeepsItsRecordWhenSetAgain)
 {
     AnyType* wert = AnyType::Erzeuge<Koordinate>(Koordinate::Gib(1, 2, 3, krs_DHDN_3GK3, krs_undefiniert));
-    Koordinate::KoordType* zelle = AnyTypePruefer::Koordinatenzelle(*wert);
+    Koordinate::KoordType* zelle = AnyTypeZugriff::Koordinatenzelle(*wert);
     wert->Setze<Koordinate>(Koordinate::Gib(5, 6, 7, krs_DHDN_3GK4, krs_undefiniert));
-    EXPECT_EQ(AnyTypePruefer::Koordinatenzelle(*wert), zelle);
+    EXPECT_EQ(AnyTypeZugriff::Koordinatenzelle(*wert), zelle);
     EXPECT_EQ(wert->Gib<Koordinate>().GibKoordRefSys(), krs_DHDN_3GK4);
     EXPECT_EQ(KoordTypeSpeicher::GibAnzahlBelegt(), 1u);
     wert->Setze<int>(1);

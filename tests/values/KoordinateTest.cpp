@@ -27,7 +27,7 @@ constexpr uint32_t kSrsUnbekannt = 0xA0490102;
 
 Koordinate K(double x, double y, float z = Koordinate::kOhneHoehe, int krs = 0, int hoehe = 0)
 {
-    return KoordinatePruefer::Neu(x, y, z, krs, hoehe);
+    return KoordinateZugriff::Neu(x, y, z, krs, hoehe);
 }
 
 // The numbers after the opening, up to the next character that is none.
@@ -63,7 +63,7 @@ TEST(Koordinate, StoresOnlyKnownHeightSystemsAndFinalCodes)
         EXPECT_EQ(K(1, 2, 3, 31467, h).GibHoehensystem(), h);
     Koordinate vorlaeufig = K(1, 2, 3, 65535, 160);
     EXPECT_EQ(vorlaeufig.GibKoordRefSys(), 0);
-    EXPECT_EQ(KoordinatePruefer::Vorzeichencode(vorlaeufig), -1);
+    EXPECT_EQ(KoordinateZugriff::Vorzeichencode(vorlaeufig), -1);
 }
 
 TEST(Koordinate, TextFormUsesTheCoordinateDecimals)
@@ -128,7 +128,7 @@ TEST(Koordinate, OrderIsStrictAndWeakOverTheNumbers)
 
 TEST(Koordinate, DistanceIsPlanar)
 {
-    EXPECT_DOUBLE_EQ(KoordinatePruefer::Distanz(K(0, 0, 100), K(3, 4, -7)), 5.0);
+    EXPECT_DOUBLE_EQ(KoordinateZugriff::Distanz(K(0, 0, 100), K(3, 4, -7)), 5.0);
 }
 
 // ------------------------------------------------------------ catalogue attributes
@@ -152,13 +152,13 @@ TEST_P(KoordinateAttribute, FoldsTheTwoAttributesInAnyOrder)
     Attributfall const& f = GetParam();
     Koordinate k;
     if (f.erstesIstPos) {
-        KoordinatePruefer::Pos(k, f.erstes);
-        KoordinatePruefer::Koord(k, f.zweites);
+        KoordinateZugriff::Pos(k, f.erstes);
+        KoordinateZugriff::Koord(k, f.zweites);
     } else {
-        KoordinatePruefer::Koord(k, f.erstes);
-        KoordinatePruefer::Pos(k, f.zweites);
+        KoordinateZugriff::Koord(k, f.erstes);
+        KoordinateZugriff::Pos(k, f.zweites);
     }
-    EXPECT_EQ(KoordinatePruefer::Vorzeichencode(k), f.code);
+    EXPECT_EQ(KoordinateZugriff::Vorzeichencode(k), f.code);
     EXPECT_EQ(k.GibKoordRefSys(), f.code < 0 ? 0 : f.code);
 }
 
@@ -174,37 +174,37 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Koordinate, AttributeTextsOfTheCode)
 {
     Koordinate k;
-    KoordinatePruefer::Pos(k, "40-83");
-    KoordinatePruefer::Koord(k, "3GK4");
-    EXPECT_EQ(Txt(KoordinatePruefer::EPos(k)), "DHDN");
-    EXPECT_EQ(Txt(KoordinatePruefer::EKoord(k)), "3GK4");
+    KoordinateZugriff::Pos(k, "40-83");
+    KoordinateZugriff::Koord(k, "3GK4");
+    EXPECT_EQ(Txt(KoordinateZugriff::EPos(k)), "DHDN");
+    EXPECT_EQ(Txt(KoordinateZugriff::EKoord(k)), "3GK4");
     Koordinate ll;
-    KoordinatePruefer::Koord(ll, "LatLonH");
-    EXPECT_EQ(Txt(KoordinatePruefer::EKoord(ll)), "X-Y-Z");
-    EXPECT_EQ(Txt(KoordinatePruefer::EPos(ll)), "");
+    KoordinateZugriff::Koord(ll, "LatLonH");
+    EXPECT_EQ(Txt(KoordinateZugriff::EKoord(ll)), "X-Y-Z");
+    EXPECT_EQ(Txt(KoordinateZugriff::EPos(ll)), "");
 }
 
 TEST(Koordinate, AnAttributeThatDoesNotFitReplacesTheCode)
 {
     Koordinate k = K(1, 2, Koordinate::kOhneHoehe, 25832);
-    KoordinatePruefer::Pos(k, "WGS84");
-    EXPECT_EQ(KoordinatePruefer::Vorzeichencode(k), -4);
+    KoordinateZugriff::Pos(k, "WGS84");
+    EXPECT_EQ(KoordinateZugriff::Vorzeichencode(k), -4);
     Koordinate passend = K(1, 2, Koordinate::kOhneHoehe, 25832);
-    KoordinatePruefer::Pos(passend, "ETRS89");
+    KoordinateZugriff::Pos(passend, "ETRS89");
     EXPECT_EQ(passend.GibKoordRefSys(), 25832);
 }
 
 TEST(Koordinate, UnknownAttributeTextsAreRefused)
 {
     Koordinate k = K(1, 2, Koordinate::kOhneHoehe, 31467);
-    EXPECT_FALSE(KoordinatePruefer::PruefePos(k, "Bessel", false));
-    EXPECT_TRUE(KoordinatePruefer::PruefePos(k, "WGS84", false));
+    EXPECT_FALSE(KoordinateZugriff::PruefePos(k, "Bessel", false));
+    EXPECT_TRUE(KoordinateZugriff::PruefePos(k, "WGS84", false));
     EXPECT_EQ(k.GibKoordRefSys(), 31467);
     ErwarteAusnahme<KoordinatensystemUngueltig>(
-        [&] { KoordinatePruefer::Pos(k, "Bessel"); }, kSrsUnbekannt,
+        [&] { KoordinateZugriff::Pos(k, "Bessel"); }, kSrsUnbekannt,
         "Der Wert Bessel wird für in_pos_ref_system nicht unerstützt.");
     ErwarteAusnahme<KoordinatensystemUngueltig>(
-        [&] { KoordinatePruefer::Koord(k, "GK9"); }, kSrsUnbekannt,
+        [&] { KoordinateZugriff::Koord(k, "GK9"); }, kSrsUnbekannt,
         "Der Wert GK9 wird für in_coordinate_system nicht unerstützt.");
     EXPECT_EQ(k.GibKoordRefSys(), 31467);
 }
@@ -233,7 +233,7 @@ public:
     bool Transformiere(Koordinate& k, eKoordRefSys ziel, bool) const override
     {
         k.X(k.X() + 1);
-        KoordinatePruefer::SetzeKoordRefSys(k, ziel);
+        KoordinateZugriff::SetzeKoordRefSys(k, ziel);
         return true;
     }
     bool IstUnterstuetzt(eKoordRefSys krs) const override { return krs == krs_WGS84_LatLon; }

@@ -7,6 +7,7 @@
 #include "Version.h"
 #include "XMLAusgabeKonverter.h"
 #include "support/Halter.h"
+#include "support/XMLAusgabeKonverterZugriff.h"
 #include "writer/XMLAusgabeLauf.h"
 
 #include <gtest/gtest.h>
@@ -15,19 +16,6 @@
 #include <vector>
 
 namespace Verdil {
-
-// White-box access to the writer's selection helpers.
-struct XMLAusgabePruefer {
-    using Auswahl = XMLAusgabeKonverter::Lauf::Auswahl;
-    static bool isInEnumerator(Enumerator* e, Eigenschaft const* eigenschaft, Auswahl const* auswahl)
-    {
-        return XMLAusgabeKonverter::Lauf::isInEnumerator(e, eigenschaft, auswahl);
-    }
-    static Enumerator* getPropertyEnumerator(Auswahl const* auswahl, Profil const* profil, Eigenschaft const*& erste)
-    {
-        return XMLAusgabeKonverter::Lauf::getPropertyEnumerator(auswahl, profil, erste);
-    }
-};
 
 namespace {
 
@@ -64,15 +52,15 @@ protected:
 // Ganz100, Reell, ...
 TEST_F(ProfileintragTest, TheEntryIsFoundAfterTheSelectionAndTheEnumeratorStandsOnIt)
 {
-    using Auswahl = XMLAusgabePruefer::Auswahl;
+    using Auswahl = XMLAusgabeKonverterZugriff::Auswahl;
     Auswahl const eins{E("Ganz")};
-    ASSERT_TRUE(XMLAusgabePruefer::isInEnumerator(eintraege.get(), E("Ganz100"), &eins));
+    ASSERT_TRUE(XMLAusgabeKonverterZugriff::isInEnumerator(eintraege.get(), E("Ganz100"), &eins));
     EXPECT_EQ(Steht(), E("Ganz100"));
 
     // A longer selection is matched from its second-to-last property back,
     // then the property's first entry after that.
     Auswahl const zwei{E("Ganz_inkl"), E("Ganz")};
-    ASSERT_TRUE(XMLAusgabePruefer::isInEnumerator(eintraege.get(), E("Reell"), &zwei));
+    ASSERT_TRUE(XMLAusgabeKonverterZugriff::isInEnumerator(eintraege.get(), E("Reell"), &zwei));
     EXPECT_EQ(Steht(), E("Reell"));
 
     // A property the entries lack, the outermost property itself, and missing
@@ -80,13 +68,13 @@ TEST_F(ProfileintragTest, TheEntryIsFoundAfterTheSelectionAndTheEnumeratorStands
     unsigned int index = 0;
     Eigenschaft const* fremd =
         Objektart::Gib(Text("Sortierziel"), version.get())->FindeEigenschaft(Text("Wert"), index);
-    EXPECT_FALSE(XMLAusgabePruefer::isInEnumerator(eintraege.get(), fremd, &eins));
-    EXPECT_FALSE(XMLAusgabePruefer::isInEnumerator(eintraege.get(), E("Ganz"), &eins));
-    EXPECT_FALSE(XMLAusgabePruefer::isInEnumerator(nullptr, E("Ganz100"), &eins));
-    EXPECT_FALSE(XMLAusgabePruefer::isInEnumerator(eintraege.get(), E("Ganz100"), nullptr));
+    EXPECT_FALSE(XMLAusgabeKonverterZugriff::isInEnumerator(eintraege.get(), fremd, &eins));
+    EXPECT_FALSE(XMLAusgabeKonverterZugriff::isInEnumerator(eintraege.get(), E("Ganz"), &eins));
+    EXPECT_FALSE(XMLAusgabeKonverterZugriff::isInEnumerator(nullptr, E("Ganz100"), &eins));
+    EXPECT_FALSE(XMLAusgabeKonverterZugriff::isInEnumerator(eintraege.get(), E("Ganz100"), nullptr));
 
     Eigenschaft const* erste = E("Ganz");
-    EXPECT_EQ(XMLAusgabePruefer::getPropertyEnumerator(&eins, nullptr, erste), nullptr);
+    EXPECT_EQ(XMLAusgabeKonverterZugriff::getPropertyEnumerator(&eins, nullptr, erste), nullptr);
     EXPECT_EQ(erste, nullptr);
 }
 

@@ -15,10 +15,10 @@
 #include "Version.h"
 #include "XMLAdapter.h"
 #include "XMLAusgabeKonverter.h"
-#include "reader/XMLAdapterPruefer.h"
 #include "support/Bestandsabzug.h"
 #include "support/Halter.h"
 #include "support/Mithoerer.h"
+#include "support/XMLAdapterZugriff.h"
 #include "xml/DOMNode.h"
 #include "xml/Parser.h"
 
@@ -73,7 +73,7 @@ protected:
     // as the document reader's passes do: first every object, then the values.
     void Lies(std::string const& dokument)
     {
-        using P = XMLAdapterPruefer;
+        using P = XMLAdapterZugriff;
         gelesen.reset(Datenbestand::Erzeuge(version.get()));
         Halter<XMLAdapter> adapter(P::Erzeuge());
         P::SetzeVersion(*adapter, *version);

@@ -259,8 +259,14 @@ TEST_F(ParserSicherheitTest, EntityExpansionIsBoundedInSizeToo)
                 Verdil::Testhilfe::ImKind([&] { return weg(f.dokument); }, 512, 60);
             ASSERT_TRUE(kind.Gelungen()) << kind.Beschreibung();
             EXPECT_EQ(kind.bericht.rfind("Fehler bei der Analyse einer XML-Datei.\n", 0), 0u) << kind.bericht;
-            EXPECT_TRUE(Enthaelt(kind.bericht, "parser has encountered more than '100' entity expansions"))
+            // What was refused, in the kernel's words: the parser's own text
+            // would name a bound of 100 expansions that nobody set.
+            EXPECT_TRUE(Enthaelt(kind.bericht,
+                                 "Fehler bei der Analyse einer XML-Datei. Die Ersetzungen der Entitäten des "
+                                 "Dokuments ergäben mehr als 10000000 Zeichen: die längste Entität hat 100000 "
+                                 "Zeichen, mehr als 100 Ersetzungen werden nicht ausgeführt."))
                 << kind.bericht;
+            EXPECT_FALSE(Enthaelt(kind.bericht, "entity expansions")) << kind.bericht;
         }
     }
 

@@ -1,15 +1,14 @@
 #pragma once
-// White-box access to a dataset's protected registry, walks and reader values.
-
-#include "support/KatalogPruefer.h"
+// The tests' access to what a dataset keeps to the kernel (its one test
+// friend): its protected registry, walks and reader values.
 
 #include "Datenbestand.h"
 #include "Fachobjekt.h"
+#include "support/FachobjektZugriff.h"
 
 namespace Verdil {
 
-// White-box access to the dataset's protected registry and walks.
-struct DatenbestandPruefer {
+struct DatenbestandZugriff {
     using iterator = Datenbestand::ObjectCollection::iterator;
     using const_iterator = Datenbestand::ObjectCollection::const_iterator;
 
@@ -45,11 +44,11 @@ struct DatenbestandPruefer {
     {
         auto typ = b->m_Sammlung.m_mapTypen.try_emplace(o->GibObjektartname()).first;
         b->m_Sammlung.VergissZuletzt(typ);
-        typ->second.erase(FachobjektPruefer::GibPasNummer(o));
+        typ->second.erase(FachobjektZugriff::GibPasNummer(o));
     }
     static void StelleHandleWiederHer(Datenbestand* b, Fachobjekt const* o)
     {
-        b->m_Sammlung.m_mapTypen[o->GibObjektartname()].insert(FachobjektPruefer::GibPasNummer(o));
+        b->m_Sammlung.m_mapTypen[o->GibObjektartname()].insert(FachobjektZugriff::GibPasNummer(o));
     }
     // Entries of the register of reader stand-ins that the symbol merge walks.
     static std::size_t Symbole(Datenbestand const* b) { return b->m_mapSymbole.size(); }

@@ -1,5 +1,6 @@
 #pragma once
-// White-box access of the reader's tests to the XML adapter.
+// The tests' and benchmarks' access to what the XML adapter keeps to the
+// kernel (its one test friend).
 
 #include "AnyType.h"
 #include "Ausnahme.h"
@@ -14,7 +15,7 @@
 
 namespace Verdil {
 
-struct XMLAdapterPruefer {
+struct XMLAdapterZugriff {
     // Whether geometry freed at once is derived without its objects.
     static void DirektAbleiten(bool an) { XMLAdapter::s_bDirektAbleiten = an; }
     // Whether members without worker threads are filled from their recording.

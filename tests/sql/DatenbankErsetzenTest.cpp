@@ -1,0 +1,235 @@
+// A database that the file-name writer replaces: the old database's
+// write-ahead log goes with it, the new file gets the mode a new file gets
+// and a replaced one keeps its own, and a database that another connection
+// holds in a transaction is not replaced.
+
+#include "Umgebung.h"
+#include "sql/SchreibProbe.h"
+
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+using namespace SchreibTest;
+using SpeicherTest::Zeilen;
+
+namespace {
+
+// The lines the sqlite3 shell prints for a query on the file.
+std::vector<std::string> Shell(std::string const& pfad, std::string const& sql)
+{
+    std::string const befehl = "sqlite3 '" + pfad + "' \"" + sql + "\" 2>&1";
+    std::vector<std::string> zeilen;
+    FILE* rohr = ::popen(befehl.c_str(), "r");
+    if (rohr == nullptr) {
+        ADD_FAILURE() << "cannot run " << befehl;
+        return zeilen;
+    }
+    char puffer[512];
+    while (std::fgets(puffer, sizeof puffer, rohr) != nullptr) {
+        std::string zeile = puffer;
+        if (!zeile.empty() && zeile.back() == '\n')
+            zeile.pop_back();
+        zeilen.push_back(zeile);
+    }
+    ::pclose(rohr);
+    return zeilen;
+}
+
+unsigned int Modus(std::string const& pfad)
+{
+    struct stat s {};
+    return ::stat(pfad.c_str(), &s) == 0 ? (s.st_mode & 07777) : 0u;
+}
+
+// Sets the process's umask for a scope.
+struct Umask {
+    explicit Umask(mode_t maske) : vorher(::umask(maske)) {}
+    ~Umask() { ::umask(vorher); }
+    mode_t vorher;
+};
+
+// Sets the busy time-out of new handles for a scope.
+struct Sperrwartezeit {
+    explicit Sperrwartezeit(unsigned int ms) : vorher(Umgebung::m_nDatenbankTimeout)
+    {
+        Umgebung::m_nDatenbankTimeout = ms;
+    }
+    ~Sperrwartezeit() { Umgebung::m_nDatenbankTimeout = vorher; }
+    unsigned int vorher;
+};
+
+class DatenbankErsetzen : public SpeicherTest::SpeicherTestbasis {
+protected:
+    void SetUp() override
+    {
+        SpeicherTestbasis::SetUp();
+        netz.reset(LadeXml(Dokumentpfad("netz-2019.xml")));
+        ASSERT_NE(netz.get(), nullptr);
+    }
+    // The dataset stored in the database reads back whole.
+    void PruefeBestand(std::string const& db)
+    {
+        Halter<Datenbestand> zurueck(LadeDatenbank(db));
+        ASSERT_NE(zurueck.get(), nullptr);
+        std::vector<std::string> const vorher = Abzug(netz.get()), gelesen = Abzug(zurueck.get());
+        EXPECT_EQ(gelesen, vorher) << Unterschiede(vorher, gelesen);
+    }
+
+    Halter<Datenbestand> netz;
+};
+
+} // namespace
+
+// A database in write-ahead-log mode whose program ended without a checkpoint
+// leaves its log beside it. After a store the shell and the reader see the new
+// dataset, not the old tables the log would bring back.
+TEST_F(DatenbankErsetzen, TheOldWriteAheadLogGoesWithTheReplacedDatabase)
+{
+    std::string const alt = Datei("alt.db"), ziel = Datei("ziel.db");
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(alt.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0; CREATE TABLE altdaten (x); "
+                           "INSERT INTO altdaten VALUES (1);",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    // The files as a program leaves them that is killed now.
+    for (char const* endung : {"", "-wal", "-shm"})
+        std::filesystem::copy_file(alt + endung, ziel + endung);
+    sqlite3_close(db);
+    ASSERT_GT(std::filesystem::file_size(ziel + "-wal"), 0u);
+
+    Speichere(netz.get(), ziel);
+    EXPECT_FALSE(Gemeldet("fehlgeschlagen")) << Meldungen();
+    EXPECT_FALSE(std::filesystem::exists(ziel + "-wal"));
+    std::vector<std::string> const tabellen = Shell(ziel, "SELECT name FROM sqlite_master WHERE type='table'");
+    EXPECT_THAT(tabellen, ::testing::Contains("Strasse"));
+    EXPECT_THAT(tabellen, ::testing::Not(::testing::Contains("altdaten")));
+    PruefeBestand(ziel);
+    EXPECT_EQ(Shell(ziel, "PRAGMA integrity_check"), std::vector<std::string>{"ok"});
+    EXPECT_EQ(Shell(ziel, "SELECT count(*) FROM Strasse"), std::vector<std::string>{"1"});
+}
+
+// A new database gets the mode a new file gets under the umask; a replaced one
+// keeps the mode its target had, whatever the umask.
+TEST_F(DatenbankErsetzen, ANewDatabaseGetsTheUmasksModeAndAReplacedOneKeepsItsOwn)
+{
+    struct Fall {
+        mode_t maske;
+        unsigned int ziel; // 0: no file at the target
+        unsigned int erwartet;
+    } const faelle[] = {
+        {022, 0, 0644}, {002, 0, 0664}, {077, 0664, 0664}, {022, 0600, 0600}, {0, 0640, 0640},
+    };
+    int nummer = 0;
+    for (Fall const& f : faelle) {
+        std::string const db = Datei("modus-" + std::to_string(++nummer) + ".db");
+        SCOPED_TRACE(db);
+        if (f.ziel != 0) {
+            Speichere(netz.get(), db);
+            ASSERT_EQ(::chmod(db.c_str(), f.ziel), 0);
+        }
+        {
+            Umask maske(f.maske);
+            Speichere(netz.get(), db);
+        }
+        EXPECT_EQ(Modus(db), f.erwartet);
+        PruefeBestand(db);
+    }
+}
+
+// While another connection holds the old database in a transaction, in
+// another process or in this one, the store waits the busy time-out for the
+// write lock, then refuses: both files stay as they are, and the other
+// connection's commit still succeeds.
+TEST_F(DatenbankErsetzen, ADatabaseHeldInATransactionIsNotReplaced)
+{
+    std::string const db = Datei("besetzt.db");
+    Speichere(netz.get(), db);
+    Halter<Datenbestand> anderer(Datenbestand::Erzeuge(&netz->GibVersion()));
+    Sperrwartezeit kurz(100);
+
+    // Another process.
+    {
+        std::string const vorher = SpeicherTest::Dateiinhalt(db);
+        int bereit[2], weiter[2];
+        ASSERT_EQ(::pipe(bereit), 0);
+        ASSERT_EQ(::pipe(weiter), 0);
+        pid_t const kind = ::fork();
+        ASSERT_GE(kind, 0);
+        if (kind == 0) {
+            sqlite3* h = nullptr;
+            int ok = sqlite3_open(db.c_str(), &h) == SQLITE_OK &&
+                sqlite3_exec(h, "BEGIN IMMEDIATE; INSERT INTO metadaten VALUES ('kind', '1');", nullptr, nullptr,
+                             nullptr) == SQLITE_OK;
+            char zeichen = 'x';
+            if (::write(bereit[1], &zeichen, 1) != 1 || ::read(weiter[0], &zeichen, 1) != 1)
+                ::_exit(3);
+            ok = ok && sqlite3_exec(h, "COMMIT;", nullptr, nullptr, nullptr) == SQLITE_OK;
+            sqlite3_close(h);
+            ::_exit(ok ? 0 : 1);
+        }
+        char zeichen = 0;
+        ASSERT_EQ(::read(bereit[0], &zeichen, 1), 1);
+        hoerer->meldungen.clear();
+        Speichere(anderer.get(), db);
+        EXPECT_TRUE(Gemeldet("Die neue Datenbank " + db + " konnte nicht an ihren Platz gebracht werden: Die "
+                             "Datenbank " + db + " wird von einer anderen Verbindung in einer Transaktion "
+                             "benutzt und wird nicht ersetzt (database is locked)"))
+            << Meldungen();
+        EXPECT_TRUE(SpeicherTest::Dateiinhalt(db) == vorher) << "the file changed";
+        EXPECT_EQ(Dateien(), (std::vector<std::string>{"besetzt.db", "besetzt.db-journal"}));
+        ASSERT_EQ(::write(weiter[1], &zeichen, 1), 1);
+        int status = 0;
+        ASSERT_EQ(::waitpid(kind, &status, 0), kind);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "the other process could not commit";
+        for (int fd : {bereit[0], bereit[1], weiter[0], weiter[1]})
+            ::close(fd);
+        EXPECT_EQ(Zeilen(db, "SELECT VALUE FROM metadaten WHERE KEY = 'kind'"),
+                  (std::vector<std::vector<std::string>>{{"1"}}));
+    }
+
+    // Another connection of this process, outside the kernel.
+    {
+        sqlite3* h = nullptr;
+        ASSERT_EQ(sqlite3_open(db.c_str(), &h), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(h, "BEGIN IMMEDIATE; INSERT INTO metadaten VALUES ('hier', '2');", nullptr, nullptr,
+                               nullptr),
+                  SQLITE_OK);
+        hoerer->meldungen.clear();
+        Speichere(anderer.get(), db);
+        EXPECT_TRUE(Gemeldet("wird von einer anderen Verbindung in einer Transaktion benutzt und wird nicht ersetzt"))
+            << Meldungen();
+        EXPECT_EQ(sqlite3_exec(h, "COMMIT;", nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(h);
+    }
+
+    // A connection of the kernel that still uses it.
+    {
+        SpeicherTest::Verbindungshalter v(SpeicherTest::OeffneDatei(db));
+        ASSERT_TRUE(v->HatHandle());
+        hoerer->meldungen.clear();
+        Speichere(anderer.get(), db);
+        EXPECT_TRUE(Gemeldet("Die Datenbank " + db +
+                             " wird noch von einer Verbindung benutzt und kann nicht entfernt werden."))
+            << Meldungen();
+    }
+    EXPECT_EQ(Dateien(), std::vector<std::string>{"besetzt.db"});
+    EXPECT_EQ(Zeilen(db, "SELECT VALUE FROM metadaten WHERE KEY IN ('kind', 'hier') ORDER BY VALUE"),
+              (std::vector<std::vector<std::string>>{{"1"}, {"2"}}));
+    PruefeBestand(db);
+}
