@@ -377,6 +377,7 @@ void CTELeser::Lade(Datenbestand* bestand, Objektartfilter const* ignorieren, Ob
     };
     auto berichte = [&](Text const& text, eMeldTyp schwere, eAusnTyp code, char const* stapel) {
         Status(Text(M::kLadefehler), mt_warnung);
+        m_K.m_strLadefehler = text;
         if (schwere >= mt_info)
             return;
         Fehler(Text(M::kAbbruchSchwer), mt_fehler);
@@ -511,10 +512,23 @@ void CTELeser::LadenIntern(Datenbestand* bestand)
         }
     } entitaetsschluss{*this};
     auto durchlaufe = [&](auto&& behandle) -> bool {
+        // The missing end marker, reported once a pass (the filling pass only
+        // while no other pass did).
+        bool ohneEnde = false;
+        auto meldeEnde = [&] {
+            if (!ohneEnde && (m_nDurchgang != 2 || !endeGemeldet))
+                Fehler(Text(M::kDateiende), mt_fehler);
+            ohneEnde = true;
+            endeGemeldet = true;
+            m_K.m_strLadefehler = Text(M::kDateiende);
+        };
         for (;;) {
             char const c = m_Tok.Read();
             if (c == 0) {
                 SchreibeEntity();
+                // The end marker returns before the input is read up: a file
+                // that ends without it was cut off, and its rest is missing.
+                meldeEnde();
                 return true;
             }
             akku += schritt;
@@ -540,6 +554,7 @@ void CTELeser::LadenIntern(Datenbestand* bestand)
                 if (!m_Tok.Extract('#')) {
                     if (m_Tok.IstBeendet()) {
                         Fehler(Text(M::kDateiFehlerhaft), mt_warnung);
+                        m_K.m_strLadefehler = Text(M::kDateiFehlerhaft);
                         eingabe->Schliesse();
                         return false;
                     }
@@ -547,9 +562,7 @@ void CTELeser::LadenIntern(Datenbestand* bestand)
                     if (m_Tok.ReadNext(CTEMeldung::kZeileEndsec)) {
                         if (m_Tok.ReadNext(CTEMeldung::kZeileEnde) || m_Tok.Trim() != 0)
                             return true;
-                        if (m_nDurchgang != 2 || !endeGemeldet)
-                            Fehler(Text(M::kDateiende), mt_fehler);
-                        endeGemeldet = true;
+                        meldeEnde();
                     } else {
                         Fehler(Text(M::kKeineRaute), mt_fehler);
                     }

@@ -97,6 +97,8 @@ Datenbestand* XMLEingabeKonverter::Lade(Objektartfilter const* auslassen, Objekt
 {
     m_nBlockgroesse = 100000;
     m_strLadefehler.clear();
+    // A file that cannot be opened is no document of an unknown version.
+    PruefeDateieingabe(m_pEingabe);
     VergissMitglieder();
     // Each load fills datasets of its own: the table of a former one may name
     // datasets a caller has freed since.
@@ -195,8 +197,7 @@ void XMLEingabeKonverter::Lade(Datenbestand* bestand, Objektartfilter const* aus
             Melde(Datum::Zeitstempel() + Text(" ") + Text(M::kBereinige), mt_info, pt_meldungen);
         // The DOM id pass decides no geometry mode, as the SAX scan does; values
         // the adapter read in place still leave objects for the clean-up.
-        if (m_nGeometriemodus == 2 && m_pAdapter != nullptr && m_pAdapter->m_nGeometrieModus == 0)
-            m_nGeometriemodus = Umgebung::m_bExpressGeometrie ? 0 : 1;
+        m_nGeometriemodus = GibGeometriemodusNachDemLaden();
         if (m_nGeometriemodus == 1)
             BereinigeGeometrie(b);
         KorrigiereGeoFehler(Umgebung::m_nCorrGeoError, b);

@@ -2,11 +2,11 @@
 // its own input, reader, dataset and writers: it loads a document, writes it
 // as XML/GML and as CTE, stores it in a new SpatiaLite database and reads that
 // back, through the kernel's classes or through the C interface. Nothing of the
-// kernel is used before the threads start, so that their loads are the
-// process's first. With 0 threads it does the same work for each document one
-// after another. Each piece of work leaves in a folder of its own what it
-// wrote and what it found; the tests compare that with the work done one after
-// another.
+// kernel is used before the threads start (but the threading setting, when it
+// is to be on), so that their loads are the process's first. With 0 threads it
+// does the same work for each document one after another. Each piece of work
+// leaves in a folder of its own what it wrote and what it found; the tests
+// compare that with the work done one after another.
 //
 //   verdil_wirtsfaeden kern|stdc THREADS THREADING(0|1) FOLDER DOCUMENT...
 //
@@ -271,13 +271,14 @@ int main(int argc, char** argv)
     bool const nebenlaeufig = std::strcmp(argv[3], "1") == 0;
     std::string const ordner = argv[4];
     std::vector<std::string> const dokumente(argv + 5, argv + argc);
-    // The host's setting, made once before any work; it starts nothing.
-    if (c) {
+    // The host's setting, made once before any work (it starts the environment;
+    // with the setting off, the threads start it).
+    if (nebenlaeufig && c) {
         void* exc = nullptr;
-        if (Umgebung_SetzeNebenlaeufigkeit(&exc, nebenlaeufig ? 1 : 0) != 0)
+        if (Umgebung_SetzeNebenlaeufigkeit(&exc, 1) != 0)
             return 3;
-    } else {
-        Verdil::Umgebung::SetzeNebenlaeufigkeit(nebenlaeufig);
+    } else if (nebenlaeufig) {
+        Verdil::Umgebung::SetzeNebenlaeufigkeit(true);
     }
     Gleichzeitig(faeden, dokumente, ordner,
                  [c](std::string const& dokument, std::string const& ziel) { Arbeit(c, dokument, ziel); });
