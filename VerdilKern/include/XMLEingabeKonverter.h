@@ -325,6 +325,8 @@ protected:
     unsigned int ZaehleLesehilfen(Datenbestand const* bestand) const;
 
     class Befuellungsauftrag; // the request of the filling pass on a worker thread
+    struct Befuellungslauf;   // one run of the filling pass (XMLEingabeKonverterBefuellung.cpp)
+    struct Versionsfuellung;  // the members of one version in it
 
     XMLAdapter* m_pAdapter;                                 // owned
     Eingabe* m_pEingabe;                                    // not owned
