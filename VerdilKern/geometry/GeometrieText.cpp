@@ -13,6 +13,7 @@
 #include "Text.h"
 #include "Umgebung.h"
 #include "base/Ausnahmebericht.h"
+#include "geometry/ExakterWkt.h"
 #include "geometry/GeometrieMeldungen.h"
 
 #include <cpl_conv.h>
@@ -32,6 +33,8 @@ namespace {
 // OGR's WKT of a geometry; the empty text when OGR refuses.
 Text OgrWkt(OGRGeometry const* g)
 {
+    if (std::string exakt; GeoHilfe::ExakterWkt::Aktiv() && GeoHilfe::SchreibeExakt(*g, exakt))
+        return Text(exakt);
     char* wkt = nullptr;
     Text ergebnis;
     if (g->exportToWkt(&wkt) == OGRERR_NONE && wkt != nullptr)
