@@ -8,6 +8,7 @@
 #include "GeoPunkt.h"
 #include "Koordinate.h"
 #include "Liste.h"
+#include "Objekthalter.h"
 #include "OGRTransformierer.h"
 #include "Text.h"
 #include "Umgebung.h"
@@ -42,13 +43,6 @@ Text OgrWkt(OGRGeometry const* g)
     return ergebnis;
 }
 
-struct Vernichter {
-    void operator()(Geometrie const* g) const
-    {
-        if (g != nullptr)
-            g->Vernichte();
-    }
-};
 using GeometrieHalter = std::unique_ptr<Geometrie, Vernichter>;
 
 } // namespace

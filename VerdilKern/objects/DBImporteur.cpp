@@ -6,6 +6,7 @@
 #include "Eigenschaft.h"
 #include "Fachobjekt.h"
 #include "Objektart.h"
+#include "Objekthalter.h"
 #include "Umgebung.h"
 #include "Version.h"
 #include "objects/Migrationsmeldungen.h"
@@ -18,10 +19,6 @@ namespace Verdil {
 namespace M = Migrationsmeldung;
 
 namespace {
-
-struct Vernichter {
-    void operator()(VerdilObjekt* objekt) const { objekt->Vernichte(); }
-};
 
 // A key as identifier text: a text key as it is, any other its text form.
 Text Schluesseltext(AnyType const* schluessel)

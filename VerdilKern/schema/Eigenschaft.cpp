@@ -14,6 +14,7 @@
 #include "schema/Schemameldungen.h"
 #include "schema/Schemanamen.h"
 
+#include <atomic>
 #include <cctype>
 #include <cstdint>
 #include <limits>
@@ -117,12 +118,12 @@ struct Eigenschaft::Inversziel {
 
 void Eigenschaft::VergissInverse()
 {
-    delete __atomic_exchange_n(&m_pInversziel, nullptr, __ATOMIC_ACQ_REL);
+    delete std::atomic_ref(m_pInversziel).exchange(nullptr, std::memory_order_acq_rel);
 }
 
 Eigenschaft const* Eigenschaft::FindeInverse(Objektart const* art, unsigned int& index) const
 {
-    Inversziel const* ziel = __atomic_load_n(&m_pInversziel, __ATOMIC_ACQUIRE);
+    Inversziel const* ziel = std::atomic_ref(m_pInversziel).load(std::memory_order_acquire);
     if (ziel != nullptr && ziel->art == art) {
         index = ziel->index;
         return ziel->gegenstueck;
@@ -135,8 +136,9 @@ Eigenschaft const* Eigenschaft::FindeInverse(Objektart const* art, unsigned int&
     if (gegenstueck != nullptr && ziel == nullptr && bereit) {
         Inversziel const* neu = new Inversziel{art, gegenstueck, index};
         Inversziel const* erwartet = nullptr;
-        if (!__atomic_compare_exchange_n(&m_pInversziel, &erwartet, neu, false, __ATOMIC_ACQ_REL,
-                                         __ATOMIC_ACQUIRE))
+        if (!std::atomic_ref(m_pInversziel)
+                 .compare_exchange_strong(erwartet, neu, std::memory_order_acq_rel,
+                                          std::memory_order_acquire))
             delete neu;
     }
     return gegenstueck;

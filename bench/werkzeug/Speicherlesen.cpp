@@ -14,6 +14,7 @@
 #include "support/UmgebungTestbasis.h"
 
 #include "Datenbestand.h"
+#include "Objekthalter.h"
 #include "Protokollant.h"
 #include "Umgebung.h"
 #include "SpatialiteEingabeKonverter.h"
@@ -114,14 +115,15 @@ int Lies(char const* datei)
     auto const start = std::chrono::steady_clock::now();
     Testhilfe::Testinstallation::MitBeispielkatalog();
     Umgebung::Registriere(new Stumm, pt_meldungen);
-    SpatialiteEingabeKonverter* leser = SpatialiteEingabeKonverter::Erzeuge(Text(datei));
-    Datenbestand* bestand = leser->Lade(nullptr, nullptr);
-    double const geladen = Sekunden(start);
-    if (bestand == nullptr)
-        return 1;
-    std::printf("%u Objekte\n", bestand->GibAnzahl());
-    bestand->Vernichte();
-    leser->Vernichte();
+    double geladen = 0;
+    {
+        Objekthalter<SpatialiteEingabeKonverter> leser(SpatialiteEingabeKonverter::Erzeuge(Text(datei)));
+        Objekthalter<Datenbestand> bestand(leser->Lade(nullptr, nullptr));
+        geladen = Sekunden(start);
+        if (bestand == nullptr)
+            return 1;
+        std::printf("%u Objekte\n", bestand->GibAnzahl());
+    }
     std::fprintf(stderr, "laden: %.3f s, gesamt: %.3f s\n", geladen, Sekunden(start));
     return 0;
 }

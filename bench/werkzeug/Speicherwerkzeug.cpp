@@ -20,6 +20,7 @@
 #include "Fachobjekt.h"
 #include "Geometrie.h"
 #include "Objektart.h"
+#include "Objekthalter.h"
 #include "SpatialiteAusgabeKonverter.h"
 #include "Version.h"
 #include "XMLEingabeKonverter.h"
@@ -50,31 +51,34 @@ double Sekunden(Uhr::time_point seit)
     return std::chrono::duration<double>(Uhr::now() - seit).count();
 }
 
-Datenbestand* Lade(char const* pfad)
+Objekthalter<Datenbestand> Lade(char const* pfad)
 {
     auto const anfang = Uhr::now();
-    DateiEingabe* eingabe = DateiEingabe::Erzeuge(Text(pfad));
-    XMLEingabeKonverter* leser = XMLEingabeKonverter::Erzeuge(eingabe);
-    leser->ValidiereSchema(false);
-    Datenbestand* bestand = leser->Lade(nullptr, nullptr);
-    leser->Vernichte();
-    eingabe->Vernichte();
+    Objekthalter<Datenbestand> bestand;
+    {
+        Objekthalter<DateiEingabe> eingabe(DateiEingabe::Erzeuge(Text(pfad)));
+        Objekthalter<XMLEingabeKonverter> leser(XMLEingabeKonverter::Erzeuge(eingabe.get()));
+        leser->ValidiereSchema(false);
+        bestand.reset(leser->Lade(nullptr, nullptr));
+    }
     std::fprintf(stderr, "laden %.3f s, %u Objekte\n", Sekunden(anfang), bestand ? bestand->GibAnzahl() : 0u);
     return bestand;
 }
 
 int Speichere(char const* xml, char const* db)
 {
-    Datenbestand* bestand = Lade(xml);
+    Objekthalter<Datenbestand> bestand = Lade(xml);
     if (bestand == nullptr)
         return 1;
     std::filesystem::remove(db);
     auto const anfang = Uhr::now();
-    SpatialiteAusgabeKonverter* schreiber = SpatialiteAusgabeKonverter::Erzeuge(Text(db), true);
-    schreiber->Entlade(bestand);
-    schreiber->Vernichte();
+    {
+        Objekthalter<SpatialiteAusgabeKonverter> schreiber(
+            SpatialiteAusgabeKonverter::Erzeuge(Text(db), true));
+        schreiber->Entlade(bestand.get());
+    }
     std::fprintf(stderr, "speichern %.3f s\n", Sekunden(anfang));
-    bestand->Vernichte();
+    bestand.reset();
     return std::filesystem::exists(db) ? 0 : 1;
 }
 
@@ -98,7 +102,7 @@ bool Pruefe(int code, sqlite3* db, char const* was)
 
 int Roh(char const* xml, char const* ziel)
 {
-    Datenbestand* bestand = Lade(xml);
+    Objekthalter<Datenbestand> bestand = Lade(xml);
     if (bestand == nullptr)
         return 1;
     std::filesystem::remove(ziel);
@@ -123,7 +127,7 @@ int Roh(char const* xml, char const* ziel)
     // The rows with their values, formatted as the writer formats them.
     std::vector<Zeile> zeilen;
     zeilen.reserve(bestand->GibAnzahl());
-    Datenbestand::FachobjektEnumerator* objekte = bestand->GibEnumerator(nullptr);
+    Objekthalter<Datenbestand::FachobjektEnumerator> objekte(bestand->GibEnumerator(nullptr));
     for (; !objekte->IstBeendet(); objekte->Weiter()) {
         FixMe o(objekte->GibObjekt<Fachobjekt*>());
         int const tabelle = o->GibObjektartname() == Text(arten[0]) ? 0 : 1;
@@ -138,7 +142,7 @@ int Roh(char const* xml, char const* ziel)
         }
         zeilen.push_back(std::move(zeile));
     }
-    objekte->Vernichte();
+    objekte.reset();
 
     sqlite3* db = nullptr;
     if (sqlite3_open(ziel, &db) != SQLITE_OK)
@@ -206,7 +210,6 @@ int Roh(char const* xml, char const* ziel)
     sqlite3_close(db);
     std::fprintf(stderr, "roh %.3f s (Tabellen und Werte %.3f s), %zu Zeilen\n", Sekunden(anfang),
                  vorbereitung, zeilen.size());
-    bestand->Vernichte();
     return 0;
 }
 
@@ -227,11 +230,7 @@ int main(int argc, char** argv)
         return 0;
     }
     if (modus == "laden") {
-        Datenbestand* bestand = Lade(argv[2]);
-        if (bestand == nullptr)
-            return 1;
-        bestand->Vernichte();
-        return 0;
+        return Lade(argv[2]) != nullptr ? 0 : 1;
     }
     if (argc < 4)
         return 2;
