@@ -7,8 +7,9 @@
 //       the yardstick: loads it and inserts the rows of vorlage (the writer's
 //       database of the same document) into the writer's tables, made as the
 //       writer makes them (its statements, SpatiaLite's registration of each
-//       geometry column with its triggers), with one prepared INSERT per table
-//       in one transaction; geometry goes in as well-known binary through
+//       geometry column with its triggers, the relation table's indexes made
+//       once it is filled), with one prepared INSERT per table in one
+//       transaction; geometry goes in as well-known binary through
 //       SpatiaLite's functions, as the writer hands it over
 //   verdil_speichern dokument <anzahl>           writes the point document
 //   verdil_speichern beispiel <anzahl>           writes the relation-rich one
@@ -130,6 +131,9 @@ struct Zellwert {
 struct Vorlagentabelle {
     std::string name;
     std::vector<std::string> anlegen;
+    // The indexes the writer makes once the table is filled (those of the
+    // relation table).
+    std::vector<std::string> danach;
     // SpatiaLite's registration of each geometry column.
     std::vector<std::string> registrieren;
     std::string einfuegen;
@@ -164,15 +168,18 @@ bool LiesVorlage(char const* vorlage, std::vector<Vorlagentabelle>& tabellen)
                        "pragma_table_info(m.name) WHERE lower(name) = 'oid')) ORDER BY rowid",
                        -1, &liste, nullptr);
     while (sqlite3_step(liste) == SQLITE_ROW)
-        tabellen.push_back({Spalte(liste, 0), {Spalte(liste, 1) + ";"}, {}, {}, {}});
+        tabellen.push_back({Spalte(liste, 0), {Spalte(liste, 1) + ";"}, {}, {}, {}, {}});
     sqlite3_finalize(liste);
     for (Vorlagentabelle& t : tabellen) {
         sqlite3_stmt* s = nullptr;
         sqlite3_prepare_v2(db, "SELECT sql FROM sqlite_master WHERE type = 'index' AND tbl_name = ? AND sql IS NOT NULL",
                            -1, &s, nullptr);
         sqlite3_bind_text(s, 1, t.name.c_str(), -1, SQLITE_STATIC);
+        std::string klein = t.name;
+        for (char& c : klein)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         while (sqlite3_step(s) == SQLITE_ROW)
-            t.anlegen.push_back(Spalte(s, 0) + ";");
+            (klein == "zwischentab" ? t.danach : t.anlegen).push_back(Spalte(s, 0) + ";");
         sqlite3_finalize(s);
         // Geometry columns by their lower-case names, as SpatiaLite keeps them.
         std::vector<std::pair<std::string, int>> geometrie;
@@ -311,6 +318,10 @@ int Roh(char const* xml, char const* ziel, char const* vorlage, char const* erge
         }
         sqlite3_finalize(s);
     }
+    for (Vorlagentabelle const& t : tabellen)
+        for (std::string const& sql : t.danach)
+            if (!Pruefe(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), db, sql.c_str()))
+                return 1;
     sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
     sqlite3_close(db);
     double const nurEinfuegen = Sekunden(einfuegen);
