@@ -111,7 +111,9 @@ Text AlsText(eKoordRefSys e)
     if (char const* text = Aufzaehlungstabelle::SucheText(kKoordRefSys, e))
         return Text(text);
     // The state-specific DHDN systems: 0xE000 + 100 * zone + index (1 to 35).
-    int const n = static_cast<int>(e) - kLandessysteme;
+    // Any other code gives no difference (one far below would not fit).
+    int const wert = static_cast<int>(e);
+    int const n = wert > kLandessysteme ? wert - kLandessysteme : 0;
     int const zone = n / 100;
     int const index = n % 100;
     if (n > 0 && zone >= 2 && zone <= 5 && index >= 1 && index <= 35)
