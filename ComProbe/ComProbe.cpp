@@ -16,6 +16,8 @@
 #include "ComProbeTexte.h"
 #include "VerdilCOMTest.h"
 #include "VerdilCOMTestFenster.h"
+#include "platform/Registrierungsdatei.h"
+#include "platform/Registry.h"
 
 #include <charconv>
 #include <cstdio>
@@ -45,10 +47,34 @@ std::string AlsHex(HRESULT ergebnis)
     return puffer;
 }
 
-char const* Grund(HRESULT ergebnis)
+// Why the registry file is refused, with its path.
+std::string Dateigrund()
+{
+    using Verdil::Plattform::Registrierungsdatei;
+    std::string const pfad = Verdil::Plattform::GibRegistrierungsdatei();
+    Registrierungsdatei inhalt;
+    std::string grund = Texte::kNichtLesbar;
+    switch (Registrierungsdatei::Lies(pfad, inhalt)) {
+    case Registrierungsdatei::Lesefehler::keineRegulaereDatei:
+        grund = Texte::kKeineRegulaereDatei;
+        break;
+    case Registrierungsdatei::Lesefehler::zuGross:
+        grund = Texte::kZuGross;
+        break;
+    default:
+        break;
+    }
+    return Texte::kRegistrierungsdatei + pfad + grund;
+}
+
+std::string Grund(HRESULT ergebnis)
 {
     if (ergebnis == REGDB_E_CLASSNOTREG)
         return Texte::kNichtRegistriert;
+    if (ergebnis == REGDB_E_INVALIDVALUE)
+        return Texte::kMehrdeutig;
+    if (ergebnis == REGDB_E_READREGDB)
+        return Dateigrund();
     if (ergebnis == CO_E_DLLNOTFOUND || ergebnis == CO_E_ERRORINDLL)
         return Texte::kServerFehlt;
     return Texte::kNichtErzeugt;
@@ -72,6 +98,8 @@ int Registriere(char const* pfad)
     HRESULT const ergebnis = eintritt();
     if (FAILED(ergebnis)) {
         Melde(Texte::kNichtEingetragen + std::string(pfad) + Texte::kFehlercode + AlsHex(ergebnis));
+        if (ergebnis == REGDB_E_READREGDB)
+            Melde(Dateigrund());
         return kFehlgeschlagen;
     }
     return kGelungen;
@@ -124,7 +152,7 @@ int main(int argc, char** argv)
     VerdilCOMTest form;
     HRESULT const ergebnis = form.Form_Load();
     if (FAILED(ergebnis)) {
-        Melde(Grund(ergebnis) + std::string(Texte::kFehlercode) + AlsHex(ergebnis));
+        Melde(Grund(ergebnis) + Texte::kFehlercode + AlsHex(ergebnis));
         return kFehlgeschlagen;
     }
     if (!aufruf.ohneFenster)

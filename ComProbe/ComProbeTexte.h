@@ -12,11 +12,6 @@ inline constexpr char kTestdatei[] = "test.xml";
 inline constexpr char kProtokollGeoeffnet[] = "Protokoll zum Schreiben geöffnet";
 // Followed by the schema version of the document.
 inline constexpr char kVersionIst[] = "Die Version ist ";
-// An inspected object: its type, the meaning in quotation marks, and for a point
-// object the coordinates of its position.
-inline constexpr char kBedeutungAuf[] = " \"";
-inline constexpr char kBedeutungZu[] = "\"";
-inline constexpr char kKoordinaten[] = ": Koordinaten";
 
 // The schema location: "http://" + server + "/" + version digits + namespace end,
 // a blank, then the local schema file below the working directory.
@@ -47,6 +42,14 @@ inline constexpr char kNichtRegistriert[] =
     "Die Klasse VerdilCOM ist nicht registriert (ComProbe --registriere <Pfad von libVerdilCOM1132.so> "
     "registriert sie).";
 inline constexpr char kServerFehlt[] = "Der COM-Server der Klasse VerdilCOM kann nicht geladen werden.";
+inline constexpr char kMehrdeutig[] =
+    "Die Klasse VerdilCOM ist mehrfach oder ohne absoluten Serverpfad registriert (ComProbe --registriere "
+    "<Pfad von libVerdilCOM1132.so> registriert sie neu).";
+// The registry file refused: its path, then the reason.
+inline constexpr char kRegistrierungsdatei[] = "Die Registrierungsdatei ";
+inline constexpr char kKeineRegulaereDatei[] = " ist keine regulaere Datei.";
+inline constexpr char kZuGross[] = " ist groesser als 16 MB.";
+inline constexpr char kNichtLesbar[] = " kann nicht gelesen werden.";
 inline constexpr char kNichtErzeugt[] = "Das Objekt VerdilCOM kann nicht erzeugt werden.";
 inline constexpr char kFehlercode[] = " Fehlercode 0x";
 // Registration: followed by the path, then by the loader's message or the code.

@@ -6,7 +6,6 @@
 #include "VerdilCOMIdentitaet.h"
 #include "platform/com/ComLaufzeit.h"
 
-#include <charconv>
 #include <string>
 #include <vector>
 
@@ -30,14 +29,6 @@ void Pruefe(HRESULT ergebnis)
 {
     if (FAILED(ergebnis))
         throw Laufzeitfehler{ergebnis};
-}
-
-// A coordinate in its shortest form that reads back the same.
-std::string AlsText(double wert)
-{
-    char puffer[32];
-    auto const [ende, fehler] = std::to_chars(puffer, puffer + sizeof puffer, wert);
-    return fehler == std::errc() ? std::string(puffer, ende) : std::string("?");
 }
 
 } // namespace
@@ -110,7 +101,7 @@ void VerdilCOMTest::RufMich_Click()
         }
         if (db != 0) {
             Pruefe(com->CDatenbestand_GibAnzahl(db, &anzahl, &exc));
-            DurchlaufeDatenbestand(db, aus);
+            DurchlaufeDatenbestand(db);
         }
         Pruefe(com->CAnyType_Erzeuge_Text(&wert, &exc, BstrText(ziffern)));
         if (wert != 0)
@@ -129,7 +120,7 @@ void VerdilCOMTest::RufMich_Click()
     VernichteHandle(ver);
 }
 
-void VerdilCOMTest::DurchlaufeDatenbestand(intptr_t db, intptr_t aus)
+void VerdilCOMTest::DurchlaufeDatenbestand(intptr_t db)
 {
     IVerdilCOM* const com = m_pVerdilCOM;
     intptr_t en = 0;
@@ -144,7 +135,7 @@ void VerdilCOMTest::DurchlaufeDatenbestand(intptr_t db, intptr_t aus)
             // The object belongs to the dataset.
             Pruefe(com->CEnumerator_GibObjekt_Fachobjekt_0(en, &obj, &exc));
             ++gezaehlt;
-            PruefeFachobjekt(obj, aus);
+            PruefeFachobjekt(obj);
             Pruefe(com->CEnumerator_Weiter(en, &exc));
             Pruefe(com->CEnumerator_IstBeendet(en, &beendet, &exc));
         }
@@ -154,7 +145,7 @@ void VerdilCOMTest::DurchlaufeDatenbestand(intptr_t db, intptr_t aus)
     VernichteHandle(en);
 }
 
-void VerdilCOMTest::PruefeFachobjekt(intptr_t obj, intptr_t aus)
+void VerdilCOMTest::PruefeFachobjekt(intptr_t obj)
 {
     IVerdilCOM* const com = m_pVerdilCOM;
     // Lent by the object's type, by the object and by the dataset: not freed.
@@ -174,11 +165,10 @@ void VerdilCOMTest::PruefeFachobjekt(intptr_t obj, intptr_t aus)
         filter = ErgaenzeObjektartfilter(filter, Texte::kLinienobjekt, ver);
         Pruefe(com->CFachobjekt_HatTyp(obj, &hatTyp, &exc, filter));
         if (hatTyp != 0) {
+            // What is read here is used no further: the run only reads it.
             Pruefe(com->CFachobjekt_Gib(obj, &wert, &exc, BstrText(Texte::kFachlicheBedeutung)));
             Pruefe(com->CAnyType_Gib_Text(wert, name.Aus(), &exc));
-            std::string zeile = Texte::kBedeutungAuf + name.GibText() + Texte::kBedeutungZu;
             Pruefe(com->CFachobjekt_GibObjektartname(obj, name.Aus(), &exc));
-            zeile = name.GibText() + zeile;
             if (name.GibText() == Texte::kPunktobjekt) {
                 Pruefe(com->CFachobjekt_Gib(obj, &wert, &exc, BstrText(Texte::kDargestelltVonPunkt)));
                 DurchlaufeWerte(wert);
@@ -196,16 +186,9 @@ void VerdilCOMTest::PruefeFachobjekt(intptr_t obj, intptr_t aus)
                         if (n > 0) {
                             koord.resize(static_cast<std::size_t>(n) + 1);
                             Pruefe(com->CAnyType_GibAlle_double(wert, &exc, koord.data()));
-                            zeile += Texte::kKoordinaten;
-                            for (int32_t i = 0; i < n; ++i)
-                                zeile += " " + AlsText(koord[static_cast<std::size_t>(i)]);
                         }
                     }
                 }
-            }
-            if (aus != 0) {
-                Pruefe(com->CDateiAusgabe_SchreibeZeile(aus, &exc, BstrText(zeile)));
-                Pruefe(com->CDateiAusgabe_Leere(aus, &exc));
             }
         }
     } catch (Laufzeitfehler const&) {

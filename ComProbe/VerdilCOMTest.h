@@ -3,9 +3,11 @@
 // held for the form's life; each click of "Starten" opens the log file
 // "protokoll.log" in the working directory with a file logger registered for the
 // kernel's messages, loads "test.xml" from there under the schema location its
-// version gives, logs that version, walks the dataset's objects and logs the
-// point and line objects with their meaning (a point object with the coordinates
-// of its position), then frees what it made.
+// version gives, logs that version, walks the dataset's objects and reads the
+// meaning of its point and line objects (of a point object also its linked point,
+// that point's position and the position's coordinates), then frees what it made.
+// The log holds the logger's opening line, the version line and the reader's
+// messages: what is read of the objects goes nowhere.
 //
 // A failing server call ends the procedure that made it: its exception's message
 // is read (never shown) and the exception freed, the procedure frees what it
@@ -37,8 +39,8 @@ public:
     void RufMich_Click();
 
 private:
-    void DurchlaufeDatenbestand(intptr_t db, intptr_t aus);
-    void PruefeFachobjekt(intptr_t obj, intptr_t aus);
+    void DurchlaufeDatenbestand(intptr_t db);
+    void PruefeFachobjekt(intptr_t obj);
     // Adds the type of that name to the filter, which it creates when it is 0;
     // the filter as far as it got.
     intptr_t ErgaenzeObjektartfilter(intptr_t& filter, std::string_view name, intptr_t ver);

@@ -9,9 +9,9 @@
 
 namespace Verdil::COM {
 
-// The current version and the current geometry as new objects the client frees,
-// as the C interface hands them out (Fassadenhilfen.h).
-using Fassade::NeueGeometrie;
+// The current version as a new object the client frees, the current geometry
+// lent, as the C interface hands them out (Fassadenhilfen.h).
+using Fassade::LeiheGeometrie;
 using Fassade::NeueVersion;
 
 } // namespace Verdil::COM

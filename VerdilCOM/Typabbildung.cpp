@@ -59,8 +59,11 @@ Text BSTRAlsText(BSTR text)
     Text ergebnis;
     if (text == nullptr)
         return ergebnis;
+    // Up to the first zero unit, but never past the count in front: a BSTR need
+    // not end in a zero unit of its own.
+    std::size_t const laenge = SysStringLen(text);
     std::size_t n = 0;
-    while (text[n] != 0)
+    while (n < laenge && text[n] != 0)
         ++n;
     if (ergebnis.TextTyp() == Text::eWString)
         return Text(Plattform::Utf16ZuBreit(text, n));

@@ -8,9 +8,9 @@
 
 namespace Verdil::StdC {
 
-// The current version and the current geometry as new objects the caller frees
-// (Fassadenhilfen.h).
-using Fassade::NeueGeometrie;
+// The current version as a new object the caller frees, the current geometry
+// lent (Fassadenhilfen.h).
+using Fassade::LeiheGeometrie;
 using Fassade::NeueVersion;
 
 } // namespace Verdil::StdC

@@ -195,6 +195,19 @@ class Zeile:
         return "C" + self.name
 
     @property
+    def eigentum(self):
+        """What the row hands out is the caller's or lent, from its kind: " (new)",
+        " (lent)", or nothing when it hands out no handle."""
+        for p in self.parameter:
+            art = p.art[5:] if p.art.startswith("feld.") else p.art
+            if p.richtung == "aus" or p.art.startswith("feld."):
+                if art in ("neu", "datum", "koord"):
+                    return " (new)"
+                if art in ("geliehen", "adresse"):
+                    return " (lent)"
+        return ""
+
+    @property
     def com_hand(self):
         """Whether the COM method is written by hand: "com: hand", or a C row
         written by hand whose com field gives no call of its own."""
@@ -364,7 +377,8 @@ KONVENTIONEN = """\
  *
  * Ownership. A handle a function makes for the caller (new objects, enumerators,
  * copied dates and coordinates, exceptions) belongs to the caller, who frees it with
- * VerdilObjekt_Vernichte; each function's line says "new" or "lent". Lent handles
+ * VerdilObjekt_Vernichte; the line of each function that hands out a handle ends in
+ * "(new)" for such a handle or "(lent)" for one that stays its owner's. Lent handles
  * stay valid while their owner lives. Text buffers are freed with VerdilCBefreieText
  * and collection blocks with VernichteCollection, never with the host's own heap.
  *
@@ -468,9 +482,10 @@ def header(zeilen):
             titel = "Text and collection buffers" if z.familie == "Puffer" else z.familie
             teile.append(f"\n/* ---- {titel} */\n\n")
             vorige = z.familie
-        # The kernel operation it calls and what it hands out.
+        # The kernel operation it calls and what it hands out, and whose that is.
         zeile = z.kommentar if z.aufruf == "hand" else f"{z.aufruf}: {z.kommentar}"
-        teile.append(f"/* {zeile} */\n{z.c_deklaration()};\n")
+        eigentum = "" if z.slot is None else z.eigentum
+        teile.append(f"/* {zeile}{eigentum} */\n{z.c_deklaration()};\n")
     teile.append("\n#ifdef __cplusplus\n}\n#endif\n\n#endif\n")
     return "".join(teile)
 
@@ -522,10 +537,7 @@ def eingabe(p, fassade=CFassade):
     roh = p.name + "_"
     art = p.art
     if p.ist_handle():
-        zeilen = [fassade.handle(p, roh)]
-        if p.gepinnt:
-            zeilen.append(f"FixMe {p.name}_pin({p.name});")
-        return zeilen
+        return [fassade.handle(p, roh)]
     if ist_aufzaehlung(art):
         return [f"{art} const {p.name} = static_cast<{art}>({roh});"]
     if art == "bool":
@@ -543,6 +555,13 @@ def eingabe(p, fassade=CFassade):
     if art.startswith("feld."):
         return [f"auto* const {p.name} = {roh};"]
     raise Fehler(f"unbekannte Art {art}")
+
+
+def pins(z):
+    """The pins of a row's domain objects, made once every argument is converted:
+    the last pinned parameter first (an operation's other object before the one
+    it acts on), so that the frame releases them in the reverse order."""
+    return [f"FixMe {p.name}_pin({p.name});" for p in reversed(z.parameter) if p.ist_handle() and p.gepinnt]
 
 
 def ergebniswert(p, ausdruck, fassade=None):
@@ -594,6 +613,7 @@ def wrapper(z):
         elif p.richtung == "aus":
             pruefung = "Textziel" if p.art == "text" else "Ziel"
             zeilen.append(f"        {pruefung}({p.name}_);")
+    zeilen += ["        " + s for s in pins(z)]
     aus = z.ausgabe
     if aus is None:
         zeilen.append(f"        {z.aufruf};")
@@ -778,9 +798,9 @@ def com_schnittstelle(zeilen):
         if not z.gebaut:
             zeile = f"not built yet: {z.kommentar}"
         elif z.com_hand:
-            zeile = z.com_beschreibung
+            zeile = z.com_beschreibung + z.eigentum
         else:
-            zeile = f"{z.com_aufruf}: {z.com_beschreibung}"
+            zeile = f"{z.com_aufruf}: {z.com_beschreibung}{z.eigentum}"
         teile.append(f"    // {z.slot}: {zeile}\n    virtual {z.com_deklaration()} = 0;\n")
     teile.append("\nprotected:\n    ~IVerdilCOM() = default;\n};\n")
     return "".join(teile)
@@ -809,6 +829,7 @@ def com_methode(z):
     for p in z.parameter:
         if p.richtung == "in":
             zeilen += ["        " + s for s in eingabe(p, COMFassade)]
+    zeilen += ["        " + s for s in pins(z)]
     if aus is None:
         zeilen.append(f"        {z.com_aufruf};")
     else:

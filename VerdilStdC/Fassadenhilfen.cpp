@@ -24,12 +24,11 @@ Version* NeueVersion(Enumerator const* enumerator)
     return version->Kopiere();
 }
 
-Geometrie* NeueGeometrie(Enumerator const* enumerator)
+Geometrie* LeiheGeometrie(Enumerator const* enumerator)
 {
-    Geometrie* geometrie = enumerator->GibObjekt<Geometrie*>();
-    if (geometrie == nullptr || dynamic_cast<GeometrieEnumerator const*>(enumerator) != nullptr)
-        return geometrie;
-    return geometrie->Kopiere();
+    if (auto const* teile = dynamic_cast<GeometrieEnumerator const*>(enumerator))
+        return teile->LeiheObjekt();
+    return enumerator->GibObjekt<Geometrie*>();
 }
 
 Eigenschaft const* EigenschaftOderNull(Text const& name, Objektart const* art, Version const* version)

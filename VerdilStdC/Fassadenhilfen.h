@@ -63,11 +63,11 @@ constexpr int GibHauptcode(int code)
 // is copied, so that the caller frees every version it receives.
 Version* NeueVersion(Enumerator const* enumerator);
 
-// The current geometry of the enumerator as a new geometry owned by the caller: a
-// geometry's own enumerator makes one for every component, the geometry a value's
-// enumerator lends is copied (the value keeps its own), so that the caller frees
-// every geometry it receives. Null when the enumerator gives none.
-Geometrie* NeueGeometrie(Enumerator const* enumerator);
+// The current geometry of the enumerator, lent: a value's enumerator lends the
+// value's own geometry, a geometry's own enumerator the component it made for the
+// position, which it keeps and frees at its next step (a Vernichte on it does
+// nothing). The caller frees neither. Null when the enumerator gives none.
+Geometrie* LeiheGeometrie(Enumerator const* enumerator);
 
 // The property of that name of the type (in the version, null: the type's), or
 // null when the type has none: the look-up of the interfaces answers a missing

@@ -148,6 +148,10 @@ extern "C" {
 
 VERDILC_EXPORT Collection* ErzeugeCollection(int32_t nAnzahl, int32_t nCode, int32_t nArt, int32_t bNullen)
 {
+    // The whole values are tested, not the 16 bits the header keeps of them.
+    bool const code = nCode >= 0 && nCode <= INT16_MAX && GibElementbreite(nCode) != 0;
+    if (nAnzahl < 0 || !code || (nArt != 1 && nArt != 2))
+        return nullptr;
     try {
         return NeueCollection(nAnzahl, nCode, nArt, (bNullen & 0xFF) != 0);
     } catch (...) {

@@ -243,6 +243,9 @@ void* EntpackeNachCode(Collection* block)
     Pufferregister::Eintrag const eintrag = PruefeCollection(block);
     if (eintrag.pBehaelter != nullptr)
         return eintrag.pBehaelter;
+    // A negative count is a faulty block, not an empty one.
+    if (block->nAnzahl < 0)
+        return nullptr;
     int const art = block->nArt;
     int const code = GibHauptcode(block->nTyp);
     if (code == 10 || art == 0)

@@ -4,18 +4,28 @@
 // wrote (each checked against the trailer the writer appended); on the way
 // it migrates the dataset to the neighbouring schema version and back. The
 // kernel's messages go to standard error, as does the progress of a long
-// operation: a line updated in place on a terminal, plain lines otherwise.
-// It also stores the dataset in a SpatiaLite database, reads it back and prints
-// the objects per type read back beside those loaded.
+// operation: a line updated in place on a terminal (a few times a second, and
+// left with its last state as each phase ends), plain lines otherwise. It also
+// stores the dataset in a SpatiaLite database, reads it back and prints the
+// objects per type read back beside those loaded.
+//
+// A load that fails ends the run before anything is written: the readers
+// report what goes wrong and return, so the host asks each for its failure
+// reason (GibLadefehler) after the load, prints it and exits with 1. A storage
+// write reports its failure only to the loggers: the host counts the errors
+// its logger receives during the write.
 //
 //   verdil_beispiel [document] [output directory]
 //
-// Without arguments it takes the sample document that ships with the sources
-// and writes into "beispiel" below the build directory, never into the
-// working directory, which may be the source tree.
+// The document is read as CTE when its name ends in ".cte", as a SpatiaLite
+// storage database when it ends in ".sqlite" or ".db", else as XML/GML. Without
+// arguments it takes the sample document that ships with the sources and
+// writes into "beispiel" below the build directory, never into the working
+// directory, which may be the source tree.
 
 #include "Ausnahme.h"
 #include "CTEAusgabeKonverter.h"
+#include "CTEEingabeKonverter.h"
 #include "DateiAusgabe.h"
 #include "DateiEingabe.h"
 #include "Datenbestand.h"
@@ -29,6 +39,9 @@
 #include "XMLEingabeKonverter.h"
 #include "SpatialiteEingabeKonverter.h"
 
+#include <algorithm>
+#include <atomic>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -46,13 +59,15 @@ using namespace Verdil;
 
 namespace {
 
-// The kernel's texts are Windows-1252; the terminal reads UTF-8. Under the
-// output lock (one converter for all).
+// The kernel's texts are Windows-1252; the terminal reads UTF-8. One converter
+// for all, one caller at a time.
 std::string AlsUtf8(std::string const& text)
 {
     static iconv_t const wandler = iconv_open("UTF-8", "WINDOWS-1252");
+    static std::mutex sperre;
     if (wandler == reinterpret_cast<iconv_t>(-1))
         return text;
+    std::lock_guard<std::mutex> gesperrt(sperre);
     std::string aus(text.size() * 3 + 1, '\0');
     char* ein = const_cast<char*>(text.data());
     char* ziel = aus.data();
@@ -74,8 +89,10 @@ std::mutex& Ausgabesperre()
 }
 
 // Shows the progress of a long operation on standard error, after the phase the
-// kernel's status line names: on a terminal one line updated in place, else a
-// plain line at every tenth. An operation shows nothing in its first second.
+// kernel's status line names: on a terminal one line updated in place, at most
+// four times a second, which each phase (from one start of the progress to the
+// next) leaves behind with its last state; else a plain line at every tenth.
+// A phase shows nothing in its first second.
 class Fortschrittszeile : public Fortschrittswaechter {
 public:
     void Melde(int wert, eFortTyp typ) override
@@ -83,25 +100,30 @@ public:
         std::lock_guard<std::mutex> sperre(Ausgabesperre());
         auto const jetzt = std::chrono::steady_clock::now();
         if (typ == ft_start) {
+            // The phase before ends here: its line stays with its last state.
+            if (s_bOffen)
+                Zeile(s_strGezeigt, std::to_string(s_nLetzter) + " %", true);
             s_Anfang = jetzt;
             s_nGezeigt = -1;
             return;
         }
         if (typ == ft_ende) {
-            if (s_nGezeigt >= 0 && !s_bTerminal)
-                std::cerr << Anfang() << "fertig\n";
-            Freimachen();
+            if (s_nGezeigt >= 0)
+                Zeile(s_strGezeigt, "fertig", true);
             s_nGezeigt = -1;
             return;
         }
         if (jetzt - s_Anfang < std::chrono::seconds(1))
             return;
         wert = wert < 0 ? 0 : wert > 100 ? 100 : wert;
+        s_nLetzter = wert;
         if (s_bTerminal) {
-            std::cerr << "\r" << Anfang() << wert << " %\x1b[K" << std::flush;
-            s_bOffen = true;
+            if (s_bOffen && jetzt - s_Gezeichnet < std::chrono::milliseconds(250))
+                return;
+            s_Gezeichnet = jetzt;
+            Zeile(s_strStatus, std::to_string(wert) + " %", false);
         } else if (wert / 10 > s_nGezeigt / 10) {
-            std::cerr << Anfang() << wert / 10 * 10 << " %\n";
+            Zeile(s_strStatus, std::to_string(wert / 10 * 10) + " %", true);
         }
         s_nGezeigt = wert;
     }
@@ -116,13 +138,23 @@ public:
     static void SetzeStatus(std::string const& text) { s_strStatus = text; }
 
 private:
-    static std::string Anfang() { return (s_strStatus.empty() ? std::string("Fortschritt") : s_strStatus) + ": "; }
+    // Writes the phase's line: in place on a terminal, ended when abschliessen.
+    static void Zeile(std::string const& phase, std::string const& stand, bool abschliessen)
+    {
+        std::cerr << (s_bTerminal ? "\r" : "") << (phase.empty() ? std::string("Fortschritt") : phase) << ": "
+                  << stand << (s_bTerminal ? "\x1b[K" : "") << (abschliessen ? "\n" : "") << std::flush;
+        s_bOffen = s_bTerminal && !abschliessen;
+        s_strGezeigt = phase;
+    }
 
     static inline bool const s_bTerminal = isatty(STDERR_FILENO) != 0;
     static inline bool s_bOffen = false;
-    static inline int s_nGezeigt = -1;
+    static inline int s_nGezeigt = -1; // the value shown last in this phase; -1 none
+    static inline int s_nLetzter = 0;  // the value reported last
     static inline std::chrono::steady_clock::time_point s_Anfang;
+    static inline std::chrono::steady_clock::time_point s_Gezeichnet;
     static inline std::string s_strStatus;
+    static inline std::string s_strGezeigt; // the phase of the line shown last
 };
 
 // Keeps the kernel's status line (the phase of the operation that runs) for
@@ -142,10 +174,13 @@ public:
 
 // Writes the kernel's messages to standard error, each with its severity;
 // messages for the kernel's developers (debug, logging, statistics) stay out.
+// Counts the errors and aborts: a storage write reports its failure only here.
 class Konsolenprotokoll : public Protokollant {
 public:
     void Melde(int, Text const& text, eMeldTyp typ) override
     {
+        if (typ == mt_fehler || typ == mt_abbruch)
+            ++s_nFehler;
         if (typ > mt_info || text.length() == 0)
             return;
         char const* art = typ == mt_abbruch ? "Abbruch: "
@@ -157,6 +192,11 @@ public:
         std::cerr << art << AlsUtf8(text.AlsString()) << "\n";
     }
     Text GibKlassenname() const override { return Text("Konsolenprotokoll"); }
+    // The errors and aborts received so far.
+    static unsigned GibFehler() { return s_nFehler.load(); }
+
+private:
+    static inline std::atomic<unsigned> s_nFehler{0};
 };
 
 // Kernel objects are released with Vernichte.
@@ -165,6 +205,56 @@ struct Freigabe {
 };
 template <class T>
 using Halter = std::unique_ptr<T, Freigabe>;
+
+// A line of the host on standard error, after a line updated in place.
+void Meldung(std::string const& text)
+{
+    std::lock_guard<std::mutex> sperre(Ausgabesperre());
+    Fortschrittszeile::Freimachen();
+    std::cerr << text << "\n";
+}
+
+bool EndetAuf(std::string pfad, std::initializer_list<char const*> endungen)
+{
+    std::transform(pfad.begin(), pfad.end(), pfad.begin(), [](unsigned char c) { return std::tolower(c); });
+    for (std::string const endung : endungen)
+        if (pfad.size() >= endung.size() && pfad.compare(pfad.size() - endung.size(), endung.size(), endung) == 0)
+            return true;
+    return false;
+}
+
+// Loads the document with the reader its name asks for: the new dataset, or
+// null after a failed load, whose reason is printed. A reader returns normally
+// from most failures: its failure reason tells them from a good load.
+Halter<Datenbestand> Lade(std::string const& pfad)
+{
+    // The reader goes before its input, which it does not own.
+    Halter<DateiEingabe> eingabe;
+    Halter<EingabeKonverter> leser;
+    if (EndetAuf(pfad, {".sqlite", ".db"})) {
+        leser.reset(SpatialiteEingabeKonverter::Erzeuge(Text(pfad)));
+    } else {
+        eingabe.reset(DateiEingabe::Erzeuge(Text(pfad)));
+        if (EndetAuf(pfad, {".cte", ".cte.gz"}))
+            leser.reset(CTEEingabeKonverter::Erzeuge(eingabe.get()));
+        else
+            leser.reset(XMLEingabeKonverter::Erzeuge(eingabe.get()));
+    }
+    Halter<Datenbestand> bestand;
+    std::string grund;
+    try {
+        bestand.reset(leser->Lade(nullptr, nullptr));
+        grund = AlsUtf8(leser->GibLadefehler().AlsString());
+    } catch (Ausnahme const& a) {
+        grund = AlsUtf8(a.GibMeldungstext().AlsString());
+    }
+    if (bestand == nullptr && grund.empty())
+        grund = "der Leser gab keinen Datenbestand (siehe Meldungen)";
+    if (grund.empty())
+        return bestand;
+    Meldung(pfad + " wurde nicht geladen: " + grund);
+    return nullptr;
+}
 
 // The digest in the file's trailer, after checking it against the file's content.
 std::string Digest(std::string const& pfad)
@@ -187,20 +277,26 @@ std::map<std::string, int> ObjekteJeArt(Datenbestand const* bestand)
 }
 
 // Stores the dataset in a new SpatiaLite database, reads it back and prints
-// the objects per type of both.
-void Datenbank(Datenbestand* bestand, std::string const& db)
+// the objects per type of both; false when the write or the read failed. The
+// writer reports a failed write only to the loggers.
+bool Datenbank(Datenbestand* bestand, std::string const& db)
 {
+    unsigned const fehler = Konsolenprotokoll::GibFehler();
     {
         Halter<SpatialiteAusgabeKonverter> schreiber(SpatialiteAusgabeKonverter::Erzeuge(Text(db), true));
         schreiber->Entlade(bestand);
     }
-    Halter<SpatialiteEingabeKonverter> leser(SpatialiteEingabeKonverter::Erzeuge(Text(db)));
-    Halter<Datenbestand> zurueck(leser->Lade(nullptr, nullptr));
+    if (Konsolenprotokoll::GibFehler() != fehler) {
+        Meldung(db + " wurde nicht geschrieben: der Schreiber meldete Fehler (siehe oben)");
+        return false;
+    }
+    Halter<Datenbestand> zurueck = Lade(db);
+    if (zurueck == nullptr)
+        return false;
     std::map<std::string, int> const geladen = ObjekteJeArt(bestand);
-    std::map<std::string, int> const gelesen =
-        zurueck ? ObjekteJeArt(zurueck.get()) : std::map<std::string, int>();
-    std::cout << "SpatiaLite " << db << ": " << (zurueck ? zurueck->GibAnzahl() : 0)
-              << " Objekte zurueckgelesen" << (geladen == gelesen ? " (stimmt)" : " (stimmt NICHT)") << "\n";
+    std::map<std::string, int> const gelesen = ObjekteJeArt(zurueck.get());
+    std::cout << "SpatiaLite " << db << ": " << zurueck->GibAnzahl() << " Objekte zurueckgelesen"
+              << (geladen == gelesen ? " (stimmt)" : " (stimmt NICHT)") << "\n";
     std::map<std::string, int> alle = gelesen;
     alle.insert(geladen.begin(), geladen.end());
     for (auto const& [art, n] : alle) {
@@ -208,26 +304,10 @@ void Datenbank(Datenbestand* bestand, std::string const& db)
         std::cout << "  " << art << ": geladen " << (g != geladen.end() ? g->second : 0)
                   << ", zurueckgelesen " << (z != gelesen.end() ? z->second : 0) << "\n";
     }
+    return true;
 }
 
 // ------------------------------------------------------------------ migration
-
-// A kernel text (Windows-1252) for a UTF-8 terminal.
-std::string Lesbar(Text const& text)
-{
-    std::string aus;
-    for (unsigned char c : text.AlsString()) {
-        if (c < 0x80) {
-            aus += static_cast<char>(c);
-        } else if (c >= 0xA0) {
-            aus += static_cast<char>(0xC0 | (c >> 6));
-            aus += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            aus += '?';
-        }
-    }
-    return aus;
-}
 
 // Keeps the messages of a migration and hands each on to the logger that was
 // registered before it.
@@ -237,7 +317,7 @@ public:
     void Melde(int nummer, Text const& text, eMeldTyp typ) override
     {
         // The driver's lines on each step are not the migration's findings.
-        std::string const zeile = Lesbar(text);
+        std::string const zeile = AlsUtf8(text.AlsString());
         if (!zeile.empty() && zeile.rfind("Migriere Datenbestand", 0) != 0 && zeile.rfind("Migration nach", 0) != 0)
             zeilen.push_back((typ == mt_warnung ? "Warnung: " : "") + zeile);
         if (vorher)
@@ -277,9 +357,17 @@ void MigriereHinUndZurueck(Datenbestand const* bestand)
         auto it = m.find(art);
         return it == m.end() ? 0 : it->second;
     };
-    for (auto const& [art, n] : alle)
+    bool mehr = false;
+    for (auto const& [art, n] : alle) {
         std::cout << "  " << art << ": " << zahl(vorher, art) << " / " << zahl(mitte, art) << " / "
                   << zahl(nachher, art) << "\n";
+        mehr = mehr || zahl(nachher, art) > zahl(vorher, art);
+    }
+    // The way back turns the stations of a stretch into points again, and
+    // such points are always new objects: the points migrated there and back
+    // stay beside them.
+    if (mehr)
+        std::cout << "  (mehr als vorher: Punkte, die die Migration aus Stationen macht, sind immer neue Objekte)\n";
     std::cout << "Meldungen der Migration (" << sammler->zeilen.size() << "):\n";
     for (std::string const& zeile : sammler->zeilen)
         std::cout << "  " << zeile << "\n";
@@ -288,17 +376,11 @@ void MigriereHinUndZurueck(Datenbestand const* bestand)
 
 int Lauf(std::string const& dokument, std::string const& ordner)
 {
-    std::filesystem::create_directories(ordner);
-
-    Halter<DateiEingabe> eingabe(DateiEingabe::Erzeuge(Text(dokument)));
-    Halter<XMLEingabeKonverter> leser(XMLEingabeKonverter::Erzeuge(eingabe.get()));
-    // The sample catalogue ships no XML schemas of its versions.
-    leser->ValidiereSchema(false);
-    Halter<Datenbestand> bestand(leser->Lade(nullptr, nullptr));
-    if (bestand == nullptr) {
-        std::cerr << "Nicht geladen: " << leser->GibLadefehler().AlsString() << "\n";
+    // With the shipped configuration: validation on, against the schema of the
+    // document's version where one is installed (the kernel says when none is).
+    Halter<Datenbestand> bestand = Lade(dokument);
+    if (bestand == nullptr)
         return 1;
-    }
     std::cout << "Dokument " << dokument << ", Version " << bestand->GibVersion().GibText(true).AlsString()
               << ", " << bestand->GibAnzahl() << " Objekte\n";
 
@@ -310,6 +392,8 @@ int Lauf(std::string const& dokument, std::string const& ordner)
     bool const gueltig = bestand->IstGueltig(true, false);
     std::cout << "Pruefung: " << (gueltig ? "gueltig" : "mit Befunden (siehe Meldungen)") << "\n";
 
+    // Written only now: a failed load writes nothing. A failed write throws.
+    std::filesystem::create_directories(ordner);
     std::string const xml = ordner + "/beispiel.xml", cte = ordner + "/beispiel.cte";
     {
         Halter<DateiAusgabe> ausgabe(DateiAusgabe::Erzeuge(Text(xml)));
@@ -323,8 +407,7 @@ int Lauf(std::string const& dokument, std::string const& ordner)
     }
     std::cout << "XML " << xml << ": " << Digest(xml) << "\n";
     std::cout << "CTE " << cte << ": " << Digest(cte) << "\n";
-    Datenbank(bestand.get(), ordner + "/beispiel.sqlite");
-    return 0;
+    return Datenbank(bestand.get(), ordner + "/beispiel.sqlite") ? 0 : 1;
 }
 
 } // namespace
@@ -343,9 +426,11 @@ int main(int argc, char** argv)
     try {
         return Lauf(dokument, ordner);
     } catch (Ausnahme const& a) {
-        std::cerr << "Fehler 0x" << std::hex << static_cast<unsigned>(a.GibCode()) << ": " << a.GibMeldungstext().AlsString() << "\n";
+        char code[16];
+        std::snprintf(code, sizeof code, "%08X", static_cast<unsigned>(a.GibCode()));
+        Meldung(std::string("Fehler 0x") + code + ": " + AlsUtf8(a.GibMeldungstext().AlsString()));
     } catch (std::exception const& a) {
-        std::cerr << "Fehler: " << a.what() << "\n";
+        Meldung(std::string("Fehler: ") + a.what());
     }
     return 1;
 }

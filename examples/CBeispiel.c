@@ -4,12 +4,21 @@
  * through the C interface, reads them back, and shows how a failure arrives as a
  * code and an exception handle. Given a document, it also runs the main road:
  * with a logger of its own it loads the document, validates it, migrates it to
- * the successor of its schema version, writes it as XML/GML and as CTE, loads both again,
+ * the successor of its schema version as a trial (what it writes and stores is
+ * the dataset it loaded), writes it as XML/GML and as CTE, loads both again,
  * stores it in a SpatiaLite database and reads that back, and prints the counts,
- * the digests and the messages its logger received. Built
- * from the installed header alone:
+ * the digests and the messages its logger received.
  *
- *   cc -std=c99 CBeispiel.c $(pkg-config --cflags --libs verdil)
+ * The readers and the storage writer report most failures to the loggers and
+ * return normally: after every load and every storage write the host looks at
+ * the lines of severity "fehler" and "abbruch" its logger received during the
+ * call. A load that failed ends the road before anything is written, with the
+ * reason and exit code 1. The document is read as CTE when its name ends in
+ * ".cte", as a SpatiaLite database when it ends in ".sqlite" or ".db", else as
+ * XML/GML. Built from the installed header alone:
+ *
+ *   cc -std=c99 CBeispiel.c $(pkg-config --cflags --libs verdil) \
+ *      -Wl,-rpath,$(pkg-config --variable=libdir verdil)
  *   ./a.out [document [output directory]]
  */
 
@@ -23,6 +32,7 @@
 #define VERDIL_BEISPIELORDNER "."
 #endif
 
+#include <ctype.h>
 #include <iconv.h>
 #include <stdio.h>
 #include <string.h>
@@ -131,23 +141,85 @@ static void Frei(void** handle)
     *handle = NULL;
 }
 
-/* Loads a document of the format (cte: CTE, else XML/GML): a new dataset, or 0
-   after a failure, which is printed. The reader and the input go afterwards; the
-   dataset is the host's. */
-static void* Lade(char const* pfad, int cte)
+/* The lines of severity "fehler" and "abbruch" in the host's log file: their
+   number, and those after the first ab of them printed with a prefix. The file
+   logger writes each line out as it gets it; before its first line there is
+   no file. */
+static unsigned Fehlerzeilen(char const* protokoll, unsigned ab, char const* praefix)
+{
+    char zeile[1024];
+    unsigned anzahl = 0;
+    FILE* datei = fopen(protokoll, "r");
+    if (datei == NULL)
+        return 0;
+    while (fgets(zeile, sizeof zeile, datei) != NULL) {
+        if (strncmp(zeile, "fehler:", 7) == 0 || strncmp(zeile, "abbruch:", 8) == 0) {
+            char utf8[4 * sizeof zeile];
+            zeile[strcspn(zeile, "\n")] = '\0';
+            if (++anzahl > ab && praefix != NULL)
+                printf("%s%s\n", praefix, AlsUtf8(zeile, utf8, sizeof utf8));
+        }
+    }
+    fclose(datei);
+    return anzahl;
+}
+
+/* The kinds of input, by the name's ending. */
+enum Format { FORMAT_XML, FORMAT_CTE, FORMAT_DB };
+
+static int EndetAuf(char const* pfad, char const* endung)
+{
+    size_t const n = strlen(pfad), m = strlen(endung);
+    size_t i;
+    if (n < m)
+        return 0;
+    for (i = 0; i < m; ++i)
+        if (tolower((unsigned char)pfad[n - m + i]) != endung[i])
+            return 0;
+    return 1;
+}
+
+static enum Format FormatVon(char const* pfad)
+{
+    if (EndetAuf(pfad, ".sqlite") || EndetAuf(pfad, ".db"))
+        return FORMAT_DB;
+    return EndetAuf(pfad, ".cte") || EndetAuf(pfad, ".cte.gz") ? FORMAT_CTE : FORMAT_XML;
+}
+
+/* Loads a document of the format: a new dataset, or 0 after a failed load. A
+   load failed when the call failed, gave no dataset, or its reader reported an
+   error or an abort to the host's logger (its log file protokoll) meanwhile;
+   the reason is printed. The reader and the input go afterwards; the dataset
+   is the host's. */
+static void* Lade(char const* pfad, enum Format format, char const* protokoll)
 {
     void* exc = NULL;
     void* eingabe = NULL;
     void* leser = NULL;
     void* bestand = NULL;
     CText* name = NeuerText(pfad);
-    if (!Melde("Eingabe", DateiEingabe_Erzeuge(&eingabe, &exc, name), &exc) &&
-        !Melde("Leser", cte ? CTEEingabeKonverter_Erzeuge(&leser, &exc, eingabe)
-                            : XMLEingabeKonverter_Erzeuge(&leser, &exc, eingabe),
-               &exc))
-        Melde("Laden", EingabeKonverter_Lade_0(leser, &bestand, &exc), &exc);
+    unsigned const vorher = Fehlerzeilen(protokoll, 0, NULL);
+    int fehler = 0;
+    char was[1100];
+    snprintf(was, sizeof was, "%s wurde nicht geladen", pfad);
+    if (format == FORMAT_DB)
+        fehler = Melde("Leser", SpatialiteEingabeKonverter_Erzeuge(&leser, &exc, name), &exc);
+    else
+        fehler = Melde("Eingabe", DateiEingabe_Erzeuge(&eingabe, &exc, name), &exc) ||
+                 Melde("Leser", format == FORMAT_CTE ? CTEEingabeKonverter_Erzeuge(&leser, &exc, eingabe)
+                                                     : XMLEingabeKonverter_Erzeuge(&leser, &exc, eingabe),
+                       &exc);
+    if (!fehler)
+        fehler = Melde(was, EingabeKonverter_Lade_0(leser, &bestand, &exc), &exc);
     Frei(&leser);
     Frei(&eingabe);
+    if (!fehler && (bestand == NULL || Fehlerzeilen(protokoll, 0, NULL) != vorher)) {
+        printf("%s:\n", was);
+        Fehlerzeilen(protokoll, vorher, "  ");
+        if (bestand == NULL)
+            printf("  kein Datenbestand\n");
+        Frei(&bestand);
+    }
     VerdilCBefreieText(&name);
     return bestand;
 }
@@ -195,34 +267,38 @@ static int Schreibe(void* bestand, char const* pfad, int cte)
 }
 
 /* Stores the dataset in a new SpatiaLite database and reads it back: the dataset
-   read, which is the host's, or 0 after a failure, which is printed. Freeing the
-   writer closes the database; the reader keeps its own connection until it goes. */
-static void* Speichere(void* bestand, char const* pfad)
+   read, which is the host's, or 0 after a failure, which is printed. The writer
+   reports a failed write only to the loggers. Freeing the writer closes the
+   database; the reader keeps its own connection until it goes. */
+static void* Speichere(void* bestand, char const* pfad, char const* protokoll)
 {
     void* exc = NULL;
     void* schreiber = NULL;
     void* leser = NULL;
     void* version = NULL;
-    void* wieder = NULL;
     CText* name = NeuerText(pfad);
     CText* text = NULL;
+    unsigned const vorher = Fehlerzeilen(protokoll, 0, NULL);
     int fehler = Melde("Datenbank", SpatialiteAusgabeKonverter_Erzeuge(&schreiber, &exc, name), &exc);
     if (!fehler)
         fehler = Melde("Speichern", SpatialiteAusgabeKonverter_Entlade(schreiber, &exc, bestand), &exc);
     Frei(&schreiber);
+    if (!fehler && Fehlerzeilen(protokoll, 0, NULL) != vorher) {
+        printf("%s wurde nicht geschrieben:\n", pfad);
+        Fehlerzeilen(protokoll, vorher, "  ");
+        fehler = 1;
+    }
     if (!fehler)
         fehler = Melde("Datenbank", SpatialiteEingabeKonverter_Erzeuge(&leser, &exc, name), &exc);
     /* The version the database records; 0 when it records none. */
     if (!fehler && !Melde("Datenbank", SpatialiteEingabeKonverter_GibVersion_0(leser, &version, &exc), &exc) &&
         version != NULL && !Melde("Datenbank", Version_GibText_1(version, &text, &exc, 1), &exc))
         printf("SpatiaLite %s: Version %s\n", pfad, text->zeichen);
-    if (!fehler)
-        Melde("Zuruecklesen", SpatialiteEingabeKonverter_Lade_0(leser, &wieder, &exc), &exc);
     VerdilCBefreieText(&text);
     Frei(&version);
     Frei(&leser);
     VerdilCBefreieText(&name);
-    return wieder;
+    return fehler ? NULL : Lade(pfad, FORMAT_DB, protokoll);
 }
 
 /* Prints every line of a text file, read through a file input, with a prefix;
@@ -269,7 +345,8 @@ static void DruckeZeilen(char const* pfad, char const* praefix, char* letzte, si
 }
 
 /* Migrates the dataset into a new dataset of the successor of its version and
-   prints what the migration reports. */
+   prints how many objects it holds; the logger hears what the migration reports.
+   The migrated dataset goes again. */
 static void Migriere(void* bestand)
 {
     void* exc = NULL;
@@ -285,8 +362,10 @@ static void Migriere(void* bestand)
     Melde("Migration", Version_GibText_1(nachfolger, &text, &exc, 1), &exc);
     if (!Melde("Migration", Datenbestand_Erzeuge(&ziel, &exc, nachfolger), &exc)) {
         code = Datenbestand_Migriere_1(&exc, bestand, nachfolger, ziel);
+        /* A trial: what the road writes and stores next is the dataset loaded. */
         if (code == 0)
-            printf("Migration nach %s: %u Objekte\n", text ? text->zeichen : "", (unsigned)Zaehle(ziel, 0));
+            printf("Migration nach %s: %u Objekte (zur Probe; geschrieben wird der geladene Datenbestand)\n",
+                   text ? text->zeichen : "", (unsigned)Zaehle(ziel, 0));
         else
             Melde("Migration", code, &exc);
     }
@@ -322,10 +401,9 @@ static int Hauptweg(char const* dokument, char const* ordner)
     fehler |= Melde("Protokoll", DateiProtokollant_Erzeuge(&protokollant, &exc, protokollausgabe), &exc);
     fehler |= Melde("Protokoll", Umgebung_Registriere_0(&vorher, &exc, protokollant), &exc);
     VerdilCBefreieText(&name);
-    /* The sample catalogue ships no XML schemas of its versions. */
-    fehler |= Melde("Einstellung", Umgebung_SetzeXMLSchemavalidierung(&exc, 0), &exc);
-
-    bestand = Lade(dokument, 0);
+    /* The shipped configuration validates against the schema of the document's
+       version where one is installed; the logger hears when none is. */
+    bestand = Lade(dokument, FormatVon(dokument), protokoll);
     if (bestand == NULL) {
         fehler = 1;
     } else {
@@ -345,7 +423,7 @@ static int Hauptweg(char const* dokument, char const* ordner)
             pfade[0] = xml;
             pfade[1] = cte;
             for (i = 0; i < 2; ++i) {
-                void* wieder = Lade(pfade[i], i);
+                void* wieder = Lade(pfade[i], i ? FORMAT_CTE : FORMAT_XML, protokoll);
                 uint32_t n = wieder != NULL ? Zaehle(wieder, 0) : 0;
                 digest[0] = '\0';
                 DruckeZeilen(pfade[i], NULL, digest, sizeof digest);
@@ -358,7 +436,7 @@ static int Hauptweg(char const* dokument, char const* ordner)
 
         /* Stored in SpatiaLite and read back. */
         {
-            void* wieder = Speichere(bestand, db);
+            void* wieder = Speichere(bestand, db, protokoll);
             uint32_t const n = wieder != NULL ? Zaehle(wieder, 0) : 0;
             printf("SpatiaLite %s: %u Objekte zurueckgelesen (%s)\n", db, (unsigned)n,
                    n == anzahl ? "gleich" : "NICHT gleich");

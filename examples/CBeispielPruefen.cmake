@@ -35,8 +35,10 @@ separate_arguments(flags UNIX_COMMAND "${flags}")
 execute_process(COMMAND ${CMAKE_COMMAND} -E env PKG_CONFIG_PATH=${pcverzeichnis} pkg-config --variable=libdir verdil
                 OUTPUT_VARIABLE libdir OUTPUT_STRIP_TRAILING_WHITESPACE)
 
+# The README's line: the install's library directory goes into the program as
+# its run path, so that it starts without LD_LIBRARY_PATH.
 execute_process(COMMAND ${CC} -std=c99 -Wall -Wextra -pedantic -Werror ${ZUSATZ} ${QUELLE} ${flags}
-                        -o ${ZIEL}/cbeispiel RESULT_VARIABLE rc)
+                        -Wl,-rpath,${libdir} -o ${ZIEL}/cbeispiel RESULT_VARIABLE rc)
 pruefe("${rc}" "C99 build of the example host")
 file(WRITE ${ZIEL}/kopf.cpp "#include <VerdilStdC.h>\nint main() { CText* t = VerdilCErzeugeText(1); VerdilCBefreieText(&t); }\n")
 execute_process(COMMAND ${CXX} -std=c++17 -Wall -Wextra -pedantic -Werror ${ZUSATZ} ${ZIEL}/kopf.cpp ${flags}
@@ -47,7 +49,7 @@ set(argumente)
 if(DEFINED DOKUMENT)
   set(argumente ${DOKUMENT} ${ZIEL})
 endif()
-execute_process(COMMAND ${CMAKE_COMMAND} -E env LD_LIBRARY_PATH=${libdir} ${ZIEL}/cbeispiel ${argumente}
+execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=LD_LIBRARY_PATH ${ZIEL}/cbeispiel ${argumente}
                 OUTPUT_VARIABLE aus ERROR_VARIABLE fehler RESULT_VARIABLE rc)
 message("${aus}${fehler}")
 pruefe("${rc}" "the example host")

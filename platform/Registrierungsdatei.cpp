@@ -1,5 +1,7 @@
 #include "platform/Registrierungsdatei.h"
 
+#include "platform/RegulaereDatei.h"
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -169,10 +171,10 @@ Registrierungsdatei Registrierungsdatei::AusText(std::string_view text)
                 continue;
             }
             aktuell = datei.Suche(pfad.schluessel);
-            if (aktuell == nullptr) {
-                datei.m_abschnitte.push_back({std::move(pfad.name), std::move(pfad.schluessel), {}});
-                aktuell = &datei.m_abschnitte.back();
-            }
+            if (aktuell != nullptr)
+                aktuell->mehrdeutig = true;
+            else
+                aktuell = &datei.NeuerAbschnitt(std::move(pfad.name), std::move(pfad.schluessel));
             continue;
         }
         std::size_t gleich = zeile.find('=');
@@ -183,30 +185,53 @@ Registrierungsdatei Registrierungsdatei::AusText(std::string_view text)
             continue;
         if (name == kStandardwert)
             name = {};
-        bool bekannt = std::any_of(aktuell->zeilen.begin(), aktuell->zeilen.end(), [&](Zeile const& z) {
-            return !z.kommentar && GleichOhneFall(z.name, name);
-        });
         // The value keeps its bytes: leading blanks of a path are part of it.
-        if (!bekannt)
+        if (aktuell->werte.emplace(Klein(name), aktuell->zeilen.size()).second)
             aktuell->zeilen.push_back({false, std::string(name), std::string(zeile.substr(gleich + 1))});
+        else
+            aktuell->mehrdeutig = true;
     }
     return datei;
 }
 
+Registrierungsdatei::Lesefehler Registrierungsdatei::Lies(std::string const& pfad, Registrierungsdatei& inhalt)
+{
+    inhalt = Registrierungsdatei();
+    std::uint64_t groesse = 0;
+    int const fd = OeffneRegulaereDatei(pfad.c_str(), &groesse);
+    if (fd < 0) {
+        if (errno == ENOENT)
+            return Lesefehler::keiner;
+        return errno == EINVAL ? Lesefehler::keineRegulaereDatei : Lesefehler::nichtLesbar;
+    }
+    Lesefehler fehler = groesse > kGroessteDatei ? Lesefehler::zuGross : Lesefehler::keiner;
+    std::string text;
+    // Read to its end, but never more than the bound: the file may grow.
+    char puffer[8192];
+    while (fehler == Lesefehler::keiner) {
+        ssize_t const n = ::read(fd, puffer, sizeof puffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            fehler = Lesefehler::nichtLesbar;
+        if (n <= 0)
+            break;
+        if (text.size() + static_cast<std::size_t>(n) > kGroessteDatei)
+            fehler = Lesefehler::zuGross;
+        else
+            text.append(puffer, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    if (fehler == Lesefehler::keiner)
+        inhalt = AusText(text);
+    return fehler;
+}
+
 Registrierungsdatei Registrierungsdatei::Lies(std::string const& pfad)
 {
-    std::string text;
-    if (std::FILE* f = std::fopen(pfad.c_str(), "rb")) {
-        char puffer[8192];
-        std::size_t n;
-        while ((n = std::fread(puffer, 1, sizeof puffer, f)) > 0)
-            text.append(puffer, n);
-        bool fehler = std::ferror(f) != 0;
-        std::fclose(f);
-        if (fehler)
-            return Registrierungsdatei();
-    }
-    return AusText(text);
+    Registrierungsdatei inhalt;
+    Lies(pfad, inhalt);
+    return inhalt;
 }
 
 std::string Registrierungsdatei::AlsText() const
@@ -250,8 +275,10 @@ bool Registrierungsdatei::Schreibe(std::string const& pfad) const
 }
 
 bool Registrierungsdatei::Aendere(std::string const& pfad,
-                                  std::function<bool(Registrierungsdatei&)> const& aendere)
+                                  std::function<bool(Registrierungsdatei&)> const& aendere, Lesefehler* grund)
 {
+    if (grund != nullptr)
+        *grund = Lesefehler::keiner;
     std::error_code fehler;
     std::filesystem::path ziel(pfad);
     if (ziel.has_parent_path())
@@ -264,8 +291,12 @@ bool Registrierungsdatei::Aendere(std::string const& pfad,
     while ((r = ::flock(sperre, LOCK_EX)) != 0 && errno == EINTR) {}
     bool gut = false;
     if (r == 0) {
-        Registrierungsdatei inhalt = Lies(pfad);
-        gut = aendere(inhalt) && inhalt.Schreibe(pfad);
+        // A file that is refused is not replaced: it may be another's.
+        Registrierungsdatei inhalt;
+        Lesefehler const gelesen = Lies(pfad, inhalt);
+        if (grund != nullptr)
+            *grund = gelesen;
+        gut = gelesen == Lesefehler::keiner && aendere(inhalt) && inhalt.Schreibe(pfad);
     }
     // Closing gives the lock back.
     ::close(sperre);
@@ -274,10 +305,34 @@ bool Registrierungsdatei::Aendere(std::string const& pfad,
 
 Registrierungsdatei::Abschnitt* Registrierungsdatei::Suche(std::string_view schluessel)
 {
-    for (Abschnitt& a : m_abschnitte)
-        if (a.schluessel == schluessel)
-            return &a;
-    return nullptr;
+    auto const it = m_index.find(std::string(schluessel));
+    return it != m_index.end() ? &m_abschnitte[it->second] : nullptr;
+}
+
+Registrierungsdatei::Abschnitt& Registrierungsdatei::NeuerAbschnitt(std::string name, std::string schluessel)
+{
+    m_index.emplace(schluessel, m_abschnitte.size());
+    m_abschnitte.push_back({std::move(name), std::move(schluessel), {}, {}, false});
+    return m_abschnitte.back();
+}
+
+Registrierungsdatei::Zeile const* Registrierungsdatei::SucheWert(Abschnitt const& abschnitt, std::string_view name)
+{
+    auto const it = abschnitt.werte.find(Klein(name));
+    return it != abschnitt.werte.end() ? &abschnitt.zeilen[it->second] : nullptr;
+}
+
+Registrierungsdatei::Zeile* Registrierungsdatei::SucheWert(Abschnitt& abschnitt, std::string_view name)
+{
+    return const_cast<Zeile*>(SucheWert(static_cast<Abschnitt const&>(abschnitt), name));
+}
+
+void Registrierungsdatei::IndiziereWerte(Abschnitt& abschnitt)
+{
+    abschnitt.werte.clear();
+    for (std::size_t i = 0; i < abschnitt.zeilen.size(); ++i)
+        if (!abschnitt.zeilen[i].kommentar)
+            abschnitt.werte.emplace(Klein(abschnitt.zeilen[i].name), i);
 }
 
 Registrierungsdatei::Abschnitt const* Registrierungsdatei::Suche(std::string_view schluessel) const
@@ -305,14 +360,17 @@ bool Registrierungsdatei::LiesWert(std::string_view schluessel, std::string_view
                                    std::string& wert) const
 {
     Abschnitt const* a = Suche(Zerlege(schluessel).schluessel);
-    if (a == nullptr)
+    Zeile const* z = a != nullptr ? SucheWert(*a, name) : nullptr;
+    if (z == nullptr)
         return false;
-    for (Zeile const& z : a->zeilen)
-        if (!z.kommentar && GleichOhneFall(z.name, name)) {
-            wert = z.wert;
-            return true;
-        }
-    return false;
+    wert = z->wert;
+    return true;
+}
+
+bool Registrierungsdatei::IstMehrdeutig(std::string_view schluessel) const
+{
+    Abschnitt const* a = Suche(Zerlege(schluessel).schluessel);
+    return a != nullptr && a->mehrdeutig;
 }
 
 bool Registrierungsdatei::LegeSchluesselAn(std::string_view schluessel)
@@ -321,7 +379,7 @@ bool Registrierungsdatei::LegeSchluesselAn(std::string_view schluessel)
     if (p.schluessel.empty())
         return false;
     if (Suche(p.schluessel) == nullptr)
-        m_abschnitte.push_back({std::move(p.name), std::move(p.schluessel), {}});
+        NeuerAbschnitt(std::move(p.name), std::move(p.schluessel));
     return true;
 }
 
@@ -330,11 +388,11 @@ bool Registrierungsdatei::SetzeWert(std::string_view schluessel, std::string_vie
     if (!IstGueltigerName(name) || HatZeilenende(wert) || !LegeSchluesselAn(schluessel))
         return false;
     Abschnitt* a = Suche(Zerlege(schluessel).schluessel);
-    for (Zeile& z : a->zeilen)
-        if (!z.kommentar && GleichOhneFall(z.name, name)) {
-            z.wert = wert;
-            return true;
-        }
+    if (Zeile* z = SucheWert(*a, name)) {
+        z->wert = wert;
+        return true;
+    }
+    a->werte.emplace(Klein(name), a->zeilen.size());
     a->zeilen.push_back({false, std::string(name), std::string(wert)});
     return true;
 }
@@ -342,10 +400,11 @@ bool Registrierungsdatei::SetzeWert(std::string_view schluessel, std::string_vie
 bool Registrierungsdatei::LoescheWert(std::string_view schluessel, std::string_view name)
 {
     Abschnitt* a = Suche(Zerlege(schluessel).schluessel);
-    if (a == nullptr)
+    if (a == nullptr || SucheWert(*a, name) == nullptr)
         return false;
-    return std::erase_if(a->zeilen,
-                         [&](Zeile const& z) { return !z.kommentar && GleichOhneFall(z.name, name); }) > 0;
+    std::erase_if(a->zeilen, [&](Zeile const& z) { return !z.kommentar && GleichOhneFall(z.name, name); });
+    IndiziereWerte(*a);
+    return true;
 }
 
 bool Registrierungsdatei::LoescheSchluessel(std::string_view schluessel)
@@ -353,9 +412,15 @@ bool Registrierungsdatei::LoescheSchluessel(std::string_view schluessel)
     Pfad p = Zerlege(schluessel);
     if (p.schluessel.empty())
         return false;
-    return std::erase_if(m_abschnitte, [&](Abschnitt const& a) {
-               return a.schluessel == p.schluessel || IstUnter(a.schluessel, p.schluessel);
-           }) > 0;
+    bool const entfernt = std::erase_if(m_abschnitte, [&](Abschnitt const& a) {
+                              return a.schluessel == p.schluessel || IstUnter(a.schluessel, p.schluessel);
+                          }) > 0;
+    if (entfernt) {
+        m_index.clear();
+        for (std::size_t i = 0; i < m_abschnitte.size(); ++i)
+            m_index.emplace(m_abschnitte[i].schluessel, i);
+    }
+    return entfernt;
 }
 
 } // namespace Verdil::Plattform

@@ -13,6 +13,7 @@
 #include "Ausnahme.h"
 #include "Ausnahmen.h"
 #include "Genauigkeit.h"
+#include "Laufmodus.h"
 #include "Sync.h"
 #include "base/Zahlform.h"
 #include "environment/Geometriedienste.h"
@@ -549,6 +550,24 @@ eKodierung UmgebungIntern::KodierungAusName(std::string name, bool& bekannt)
     return Umgebung::m_eStandardKodierung;
 }
 
+namespace {
+
+// The words of the configuration file ("epsg", "urn", in any case, with or
+// without the colon) name the two forms; any other text is a prefix of its own.
+Text SRSPraefixAus(Text const& wert)
+{
+    std::string wort = Kleinbuchstaben(Schmal(wert));
+    wort.erase(0, wort.find_first_not_of(" \t"));
+    wort.erase(wort.find_last_not_of(" \t") + 1);
+    if (wort == "epsg" || wort == "epsg:")
+        return TextEpsgPraefix();
+    if (wort == "urn" || wort == "urn:")
+        return Text("urn:");
+    return wert;
+}
+
+} // namespace
+
 template <>
 void Umgebung::SetzeEinstellung<Text>(eEinstellung e, Text const& wert)
 {
@@ -565,7 +584,7 @@ void Umgebung::SetzeEinstellung<Text>(eEinstellung e, Text const& wert)
         t.m_strURNPrefix = wert;
         break;
     case es_SRSPraefix:
-        t.m_strSRSPrefix = wert;
+        t.m_strSRSPrefix = SRSPraefixAus(wert);
         break;
     case es_Fachbedeutungen:
         t.m_strFbliste = wert;
@@ -838,26 +857,86 @@ Text UmgebungIntern::GibGitterdateien()
 
 // ------------------------------------------------------ named getters and setters
 
+bool Umgebung::GibErweiterungen()
+{
+    int8_t const lauf = Laufmodus::Aktuell().nErweiterungen;
+    return lauf < 0 ? m_bExtension : lauf != 0;
+}
+
+namespace {
+
+// Reads the configuration first (when it has not been read), so that its
+// reading cannot undo the value later.
+template <class T>
+void SetzeNachStart(T& mitglied, T wert)
+{
+    UmgebungIntern::SichereProfil();
+    mitglied = wert;
+}
+
+} // namespace
+
+void Umgebung::AktiviereErweiterungen()
+{
+    SetzeNachStart(m_bExtension, true);
+}
+void Umgebung::DeaktiviereErweiterungen()
+{
+    SetzeNachStart(m_bExtension, false);
+}
+void Umgebung::SetzeNebenlaeufigkeit(bool an)
+{
+    SetzeNachStart(m_bThreading, an);
+}
+void Umgebung::SetzeFachbedeutungslistenmeldung(bool an)
+{
+    SetzeNachStart(m_bFbListValidate, an);
+}
+void Umgebung::SetzeSchluesseltabellenpruefung(bool an)
+{
+    SetzeNachStart(m_bValidateKeyTable, an);
+}
+void Umgebung::SetzeSchluesseltabelleneinbettung(bool an)
+{
+    SetzeNachStart(m_bEmbedKeytable, an);
+}
+void Umgebung::SetzeXMLSchemavalidierung(bool an)
+{
+    SetzeNachStart(m_bXMLSchemaValidierung, an);
+}
+void Umgebung::SetzeVerschmelzungSymbolischeObjekte(bool an)
+{
+    SetzeNachStart(m_bDomainMerge, an);
+}
+void Umgebung::SetzeKennungKorrektur(bool an)
+{
+    SetzeNachStart(m_bIDFix, an);
+}
+
 void Umgebung::SetzeAufrufprotokollierung(bool an, int stufe)
 {
+    UmgebungIntern::SichereProfil();
     m_bLogging = an;
     m_nLogLevel = stufe;
 }
 
 void Umgebung::ProtokolliereSpeicherverbrauch(bool an, int stufe)
 {
+    UmgebungIntern::SichereProfil();
     m_bMemStat = an;
     m_nMemLevel = stufe;
 }
 
 void Umgebung::ProtokolliereStatistik(bool an, int stufe)
 {
+    UmgebungIntern::SichereProfil();
     m_bStatistic = an;
     m_nStatLevel = stufe;
 }
 
 void Umgebung::ProtokolliereVerdilObjekte(bool an, unsigned int anzahl)
 {
+    UmgebungIntern::SichereProfil();
     m_bMemHole = an;
     m_nMemHoleReportSize = anzahl;
 }
@@ -974,6 +1053,7 @@ Text Umgebung::GibDatenbankKennwort()
 }
 void Umgebung::SetzeDatenbankKennwort(Text const& kennwort)
 {
+    UmgebungIntern::SichereProfil();
     Texte().m_strDatenbankKennwort = kennwort;
 }
 Text Umgebung::GibSchemaDBVersion()

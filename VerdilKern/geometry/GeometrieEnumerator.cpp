@@ -168,6 +168,7 @@ GeometrieEnumerator& GeometrieEnumerator::operator=(GeometrieEnumerator const& a
     if (&andere == this)
         return *this;
     Geometrie* kopie = andere.m_pGeometrie ? andere.m_pGeometrie->Kopiere(nullptr) : nullptr;
+    GibGeliehenesFrei();
     if (m_pGeometrie != nullptr)
         m_pGeometrie->Vernichte();
     m_pGeometrie = kopie;
@@ -182,6 +183,7 @@ GeometrieEnumerator& GeometrieEnumerator::operator=(GeometrieEnumerator const& a
 
 GeometrieEnumerator::~GeometrieEnumerator()
 {
+    GibGeliehenesFrei();
     if (m_pGeometrie != nullptr)
         m_pGeometrie->Vernichte();
 }
@@ -282,6 +284,7 @@ bool GeometrieEnumerator::IstBeendet() const
 
 void GeometrieEnumerator::Weiter()
 {
+    GibGeliehenesFrei();
     if (IstBeendet())
         return;
     if (m_bVorAnfang) {
@@ -308,6 +311,7 @@ void GeometrieEnumerator::Weiter()
 
 void GeometrieEnumerator::ZumAnfang()
 {
+    GibGeliehenesFrei();
     m_bVorAnfang = true;
     m_nTeil = 0;
     m_nKomponente = 0;
@@ -449,6 +453,26 @@ GeoFlaeche* GeometrieEnumerator::Flaeche() const
     if (auto const* pfad = dynamic_cast<GeoPfad const*>(k))
         return GeoFlaeche::Erzeuge(*pfad, false);
     return nullptr;
+}
+
+Geometrie* GeometrieEnumerator::LeiheObjekt() const
+{
+    if (m_pGeliehen == nullptr) {
+        m_pGeliehen = GibMitglied();
+        if (m_pGeliehen != nullptr)
+            m_pGeliehen->SetzeVernichtbar(false);
+    }
+    return m_pGeliehen;
+}
+
+void GeometrieEnumerator::GibGeliehenesFrei() const
+{
+    Geometrie* geliehen = m_pGeliehen;
+    m_pGeliehen = nullptr;
+    if (geliehen != nullptr) {
+        geliehen->SetzeVernichtbar(true);
+        geliehen->Vernichte();
+    }
 }
 
 // ------------------------------------------------------------ typed access

@@ -41,6 +41,13 @@ public:
     // Switches gzip compression on or off; only the flag, which a file output
     // reads when it opens.
     virtual void Komprimiere(bool an) { m_bKomprimiert = an; }
+    // For a write whose content is whole only at its end (a document with its
+    // closing digest): a file output opened after this writes into a new file
+    // beside its target, which takes the target's name at Schliesse once
+    // Vollende said the content is complete; closed before, it goes, and the
+    // earlier file of the name stays. Channels without a file ignore both.
+    virtual void ErsetzeErstVollstaendig(bool) {}
+    virtual void Vollende() {}
 
     // Forgets the owner when it is the given object.
     void Austragen(VerdilObjekt* objekt) override;

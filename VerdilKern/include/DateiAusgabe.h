@@ -37,8 +37,15 @@ public:
     void Oeffne() override;
     // Writes what is buffered and closes the file; closing a closed channel does
     // nothing. A failure to write what was buffered throws FehlerSchreiben
-    // (0xA0490008); the file is closed all the same.
+    // (0xA0490008); the file is closed all the same. A file written beside its
+    // target (ErsetzeErstVollstaendig) takes the target's name here when the
+    // content was completed (Vollende) and written without failure, else it is
+    // removed; a failed rename throws FehlerSchreiben and removes it too.
     void Schliesse() override;
+    // Read by Oeffne, for a regular file or a path where none is (a device or a
+    // pipe is written in place); the target is locked as Oeffne locks it.
+    void ErsetzeErstVollstaendig(bool an) override { m_bNebenan = an; }
+    void Vollende() override { m_bVollstaendig = true; }
     // A failed write throws FehlerSchreiben (0xA0490008).
     void SchreibeZeichen(int const& zeichen) override;
     // Writes what is buffered into the file and flushes it.
@@ -75,6 +82,13 @@ private:
     int Entleere();
     // Throws FehlerSchreiben with the system's error number.
     [[noreturn]] void WirfSchreibfehler(int nummer);
+    // The path names a regular file or nothing: a file beside it can take its
+    // place.
+    static bool IstErsetzbar(Text const& name);
+    // Ends the write beside the target: the file takes the target's place
+    // (ersetzen) or goes; the target's lock goes either way. 0, or the error
+    // number of a failed rename (the file is removed then).
+    int LoeseNebendatei(bool ersetzen);
 
     Text m_strPfad;
     Text m_strName;      // the name opened: the path, perhaps with ".gz"
@@ -84,6 +98,10 @@ private:
     std::string m_strUtf8;      // room for a converted line or character
     std::string m_Puffer;       // written bytes on their way to the file
     std::size_t m_nVerdaut = 0; // the buffer's leading bytes already in the digest
+    bool m_bNebenan = false;     // the next Oeffne writes beside the target
+    bool m_bVollstaendig = false;
+    std::string m_strNeben;      // the file beside the target while it is written
+    int m_nZielsperre = -1;      // the target's lock while the file beside it is written
 };
 
 } // namespace Verdil

@@ -2,7 +2,8 @@
 // GeometrieEnumerator: walks the members of one geometry: the points of a point
 // or a line, the boundary rings of an area, the surfaces of a volume. It walks a
 // copy made at construction, so later changes to the geometry are not seen. Every
-// member is handed out as a new geometry owned by the caller (Vernichte).
+// member is made for its reading: GibObjekt hands it out as a new geometry owned
+// by the caller (Vernichte), LeiheObjekt keeps it in the enumerator and lends it.
 
 #include "Enumerator.h"
 
@@ -46,6 +47,13 @@ public:
     // is of another class; every other element type throws TypUngueltig.
     template <class T>
     T GibObjekt() const;
+    // The current member as GibObjekt<Geometrie*> makes it, but lent: made once
+    // for the position and owned by the enumerator, which frees it at its next
+    // Weiter, at ZumAnfang and at its own end. Its Vernichte does nothing, so a
+    // holder that frees what it was handed frees nothing twice; whoever keeps it
+    // longer, or hands it to an owner (a domain object's value), takes a copy.
+    // Null at the end.
+    Geometrie* LeiheObjekt() const;
 
 protected:
     bool KannVernichten() const override;
@@ -67,6 +75,8 @@ private:
     unsigned int GibAnzahlQuellen() const;
     unsigned int GibPunkteDerQuelle(unsigned int quelle) const;
     unsigned int GibPunkteDesTeils(unsigned int teil) const;
+    // Frees the lent member, if any.
+    void GibGeliehenesFrei() const;
     // Moves the point cursor past sources that have no point left.
     void UeberspringeLeere() const;
     // Points of g at the leaves (own point or line string, then components), and
@@ -85,6 +95,8 @@ private:
     mutable unsigned int m_nPunkt;
     unsigned int m_nAnzahl;
     mutable bool m_bVorAnfang;
+    // The member LeiheObjekt lent for the current position; owned.
+    mutable Geometrie* m_pGeliehen = nullptr;
 };
 
 template <>

@@ -190,10 +190,16 @@ public:
     // art outside 0 to 28.
     static Text GibTextZuWert(eAufzaehlungen art, int wert);
 
-    static void AktiviereErweiterungen() { m_bExtension = true; }
-    static void DeaktiviereErweiterungen() { m_bExtension = false; }
-    static bool GibErweiterungen() { return m_bExtension; }
-    static void SetzeNebenlaeufigkeit(bool an) { m_bThreading = an; }
+    // Every setter below reads the configuration first when it has not been
+    // read yet, so that the start of the environment never undoes a setting a
+    // host made before its first kernel object.
+    // The extensions are the host's setting: a reader or writer runs with its
+    // own (Laufmodus), and within its run, on its threads, GibErweiterungen
+    // answers the run's state; everywhere else the setting.
+    static void AktiviereErweiterungen();
+    static void DeaktiviereErweiterungen();
+    static bool GibErweiterungen();
+    static void SetzeNebenlaeufigkeit(bool an);
     static bool GibNebenlaeufigkeit() { return m_bThreading; }
     static void SetzeAufrufprotokollierung(bool an, int stufe);
     static bool GibAufrufprotokollierung() { return m_bLogging; }
@@ -216,17 +222,17 @@ public:
     static void SetzeURNPraefix(Text const& t);
     static void SetzeFachbedeutungspruefung(bool einfach);
     static bool GibFachbedeutungspruefung();
-    static void SetzeFachbedeutungslistenmeldung(bool an) { m_bFbListValidate = an; }
+    static void SetzeFachbedeutungslistenmeldung(bool an);
     static bool GibFachbedeutungslistenmeldung() { return m_bFbListValidate; }
-    static void SetzeSchluesseltabellenpruefung(bool an) { m_bValidateKeyTable = an; }
+    static void SetzeSchluesseltabellenpruefung(bool an);
     static bool GibSchluesseltabellenpruefung() { return m_bValidateKeyTable; }
-    static void SetzeSchluesseltabelleneinbettung(bool an) { m_bEmbedKeytable = an; }
+    static void SetzeSchluesseltabelleneinbettung(bool an);
     static bool GibSchluesseltabelleneinbettung() { return m_bEmbedKeytable; }
-    static void SetzeXMLSchemavalidierung(bool an) { m_bXMLSchemaValidierung = an; }
+    static void SetzeXMLSchemavalidierung(bool an);
     static bool GibXMLSchemavalidierung() { return m_bXMLSchemaValidierung; }
-    static void SetzeVerschmelzungSymbolischeObjekte(bool an) { m_bDomainMerge = an; }
+    static void SetzeVerschmelzungSymbolischeObjekte(bool an);
     static bool GibVerschmelzungSymbolischeObjekte() { return m_bDomainMerge; }
-    static void SetzeKennungKorrektur(bool an) { m_bIDFix = an; }
+    static void SetzeKennungKorrektur(bool an);
     static bool GibKennungKorrektur() { return m_bIDFix; }
     static Text::eStringType GibTextTyp();
     static Text GibPfadTrenner();
@@ -270,7 +276,9 @@ public:
 
     // ------------------------------------------------- state the kernel reads
     // Life state: 0 never started, 1 running, 2 clean-up, 3 clean-up finished.
-    static long m_nExitFlag;
+    // Every new object reads it (Beendend) while another thread may start the
+    // environment.
+    static std::atomic<long> m_nExitFlag;
     static Text::eStringType m_eTextType; // kind written by the configuration reading
 
     static bool m_bThreading;
@@ -421,7 +429,7 @@ private:
     static Transformierer* m_pTransformer;
     static Transkodierer* m_pTranscoder;
     static int m_RefCount;
-    static bool m_bFinalisiert;
+    static std::atomic<bool> m_bFinalisiert;
     static void (*m_pDetacherJava)();
 
     friend class Protokollant;

@@ -311,8 +311,22 @@ protected:
     // The repair after the load will run on what the adapter reads now, and
     // nothing between the passes and the repair looks at geometry objects.
     bool RepariertNachDemLaden() const;
+    // The geometry mode the end of the load repairs in: the open mode 2 is
+    // decided by what the adapter read (in place: 1, unless the EXPRESS form
+    // is on).
+    int32_t GibGeometriemodusNachDemLaden() const;
+    // An object the repair destroys when its type's geometry is not repaired:
+    // made while a value was read in place, no member of the document, and no
+    // key-table entry that names one.
+    bool IstLesehilfe(Fachobjekt const* objekt) const;
+    // How many objects of the dataset, besides those of geometry-model types,
+    // the repair after the load will destroy; 0 when no repair runs. The load
+    // diagnosis does not count them as made.
+    unsigned int ZaehleLesehilfen(Datenbestand const* bestand) const;
 
     class Befuellungsauftrag; // the request of the filling pass on a worker thread
+    struct Befuellungslauf;   // one run of the filling pass (XMLEingabeKonverterBefuellung.cpp)
+    struct Versionsfuellung;  // the members of one version in it
 
     XMLAdapter* m_pAdapter;                                 // owned
     Eingabe* m_pEingabe;                                    // not owned
@@ -366,6 +380,7 @@ protected:
     std::map<Text, Objektart const*> m_mapScanarten;
     bool m_bMultithreading;
     bool m_bAbgebrochen;
+    bool m_bOhneSchema = false; // this load's validation found its schema missing
     XercesXML::DOMNode* m_pMetadatenKnoten; // owned
     XercesXML::DOMNode* m_pBoundingKnoten;  // owned
     // The root the last header read found (empty when it found another first
@@ -374,6 +389,9 @@ protected:
         std::string name;
         int32_t kodierung = 0;
         std::vector<std::string> praefixe, uris;
+        // The root's namespace and the schemas it names (xsi:schemaLocation,
+        // xsi:noNamespaceSchemaLocation), for the validation.
+        std::string uri, schemaorte, schemaOhneNamensraum;
     } m_Wurzelnamespaces;
     int32_t m_nNamenskodierung;
     Objektartfilter const* m_pFilterIgnorieren;

@@ -180,6 +180,7 @@ void CTEAusgabeKonverter::Entlade(Datenbestand* bestand)
     // what was written is on disk and the file is free again.
     auto schliesse = [this] {
         LoescheKontext();
+        Umgebung::Melde(-1, Text(), mt_info, pt_statuszeilen);
         if (m_pAusgabe == nullptr)
             return;
         try {
@@ -257,6 +258,9 @@ bool CTEAusgabeKonverter::EntladenIntern(Datenbestand* bestand)
         return true;
     }
 
+    // The file takes its name only once its digest line is written: a stopped
+    // write leaves the earlier file.
+    m_pAusgabe->ErsetzeErstVollstaendig(true);
     m_pAusgabe->Oeffne();
     Startmeldung();
     m_pAusgabe->SchreibeZeile(Text(CTEMeldung::kZeileData));
@@ -268,6 +272,7 @@ bool CTEAusgabeKonverter::EntladenIntern(Datenbestand* bestand)
     lauf.InitEntityId();
 
     m_nObjekte = 0;
+    Umgebung::Melde(-1, Text(M::kStatusFachobjekte), mt_info, pt_statuszeilen);
     Umgebung::Fortschrittsmeldung(0, ft_start);
     unsigned int const anzahl = bestand->GibAnzahl();
     float const schritt = anzahl == 0 ? 100.0f : 100.0f / static_cast<float>(anzahl);
@@ -286,6 +291,7 @@ bool CTEAusgabeKonverter::EntladenIntern(Datenbestand* bestand)
             Fehler(Text(M::kAbbruchBenutzer), mt_fehler);
             m_pAusgabe->Schliesse();
             Umgebung::Fortschrittsmeldung(0, ft_ende);
+            Umgebung::Melde(-1, Text(), mt_info, pt_statuszeilen);
             return false;
         }
         int const nummer = lauf.FindeId(objekt, kennung);
@@ -337,6 +343,7 @@ bool CTEAusgabeKonverter::EntladenIntern(Datenbestand* bestand)
     m_pAusgabe->SchreibeZeile(Text(CTEMeldung::kZeileEndsec));
     m_pAusgabe->SchreibeZeile(Text(CTEMeldung::kZeileEnde));
     m_pAusgabe->SchreibeZeile(CTEFormat::Pruefsummenzeile(m_pAusgabe->GibHash()));
+    m_pAusgabe->Vollende();
     if (!lauf.m_Statistik.empty())
         lauf.SchreibeStatistik();
     Fehler(Text(M::kLogEnde) + m_strDateiname, mt_info);
@@ -344,6 +351,7 @@ bool CTEAusgabeKonverter::EntladenIntern(Datenbestand* bestand)
     m_pAusgabe->Schliesse();
     m_pAusgabe = nullptr;
     Umgebung::Fortschrittsmeldung(0, ft_ende);
+    Umgebung::Melde(-1, Text(), mt_info, pt_statuszeilen);
     return true;
 }
 

@@ -13,6 +13,8 @@ inline constexpr char kProfilVerletzt[] =
 inline constexpr char kKeineAusgabe[] =
     "Die Ausgabe-Datei für den CTE-Export ist nicht gesetzt oder kann nicht geöffnet werden.";
 inline constexpr char kAbbruchBenutzer[] = "Abbruch des CTE-Exports durch Benutzer.";
+// The status line of the records' walk, so that its progress has a name.
+inline constexpr char kStatusFachobjekte[] = "Entlade Fachobjekte in die CTE-Datei...";
 inline constexpr char kLogBeginn[] = "Beginn des Logs fuer Export in die CTE-Datei ";
 inline constexpr char kLogEnde[] = "Ende des Logs fuer Export in die CTE-Datei ";
 inline constexpr char kSchwererFehler[] = "Abbruch des Entladens aufgrund eines schweren Fehlers.";

@@ -95,10 +95,13 @@ Datenbestand* CTEEingabeKonverter::Lade(Objektartfilter const* auslassen, Objekt
 Datenbestand* CTELeser::LadeBestand(Objektartfilter const* ignorieren, Objektartfilter const* symbol)
 {
     Eingabe* eingabe = m_Tok.GibEingabe();
+    m_K.m_strLadefehler.clear();
+    m_K.PruefeDateieingabe(eingabe);
     // A missing file is no empty dataset.
-    if (!HeaderLaden(true))
-        throw FehlerLesen(Text(M::kDatei) + eingabe->GibBeschreibung() + Text(M::kDateiNichtGefunden),
-                          at_LesenVerboten, mt_fehler, &m_K);
+    if (!HeaderLaden(true)) {
+        m_K.m_strLadefehler = Text(M::kDatei) + eingabe->GibBeschreibung() + Text(M::kDateiNichtGefunden);
+        throw FehlerLesen(m_K.m_strLadefehler, at_LesenVerboten, mt_fehler, &m_K);
+    }
     m_K.m_Metadaten.Uebernimm(&m_K);
     if (eingabe != nullptr)
         m_K.m_Metadaten.SetzeDateiname(eingabe->GibBeschreibung());
@@ -117,8 +120,8 @@ Datenbestand* CTELeser::LadeBestand(Objektartfilter const* ignorieren, Objektart
     // for the whole would lose the rest without a word.
     if (m_bAbgebrochen || m_bSchwererFehler) {
         bestand->Vernichte();
-        Text const grund = m_bAbgebrochen ? Text(M::kAbgebrochen) : m_strAbbruchgrund;
-        throw FehlerLesen(grund, at_LesenVerboten, mt_fehler, &m_K);
+        m_K.m_strLadefehler = m_bAbgebrochen ? Text(M::kAbgebrochen) : m_strAbbruchgrund;
+        throw FehlerLesen(m_K.m_strLadefehler, at_LesenVerboten, mt_fehler, &m_K);
     }
 
     bestand->SetzeMetadaten(m_K.m_Metadaten);

@@ -20,6 +20,7 @@
 #include "Objektartfilter.h"
 #include "Profil.h"
 #include "Umgebung.h"
+#include "io/Ausgabeschalter.h"
 #include "io/CTELeser.h"
 #include "io/CTELesermeldungen.h"
 #include "io/CTEMeldungen.h"
@@ -358,11 +359,7 @@ void CTELeser::Lade(Datenbestand* bestand, Objektartfilter const* ignorieren, Ob
     DomainState vorher = ds_normal;
     if (bestand != nullptr)
         vorher = bestand->SetzeStatus(ds_cte);
-    bool const erweiterungen = Umgebung::GibErweiterungen();
-    if (m_bErweiterungen)
-        Umgebung::AktiviereErweiterungen();
-    else
-        Umgebung::DeaktiviereErweiterungen();
+    Erweiterungsschalter const erweiterungen(m_bErweiterungen);
     m_bAbgebrochen = false;
     m_bSchwererFehler = false;
     m_strAbbruchgrund.clear();
@@ -380,6 +377,7 @@ void CTELeser::Lade(Datenbestand* bestand, Objektartfilter const* ignorieren, Ob
     };
     auto berichte = [&](Text const& text, eMeldTyp schwere, eAusnTyp code, char const* stapel) {
         Status(Text(M::kLadefehler), mt_warnung);
+        m_K.m_strLadefehler = text;
         if (schwere >= mt_info)
             return;
         Fehler(Text(M::kAbbruchSchwer), mt_fehler);
@@ -412,12 +410,129 @@ void CTELeser::Lade(Datenbestand* bestand, Objektartfilter const* ignorieren, Ob
         bestand->SetzeStatus(vorher);
         Info(Text(M::kDatenbestandMit) + AlsText(bestand->GibAnzahl()) + Text(M::kFachobjekten));
     }
-    if (erweiterungen)
-        Umgebung::AktiviereErweiterungen();
-    else
-        Umgebung::DeaktiviereErweiterungen();
     Status(Text());
 }
+
+// ------------------------------------------------------------------ one run
+
+// One load or counting run of LadenIntern: the passes in their order
+// (Fuehre), the skeleton every pass walks (Durchlaufe) with the work of one
+// record per pass, and what the passes keep from one record to the next.
+// Lives on the stack of LadenIntern; owns the holder of converted values and
+// its own tables of record numbers, nothing of the dataset.
+struct CTELeser::Ladelauf {
+    Ladelauf(CTELeser& leser, Datenbestand* bestand, Eingabe& eingabe);
+
+    // The stages in their order.
+    void Fuehre();
+
+    // ------------------------------------------------------------ stages
+    // Empties what an earlier load left, opens the log frame and reads the
+    // header twice: for the version, then up to the records. False when it
+    // cannot be read (reported).
+    bool Beginne();
+    // 1.015 files and EXPRESS geometry: the key tables of reference systems
+    // and the geometry objects are made first. False: leave the load.
+    bool Praefixdurchgang();
+    // One object (or coordinate) per record, or the counts of a counting run.
+    bool Anlegedurchgang();
+    // The records the creation pass kept, read into their objects.
+    bool Fuelldurchgang();
+    // The symbolic treatment's clean-up and the statistics.
+    void Nachbearbeitung();
+    // Closes the channel; the identifier adjustment, the log frame's end and
+    // the profile check.
+    void Schliesse();
+
+    // ------------------------------------------------------------ one record of a pass
+    // Each reads the rest of the record through its ";", given the number and
+    // the type name as its entry keeps it.
+    void Praefixsatz(int n, Text const& typname, Artstand& stand);
+    void Anlegesatz(int n, Text const& typname, Artstand& stand);
+    void Fuellsatz(int n, Text const& typname, Artstand& stand);
+
+    // ------------------------------------------------------------ the skeleton
+    // "#" n "=" type "(" ... ";" of every record to the end marker, with
+    // progress and cancel; Satz reads the rest. False: leave the load.
+    template <void (Ladelauf::*Satz)(int, Text const&, Artstand&)>
+    bool Durchlaufe();
+    // The missing end marker, reported once a pass (the filling pass only
+    // while no other pass did).
+    void MeldeEnde(bool& ohneEnde);
+    // Reopens the channel and reads the header again; false (reported) when
+    // it cannot be read.
+    bool Wiederbeginne();
+    // A header that cannot be read ends the load as a failure: an empty
+    // dataset would pass for the file's content.
+    void Kopffehler();
+
+    // ------------------------------------------------------------ helpers of the passes
+    // Reads the record's attribute text into the target, its domain object
+    // given (null for a coordinate).
+    void Lies(VerdilObjekt* ziel, Fachobjekt* objekt);
+    // A new object of the type in the dataset with its identifier, or null.
+    // A record whose identifier another record of the type holds already is a
+    // duplicate: it is reported and dropped (m_bDoppelt), since its values
+    // would otherwise go into the first record's object.
+    Fachobjekt* Neu(Objektart const* art, int n);
+    // A record whose number came before, reported with its line.
+    void Mehrfach(char const* meldung);
+    // The highest identifier a record of the load took.
+    void Merke(int n);
+    static bool IstBezugssystem(Text const& name);
+    bool IstExpressGeometrie(Objektart const* art);
+
+    // ------------------------------------------------------------ the run's inputs
+    CTELeser& m_L;
+    CTEEingabeKonverter& m_K;
+    CTETokenizer& m_Tok;
+    Eingabe& m_Eingabe;
+    Datenbestand* const m_pBestand; // null: a counting run
+    bool const m_bZaehlen;
+
+    // ------------------------------------------------------------ the run's state
+    unsigned m_nVorher = 0; // the dataset's objects before the load
+    long long m_nHoechste = 0;
+    // Known once the header is read.
+    bool m_bV1015 = false;
+    int m_nDurchgaenge = 2;
+    unsigned m_nZeilen = 1;
+    bool m_bPraefixDurchgang = false;
+    // Progress: a step per record, carried over from pass to pass.
+    float m_fSchritt = 0.0f;
+    float m_fAkku = 0.0f;
+    bool m_bEndeGemeldet = false;
+    valCTEType m_Halter;
+    // The property name the record walk writes into.
+    Text m_strEigenschaft;
+    // The types whose identifiers are adjusted after the load, and their records.
+    Liste<Objektart const*> m_Anpassung;
+    unsigned m_nAnpassungsSaetze = 0;
+    bool m_bDoppelt = false;
+    // The types that passed the dataset's checks last, with their names: the
+    // types of a load stay as they are while it runs (the record types hold
+    // them throughout), and records of a few types alternate.
+    struct Zulassung {
+        Objektart const* art = nullptr;
+        Text const* name = nullptr;
+    };
+    Zulassung m_Zugelassen[4];
+    unsigned m_nNaechsteZulassung = 0;
+    // The dataset's identifier index is sized at the first object, for half
+    // the lines: for records of one or two lines that is no more than it would
+    // grow to, and leaves it one step of growth at most.
+    bool m_bKennungenReserviert = false;
+    // Prefix pass: the numbers of the other records so far. A record of this
+    // pass whose number an earlier one of them has makes nothing here; the
+    // creation pass reports it.
+    Nummernbuch m_Andere;
+    // The numbers of the records that made an object or a coordinate, and
+    // which records in their order did: the filling pass reads those alone.
+    Nummernbuch m_Nummern;
+    std::vector<bool> m_Behalten;
+    // Filling pass: the record's place among those of the creation pass.
+    std::size_t m_nSatz = 0;
+};
 
 void CTELeser::LadenIntern(Datenbestand* bestand)
 {
@@ -426,81 +541,24 @@ void CTELeser::LadenIntern(Datenbestand* bestand)
         Fehler(Text(M::kKeineEingabe), mt_warnung);
         return;
     }
-    bool const zaehlen = m_K.m_bZaehlen;
-    LeereArten();
-    m_Artnamen.clear();
-    m_Plaene.clear();
-    std::fill(std::begin(m_LetztePlaene), std::end(m_LetztePlaene), std::pair<Objektart const*, Satzplan*>());
-    m_bGeometrieAlsBezug = Umgebung::GibEinstellung<bool>(es_ExpressGeometrieformat);
-    // No entry of an earlier load is ever used again.
-    if (!zaehlen)
-        LeereEntitaeten();
-    eingabe->Oeffne();
-    m_pBestand = bestand;
-    unsigned const vorher = bestand != nullptr ? bestand->GibAnzahl() : 0;
-    m_bKompakt = Umgebung::GibKompakteGeometrie();
-    m_nEntity = -1;
-    m_bEntityGeschrieben = false;
-    m_K.m_strEntity.clear();
-    m_pKlasse = nullptr;
-    m_bKlasseGeschrieben = false;
-    m_K.m_strKlasse.clear();
-    Lograhmen(true);
-    m_K.m_nFortschritt = 0;
-    Umgebung::Fortschrittsmeldung(0, ft_start);
-    long long hoechste = 0;
-    m_nIdBasis = m_nIdOffset;
+    Ladelauf lauf(*this, bestand, *eingabe);
+    lauf.Fuehre();
+}
 
-    Wiederoeffne();
-    Status(Text(M::kUntersucheHeader));
-    // A header that cannot be read ends the load as a failure: an empty
-    // dataset would pass for the file's content.
-    auto kopfFehler = [&] {
-        Fehler(Text(M::kHeaderFehlerhaft), mt_warnung);
-        eingabe->Schliesse();
-        m_bSchwererFehler = true;
-        m_strAbbruchgrund = Text(M::kHeaderFehlerhaft);
-    };
-    if (!ReadHeader(true)) {
-        kopfFehler();
+CTELeser::Ladelauf::Ladelauf(CTELeser& leser, Datenbestand* bestand, Eingabe& eingabe)
+    : m_L(leser),
+      m_K(leser.m_K),
+      m_Tok(leser.m_Tok),
+      m_Eingabe(eingabe),
+      m_pBestand(bestand),
+      m_bZaehlen(leser.m_K.m_bZaehlen)
+{
+}
+
+void CTELeser::Ladelauf::Fuehre()
+{
+    if (!Beginne())
         return;
-    }
-    // The version is known once the header is read.
-    bool const v1015 = IstVersion(m_K.m_Version, 1, 15);
-    int const durchgaenge = zaehlen ? 1 : (m_bKompakt && v1015 ? 3 : 2);
-    unsigned const zeilen = std::max(1u, eingabe->GibZeilen());
-    float schritt = 100.0f / (static_cast<float>(zeilen) * static_cast<float>(durchgaenge));
-    float akku = 0.0f;
-
-    valCTEType halter;
-    Angelegte& angelegt = m_Angelegt;
-    angelegt.Leere();
-    // Records mostly take a line each: the table is made that large at once
-    // instead of growing through the pass.
-    if (!zaehlen)
-        angelegt.Reserviere(zeilen);
-    Liste<Objektart const*> anpassung;
-    unsigned anpassungsSaetze = 0;
-    Wiederoeffne();
-    m_Statistik.clear();
-    for (auto& eintrag : m_Arten)
-        eintrag.second.zeile = nullptr;
-    if (!ReadHeader(false)) {
-        kopfFehler();
-        return;
-    }
-    if (zaehlen)
-        Status(Text(M::kZaehlen));
-    bool endeGemeldet = false;
-    Fachmodell const* modell = m_K.m_Version.GibFachdatenmodell();
-    m_bExpressGeometrie = m_K.m_Version.GibModellierung() == 1 && modell != nullptr &&
-        modell->GibName() == Text(M::kViakat) && Umgebung::GibEinstellung<bool>(es_ExpressGeometrieformat);
-    bool const praefixDurchgang = !zaehlen && (v1015 || m_bExpressGeometrie);
-
-    // The skeleton every pass walks: "#" n "=" type "(" ... ";". behandle reads
-    // the rest of the record through its ";" and gets the type name as its
-    // entry keeps it: a name written anew per record costs a copy. False:
-    // leave the load.
     // Whatever ends the load, the converter's texts then name the last record
     // read, as the code after the passes expects. A class not yet written
     // names an entry's text, which lives as long as the reader.
@@ -516,418 +574,528 @@ void CTELeser::LadenIntern(Datenbestand* bestand)
                 leser.Fehler(Umgebung::GibFehlermeldung(s, "", M::kAbbruchSchwer, M::kOrt), mt_fehler);
             }
         }
-    } entitaetsschluss{*this};
-    auto durchlaufe = [&](auto&& behandle) -> bool {
-        for (;;) {
-            char const c = m_Tok.Read();
-            if (c == 0) {
-                SchreibeEntity();
-                return true;
-            }
-            akku += schritt;
-            while (akku >= 1.0f) {
-                ++m_K.m_nFortschritt;
-                Umgebung::Fortschrittsmeldung(m_K.m_nFortschritt, ft_schritt);
-                akku -= 1.0f;
-            }
-            LeereEntity();
-            LeereKlasse();
-            m_Tok.SetzeInString(false);
-            if (abgebrochen()) {
-                m_bAbgebrochen = true;
-                return false;
-            }
-            m_Tok.UnRead(c);
-            // Most records begin as writers write them: that skeleton is taken
-            // from the block in one step, anything else the long way.
-            int n = 0;
-            unsigned laenge = 0;
-            char const* name = m_Tok.LiesSatzkopf(n, laenge);
-            if (name == nullptr) {
-                if (!m_Tok.Extract('#')) {
-                    if (m_Tok.IstBeendet()) {
-                        Fehler(Text(M::kDateiFehlerhaft), mt_warnung);
-                        eingabe->Schliesse();
-                        return false;
-                    }
-                    m_Tok.UnRead(c);
-                    if (m_Tok.ReadNext(CTEMeldung::kZeileEndsec)) {
-                        if (m_Tok.ReadNext(CTEMeldung::kZeileEnde) || m_Tok.Trim() != 0)
-                            return true;
-                        if (m_nDurchgang != 2 || !endeGemeldet)
-                            Fehler(Text(M::kDateiende), mt_fehler);
-                        endeGemeldet = true;
-                    } else {
-                        Fehler(Text(M::kKeineRaute), mt_fehler);
-                    }
-                    m_Tok.ReadUpTo(";");
-                    continue;
-                }
-                n = m_Tok.ExtractEntityInstanceName();
-                if (n < 0) {
-                    m_Tok.ReadUpTo(";");
-                    continue;
-                }
-                if (m_nDurchgang != 2)
-                    SetzeEntity(n);
-                if (!m_Tok.Extract('=')) {
-                    Fehler(Text(M::kKeinGleich), mt_fehler);
-                    m_Tok.ReadUpTo(";");
-                    continue;
-                }
-                name = m_Tok.ExtractUpTo('(', &laenge);
-            } else if (m_nDurchgang != 2) {
-                SetzeEntity(n);
-            }
-            if (laenge == 0) {
-                Fehler(Text(M::kKeinName), mt_fehler);
-                m_Tok.ReadUpTo(";");
-                continue;
-            }
-            Artstand& stand = Stand(name, laenge, nullptr);
-            behandle(n, static_cast<Text const&>(stand.name), stand);
-        }
-    };
-    // Reads the record's attribute text into the target, its domain object
-    // given (null for a coordinate).
-    Text eigenschaft;
-    auto lies = [&](VerdilObjekt* ziel, Fachobjekt* objekt) {
-        unsigned laenge = 0;
-        char const* text = m_Tok.ExtractUpTo(';', &laenge);
-        if (laenge == 0) {
-            // The ";" is read already; skipping to the next one would lose a record.
-            Fehler(Text(M::kLeer), mt_fehler);
-            return;
-        }
-        if (ziel == nullptr)
-            return;
-        unsigned start = 0, ende = laenge - 1, attributStart = 0, attributEnde = 0xFFFFFFFFu;
-        if (!CTEInitObj(ziel, objekt, text, start, ende, attributStart, attributEnde, eigenschaft, halter))
-            Fehler(Text(M::kInitialisierung), mt_fehler);
-    };
-    // A new object of the type in the dataset with its identifier, or null.
-    // A record whose identifier another record of the type holds already is a
-    // duplicate: it is reported and dropped (doppelt), since its values would
-    // otherwise go into the first record's object.
-    bool doppelt = false;
-    // The types that passed the dataset's checks last, with their names: the
-    // types of a load stay as they are while it runs (the record types hold
-    // them throughout), and records of a few types alternate.
-    struct Zulassung {
-        Objektart const* art = nullptr;
-        Text const* name = nullptr;
-    };
-    Zulassung zugelassen[4];
-    unsigned naechsteZulassung = 0;
-    // The dataset's identifier index is sized at the first object, for half
-    // the lines: for records of one or two lines that is no more than it would
-    // grow to, and leaves it one step of growth at most.
-    bool kennungenReserviert = false;
-    // A record whose number came before, reported with its line.
-    auto mehrfach = [&](char const* meldung) {
-        Fehler(Text(meldung) + Text(M::kZeile) + AlsText(m_Tok.GibZeile()), mt_warnung);
-    };
-    auto neu = [&](Objektart const* art, int n) -> Fachobjekt* {
-        doppelt = false;
-        if (bestand == nullptr || art == nullptr)
-            return nullptr;
-        if (!kennungenReserviert) {
-            kennungenReserviert = true;
-            bestand->ReserviereKennungen(zeilen / 2);
-        }
-        // Made without the default identifier, which the record's would replace
-        // at once: the dataset's identifier index then changes once per object.
-        // The dataset's own checks come first (type of its version, one that can
-        // be made). Made and named under one dataset section; a failing
-        // identifier entry leaves the object made and is no failure of the making.
-        Fachobjekt* objekt = nullptr;
-        bool eingetragen = false;
-        try {
-            Zulassung* zulassung = std::find_if(std::begin(zugelassen), std::end(zugelassen),
-                                                [art](Zulassung const& z) { return z.art == art; });
-            if (zulassung == std::end(zugelassen)) {
-                if (*art->GibVersion() != bestand->GibVersion() || !art->IstInstanzierbar())
-                    return nullptr;
-                zulassung = &zugelassen[naechsteZulassung++ % std::size(zugelassen)];
-                *zulassung = {art, &Artname(art)};
-            }
-            eingetragen = Fachobjekt::ErzeugeBenannt(art, bestand, Kennung(*zulassung->name, n), objekt);
-        } catch (Ausnahme const&) {
-            if (objekt != nullptr)
-                throw;
-            return nullptr;
-        }
-        if (objekt != nullptr && !eingetragen) {
-            mehrfach(M::kMehrfach);
-            objekt->Vernichte();
-            objekt = nullptr;
-            doppelt = true;
-        }
-        return objekt;
-    };
-    auto merke = [&](int n) {
-        if (m_bIdGen)
-            hoechste = std::max(hoechste, static_cast<long long>(n) + m_nIdOffset);
-    };
-    auto istBezugssystem = [&](Text const& name) {
-        return IstName(name, M::kGeodaetischesDatum) || IstName(name, M::kKoordinatensystem);
-    };
-    auto istExpressGeometrie = [&](Objektart const* art) {
-        return m_bExpressGeometrie && art->IstGeometriemodell() && !IstName(Artname(art), M::kDirectPosition);
-    };
-
-    // ------------------------------------------------------------- prefix pass
-    if (praefixDurchgang) {
-        m_nDurchgang = 0;
-        Status(Text(M::kPraefixDurchgang));
-        m_bKompaktPunkt = false;
-        // The numbers of the other records so far: a record of this pass
-        // whose number an earlier one of them has makes nothing here; the
-        // creation pass reports it.
-        Nummernbuch andere;
-        bool const weiter = durchlaufe([&](int n, Text const& typname, Artstand& stand) {
-            Objektart const* art = stand.art;
-            m_bKompaktPunkt = false;
-            if (art == nullptr || !(istBezugssystem(art->GibName()) || istExpressGeometrie(art))) {
-                andere.Neu(n);
-                m_Tok.ReadUpTo(";");
-                return;
-            }
-            if (andere.Enthaelt(n)) {
-                m_Tok.ReadUpTo(";");
-                return;
-            }
-            SetzeKlasse(typname);
-            Fachobjekt* objekt = neu(art, n);
-            if (objekt == nullptr) {
-                m_Tok.ReadUpTo(";");
-                return;
-            }
-            if (m_Entitaeten.count(n) != 0) {
-                mehrfach(M::kMehrfach);
-                objekt->Vernichte();
-                m_Tok.ReadUpTo(";");
-                return;
-            }
-            m_Entitaeten[n].objekt = objekt;
-            if (m_bExpressGeometrie) {
-                m_Tok.ReadUpTo(";");
-                return;
-            }
-            merke(n);
-            lies(objekt, objekt);
-        });
-        if (!weiter)
-            return;
-        Wiederoeffne();
-        if (!ReadHeader(false)) {
-            kopfFehler();
-            return;
-        }
-    }
-
-    // ------------------------------------------------------------- creation pass
-    m_nDurchgang = 1;
-    // The numbers of the records that made an object or a coordinate, and
-    // which records in their order did: the filling pass reads those alone.
-    Nummernbuch nummern;
-    std::vector<bool> behalten;
-    if (!zaehlen)
-        Status(Text(durchgaenge == 3 ? M::kZweiter : M::kErster) + Text(M::kAnlegen));
-    bool const weiter = durchlaufe([&](int n, Text const& typname, Artstand& stand) {
-        behalten.push_back(false);
-        Objektart const* art = stand.art;
-        if (Zaehle(stand, typname, art, true) || zaehlen) {
-            m_Tok.ReadUpTo(";");
-            return;
-        }
-        if (!stand.gefragt)
-            Frage(stand);
-        Text const& artname = *stand.artname;
-        if (!m_bIdMitKlasse || stand.anpassen) {
-            bool bekannt = false;
-            for (Objektart const* a : anpassung)
-                bekannt = bekannt || a == art;
-            if (!bekannt)
-                anpassung.push_back(art);
-            ++anpassungsSaetze;
-        }
-        bool registrieren = true;
-        m_bKompaktPunkt = false;
-        SetzeKlasse(typname);
-        Koordinate* koordinate = nullptr;
-        Fachobjekt* objekt = nullptr;
-        // The object was made by the prefix pass, for this record or an
-        // earlier one of its number.
-        bool gefunden = false;
-        if (m_bKompakt && stand.lage) {
-            koordinate =
-                Koordinate::Erzeuge(0.0, 0.0, Koordinate::kOhneHoehe, krs_undefiniert, krs_undefiniert);
-        } else {
-            if (stand.bezugssystem || (m_bExpressGeometrie && stand.geometrie && !stand.lage)) {
-                objekt = dynamic_cast<Fachobjekt*>(FindeObjekt(n, artname, false));
-                gefunden = objekt != nullptr;
-                if (objekt != nullptr)
-                    registrieren = false;
-                else
-                    objekt = neu(art, n);
-            } else {
-                objekt = neu(art, n);
-                registrieren = stand.registrieren;
-            }
-            m_bKompaktPunkt = m_bKompakt && stand.punkt;
-        }
-        if (koordinate == nullptr && objekt == nullptr) {
-            if (!doppelt)
-                Fehler(Text(M::kNichtUnterstuetzt) + typname + Text(M::kNichtUnterstuetztEnde), mt_fehler);
-            m_Tok.ReadUpTo(";");
-            return;
-        }
-        SetzeKlasse(typname);
-        if (registrieren && m_Entitaeten.count(n) != 0) {
-            mehrfach(M::kMehrfach);
-            if (koordinate != nullptr)
-                koordinate->Vernichte();
-            else
-                objekt->Vernichte();
-            m_Tok.ReadUpTo(";");
-            return;
-        }
-        // Only the first record of a number is read: a later one is left out
-        // with what it made, so that a reference to the number finds one
-        // object.
-        if (!nummern.Neu(n)) {
-            mehrfach(M::kNummerMehrfach);
-            if (koordinate != nullptr)
-                koordinate->Vernichte();
-            else if (!gefunden)
-                objekt->Vernichte();
-            m_Tok.ReadUpTo(";");
-            return;
-        }
-        behalten.back() = true;
-        if (registrieren) {
-            if (koordinate != nullptr)
-                m_Entitaeten[n].koordinate = koordinate;
-            else
-                m_Entitaeten[n].objekt = objekt;
-        } else if (objekt != nullptr) {
-            angelegt.Merke(n, objekt);
-        }
-        merke(n);
-        if (koordinate == nullptr && !m_bKompaktPunkt) {
-            m_Tok.ReadUpTo(";");
-            return;
-        }
-        LeereKlasse();
-        if (koordinate != nullptr)
-            lies(koordinate, nullptr);
-        else
-            lies(objekt, objekt);
-    });
-    if (!weiter)
+    } entitaetsschluss{m_L};
+    if (m_bPraefixDurchgang && !Praefixdurchgang())
         return;
+    if (!Anlegedurchgang())
+        return;
+    if (!m_bZaehlen) {
+        if (!Fuelldurchgang())
+            return;
+        Nachbearbeitung();
+    }
+    Schliesse();
+}
 
-    if (!zaehlen) {
-        // ------------------------------------------------------- filling pass
-        m_nIdOffset = static_cast<int>(std::min<long long>(hoechste, 0x7FFFFFFF));
-        m_nDurchgang = 2;
-        Status(Text(durchgaenge == 3 ? M::kDritter : M::kZweiter) + Text(M::kBefuellen));
-        Info(Text(M::kBeginne) + Text(durchgaenge == 3 ? M::kDritten : M::kZweiten) + Text(M::kDurchgang));
-        Wiederoeffne();
-        if (!ReadHeader(false)) {
-            kopfFehler();
+// ------------------------------------------------------------------ stages
+
+bool CTELeser::Ladelauf::Beginne()
+{
+    m_L.LeereArten();
+    m_L.m_Artnamen.clear();
+    m_L.m_Plaene.clear();
+    std::fill(std::begin(m_L.m_LetztePlaene), std::end(m_L.m_LetztePlaene),
+              std::pair<Objektart const*, Satzplan*>());
+    m_L.m_bGeometrieAlsBezug = Umgebung::GibEinstellung<bool>(es_ExpressGeometrieformat);
+    // No entry of an earlier load is ever used again.
+    if (!m_bZaehlen)
+        m_L.LeereEntitaeten();
+    m_Eingabe.Oeffne();
+    m_L.m_pBestand = m_pBestand;
+    m_nVorher = m_pBestand != nullptr ? m_pBestand->GibAnzahl() : 0;
+    m_L.m_bKompakt = Umgebung::GibKompakteGeometrie();
+    m_L.m_nEntity = -1;
+    m_L.m_bEntityGeschrieben = false;
+    m_K.m_strEntity.clear();
+    m_L.m_pKlasse = nullptr;
+    m_L.m_bKlasseGeschrieben = false;
+    m_K.m_strKlasse.clear();
+    m_L.Lograhmen(true);
+    m_K.m_nFortschritt = 0;
+    Umgebung::Fortschrittsmeldung(0, ft_start);
+    m_L.m_nIdBasis = m_L.m_nIdOffset;
+
+    m_L.Wiederoeffne();
+    Status(Text(M::kUntersucheHeader));
+    if (!m_L.ReadHeader(true)) {
+        Kopffehler();
+        return false;
+    }
+    m_bV1015 = IstVersion(m_K.m_Version, 1, 15);
+    m_nDurchgaenge = m_bZaehlen ? 1 : (m_L.m_bKompakt && m_bV1015 ? 3 : 2);
+    m_nZeilen = std::max(1u, m_Eingabe.GibZeilen());
+    m_fSchritt = 100.0f / (static_cast<float>(m_nZeilen) * static_cast<float>(m_nDurchgaenge));
+
+    m_L.m_Angelegt.Leere();
+    // Records mostly take a line each: the table is made that large at once
+    // instead of growing through the pass.
+    if (!m_bZaehlen)
+        m_L.m_Angelegt.Reserviere(m_nZeilen);
+    m_L.Wiederoeffne();
+    m_L.m_Statistik.clear();
+    for (auto& eintrag : m_L.m_Arten)
+        eintrag.second.zeile = nullptr;
+    if (!m_L.ReadHeader(false)) {
+        Kopffehler();
+        return false;
+    }
+    if (m_bZaehlen)
+        Status(Text(M::kZaehlen));
+    Fachmodell const* modell = m_K.m_Version.GibFachdatenmodell();
+    m_L.m_bExpressGeometrie = m_K.m_Version.GibModellierung() == 1 && modell != nullptr &&
+        modell->GibName() == Text(M::kViakat) && Umgebung::GibEinstellung<bool>(es_ExpressGeometrieformat);
+    m_bPraefixDurchgang = !m_bZaehlen && (m_bV1015 || m_L.m_bExpressGeometrie);
+    return true;
+}
+
+bool CTELeser::Ladelauf::Praefixdurchgang()
+{
+    m_L.m_nDurchgang = 0;
+    Status(Text(M::kPraefixDurchgang));
+    m_L.m_bKompaktPunkt = false;
+    if (!Durchlaufe<&Ladelauf::Praefixsatz>())
+        return false;
+    m_Andere = Nummernbuch();
+    return Wiederbeginne();
+}
+
+bool CTELeser::Ladelauf::Anlegedurchgang()
+{
+    m_L.m_nDurchgang = 1;
+    if (!m_bZaehlen)
+        Status(Text(m_nDurchgaenge == 3 ? M::kZweiter : M::kErster) + Text(M::kAnlegen));
+    return Durchlaufe<&Ladelauf::Anlegesatz>();
+}
+
+bool CTELeser::Ladelauf::Fuelldurchgang()
+{
+    m_L.m_nIdOffset = static_cast<int>(std::min<long long>(m_nHoechste, 0x7FFFFFFF));
+    m_L.m_nDurchgang = 2;
+    Status(Text(m_nDurchgaenge == 3 ? M::kDritter : M::kZweiter) + Text(M::kBefuellen));
+    Info(Text(M::kBeginne) + Text(m_nDurchgaenge == 3 ? M::kDritten : M::kZweiten) + Text(M::kDurchgang));
+    if (!Wiederbeginne())
+        return false;
+    // The records the creation pass kept, each number's first: a later
+    // record of a number was reported and must not fill the first's object.
+    m_nSatz = 0;
+    m_L.m_Angelegt.Ordne();
+    if (!Durchlaufe<&Ladelauf::Fuellsatz>())
+        return false;
+    m_L.m_Angelegt.Leere();
+    return true;
+}
+
+void CTELeser::Ladelauf::Nachbearbeitung()
+{
+    m_L.m_nDurchgang = 3;
+    if (m_L.m_pSymbol != nullptr)
+        Status(Text(M::kSymbolisch));
+    if (!m_K.Aufraeumen(m_pBestand, m_L.m_pSymbol))
+        Info(Text(M::kSymbolischUnvollstaendig));
+    m_L.Statistikmeldung(m_pBestand, m_nVorher);
+}
+
+void CTELeser::Ladelauf::Schliesse()
+{
+    m_Eingabe.Schliesse();
+    if (!m_bZaehlen) {
+        m_L.m_nIdOffset = static_cast<int>(std::min<long long>(m_nHoechste, 0x7FFFFFFF));
+        if (m_L.m_bKompakt)
+            m_L.LeereEntitaeten();
+        Umgebung::Fortschrittsmeldung(m_K.m_nFortschritt, ft_start);
+        m_L.Identitaetsanpassung(m_pBestand, m_Anpassung, m_nAnpassungsSaetze);
+    }
+    m_L.Lograhmen(false);
+    Umgebung::Fortschrittsmeldung(0, ft_ende);
+    if (!m_bZaehlen)
+        m_L.Profilpruefung(m_pBestand);
+}
+
+// ------------------------------------------------------------------ one record of a pass
+
+void CTELeser::Ladelauf::Praefixsatz(int n, Text const& typname, Artstand& stand)
+{
+    Objektart const* art = stand.art;
+    m_L.m_bKompaktPunkt = false;
+    if (art == nullptr || !(IstBezugssystem(art->GibName()) || IstExpressGeometrie(art))) {
+        m_Andere.Neu(n);
+        m_Tok.ReadUpTo(";");
+        return;
+    }
+    if (m_Andere.Enthaelt(n)) {
+        m_Tok.ReadUpTo(";");
+        return;
+    }
+    m_L.SetzeKlasse(typname);
+    Fachobjekt* objekt = Neu(art, n);
+    if (objekt == nullptr) {
+        m_Tok.ReadUpTo(";");
+        return;
+    }
+    if (m_L.m_Entitaeten.count(n) != 0) {
+        Mehrfach(M::kMehrfach);
+        objekt->Vernichte();
+        m_Tok.ReadUpTo(";");
+        return;
+    }
+    m_L.m_Entitaeten[n].objekt = objekt;
+    if (m_L.m_bExpressGeometrie) {
+        m_Tok.ReadUpTo(";");
+        return;
+    }
+    Merke(n);
+    Lies(objekt, objekt);
+}
+
+void CTELeser::Ladelauf::Anlegesatz(int n, Text const& typname, Artstand& stand)
+{
+    m_Behalten.push_back(false);
+    Objektart const* art = stand.art;
+    if (m_L.Zaehle(stand, typname, art, true) || m_bZaehlen) {
+        m_Tok.ReadUpTo(";");
+        return;
+    }
+    if (!stand.gefragt)
+        m_L.Frage(stand);
+    Text const& artname = *stand.artname;
+    if (!m_L.m_bIdMitKlasse || stand.anpassen) {
+        bool bekannt = false;
+        for (Objektart const* a : m_Anpassung)
+            bekannt = bekannt || a == art;
+        if (!bekannt)
+            m_Anpassung.push_back(art);
+        ++m_nAnpassungsSaetze;
+    }
+    bool registrieren = true;
+    m_L.m_bKompaktPunkt = false;
+    m_L.SetzeKlasse(typname);
+    Koordinate* koordinate = nullptr;
+    Fachobjekt* objekt = nullptr;
+    // The object was made by the prefix pass, for this record or an
+    // earlier one of its number.
+    bool gefunden = false;
+    if (m_L.m_bKompakt && stand.lage) {
+        koordinate = Koordinate::Erzeuge(0.0, 0.0, Koordinate::kOhneHoehe, krs_undefiniert, krs_undefiniert);
+    } else {
+        if (stand.bezugssystem || (m_L.m_bExpressGeometrie && stand.geometrie && !stand.lage)) {
+            objekt = dynamic_cast<Fachobjekt*>(m_L.FindeObjekt(n, artname, false));
+            gefunden = objekt != nullptr;
+            if (objekt != nullptr)
+                registrieren = false;
+            else
+                objekt = Neu(art, n);
+        } else {
+            objekt = Neu(art, n);
+            registrieren = stand.registrieren;
+        }
+        m_L.m_bKompaktPunkt = m_L.m_bKompakt && stand.punkt;
+    }
+    if (koordinate == nullptr && objekt == nullptr) {
+        if (!m_bDoppelt)
+            m_L.Fehler(Text(M::kNichtUnterstuetzt) + typname + Text(M::kNichtUnterstuetztEnde), mt_fehler);
+        m_Tok.ReadUpTo(";");
+        return;
+    }
+    m_L.SetzeKlasse(typname);
+    if (registrieren && m_L.m_Entitaeten.count(n) != 0) {
+        Mehrfach(M::kMehrfach);
+        if (koordinate != nullptr)
+            koordinate->Vernichte();
+        else
+            objekt->Vernichte();
+        m_Tok.ReadUpTo(";");
+        return;
+    }
+    // Only the first record of a number is read: a later one is left out
+    // with what it made, so that a reference to the number finds one
+    // object.
+    if (!m_Nummern.Neu(n)) {
+        Mehrfach(M::kNummerMehrfach);
+        if (koordinate != nullptr)
+            koordinate->Vernichte();
+        else if (!gefunden)
+            objekt->Vernichte();
+        m_Tok.ReadUpTo(";");
+        return;
+    }
+    m_Behalten.back() = true;
+    if (registrieren) {
+        if (koordinate != nullptr)
+            m_L.m_Entitaeten[n].koordinate = koordinate;
+        else
+            m_L.m_Entitaeten[n].objekt = objekt;
+    } else if (objekt != nullptr) {
+        m_L.m_Angelegt.Merke(n, objekt);
+    }
+    Merke(n);
+    if (koordinate == nullptr && !m_L.m_bKompaktPunkt) {
+        m_Tok.ReadUpTo(";");
+        return;
+    }
+    m_L.LeereKlasse();
+    if (koordinate != nullptr)
+        Lies(koordinate, nullptr);
+    else
+        Lies(objekt, objekt);
+}
+
+void CTELeser::Ladelauf::Fuellsatz(int n, Text const& typname, Artstand& stand)
+{
+    bool const behalte = m_nSatz < m_Behalten.size() && m_Behalten[m_nSatz];
+    ++m_nSatz;
+    if (!behalte) {
+        m_Tok.ReadUpTo(";");
+        return;
+    }
+    Objektart const* art = stand.art;
+    // The object the creation pass made for the record, when nothing in
+    // the entity table stands before it; otherwise the full lookup.
+    Fachobjekt* objekt = m_L.m_Entitaeten.count(n) == 0 ? m_L.m_Angelegt.Gib(n, art) : nullptr;
+    if (objekt == nullptr) {
+        VerdilObjekt* gefunden = m_L.FindeObjekt(n, art != nullptr ? m_L.Artname(art) : typname, false);
+        if (gefunden == nullptr) {
+            m_Tok.ReadUpTo(";");
             return;
         }
-        // The records the creation pass kept, each number's first: a later
-        // record of a number was reported and must not fill the first's object.
-        std::size_t satz = 0;
-        angelegt.Ordne();
-        bool const gefuellt = durchlaufe([&](int n, Text const& typname, Artstand& stand) {
-            bool const behalte = satz < behalten.size() && behalten[satz];
-            ++satz;
-            if (!behalte) {
-                m_Tok.ReadUpTo(";");
-                return;
-            }
-            Objektart const* art = stand.art;
-            // The object the creation pass made for the record, when nothing in
-            // the entity table stands before it; otherwise the full lookup.
-            Fachobjekt* objekt = m_Entitaeten.count(n) == 0 ? angelegt.Gib(n, art) : nullptr;
-            if (objekt == nullptr) {
-                VerdilObjekt* gefunden = FindeObjekt(n, art != nullptr ? Artname(art) : typname, false);
-                if (gefunden == nullptr) {
+        objekt = dynamic_cast<Fachobjekt*>(gefunden);
+    }
+    m_L.SetzeEntity(n);
+    bool eigenerTyp = false;
+    {
+        // Pinned while the record is read; the symbolic treatment below
+        // may replace and destroy the object.
+        FixMe fixiert(objekt);
+        if (objekt != nullptr) {
+            if (objekt->GibObjektart() == art || objekt->GibObjektart()->IstGleich(art)) {
+                m_L.SetzeKlasse(stand.gefragt ? *stand.artname : m_L.Artname(art));
+                eigenerTyp = true;
+            } else {
+                // A record whose number now names a point object: its
+                // position is all the record adds.
+                m_L.SetzeKlasse(typname);
+                AnyType const* lage = nullptr;
+                try {
+                    lage = objekt->Gib(Text(M::kHatLage));
+                } catch (Ausnahme const&) {
+                    lage = nullptr;
+                }
+                if (lage == nullptr || lage->GibTyp() != typ_koordinate) {
+                    m_L.Fehler(Text(M::kFehlerInEntity) + AlsText(n), mt_fehler);
                     m_Tok.ReadUpTo(";");
                     return;
                 }
-                objekt = dynamic_cast<Fachobjekt*>(gefunden);
+                m_Halter.m_Koordinate = lage->Gib<Koordinate>();
             }
-            SetzeEntity(n);
-            bool eigenerTyp = false;
-            {
-                // Pinned while the record is read; the symbolic treatment below
-                // may replace and destroy the object.
-                FixMe fixiert(objekt);
-                if (objekt != nullptr) {
-                    if (objekt->GibObjektart() == art || objekt->GibObjektart()->IstGleich(art)) {
-                        SetzeKlasse(stand.gefragt ? *stand.artname : Artname(art));
-                        eigenerTyp = true;
-                    } else {
-                        // A record whose number now names a point object: its
-                        // position is all the record adds.
-                        SetzeKlasse(typname);
-                        AnyType const* lage = nullptr;
-                        try {
-                            lage = objekt->Gib(Text(M::kHatLage));
-                        } catch (Ausnahme const&) {
-                            lage = nullptr;
-                        }
-                        if (lage == nullptr || lage->GibTyp() != typ_koordinate) {
-                            Fehler(Text(M::kFehlerInEntity) + AlsText(n), mt_fehler);
-                            m_Tok.ReadUpTo(";");
-                            return;
-                        }
-                        halter.m_Koordinate = lage->Gib<Koordinate>();
-                    }
+        }
+        Lies(eigenerTyp ? objekt : nullptr, eigenerTyp ? objekt : nullptr);
+    }
+    if (!eigenerTyp)
+        return;
+    // Without a symbol filter the treatment has nothing to do.
+    if (m_L.m_pSymbol == nullptr)
+        return;
+    bool erledigt = false;
+    m_L.SchreibeEntity();
+    Text const ergebnis = m_K.NachbehandlungLaden(objekt, m_pBestand, m_L.m_pSymbol, erledigt, false);
+    if (ergebnis.size() != 0)
+        m_L.Fehler(ergebnis, mt_fehler);
+}
+
+// ------------------------------------------------------------------ the skeleton
+
+template <void (CTELeser::Ladelauf::*Satz)(int, Text const&, CTELeser::Artstand&)>
+bool CTELeser::Ladelauf::Durchlaufe()
+{
+    // The tokenizer and the progress stay at hand through the records: each
+    // call out of the loop would have them read from the run again.
+    CTELeser& leser = m_L;
+    CTETokenizer& tok = m_Tok;
+    float const schritt = m_fSchritt;
+    float akku = m_fAkku;
+    bool ohneEnde = false;
+    for (;;) {
+        char const c = tok.Read();
+        if (c == 0) {
+            m_fAkku = akku;
+            leser.SchreibeEntity();
+            // The end marker returns before the input is read up: a file
+            // that ends without it was cut off, and its rest is missing.
+            MeldeEnde(ohneEnde);
+            return true;
+        }
+        akku += schritt;
+        while (akku >= 1.0f) {
+            ++m_K.m_nFortschritt;
+            Umgebung::Fortschrittsmeldung(m_K.m_nFortschritt, ft_schritt);
+            akku -= 1.0f;
+        }
+        leser.LeereEntity();
+        leser.LeereKlasse();
+        tok.SetzeInString(false);
+        if (leser.abgebrochen()) {
+            m_fAkku = akku;
+            leser.m_bAbgebrochen = true;
+            return false;
+        }
+        tok.UnRead(c);
+        // Most records begin as writers write them: that skeleton is taken
+        // from the block in one step, anything else the long way.
+        int n = 0;
+        unsigned laenge = 0;
+        char const* name = tok.LiesSatzkopf(n, laenge);
+        if (name == nullptr) {
+            if (!tok.Extract('#')) {
+                if (tok.IstBeendet()) {
+                    m_fAkku = akku;
+                    leser.Fehler(Text(M::kDateiFehlerhaft), mt_warnung);
+                    m_K.m_strLadefehler = Text(M::kDateiFehlerhaft);
+                    m_Eingabe.Schliesse();
+                    return false;
                 }
-                lies(eigenerTyp ? objekt : nullptr, eigenerTyp ? objekt : nullptr);
+                tok.UnRead(c);
+                if (tok.ReadNext(CTEMeldung::kZeileEndsec)) {
+                    if (tok.ReadNext(CTEMeldung::kZeileEnde) || tok.Trim() != 0) {
+                        m_fAkku = akku;
+                        return true;
+                    }
+                    MeldeEnde(ohneEnde);
+                } else {
+                    leser.Fehler(Text(M::kKeineRaute), mt_fehler);
+                }
+                tok.ReadUpTo(";");
+                continue;
             }
-            if (!eigenerTyp)
-                return;
-            // Without a symbol filter the treatment has nothing to do.
-            if (m_pSymbol == nullptr)
-                return;
-            bool erledigt = false;
-            SchreibeEntity();
-            Text const ergebnis = m_K.NachbehandlungLaden(objekt, bestand, m_pSymbol, erledigt, false);
-            if (ergebnis.size() != 0)
-                Fehler(ergebnis, mt_fehler);
-        });
-        if (!gefuellt)
-            return;
-        angelegt.Leere();
-
-        // ------------------------------------------------------- post-processing
-        m_nDurchgang = 3;
-        if (m_pSymbol != nullptr)
-            Status(Text(M::kSymbolisch));
-        if (!m_K.Aufraeumen(bestand, m_pSymbol))
-            Info(Text(M::kSymbolischUnvollstaendig));
-        Statistikmeldung(bestand, vorher);
+            n = tok.ExtractEntityInstanceName();
+            if (n < 0) {
+                tok.ReadUpTo(";");
+                continue;
+            }
+            if (leser.m_nDurchgang != 2)
+                leser.SetzeEntity(n);
+            if (!tok.Extract('=')) {
+                leser.Fehler(Text(M::kKeinGleich), mt_fehler);
+                tok.ReadUpTo(";");
+                continue;
+            }
+            name = tok.ExtractUpTo('(', &laenge);
+        } else if (leser.m_nDurchgang != 2) {
+            leser.SetzeEntity(n);
+        }
+        if (laenge == 0) {
+            leser.Fehler(Text(M::kKeinName), mt_fehler);
+            tok.ReadUpTo(";");
+            continue;
+        }
+        Artstand& stand = leser.Stand(name, laenge, nullptr);
+        (this->*Satz)(n, static_cast<Text const&>(stand.name), stand);
     }
+}
 
-    eingabe->Schliesse();
-    if (!zaehlen) {
-        m_nIdOffset = static_cast<int>(std::min<long long>(hoechste, 0x7FFFFFFF));
-        if (m_bKompakt)
-            LeereEntitaeten();
-        Umgebung::Fortschrittsmeldung(m_K.m_nFortschritt, ft_start);
-        Identitaetsanpassung(bestand, anpassung, anpassungsSaetze);
+void CTELeser::Ladelauf::MeldeEnde(bool& ohneEnde)
+{
+    if (!ohneEnde && (m_L.m_nDurchgang != 2 || !m_bEndeGemeldet))
+        m_L.Fehler(Text(M::kDateiende), mt_fehler);
+    ohneEnde = true;
+    m_bEndeGemeldet = true;
+    m_K.m_strLadefehler = Text(M::kDateiende);
+}
+
+bool CTELeser::Ladelauf::Wiederbeginne()
+{
+    m_L.Wiederoeffne();
+    if (m_L.ReadHeader(false))
+        return true;
+    Kopffehler();
+    return false;
+}
+
+void CTELeser::Ladelauf::Kopffehler()
+{
+    m_L.Fehler(Text(M::kHeaderFehlerhaft), mt_warnung);
+    m_Eingabe.Schliesse();
+    m_L.m_bSchwererFehler = true;
+    m_L.m_strAbbruchgrund = Text(M::kHeaderFehlerhaft);
+}
+
+// ------------------------------------------------------------------ helpers of the passes
+
+void CTELeser::Ladelauf::Lies(VerdilObjekt* ziel, Fachobjekt* objekt)
+{
+    unsigned laenge = 0;
+    char const* text = m_Tok.ExtractUpTo(';', &laenge);
+    if (laenge == 0) {
+        // The ";" is read already; skipping to the next one would lose a record.
+        m_L.Fehler(Text(M::kLeer), mt_fehler);
+        return;
     }
-    Lograhmen(false);
-    Umgebung::Fortschrittsmeldung(0, ft_ende);
-    if (!zaehlen)
-        Profilpruefung(bestand);
+    if (ziel == nullptr)
+        return;
+    unsigned start = 0, ende = laenge - 1, attributStart = 0, attributEnde = 0xFFFFFFFFu;
+    if (!m_L.CTEInitObj(ziel, objekt, text, start, ende, attributStart, attributEnde, m_strEigenschaft,
+                        m_Halter))
+        m_L.Fehler(Text(M::kInitialisierung), mt_fehler);
+}
+
+Fachobjekt* CTELeser::Ladelauf::Neu(Objektart const* art, int n)
+{
+    m_bDoppelt = false;
+    if (m_pBestand == nullptr || art == nullptr)
+        return nullptr;
+    if (!m_bKennungenReserviert) {
+        m_bKennungenReserviert = true;
+        m_pBestand->ReserviereKennungen(m_nZeilen / 2);
+    }
+    // Made without the default identifier, which the record's would replace
+    // at once: the dataset's identifier index then changes once per object.
+    // The dataset's own checks come first (type of its version, one that can
+    // be made). Made and named under one dataset section; a failing
+    // identifier entry leaves the object made and is no failure of the making.
+    Fachobjekt* objekt = nullptr;
+    bool eingetragen = false;
+    try {
+        Zulassung* zulassung = std::find_if(std::begin(m_Zugelassen), std::end(m_Zugelassen),
+                                            [art](Zulassung const& z) { return z.art == art; });
+        if (zulassung == std::end(m_Zugelassen)) {
+            if (*art->GibVersion() != m_pBestand->GibVersion() || !art->IstInstanzierbar())
+                return nullptr;
+            zulassung = &m_Zugelassen[m_nNaechsteZulassung++ % std::size(m_Zugelassen)];
+            *zulassung = {art, &m_L.Artname(art)};
+        }
+        eingetragen = Fachobjekt::ErzeugeBenannt(art, m_pBestand, m_L.Kennung(*zulassung->name, n), objekt);
+    } catch (Ausnahme const&) {
+        if (objekt != nullptr)
+            throw;
+        return nullptr;
+    }
+    if (objekt != nullptr && !eingetragen) {
+        Mehrfach(M::kMehrfach);
+        objekt->Vernichte();
+        objekt = nullptr;
+        m_bDoppelt = true;
+    }
+    return objekt;
+}
+
+void CTELeser::Ladelauf::Mehrfach(char const* meldung)
+{
+    m_L.Fehler(Text(meldung) + Text(M::kZeile) + AlsText(m_Tok.GibZeile()), mt_warnung);
+}
+
+void CTELeser::Ladelauf::Merke(int n)
+{
+    if (m_L.m_bIdGen)
+        m_nHoechste = std::max(m_nHoechste, static_cast<long long>(n) + m_L.m_nIdOffset);
+}
+
+bool CTELeser::Ladelauf::IstBezugssystem(Text const& name)
+{
+    return IstName(name, M::kGeodaetischesDatum) || IstName(name, M::kKoordinatensystem);
+}
+
+bool CTELeser::Ladelauf::IstExpressGeometrie(Objektart const* art)
+{
+    return m_L.m_bExpressGeometrie && art->IstGeometriemodell() &&
+        !IstName(m_L.Artname(art), M::kDirectPosition);
 }
 
 void CTELeser::Statistikmeldung(Datenbestand* bestand, unsigned vorher)

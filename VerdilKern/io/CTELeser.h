@@ -429,8 +429,10 @@ public:
     Text m_strAbbruchgrund;
 
 private:
-    // The passes; false when the load ended early (cancel, broken file).
+    // The passes of one load or counting run (Ladelauf).
     void LadenIntern(Datenbestand* bestand);
+    // One run: its state and its stages, in their order (CTELeser.cpp).
+    struct Ladelauf;
     // The log frame of a load or counting run: its start or its end.
     void Lograhmen(bool anfang);
     bool abgebrochen();

@@ -80,9 +80,11 @@ bool CTELeser::FindeEntity(char const* name)
 bool CTELeser::ReadHeader(bool)
 {
     bool gueltig = true;
+    // Without its opening statements the input is no clear-text file at all: a
+    // header that counted as valid let it load as an empty dataset.
     if (!m_Tok.ReadNext(CTEMeldung::kZeileAnfang) || !m_Tok.ReadNext(CTEMeldung::kZeileHeader)) {
         Fehler(Text(M::kKeinEinfuehrung), mt_fehler);
-        return gueltig;
+        return false;
     }
 
     // Reads one entity's body: "(" fields separated by "," ")" ";". nachFeldern

@@ -9,6 +9,7 @@
 #include "environment/UmgebungIntern.h"
 #include "environment/UmgebungMeldungen.h"
 #include "io/Kanalmeldungen.h"
+#include "platform/Nachbardatei.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -112,14 +113,30 @@ void DateiAusgabe::Oeffne()
     // may write it: the exclusive lock is taken before the file is emptied, so
     // that a refused writer leaves the first one's content alone.
     int nummer = 0;
-    int const datei = ::open(name.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
-    if (datei < 0) {
+    int datei = -1;
+    if (m_bNebenan && IstErsetzbar(name)) {
+        // Beside the target: the target stays as it is, locked against another
+        // output, until the new file takes its place.
+        int const sperre = ::open(Plattform::GibZieldatei(name.AlsString()).c_str(), O_RDONLY | O_CLOEXEC);
+        if (sperre >= 0 && ::flock(sperre, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+            nummer = errno;
+            ::close(sperre);
+        } else if ((datei = Plattform::ErzeugeNachbardatei(name.AlsString(), m_strNeben)) < 0) {
+            nummer = errno;
+            if (sperre >= 0)
+                ::close(sperre);
+        } else {
+            m_nZielsperre = sperre;
+        }
+    } else if ((datei = ::open(name.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666)) < 0) {
         nummer = errno;
     } else if ((::flock(datei, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) || !LeereRegulaereDatei(datei)) {
         // A file system without locks writes unlocked.
         nummer = errno;
         ::close(datei);
-    } else {
+        datei = -1;
+    }
+    if (datei >= 0) {
         // Text mode is binary here: lines end with the single LF they are given.
         if (GibKomprimierung())
             m_pGz = ::gzdopen(datei, "wb9");
@@ -129,6 +146,7 @@ void DateiAusgabe::Oeffne()
             return;
         nummer = errno != 0 ? errno : ENOMEM;
         ::close(datei);
+        LoeseNebendatei(false);
     }
     Text const meldung =
         Text(Kanalmeldung::kOeffnenDerDatei) + name + Kanalmeldung::kFehlgeschlagen + AlsText(nummer);
@@ -150,8 +168,35 @@ void DateiAusgabe::Schliesse()
         if (ergebnis != Z_OK && fehler == 0)
             fehler = ergebnis == Z_ERRNO ? errno : ergebnis;
     }
+    if (int const ersetzt = LoeseNebendatei(fehler == 0 && m_bVollstaendig); fehler == 0)
+        fehler = ersetzt;
+    // Each write beside the target asks for it anew.
+    m_bNebenan = false;
+    m_bVollstaendig = false;
     if (fehler != 0)
         WirfSchreibfehler(fehler);
+}
+
+bool DateiAusgabe::IstErsetzbar(Text const& name)
+{
+    struct stat info {};
+    return ::stat(name.c_str(), &info) != 0 ? errno == ENOENT : S_ISREG(info.st_mode);
+}
+
+int DateiAusgabe::LoeseNebendatei(bool ersetzen)
+{
+    int fehler = 0;
+    if (!m_strNeben.empty()) {
+        std::string const neben = std::exchange(m_strNeben, std::string());
+        std::error_code grund;
+        if (ersetzen && !Plattform::ErsetzeZiel(neben, m_strName.AlsString(), grund))
+            fehler = grund.value() != 0 ? grund.value() : EIO;
+        if (!ersetzen || fehler != 0)
+            ::unlink(neben.c_str());
+    }
+    if (m_nZielsperre >= 0)
+        ::close(std::exchange(m_nZielsperre, -1));
+    return fehler;
 }
 
 void DateiAusgabe::Schreibe(std::string_view bytes)

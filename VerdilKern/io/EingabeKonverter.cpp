@@ -2,6 +2,8 @@
 
 #include "AusnahmeBehaelter.h"
 #include "Ausnahmen.h"
+#include "DateiEingabe.h"
+#include "Dateihilfen.h"
 #include "Datenbestand.h"
 #include "Fachbedeutungsliste.h"
 #include "Textwerkzeuge.h"
@@ -31,6 +33,16 @@ EingabeKonverter::EingabeKonverter()
       m_bProfilPruefen(false),
       m_bTransformieren(true)
 {
+}
+
+void EingabeKonverter::PruefeDateieingabe(Eingabe* eingabe)
+{
+    auto* datei = dynamic_cast<DateiEingabe*>(eingabe);
+    if (datei == nullptr || datei->IstGueltig())
+        return;
+    Text const name = datei->GibBeschreibung();
+    m_strLadefehler = Text(M::kDatei) + name + Text(file_exists(name) ? M::kNichtLesbar : M::kNichtGefunden);
+    throw FehlerOeffnen(m_strLadefehler, at_OeffnenVerboten, mt_fehler, this);
 }
 
 EingabeKonverter::EingabeKonverter(EingabeKonverter const& andere)

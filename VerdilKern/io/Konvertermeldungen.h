@@ -17,6 +17,10 @@ inline constexpr char kFblTransient[] = "transient";
 inline constexpr char kFblKeineAngabe[] = "keine Angabe";
 inline constexpr char kLadeFbl[] = "Lade Fachbedeutungsliste ";
 inline constexpr char kPunkte[] = " ...";
+// A file input that cannot be opened.
+inline constexpr char kDatei[] = "Datei ";
+inline constexpr char kNichtGefunden[] = " wurde nicht gefunden.";
+inline constexpr char kNichtLesbar[] = " kann nicht gelesen werden.";
 
 // The symbolic treatment: a key text that is not yet complete, and the key
 // properties of a symbolic object.

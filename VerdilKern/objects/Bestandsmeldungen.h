@@ -93,6 +93,9 @@ inline constexpr char kBezirk[] = "Verwaltungsbezirk";
 inline constexpr char kStrasseSymbol[] = "Strasse_Symbol";
 inline constexpr char kStrasse[] = "Strasse";
 
+// The status line while a dataset is emptied, so that its progress has a name.
+inline constexpr char const* kLeereBestand = "Leere Datenbestand...";
+
 } // namespace Verdil::Bestandsmeldung
 
 VERDIL_PRIVAT_ENDE

@@ -42,8 +42,10 @@ public:
     Fortschritt(bool melden, std::size_t anzahl)
         : m_bMelden(melden), m_dSchritt(100.0 / static_cast<double>(anzahl == 0 ? 1 : anzahl))
     {
-        if (m_bMelden)
-            Umgebung::Fortschrittsmeldung(0, ft_start);
+        if (!m_bMelden)
+            return;
+        Umgebung::Melde(-1, Text(kLeereBestand), mt_info, pt_statuszeilen);
+        Umgebung::Fortschrittsmeldung(0, ft_start);
     }
     void Schritt()
     {
@@ -58,8 +60,10 @@ public:
     }
     void Ende()
     {
-        if (m_bMelden)
-            Umgebung::Fortschrittsmeldung(0, ft_ende);
+        if (!m_bMelden)
+            return;
+        Umgebung::Fortschrittsmeldung(0, ft_ende);
+        Umgebung::Melde(-1, Text(), mt_info, pt_statuszeilen);
     }
 
 private:

@@ -10,6 +10,7 @@
 #include "AusnahmeBehaelter.h"
 #include "Ausnahmen.h"
 #include "DateiEingabe.h"
+#include "Dateihilfen.h"
 #include "Eingabe.h"
 #include "Fremddatenbestand.h"
 #include "GeoLinie.h"
@@ -74,6 +75,7 @@ public:
 
 private:
     bool ErzeugeLeser();
+    bool Validiere();
     bool WalkDatenkollektive(XercesXML::DOMNode const& element, Fremddatenbestand* bestand);
     void WalkStammdaten(XercesXML::DOMNode const& element, Fremddatenbestand* bestand);
     void WalkAnlage(XercesXML::DOMNode const& element);
@@ -149,6 +151,8 @@ bool IsybauLeser::Lies(Fremddatenbestand* bestand)
         Melde(Text(M::kKeinLeser), mt_fehler);
         return false;
     }
+    if (!Validiere())
+        return false;
     XercesXML::SAXReader& leser = *m_pLeser;
     leser.reset();
     std::set<std::string> const namen{N::kVersion, N::kDatenkollektive};
@@ -164,6 +168,27 @@ bool IsybauLeser::Lies(Fremddatenbestand* bestand)
         name = leser.getNextElementName();
     }
     return false;
+}
+
+// With the format's schema among the resources, the whole input must pass it
+// under the namespace of its elements (that of the first element the walk looks
+// for) before anything is read; what the validation finds is reported.
+bool IsybauLeser::Validiere()
+{
+    Text const schema = Umgebung::GibRessourcenVerzeichnis() + Umgebung::GibPfadTrenner() + Text(N::kSchema);
+    if (!file_exists(schema))
+        return true;
+    XercesXML::SAXReader& leser = *m_pLeser;
+    return Geschuetzt([&] {
+        leser.reset();
+        std::string namensraum;
+        leser.getNextElementName(std::set<std::string>{N::kVersion, N::kDatenkollektive}, XercesXML::kLocalCodePage,
+                                 std::set<int>{1, 2}, namensraum);
+        std::string ort;
+        if (!namensraum.empty())
+            ort = namensraum + " " + replace(schema, Text(" "), Text("%20")).AlsString();
+        leser.Validate(ort);
+    });
 }
 
 bool IsybauLeser::WalkDatenkollektive(XercesXML::DOMNode const& element, Fremddatenbestand* bestand)

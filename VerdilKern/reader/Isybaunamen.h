@@ -1,6 +1,6 @@
 #pragma once
 // The element names of the ISYBAU exchange format that the import recognises,
-// compared exactly with the elements' local names.
+// compared exactly with the elements' local names, and the format's schema file.
 
 namespace Verdil::Isybauname {
 
@@ -23,5 +23,9 @@ inline constexpr char kEnde[] = "Ende";
 inline constexpr char kRechtswert[] = "Rechtswert";
 inline constexpr char kHochwert[] = "Hochwert";
 inline constexpr char kPunkthoehe[] = "Punkthoehe";
+
+// The format's schema: when it lies in the resource directory, a file must pass
+// it before it is read.
+inline constexpr char kSchema[] = "0610-metadaten.xsd";
 
 } // namespace Verdil::Isybauname

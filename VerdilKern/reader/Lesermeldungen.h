@@ -95,6 +95,15 @@ inline constexpr char kExterneSchemaLocation[] = "externe SchemaLocation: ";
 inline constexpr char kUntersucheHeader[] = "Untersuche Header der XML-Datei...";
 inline constexpr char kValidiere[] = "Validiere XML-Datei...";
 inline constexpr char kNichtValidiert[] = "Die XML-Datei wird nicht validiert...";
+// A schema the document needs that is not at hand: said once instead of an
+// error per element, and the document loads unvalidated.
+inline constexpr char kSchemaFehltVorn[] = "Das XML-Schema ";
+inline constexpr char kSchemaFehltNamensraum[] = " für den Namensraum ";
+inline constexpr char kSchemaFehltHinten[] =
+    " ist nicht installiert: die XML-Datei wird ohne Schemavalidierung geladen.";
+// The root's attributes that name schemas (namespace XMLSchema-instance).
+inline constexpr char kSchemaLocation[] = "schemaLocation";
+inline constexpr char kOhneNamensraum[] = "noNamespaceSchemaLocation";
 inline constexpr char kValidierungOrt[] = " Validierung, externe SchemaLocation: ";
 inline constexpr char kValidierungBeendet[] = " Validierung beendet.";
 inline constexpr char kValidierungFehler[] = "Es gab Fehler bei der Validierung...";

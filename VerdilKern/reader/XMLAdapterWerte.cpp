@@ -284,7 +284,15 @@ void XMLAdapter::EinfachenWertSetzen(Fachobjekt* objekt, Text const& name, Eigen
     case typ_binaerdaten: {
         Text bytes;
         Text fehler;
-        if (!EingabeKonverter::Dekodiere(name, text.c_str(), text.size(), bytes, fehler)) {
+        // The writer encloses the digits in double quotes, as the CTE form does;
+        // a text without them reads as well.
+        char const* ziffern = text.c_str();
+        unsigned anzahl = text.size();
+        if (anzahl >= 2 && ziffern[0] == '"' && ziffern[anzahl - 1] == '"') {
+            ++ziffern;
+            anzahl -= 2;
+        }
+        if (!EingabeKonverter::Dekodiere(name, ziffern, anzahl, bytes, fehler)) {
             objekt->Fehlermeldung(M::kXMLInputConv, name.c_str(), "", "");
             setzeOderFuegeHinzu();
             break;

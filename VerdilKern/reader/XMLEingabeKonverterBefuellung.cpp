@@ -614,104 +614,76 @@ Fachobjekt* XMLEingabeKonverter::InEigenerVersion(Fachobjekt* objekt, Text const
     return neu;
 }
 
-bool XMLEingabeKonverter::Befuellen(Datenbestand*& aktuell, std::string const& mitgliedVorher,
-                                    unsigned int mitglieder, XercesXML::DOMNode const* wurzel)
-{
-    unsigned int const n = std::min(Umgebung::m_nNumThreads, Umgebung::m_nMaxThreads);
-    Nebenlaeufigkeit const nebenlaeufig(m_bMultithreading && n > 0);
-    std::unique_ptr<TaskControl, Steuerungsende> steuerung;
-    if (m_bMultithreading && n > 0)
-        steuerung.reset(TaskControl::Erzeuge(20, static_cast<int>(n), static_cast<int>(n), 0, true));
-    if (steuerung != nullptr) {
-        Sync::EnableLocking(true);
-        Fehler(Datum::Zeitstempel() + Text(M::kStarteBefuellung) + Text(M::kBefuellungPool) +
-                   AlsText(static_cast<int>(n)) + Text(M::kBefuellungThreads) + AlsText(number_of_processors()) +
-                   Text(M::kKerneImSystem),
-               mt_info);
-    } else {
-        Fehler(Datum::Zeitstempel() + Text(M::kStarteBefuellung) + Text(M::kPunkteDrei), mt_info);
+// One run of pass 3: the pool and its batches, the progress, the user's
+// cancel and what the members of all versions share; the stages run in a
+// fixed order (Fuehre): the pool and the run's frame, then each version's
+// members, one Versionsfuellung each. Lives on the stack of Befuellen. The
+// stages and the steps of each member are defined inline: compiled into
+// their caller, they cost the member walk no more than one function did.
+struct XMLEingabeKonverter::Befuellungslauf {
+    Befuellungslauf(XMLEingabeKonverter& konverter, Datenbestand*& aktuell, unsigned int mitglieder,
+                    XercesXML::DOMNode const* wurzel);
+
+    // The stages in their order; false when the user cancelled.
+    bool Fuehre();
+
+    // ------------------------------------------------------------ stages
+    // The pool (when threads are on) with its report, the recordings' store,
+    // the progress step and, where the earlier passes walked the whole input
+    // with the pre-scanner, the scanner the members are recorded from.
+    void Beginne();
+
+    // ------------------------------------------------------------ what the versions share
+    // The scope of one member: its failure is reported, and the pass goes on.
+    template <class F>
+    void ImMitglied(F&& arbeit);
+    // The object the member's identifier names, in the version being filled
+    // (ausTabelle: found there), or null; the identifier is the last one read.
+    Fachobjekt* ObjektZuKennung(Text const& id, bool& ausTabelle);
+    // The object of a member whose id names none; null when the version has
+    // no such type.
+    Fachobjekt* ErzeugeFehlendes(Text const& name);
+    // A second member under an id fills no object twice (nor on two worker
+    // threads at once): false for it, with the warning.
+    bool ErsterUnterId(uint64_t nummer, Text const& id);
+    // The batch being collected for the next request of the pool, begun when
+    // there is none.
+    Befuellungsauftrag& Stapel();
+    // Hands the batch to the pool. Called when the loading thread holds no
+    // handle of its own into the reader's document any more.
+    void GibStapelAb();
+    bool StapelVoll() const
+    {
+        return stapel != nullptr && stapel->GibAnzahl() >= Befuellungsauftrag::kMitglieder;
     }
+    void SchreiteFort();
+    // The user's cancel: the pool's requests are dropped and the pass ends.
+    void BrichAb();
+
+    // ------------------------------------------------------------ the run's inputs
+    XMLEingabeKonverter& m_K;
+    Datenbestand*& m_rAktuell;
+    unsigned int const m_nMitglieder;
+    XercesXML::DOMNode const* const m_pWurzel;
+    // The pool's threads; none without multithreading.
+    unsigned int const m_nFaeden;
+
+    // ------------------------------------------------------------ the run's state
+    // Before the pool: it ends first.
+    Nebenlaeufigkeit const m_Nebenlaeufig;
+    std::unique_ptr<TaskControl, Steuerungsende> steuerung;
     Sync::CriticalRegion fuellsperre;
     // A worker's heap grows by some 500 bytes per member it fills (a point or
     // a line with its parts, measured), and by at least one batch's.
-    std::size_t const heapBytes =
-        n > 0 ? std::max<std::size_t>(std::size_t{mitglieder} / n, Befuellungsauftrag::kMitglieder) * 768 : 0;
-    auto const vorrat = std::make_shared<Aufzeichnungsvorrat>();
-    // The batch being collected for the next request of the pool.
+    std::size_t heapBytes = 0;
+    std::shared_ptr<Aufzeichnungsvorrat> vorrat;
     std::unique_ptr<Befuellungsauftrag, Auftragsende> stapel;
-    // Called when the loading thread holds no handle of its own into the
-    // reader's document any more.
-    auto gibStapelAb = [&]() {
-        if (stapel != nullptr && stapel->GibAnzahl() != 0) {
-            {
-                Sync::RegionLock sperre(&fuellsperre);
-                if (!m_bSAX || !m_pSAXReader->releaseNodeDocument())
-                    stapel->Kopiere();
-            }
-            steuerung->Verarbeite(stapel.release());
-            steuerung->PruefeStatus();
-        }
-        stapel.reset();
-    };
-    double const schritt = 68.5 / (mitglieder != 0 ? mitglieder : 1);
+    double schritt = 0.0;
     double akku = 0.0;
-    auto schreiteFort = [&]() {
-        akku += schritt;
-        while (akku >= 1.0) {
-            ++m_nFortschritt;
-            Umgebung::Fortschrittsmeldung(m_nFortschritt, ft_schritt);
-            akku -= 1.0;
-        }
-    };
-    // The scope of one member: its failure is reported, and the pass goes on.
-    auto imMitglied = [&](auto&& schritt) {
-        try {
-            schritt();
-        } catch (XercesXML::Exception const& e) {
-            Text const text(e.getMessage());
-            Umgebung::Melde(-1, text, mt_fehler, pt_meldungen);
-            if (m_strFehlergrund.size() == 0)
-                m_strFehlergrund = text;
-        } catch (InitializationError const& e) {
-            Umgebung::Meldung(e.GibMeldungstext(), e.GibSchwere(), M::kSchluesselInit);
-        }
-    };
-    // The object of a member whose id names none; null when the version has no such type.
-    auto erzeugeFehlendes = [&](Text const& name) -> Fachobjekt* {
-        try {
-            return m_pAdapter->ObjektErzeugen(name, nullptr, nullptr, &m_mapStatistik, m_pFilterIgnorieren, true);
-        } catch (NichtInVIAKATVersion const&) {
-            Fehler(Text(M::kZurObjektart) + name + Text(M::kInVersion) + m_Version.GibText(false) +
-                       Text(M::kKeinObjekt),
-                   mt_fehler);
-            return nullptr;
-        }
-    };
-    // A second member under an id fills no object twice (nor on two worker
-    // threads at once): false for it, with the warning.
-    auto ersterUnterId = [&](uint64_t nummer, Text const& id) {
-        if (MerkeMitglied(nummer))
-            return true;
-        Fehler(Text(M::kMitgliedMehrfachVorn) + id + Text(M::kMitgliedMehrfachHinten), mt_warnung);
-        return false;
-    };
-    // The user's cancel: the pool's requests are dropped and the pass ends.
-    auto brichAb = [&]() {
-        Fehler(Text(M::kAbbruchBenutzer), mt_warnung);
-        stapel.reset();
-        if (steuerung != nullptr)
-            steuerung->Beende(true);
-        Fadenanzeige(Text());
-        m_pEingabe->Schliesse();
-        Umgebung::Fortschrittsmeldung(0, ft_ende);
-        m_bAbgebrochen = true;
-        m_strLadefehler = Text(M::kAbbruchBenutzer);
-    };
-    Status(Text(M::kDritter));
-    uint64_t const block = static_cast<uint64_t>(m_nBlockgroesse > 0 ? m_nBlockgroesse : 100000) * 15;
+    // The members of a version after which the SAX reader's memory is given
+    // back (and the counts of those releases).
+    uint64_t block = 0;
     unsigned int freigaben = 0;
-    (void)mitgliedVorher;
-
     // One recording for every member, its memory kept from one to the next
     // unless a worker takes it; the elements of a member read through the
     // DOM are built by a factory of the pass's own.
@@ -720,327 +692,594 @@ bool XMLEingabeKonverter::Befuellen(Datenbestand*& aktuell, std::string const& m
     // Where the earlier passes walked the whole input with the pre-scanner,
     // the members are recorded from its bytes as the SAX reader records them.
     // Shared with the workers that record from it.
-    std::shared_ptr<XercesXML::Vorabscanner const> const scanner(
-        m_bSAX && XMLAdapter::s_bAufgezeichnetFuellen && m_bVorabGanz ? GibVorabscanner() : nullptr);
-    for (auto const& [praefix, version] : m_mapVersionen) {
-        if (version == nullptr || !IstErsterPraefix(praefix, *version))
+    std::shared_ptr<XercesXML::Vorabscanner const> scanner;
+};
+
+// The members of one version in one run of pass 3: the stages run in a fixed
+// order (Fuehre): the version and its dataset, the members the workers
+// record by their places, the walk over the members from the SAX reader or
+// the DOM, and the version's end. Lives on the stack for one version.
+struct XMLEingabeKonverter::Versionsfuellung {
+    using Vorbereitung = Befuellungsauftrag::Vorbereitung;
+
+    Versionsfuellung(Befuellungslauf& lauf, Text const& praefix, Version const* version);
+
+    // The stages in their order; false when the user cancelled.
+    bool Fuehre();
+
+    // ------------------------------------------------------------ stages
+    // The version the reader's, its dataset the current one; the member
+    // element's name, and how members are recorded.
+    void Beginne();
+    // The first member: in the SAX mode after those the workers took by their
+    // places, in the DOM mode the first of the root. False: cancelled.
+    bool Erstes();
+    // Each member in document order. False: cancelled.
+    bool Mitglieder();
+    // The last batch and the pool's end with its report; the clean-up.
+    void Schliesse();
+
+    // ------------------------------------------------------------ members by places
+    // Where pass 1 kept the places of the members, workers record them and
+    // read their identifiers, a run at a time; the loading thread looks their
+    // objects up and decides in document order, and hands the recordings on
+    // to be filled. 0: every member taken; 1: cancelled; 2: the bytes
+    // changed, the SAX reader goes on after the members taken.
+    int NachStellen();
+    // Requests runs ahead: enough that the loading thread seldom waits.
+    void FuelleFenster(std::deque<std::shared_ptr<Vorbereitung>>& fenster, std::size_t& naechste);
+    // Member j of the run: its object into the batch.
+    void NimmVorbereitetes(Vorbereitung& v, std::size_t j);
+    // The recordings of members that were not handed on go back for the next
+    // runs; the document's bytes up to the run's end, a few megabytes at a
+    // time.
+    void GibZurueck(Vorbereitung& v, std::size_t& freiBis);
+
+    // ------------------------------------------------------------ the member walk
+    // The member at hand: its object filled here, or handed to the batch.
+    void NimmMitglied();
+    // The member's object filled on the loading thread.
+    void Fuelle(Fachobjekt* objekt, Mitgliedselement const& element);
+    // The member's object into the batch.
+    void GibWeiter(Fachobjekt* objekt, Mitgliedselement const& element, Text const& name);
+    // The next member; after a block of members the reader's memory is given
+    // back and the SAX reader starts again after the last member.
+    void Naechstes();
+    // After a block of members: the batch and the pool's requests done, the
+    // count begun again.
+    void GibSpeicherFrei();
+    // Records the next member (mitName: the first, by the member element's
+    // name); false at the end.
+    bool ZeichneAuf(bool mitName);
+    // The next member element (mitName: the first); empty when it was
+    // recorded (aufgezeichnet) or at the end.
+    XercesXML::DOMNode Hole(bool mitName);
+
+    // ------------------------------------------------------------ the version's inputs
+    Befuellungslauf& m_Lauf;
+    XMLEingabeKonverter& m_K;
+    Text const& m_Praefix;
+    Version const* const m_pVersion;
+
+    // ------------------------------------------------------------ the version's state
+    // Members taken, and objects the loading thread made, since the last
+    // block.
+    uint64_t k = 0;
+    std::string mitglied;
+    XercesXML::DOMNode knoten;
+    // Each member is recorded, not built: the adapter reads its plain values
+    // from the recording and builds only the elements it reads through the
+    // DOM; a worker gets the recording itself. A recording of any other shape
+    // is built whole.
+    bool aufzeichnen = false;
+    bool aufgezeichnet = false;
+    std::optional<XercesXML::Vorabaufzeichner> vorab;
+    // The members the workers took by place, when the SAX reader goes on
+    // after them.
+    std::size_t ueberspringen = 0;
+    std::shared_ptr<XercesXML::Mitgliedsstellen const> stellen;
+};
+
+bool XMLEingabeKonverter::Befuellen(Datenbestand*& aktuell, std::string const& mitgliedVorher,
+                                    unsigned int mitglieder, XercesXML::DOMNode const* wurzel)
+{
+    (void)mitgliedVorher;
+    Befuellungslauf lauf(*this, aktuell, mitglieder, wurzel);
+    return lauf.Fuehre();
+}
+
+// ------------------------------------------------------------------ the run
+
+inline XMLEingabeKonverter::Befuellungslauf::Befuellungslauf(XMLEingabeKonverter& konverter,
+                                                             Datenbestand*& aktuell, unsigned int mitglieder,
+                                                             XercesXML::DOMNode const* wurzel)
+    : m_K(konverter),
+      m_rAktuell(aktuell),
+      m_nMitglieder(mitglieder),
+      m_pWurzel(wurzel),
+      m_nFaeden(std::min(Umgebung::m_nNumThreads, Umgebung::m_nMaxThreads)),
+      m_Nebenlaeufig(konverter.m_bMultithreading && m_nFaeden > 0)
+{
+}
+
+inline bool XMLEingabeKonverter::Befuellungslauf::Fuehre()
+{
+    Beginne();
+    for (auto const& [praefix, version] : m_K.m_mapVersionen) {
+        if (version == nullptr || !m_K.IstErsterPraefix(praefix, *version))
             continue;
-        uint64_t k = 0;
-        WechsleVersion(*version);
-        aktuell = GibDatenbestand(GibNamespace(version), true);
-        std::string const mitglied = Mitgliedsname(*version);
-        XercesXML::DOMNode knoten;
-        // Each member is recorded, not built: the adapter reads its plain
-        // values from the recording and builds only the elements it reads
-        // through the DOM; a worker gets the recording itself. A recording of
-        // any other shape is built whole.
-        bool const aufzeichnen = m_bSAX && XMLAdapter::s_bAufgezeichnetFuellen;
-        bool aufgezeichnet = false;
-        std::optional<XercesXML::Vorabaufzeichner> vorab;
-        // The members the workers took by place, when the SAX reader goes on
-        // after them.
-        std::size_t ueberspringen = 0;
-        if (scanner != nullptr)
-            vorab.emplace(*scanner, mitglied);
-        auto zeichneAuf = [&](bool mitName) {
-            if (vorab) {
-                if (vorab->Naechste(aufzeichnung) || !vorab->IstAufgegeben())
-                    return !aufzeichnung.IstLeer();
-                // The bytes are no longer what the earlier passes walked: the
-                // SAX reader goes on after the members recorded so far.
-                std::size_t const genommen = vorab->GibAnzahl();
-                vorab.reset();
-                bool da = m_pSAXReader->getOneRecord(mitglied, m_nNamenskodierung, aufzeichnung);
-                for (std::size_t i = 0; da && i < genommen; ++i)
-                    da = m_pSAXReader->getOneRecord(aufzeichnung);
-                return da;
-            }
-            if (mitName && ueberspringen != 0) {
-                // After the members the workers recorded by place.
-                bool da = m_pSAXReader->getOneRecord(mitglied, m_nNamenskodierung, aufzeichnung);
-                for (std::size_t i = 0; da && i < ueberspringen; ++i)
-                    da = m_pSAXReader->getOneRecord(aufzeichnung);
-                ueberspringen = 0;
-                return da;
-            }
-            return mitName ? m_pSAXReader->getOneRecord(mitglied, m_nNamenskodierung, aufzeichnung)
-                           : m_pSAXReader->getOneRecord(aufzeichnung);
-        };
-        auto hole = [&](bool mitName) {
+        Versionsfuellung fuellung(*this, praefix, version);
+        if (!fuellung.Fuehre())
+            return false;
+    }
+    return true;
+}
+
+inline void XMLEingabeKonverter::Befuellungslauf::Beginne()
+{
+    unsigned int const n = m_nFaeden;
+    if (m_K.m_bMultithreading && n > 0)
+        steuerung.reset(TaskControl::Erzeuge(20, static_cast<int>(n), static_cast<int>(n), 0, true));
+    if (steuerung != nullptr) {
+        Sync::EnableLocking(true);
+        m_K.Fehler(Datum::Zeitstempel() + Text(M::kStarteBefuellung) + Text(M::kBefuellungPool) +
+                       AlsText(static_cast<int>(n)) + Text(M::kBefuellungThreads) +
+                       AlsText(number_of_processors()) + Text(M::kKerneImSystem),
+                   mt_info);
+    } else {
+        m_K.Fehler(Datum::Zeitstempel() + Text(M::kStarteBefuellung) + Text(M::kPunkteDrei), mt_info);
+    }
+    heapBytes = n > 0
+        ? std::max<std::size_t>(std::size_t{m_nMitglieder} / n, Befuellungsauftrag::kMitglieder) * 768
+        : 0;
+    vorrat = std::make_shared<Aufzeichnungsvorrat>();
+    schritt = 68.5 / (m_nMitglieder != 0 ? m_nMitglieder : 1);
+    Status(Text(M::kDritter));
+    block = static_cast<uint64_t>(m_K.m_nBlockgroesse > 0 ? m_K.m_nBlockgroesse : 100000) * 15;
+    if (m_K.m_bSAX && XMLAdapter::s_bAufgezeichnetFuellen && m_K.m_bVorabGanz)
+        scanner = m_K.GibVorabscanner();
+}
+
+template <class F>
+void XMLEingabeKonverter::Befuellungslauf::ImMitglied(F&& arbeit)
+{
+    try {
+        arbeit();
+    } catch (XercesXML::Exception const& e) {
+        Text const text(e.getMessage());
+        Umgebung::Melde(-1, text, mt_fehler, pt_meldungen);
+        if (m_K.m_strFehlergrund.size() == 0)
+            m_K.m_strFehlergrund = text;
+    } catch (InitializationError const& e) {
+        Umgebung::Meldung(e.GibMeldungstext(), e.GibSchwere(), M::kSchluesselInit);
+    }
+}
+
+inline Fachobjekt* XMLEingabeKonverter::Befuellungslauf::ObjektZuKennung(Text const& id, bool& ausTabelle)
+{
+    if (id.size() == 0)
+        return nullptr;
+    m_K.m_strLetzteId = id;
+    Fachobjekt* objekt = m_K.InEigenerVersion(m_K.m_pAdapter->ObjektNachLokalerIdSuchen(id), id);
+    ausTabelle = objekt != nullptr;
+    return objekt;
+}
+
+Fachobjekt* XMLEingabeKonverter::Befuellungslauf::ErzeugeFehlendes(Text const& name)
+{
+    try {
+        return m_K.m_pAdapter->ObjektErzeugen(name, nullptr, nullptr, &m_K.m_mapStatistik,
+                                              m_K.m_pFilterIgnorieren, true);
+    } catch (NichtInVIAKATVersion const&) {
+        m_K.Fehler(Text(M::kZurObjektart) + name + Text(M::kInVersion) + m_K.m_Version.GibText(false) +
+                       Text(M::kKeinObjekt),
+                   mt_fehler);
+        return nullptr;
+    }
+}
+
+inline bool XMLEingabeKonverter::Befuellungslauf::ErsterUnterId(uint64_t nummer, Text const& id)
+{
+    if (m_K.MerkeMitglied(nummer))
+        return true;
+    m_K.Fehler(Text(M::kMitgliedMehrfachVorn) + id + Text(M::kMitgliedMehrfachHinten), mt_warnung);
+    return false;
+}
+
+XMLEingabeKonverter::Befuellungsauftrag& XMLEingabeKonverter::Befuellungslauf::Stapel()
+{
+    if (stapel == nullptr)
+        stapel.reset(new Befuellungsauftrag(m_K.m_pAdapter, m_rAktuell, &m_K.m_mapStatistik,
+                                            m_K.m_pFilterIgnorieren, vorrat, heapBytes));
+    return *stapel;
+}
+
+void XMLEingabeKonverter::Befuellungslauf::GibStapelAb()
+{
+    if (stapel != nullptr && stapel->GibAnzahl() != 0) {
+        {
             Sync::RegionLock sperre(&fuellsperre);
-            XercesXML::DOMNode gefunden;
-            if (aufzeichnen) {
-                bool const da = zeichneAuf(mitName);
-                aufgezeichnet = da && Aufgezeichnet(aufzeichnung, mitglied);
-                if (aufgezeichnet)
-                    return XercesXML::DOMNode();
-                if (da)
-                    gefunden = m_pSAXReader->buildNode(aufzeichnung);
-            } else {
-                gefunden = mitName ? m_pSAXReader->getOneNode(mitglied, m_nNamenskodierung) : m_pSAXReader->getOneNode();
-            }
-            return gefunden.isValid() ? gefunden.findFirstNodeByName(mitglied) : XercesXML::DOMNode();
-        };
-        auto erstes = [&]() { return hole(true); };
-        // Where pass 1 kept the places of the members, workers record them and
-        // read their identifiers, a run at a time; the loading thread looks
-        // their objects up and decides in document order, and hands the
-        // recordings on to be filled.
-        std::shared_ptr<XercesXML::Mitgliedsstellen const> stellen;
-        if (steuerung != nullptr && aufzeichnen && vorab && m_pVorabfunde != nullptr) {
-            auto const fund = m_pVorabfunde->versionen.find(praefix.AlsString());
-            if (fund != m_pVorabfunde->versionen.end())
-                stellen = fund->second.stellen;
+            if (!m_K.m_bSAX || !m_K.m_pSAXReader->releaseNodeDocument())
+                stapel->Kopiere();
         }
-        // 0: every member taken; 1: cancelled; 2: the bytes changed, the SAX
-        // reader goes on after the members taken.
-        auto nachStellen = [&]() -> int {
-            using Vorbereitung = Befuellungsauftrag::Vorbereitung;
-            std::size_t const anzahl = stellen->stellen.size();
-            std::size_t naechste = 0;
-            std::deque<std::shared_ptr<Vorbereitung>> fenster;
-            // Runs ahead: enough that the loading thread seldom waits.
-            std::size_t const voraus = 2 * static_cast<std::size_t>(n) + 2;
-            auto fuelleFenster = [&]() {
-                while (fenster.size() < voraus && naechste < anzahl) {
-                    auto v = std::make_shared<Vorbereitung>();
-                    v->erste = naechste;
-                    v->mitglieder.resize(std::min(Befuellungsauftrag::kMitglieder, anzahl - naechste));
-                    naechste += v->mitglieder.size();
-                    fenster.push_back(v);
-                    auto* auftrag =
-                        new Befuellungsauftrag::Vorbereiter(this, v, stellen, scanner, mitglied, vorrat, heapBytes);
-                    try {
-                        steuerung->Verarbeite(auftrag);
-                    } catch (...) {
-                        // Not taken by the pool: still the caller's.
-                        auftrag->destroy();
-                        throw;
-                    }
-                }
-            };
-            std::size_t freiBis = 0;
-            fuelleFenster();
-            while (!fenster.empty()) {
-                std::shared_ptr<Vorbereitung> const v = std::move(fenster.front());
-                fenster.pop_front();
-                v->Warte();
-                for (std::size_t j = 0; j < v->mitglieder.size(); ++j) {
-                    Vorbereitung::Mitglied& m = v->mitglieder[j];
-                    if (m.kaputt) {
-                        ueberspringen = v->erste + j;
-                        gibStapelAb();
-                        return 2;
-                    }
-                    imMitglied([&]() {
-                        if (m.index != XercesXML::Aufzeichnung::npos && m.eigeneVersion) {
-                            Fachobjekt* objekt = nullptr;
-                            bool ausTabelle = false;
-                            if (m.id.size() != 0) {
-                                m_strLetzteId = m.id;
-                                objekt = InEigenerVersion(m_pAdapter->ObjektNachLokalerIdSuchen(m.id), m.id);
-                                ausTabelle = objekt != nullptr;
-                            }
-                            if (objekt == nullptr && m.name.size() != 0)
-                                objekt = erzeugeFehlendes(m.name);
-                            if (objekt != nullptr && ersterUnterId(objekt->GibIdentifizierer(), m.id)) {
-                                ++k;
-                                FixMe halt(objekt);
-                                if (ausTabelle && objekt->GibDatenbestand() == nullptr)
-                                    ++m_nOhneBestandGefuellt;
-                                if (stapel == nullptr)
-                                    stapel.reset(new Befuellungsauftrag(m_pAdapter, aktuell, &m_mapStatistik,
-                                                                        m_pFilterIgnorieren, vorrat, heapBytes));
-                                stapel->NimmAufzeichnung(objekt, std::move(v->aufzeichnungen[j]), m.index);
-                                if (Umgebung::m_bShowMultithreading)
-                                    Fadenanzeige(AlsText(static_cast<unsigned>(steuerung->GibAnzahl())) +
-                                                 Umgebung::GibZeilenumbruch() + m.name);
-                            }
-                        }
-                    });
-                    if (Umgebung::AbbruchstatusErfragen())
-                        return 1;
-                    schreiteFort();
-                    if (stapel != nullptr && stapel->GibAnzahl() >= Befuellungsauftrag::kMitglieder)
-                        gibStapelAb();
-                    if (k >= block) {
-                        ++freigaben;
-                        Status(Text(M::kSpeicherFreigeben) + AlsText(freigaben) + Text(M::kKlammerPunkte));
-                        gibStapelAb();
-                        steuerung->Beende(false);
-                        Fadenanzeige(Text());
-                        k -= block;
-                        Status(Text(M::kDritter));
-                    }
-                }
-                // The recordings of members that were not handed on go back
-                // for the next runs.
-                std::vector<XercesXML::Aufzeichnung> zurueck;
-                for (XercesXML::Aufzeichnung& a : v->aufzeichnungen)
-                    if (!a.IstLeer()) {
-                        a.Leere();
-                        zurueck.push_back(std::move(a));
-                    }
-                if (!zurueck.empty())
-                    vorrat->Gib(zurueck);
-                // No worker reads the document before the end of this run any more.
-                XercesXML::Mitgliedsstellen::Stelle const& letzte = stellen->stellen[v->erste + v->mitglieder.size() - 1];
-                std::size_t const bis = static_cast<std::size_t>(letzte.anfang) + letzte.laenge;
-                // A few megabytes at a time: each call stops every thread of the process.
-                if (bis - freiBis >= (std::size_t(4) << 20)) {
-                    scanner->GibZurueck(freiBis, bis);
-                    freiBis = bis;
-                }
-                fuelleFenster();
-            }
-            return 0;
-        };
-        bool genommen = false;
-        if (m_bSAX) {
-            resetSAXReader(Text(), Text());
-            m_strLetzteId.clear();
-            if (stellen != nullptr) {
-                int const ausgang = nachStellen();
-                if (ausgang == 1) {
-                    brichAb();
-                    return false;
-                }
-                genommen = ausgang == 0;
-                vorab.reset();
-            }
-            if (!genommen)
-                knoten = erstes();
-        } else if (wurzel != nullptr) {
-            knoten = wurzel->findFirstNodeByName(mitglied);
+        steuerung->Verarbeite(stapel.release());
+        steuerung->PruefeStatus();
+    }
+    stapel.reset();
+}
+
+inline void XMLEingabeKonverter::Befuellungslauf::SchreiteFort()
+{
+    akku += schritt;
+    while (akku >= 1.0) {
+        ++m_K.m_nFortschritt;
+        Umgebung::Fortschrittsmeldung(m_K.m_nFortschritt, ft_schritt);
+        akku -= 1.0;
+    }
+}
+
+void XMLEingabeKonverter::Befuellungslauf::BrichAb()
+{
+    m_K.Fehler(Text(M::kAbbruchBenutzer), mt_warnung);
+    stapel.reset();
+    if (steuerung != nullptr)
+        steuerung->Beende(true);
+    Fadenanzeige(Text());
+    m_K.m_pEingabe->Schliesse();
+    Umgebung::Fortschrittsmeldung(0, ft_ende);
+    m_K.m_bAbgebrochen = true;
+    m_K.m_strLadefehler = Text(M::kAbbruchBenutzer);
+}
+
+// ------------------------------------------------------------------ one version
+
+inline XMLEingabeKonverter::Versionsfuellung::Versionsfuellung(Befuellungslauf& lauf, Text const& praefix,
+                                                               Version const* version)
+    : m_Lauf(lauf), m_K(lauf.m_K), m_Praefix(praefix), m_pVersion(version)
+{
+}
+
+inline bool XMLEingabeKonverter::Versionsfuellung::Fuehre()
+{
+    Beginne();
+    if (!Erstes() || !Mitglieder())
+        return false;
+    Schliesse();
+    return true;
+}
+
+inline void XMLEingabeKonverter::Versionsfuellung::Beginne()
+{
+    m_K.WechsleVersion(*m_pVersion);
+    m_Lauf.m_rAktuell = m_K.GibDatenbestand(m_K.GibNamespace(m_pVersion), true);
+    mitglied = Mitgliedsname(*m_pVersion);
+    aufzeichnen = m_K.m_bSAX && XMLAdapter::s_bAufgezeichnetFuellen;
+    if (m_Lauf.scanner != nullptr)
+        vorab.emplace(*m_Lauf.scanner, mitglied);
+    if (m_Lauf.steuerung != nullptr && aufzeichnen && vorab && m_K.m_pVorabfunde != nullptr) {
+        auto const fund = m_K.m_pVorabfunde->versionen.find(m_Praefix.AlsString());
+        if (fund != m_K.m_pVorabfunde->versionen.end())
+            stellen = fund->second.stellen;
+    }
+}
+
+inline bool XMLEingabeKonverter::Versionsfuellung::Erstes()
+{
+    if (!m_K.m_bSAX) {
+        if (m_Lauf.m_pWurzel != nullptr)
+            knoten = m_Lauf.m_pWurzel->findFirstNodeByName(mitglied);
+        return true;
+    }
+    m_K.resetSAXReader(Text(), Text());
+    m_K.m_strLetzteId.clear();
+    bool genommen = false;
+    if (stellen != nullptr) {
+        int const ausgang = NachStellen();
+        if (ausgang == 1) {
+            m_Lauf.BrichAb();
+            return false;
         }
-        while (aufgezeichnet || knoten.isValid()) {
-            if (aufgezeichnet || knoten.getNodeName() == mitglied) {
-                imMitglied([&]() {
-                    Mitgliedselement element;
-                    if (aufgezeichnet) {
-                        element.aufzeichnung = &aufzeichnung;
-                        element.index = aufzeichnung.ErstesKind(0);
-                    } else {
-                        element.dom = knoten.getFirstElementChild();
-                    }
-                    if (element.isValid()) {
-                        Version const* eigene = GibMitgliedsversion(Text(element.getNamespacePrefix()));
-                        if (eigene != nullptr && *eigene == m_Version) {
-                            Text const id = aufgezeichnet ? LokaleIdVon(aufzeichnung, element.index)
-                                                          : LokaleIdVon(element.dom);
-                            Fachobjekt* objekt = nullptr;
-                            bool ausTabelle = false;
-                            if (id.size() != 0) {
-                                m_strLetzteId = id;
-                                objekt = m_pAdapter->ObjektNachLokalerIdSuchen(id);
-                                objekt = InEigenerVersion(objekt, id);
-                                ausTabelle = objekt != nullptr;
-                            }
-                            Text const name(element.getNodeName());
-                            if (objekt == nullptr && name.size() != 0)
-                                objekt = erzeugeFehlendes(name);
-                            if (objekt != nullptr && !ersterUnterId(objekt->GibIdentifizierer(), id))
-                                objekt = nullptr;
-                            if (objekt != nullptr) {
-                                ++k;
-                                FixMe halt(objekt);
-                                if (ausTabelle && objekt->GibDatenbestand() == nullptr)
-                                    ++m_nOhneBestandGefuellt;
-                                if (steuerung != nullptr) {
-                                    if (stapel == nullptr)
-                                        stapel.reset(new Befuellungsauftrag(m_pAdapter, aktuell, &m_mapStatistik,
-                                                                            m_pFilterIgnorieren, vorrat, heapBytes));
-                                    if (aufgezeichnet) {
-                                        stapel->Nimm(objekt, aufzeichnung, element.index);
-                                    } else {
-                                        Sync::RegionLock sperre(&fuellsperre);
-                                        stapel->Nimm(objekt, element.dom);
-                                    }
-                                    // The line is made only when it is shown: once per member.
-                                    if (Umgebung::m_bShowMultithreading)
-                                        Fadenanzeige(AlsText(static_cast<unsigned>(steuerung->GibAnzahl())) +
-                                                     Umgebung::GibZeilenumbruch() + name);
-                                } else {
-                                    unsigned int const vorher = aktuell != nullptr ? aktuell->GibAnzahl() : 0;
-                                    if (aufgezeichnet) {
-                                        if (fabrik == nullptr)
-                                            fabrik = std::make_unique<XercesXML::NodeFactory>(m_pSAXReader);
-                                        m_pAdapter->ObjektInitialisieren(objekt, aufzeichnung, element.index,
-                                                                         *fabrik, aktuell, &m_mapStatistik,
-                                                                         m_pFilterIgnorieren);
-                                    } else {
-                                        m_pAdapter->ObjektInitialisieren(objekt, element.dom, aktuell,
-                                                                         &m_mapStatistik, m_pFilterIgnorieren,
-                                                                         nullptr);
-                                    }
-                                    unsigned int const danach = aktuell != nullptr ? aktuell->GibAnzahl() : 0;
-                                    if (danach > vorher)
-                                        k += danach - vorher;
-                                }
-                            }
-                        }
-                    }
-                });
-            }
-            if (Umgebung::AbbruchstatusErfragen()) {
-                brichAb();
-                return false;
-            }
-            schreiteFort();
-            if (stapel != nullptr && stapel->GibAnzahl() >= Befuellungsauftrag::kMitglieder) {
-                // The SAX reader's document may go with the batch only when the
-                // loading thread holds no handle into it; the DOM of the whole
-                // document stays, and the batch copies from it.
-                if (m_bSAX)
-                    knoten = XercesXML::DOMNode();
-                gibStapelAb();
-            }
-            if (!m_bSAX) {
-                knoten = knoten.getNextElementSibling();
-            } else if (k < block) {
-                knoten = hole(false);
-            } else {
-                ++freigaben;
-                Status(Text(M::kSpeicherFreigeben) + AlsText(freigaben) + Text(M::kKlammerPunkte));
+        genommen = ausgang == 0;
+        vorab.reset();
+    }
+    if (!genommen)
+        knoten = Hole(true);
+    return true;
+}
+
+inline bool XMLEingabeKonverter::Versionsfuellung::Mitglieder()
+{
+    while (aufgezeichnet || knoten.isValid()) {
+        if (aufgezeichnet || knoten.getNodeName() == mitglied)
+            m_Lauf.ImMitglied([this]() { NimmMitglied(); });
+        if (Umgebung::AbbruchstatusErfragen()) {
+            m_Lauf.BrichAb();
+            return false;
+        }
+        m_Lauf.SchreiteFort();
+        if (m_Lauf.StapelVoll()) {
+            // The SAX reader's document may go with the batch only when the
+            // loading thread holds no handle into it; the DOM of the whole
+            // document stays, and the batch copies from it.
+            if (m_K.m_bSAX)
                 knoten = XercesXML::DOMNode();
-                if (steuerung != nullptr) {
-                    gibStapelAb();
-                    steuerung->Beende(false);
-                }
-                Fadenanzeige(Text());
-                k -= block;
-                knoten = XercesXML::DOMNode();
-                aufgezeichnet = false;
-                // The SAX reader, started again after the last member, reads
-                // the rest.
-                vorab.reset();
-                resetSAXReader(Text(mitglied), m_strLetzteId);
-                knoten = erstes();
+            m_Lauf.GibStapelAb();
+        }
+        Naechstes();
+    }
+    return true;
+}
+
+inline void XMLEingabeKonverter::Versionsfuellung::Schliesse()
+{
+    TaskControl* const steuerung = m_Lauf.steuerung.get();
+    if (steuerung != nullptr) {
+        m_Lauf.GibStapelAb();
+        steuerung->Beende(false);
+    }
+    Fadenanzeige(Text());
+    if (steuerung != nullptr) {
+        // A request that failed after the last poll is reported as well.
+        try {
+            steuerung->PruefeStatus();
+        } catch (InitializationError const& e) {
+            Umgebung::Meldung(e.GibMeldungstext(), e.GibSchwere(), M::kSchluesselInit);
+        }
+    }
+
+    Status(Text(M::kNachbearbeitung));
+    m_K.Fehler(Datum::Zeitstempel() + Text(M::kStarteNachbearbeitung), mt_info);
+    if (m_K.m_pFilterSymbol != nullptr)
+        Status(Text(M::kSymbolisch));
+    if (!m_K.Aufraeumen(m_Lauf.m_rAktuell, m_K.m_pFilterSymbol))
+        m_K.Fehler(Text(M::kNichtAlle), mt_info);
+}
+
+// ------------------------------------------------------------------ members by places
+
+inline int XMLEingabeKonverter::Versionsfuellung::NachStellen()
+{
+    std::size_t naechste = 0;
+    std::deque<std::shared_ptr<Vorbereitung>> fenster;
+    std::size_t freiBis = 0;
+    FuelleFenster(fenster, naechste);
+    while (!fenster.empty()) {
+        std::shared_ptr<Vorbereitung> const v = std::move(fenster.front());
+        fenster.pop_front();
+        v->Warte();
+        for (std::size_t j = 0; j < v->mitglieder.size(); ++j) {
+            if (v->mitglieder[j].kaputt) {
+                ueberspringen = v->erste + j;
+                m_Lauf.GibStapelAb();
+                return 2;
+            }
+            m_Lauf.ImMitglied([&]() { NimmVorbereitetes(*v, j); });
+            if (Umgebung::AbbruchstatusErfragen())
+                return 1;
+            m_Lauf.SchreiteFort();
+            if (m_Lauf.StapelVoll())
+                m_Lauf.GibStapelAb();
+            if (k >= m_Lauf.block) {
+                GibSpeicherFrei();
                 Status(Text(M::kDritter));
             }
         }
-        if (steuerung != nullptr) {
-            gibStapelAb();
-            steuerung->Beende(false);
-        }
-        Fadenanzeige(Text());
-        if (steuerung != nullptr) {
-            // A request that failed after the last poll is reported as well.
-            try {
-                steuerung->PruefeStatus();
-            } catch (InitializationError const& e) {
-                Umgebung::Meldung(e.GibMeldungstext(), e.GibSchwere(), M::kSchluesselInit);
-            }
-        }
-
-        Status(Text(M::kNachbearbeitung));
-        Fehler(Datum::Zeitstempel() + Text(M::kStarteNachbearbeitung), mt_info);
-        if (m_pFilterSymbol != nullptr)
-            Status(Text(M::kSymbolisch));
-        if (!Aufraeumen(aktuell, m_pFilterSymbol))
-            Fehler(Text(M::kNichtAlle), mt_info);
+        GibZurueck(*v, freiBis);
+        FuelleFenster(fenster, naechste);
     }
-    return true;
+    return 0;
+}
+
+void XMLEingabeKonverter::Versionsfuellung::FuelleFenster(std::deque<std::shared_ptr<Vorbereitung>>& fenster,
+                                                          std::size_t& naechste)
+{
+    std::size_t const anzahl = stellen->stellen.size();
+    std::size_t const voraus = 2 * static_cast<std::size_t>(m_Lauf.m_nFaeden) + 2;
+    while (fenster.size() < voraus && naechste < anzahl) {
+        auto v = std::make_shared<Vorbereitung>();
+        v->erste = naechste;
+        v->mitglieder.resize(std::min(Befuellungsauftrag::kMitglieder, anzahl - naechste));
+        naechste += v->mitglieder.size();
+        fenster.push_back(v);
+        auto* auftrag = new Befuellungsauftrag::Vorbereiter(&m_K, v, stellen, m_Lauf.scanner, mitglied,
+                                                            m_Lauf.vorrat, m_Lauf.heapBytes);
+        try {
+            m_Lauf.steuerung->Verarbeite(auftrag);
+        } catch (...) {
+            // Not taken by the pool: still the caller's.
+            auftrag->destroy();
+            throw;
+        }
+    }
+}
+
+inline void XMLEingabeKonverter::Versionsfuellung::NimmVorbereitetes(Vorbereitung& v, std::size_t j)
+{
+    Vorbereitung::Mitglied& m = v.mitglieder[j];
+    if (m.index == XercesXML::Aufzeichnung::npos || !m.eigeneVersion)
+        return;
+    bool ausTabelle = false;
+    Fachobjekt* objekt = m_Lauf.ObjektZuKennung(m.id, ausTabelle);
+    if (objekt == nullptr && m.name.size() != 0)
+        objekt = m_Lauf.ErzeugeFehlendes(m.name);
+    if (objekt == nullptr || !m_Lauf.ErsterUnterId(objekt->GibIdentifizierer(), m.id))
+        return;
+    ++k;
+    FixMe halt(objekt);
+    if (ausTabelle && objekt->GibDatenbestand() == nullptr)
+        ++m_K.m_nOhneBestandGefuellt;
+    m_Lauf.Stapel().NimmAufzeichnung(objekt, std::move(v.aufzeichnungen[j]), m.index);
+    if (Umgebung::m_bShowMultithreading)
+        Fadenanzeige(AlsText(static_cast<unsigned>(m_Lauf.steuerung->GibAnzahl())) +
+                     Umgebung::GibZeilenumbruch() + m.name);
+}
+
+inline void XMLEingabeKonverter::Versionsfuellung::GibZurueck(Vorbereitung& v, std::size_t& freiBis)
+{
+    std::vector<XercesXML::Aufzeichnung> zurueck;
+    for (XercesXML::Aufzeichnung& a : v.aufzeichnungen)
+        if (!a.IstLeer()) {
+            a.Leere();
+            zurueck.push_back(std::move(a));
+        }
+    if (!zurueck.empty())
+        m_Lauf.vorrat->Gib(zurueck);
+    // No worker reads the document before the end of this run any more.
+    XercesXML::Mitgliedsstellen::Stelle const& letzte = stellen->stellen[v.erste + v.mitglieder.size() - 1];
+    std::size_t const bis = static_cast<std::size_t>(letzte.anfang) + letzte.laenge;
+    // A few megabytes at a time: each call stops every thread of the process.
+    if (bis - freiBis >= (std::size_t(4) << 20)) {
+        m_Lauf.scanner->GibZurueck(freiBis, bis);
+        freiBis = bis;
+    }
+}
+
+// ------------------------------------------------------------------ the member walk
+
+inline void XMLEingabeKonverter::Versionsfuellung::NimmMitglied()
+{
+    Mitgliedselement element;
+    if (aufgezeichnet) {
+        element.aufzeichnung = &m_Lauf.aufzeichnung;
+        element.index = m_Lauf.aufzeichnung.ErstesKind(0);
+    } else {
+        element.dom = knoten.getFirstElementChild();
+    }
+    if (!element.isValid())
+        return;
+    Version const* eigene = m_K.GibMitgliedsversion(Text(element.getNamespacePrefix()));
+    if (eigene == nullptr || !(*eigene == m_K.m_Version))
+        return;
+    Text const id =
+        aufgezeichnet ? m_K.LokaleIdVon(m_Lauf.aufzeichnung, element.index) : m_K.LokaleIdVon(element.dom);
+    bool ausTabelle = false;
+    Fachobjekt* objekt = m_Lauf.ObjektZuKennung(id, ausTabelle);
+    Text const name(element.getNodeName());
+    if (objekt == nullptr && name.size() != 0)
+        objekt = m_Lauf.ErzeugeFehlendes(name);
+    if (objekt == nullptr || !m_Lauf.ErsterUnterId(objekt->GibIdentifizierer(), id))
+        return;
+    ++k;
+    FixMe halt(objekt);
+    if (ausTabelle && objekt->GibDatenbestand() == nullptr)
+        ++m_K.m_nOhneBestandGefuellt;
+    if (m_Lauf.steuerung != nullptr)
+        GibWeiter(objekt, element, name);
+    else
+        Fuelle(objekt, element);
+}
+
+inline void XMLEingabeKonverter::Versionsfuellung::Fuelle(Fachobjekt* objekt, Mitgliedselement const& element)
+{
+    Datenbestand* const aktuell = m_Lauf.m_rAktuell;
+    unsigned int const vorher = aktuell != nullptr ? aktuell->GibAnzahl() : 0;
+    if (aufgezeichnet) {
+        if (m_Lauf.fabrik == nullptr)
+            m_Lauf.fabrik = std::make_unique<XercesXML::NodeFactory>(m_K.m_pSAXReader);
+        m_K.m_pAdapter->ObjektInitialisieren(objekt, m_Lauf.aufzeichnung, element.index, *m_Lauf.fabrik,
+                                             aktuell, &m_K.m_mapStatistik, m_K.m_pFilterIgnorieren);
+    } else {
+        m_K.m_pAdapter->ObjektInitialisieren(objekt, element.dom, aktuell, &m_K.m_mapStatistik,
+                                             m_K.m_pFilterIgnorieren, nullptr);
+    }
+    unsigned int const danach = aktuell != nullptr ? aktuell->GibAnzahl() : 0;
+    if (danach > vorher)
+        k += danach - vorher;
+}
+
+inline void XMLEingabeKonverter::Versionsfuellung::GibWeiter(Fachobjekt* objekt,
+                                                             Mitgliedselement const& element,
+                                                             Text const& name)
+{
+    Befuellungsauftrag& stapel = m_Lauf.Stapel();
+    if (aufgezeichnet) {
+        stapel.Nimm(objekt, m_Lauf.aufzeichnung, element.index);
+    } else {
+        Sync::RegionLock sperre(&m_Lauf.fuellsperre);
+        stapel.Nimm(objekt, element.dom);
+    }
+    // The line is made only when it is shown: once per member.
+    if (Umgebung::m_bShowMultithreading)
+        Fadenanzeige(AlsText(static_cast<unsigned>(m_Lauf.steuerung->GibAnzahl())) +
+                     Umgebung::GibZeilenumbruch() + name);
+}
+
+inline void XMLEingabeKonverter::Versionsfuellung::Naechstes()
+{
+    if (!m_K.m_bSAX) {
+        knoten = knoten.getNextElementSibling();
+        return;
+    }
+    if (k < m_Lauf.block) {
+        knoten = Hole(false);
+        return;
+    }
+    knoten = XercesXML::DOMNode();
+    GibSpeicherFrei();
+    aufgezeichnet = false;
+    // The SAX reader, started again after the last member, reads the rest.
+    vorab.reset();
+    m_K.resetSAXReader(Text(mitglied), m_K.m_strLetzteId);
+    knoten = Hole(true);
+    Status(Text(M::kDritter));
+}
+
+void XMLEingabeKonverter::Versionsfuellung::GibSpeicherFrei()
+{
+    ++m_Lauf.freigaben;
+    Status(Text(M::kSpeicherFreigeben) + AlsText(m_Lauf.freigaben) + Text(M::kKlammerPunkte));
+    if (m_Lauf.steuerung != nullptr) {
+        m_Lauf.GibStapelAb();
+        m_Lauf.steuerung->Beende(false);
+    }
+    Fadenanzeige(Text());
+    k -= m_Lauf.block;
+}
+
+inline bool XMLEingabeKonverter::Versionsfuellung::ZeichneAuf(bool mitName)
+{
+    XercesXML::SAXReader* const sax = m_K.m_pSAXReader;
+    XercesXML::Aufzeichnung& aufzeichnung = m_Lauf.aufzeichnung;
+    if (vorab) {
+        if (vorab->Naechste(aufzeichnung) || !vorab->IstAufgegeben())
+            return !aufzeichnung.IstLeer();
+        // The bytes are no longer what the earlier passes walked: the SAX
+        // reader goes on after the members recorded so far.
+        std::size_t const genommen = vorab->GibAnzahl();
+        vorab.reset();
+        bool da = sax->getOneRecord(mitglied, m_K.m_nNamenskodierung, aufzeichnung);
+        for (std::size_t i = 0; da && i < genommen; ++i)
+            da = sax->getOneRecord(aufzeichnung);
+        return da;
+    }
+    if (mitName && ueberspringen != 0) {
+        // After the members the workers recorded by place.
+        bool da = sax->getOneRecord(mitglied, m_K.m_nNamenskodierung, aufzeichnung);
+        for (std::size_t i = 0; da && i < ueberspringen; ++i)
+            da = sax->getOneRecord(aufzeichnung);
+        ueberspringen = 0;
+        return da;
+    }
+    return mitName ? sax->getOneRecord(mitglied, m_K.m_nNamenskodierung, aufzeichnung)
+                   : sax->getOneRecord(aufzeichnung);
+}
+
+inline XercesXML::DOMNode XMLEingabeKonverter::Versionsfuellung::Hole(bool mitName)
+{
+    Sync::RegionLock sperre(&m_Lauf.fuellsperre);
+    XercesXML::DOMNode gefunden;
+    if (aufzeichnen) {
+        bool const da = ZeichneAuf(mitName);
+        aufgezeichnet = da && Aufgezeichnet(m_Lauf.aufzeichnung, mitglied);
+        if (aufgezeichnet)
+            return XercesXML::DOMNode();
+        if (da)
+            gefunden = m_K.m_pSAXReader->buildNode(m_Lauf.aufzeichnung);
+    } else {
+        gefunden = mitName ? m_K.m_pSAXReader->getOneNode(mitglied, m_K.m_nNamenskodierung)
+                           : m_K.m_pSAXReader->getOneNode();
+    }
+    return gefunden.isValid() ? gefunden.findFirstNodeByName(mitglied) : XercesXML::DOMNode();
 }
 
 } // namespace Verdil

@@ -43,7 +43,9 @@ void XMLEingabeKonverter::Diagnose(Datenbestand* aktuell, unsigned int b)
     zeile(Text());
     zeile(Text(M::kStriche));
     unsigned int t = 0;
-    unsigned int g = b;
+    // The objects the repair after the load destroys count with the geometry
+    // objects: the dataset will not hold them.
+    unsigned int g = b + ZaehleLesehilfen(aktuell);
     for (auto const& [name, eintrag] : m_mapStatistik) {
         if (!uml)
             ++t;

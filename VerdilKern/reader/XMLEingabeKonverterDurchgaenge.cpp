@@ -28,6 +28,7 @@
 #include "reader/XercesXMLErrorHandler.h"
 #include "structured_exception.h"
 #include "xml/DOMNode.h"
+#include "xml/EntityResolver.h"
 #include "xml/Exception.h"
 #include "xml/Parser.h"
 #include "xml/SAXReader.h"
@@ -36,6 +37,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <thread>
@@ -409,6 +411,7 @@ void XMLEingabeKonverter::LadenSD(Datenbestand* bestand)
 {
     bool const zaehlen = m_bZaehlen;
     m_bAbgebrochen = false;
+    m_bOhneSchema = false;
     m_strFehlergrund.clear();
     m_nVorabdurchlaeufe = 0;
     // What pass 1 kept for pass 2 goes with the load, on every way out.
@@ -535,7 +538,8 @@ void XMLEingabeKonverter::LadenSD(Datenbestand* bestand)
 
         // Pass 1.
         double akku = 0.0;
-        bool const geprueft = !m_bWfsResponse && Umgebung::GibXMLSchemavalidierung();
+        // Not when the schema was missing: the document was not checked then.
+        bool const geprueft = !m_bWfsResponse && Umgebung::GibXMLSchemavalidierung() && !m_bOhneSchema;
         Text const c(geprueft ? M::kGeprueft : M::kNichtGeprueftDatei);
         Fehler(c + Text(zaehlen ? M::kZaehlungBeginnt : M::kLadenBeginnt) + Zeit(), mt_info);
         Status(Text(zaehlen ? M::kErsterZaehlung : M::kErsterLaden));
@@ -675,6 +679,92 @@ void XMLEingabeKonverter::WechsleVersion(Version const& version)
     m_pAdapter->SetzeVIAKATVersion(version);
 }
 
+// ------------------------------------------------------------ validation
+
+namespace {
+
+// The schemas a validation reads, and the first one it needs that is not at
+// hand: without its grammar the toolkit reports every element of the document.
+struct Schemawahl {
+    std::string fehlt;           // empty: all there
+    std::string fehltNamensraum; // the namespace of the missing one, if any
+    std::string ort;             // the external locations to hand the toolkit ("namespace location" pairs)
+};
+
+// Whether the toolkit can read the schema at the location, taken from the
+// document's place as the entity resolver takes it: a local file that is
+// there, or a web address while the setting allows the network.
+bool IstLesbar(std::string const& ort, std::u16string const& basis)
+{
+    std::u16string const zeichen = XercesXML::transcodeToXMLCh(ort);
+    std::u16string const voll =
+        XercesXML::EntityResolver::expandLocation(zeichen.c_str(), basis.empty() ? nullptr : basis.c_str());
+    if (voll.empty())
+        return false;
+    if (XercesXML::EntityResolver::isNetworkLocation(voll))
+        return XercesXML::EntityResolver::isNetworkAllowed();
+    if (voll[0] != u'/')
+        return false;
+    std::error_code fehler;
+    return std::filesystem::is_regular_file(XercesXML::transcodeToUtf8(voll.c_str(), voll.size()), fehler);
+}
+
+// The words of a schema-location text, split at white space.
+std::vector<std::string> Woerter(std::string const& text)
+{
+    std::vector<std::string> woerter;
+    std::size_t i = 0;
+    while ((i = text.find_first_not_of(" \t\r\n", i)) != std::string::npos) {
+        std::size_t const ende = std::min(text.find_first_of(" \t\r\n", i), text.size());
+        woerter.push_back(text.substr(i, ende - i));
+        i = ende;
+    }
+    return woerter;
+}
+
+// The schemas the host gave (host) or, without them, those the document names
+// (paare, ohne); the root's namespace gets the installed schema of its version
+// when no readable one is named for it.
+Schemawahl WaehleSchemas(std::string const& host, std::string const& paare, std::string const& ohne,
+                         std::string const& wurzel, std::string const& installiert, std::u16string const& basis)
+{
+    Schemawahl wahl;
+    std::vector<std::string> const woerter = Woerter(host.empty() ? paare : host);
+    std::vector<std::pair<std::string, std::string>> genannt; // namespace, location
+    if (woerter.size() == 1 && !host.empty())
+        genannt.emplace_back(std::string(), woerter.front());
+    for (std::size_t i = 0; woerter.size() > 1 && i + 1 < woerter.size(); i += 2)
+        genannt.emplace_back(woerter[i], woerter[i + 1]);
+    if (host.empty() && !Woerter(ohne).empty())
+        genannt.emplace_back(std::string(), Woerter(ohne).front());
+    bool wurzelGenannt = false;
+    auto haengeAn = [&wahl](std::string const& teil) { wahl.ort += (wahl.ort.empty() ? "" : " ") + teil; };
+    for (auto const& [namensraum, ort] : genannt) {
+        bool const lesbar = IstLesbar(ort, basis);
+        bool const wurzelort = !wurzel.empty() && namensraum == wurzel;
+        wurzelGenannt = wurzelGenannt || (wurzelort && lesbar);
+        if (!lesbar && !wurzelort && wahl.fehlt.empty()) {
+            wahl.fehlt = ort;
+            wahl.fehltNamensraum = namensraum;
+        }
+        // The host's own go to the toolkit, as the document's go with it; an
+        // unreadable one of the root gives way to the installed schema.
+        if (!host.empty() && lesbar)
+            haengeAn(namensraum.empty() ? ort : namensraum + " " + ort);
+    }
+    if (!wurzelGenannt && !wurzel.empty()) {
+        if (!installiert.empty() && IstLesbar(installiert, std::u16string()))
+            haengeAn(wurzel + " " + installiert);
+        else if (wahl.fehlt.empty()) {
+            wahl.fehlt = installiert;
+            wahl.fehltNamensraum = wurzel;
+        }
+    }
+    return wahl;
+}
+
+} // namespace
+
 void XMLEingabeKonverter::Validiere()
 {
     bool const v = !m_bWfsResponse && m_bValidierung && Umgebung::GibXMLSchemavalidierung();
@@ -683,17 +773,43 @@ void XMLEingabeKonverter::Validiere()
         Umgebung::Meldung(Text(M::kNichtValidiert), mt_warnung, M::kSchluesselValidierung);
         return;
     }
+    Fachmodell const* modell = m_Version.GibFachdatenmodell();
+    Schemawahl wahl;
+    {
+        // The root's namespace, or the version's where the header found no root.
+        std::string wurzel = m_Wurzelnamespaces.uri;
+        if (wurzel.empty() && modell != nullptr)
+            wurzel = modell->GibEigenschaft(me_xmlnamespace, &m_Version).AlsString();
+        std::string const installiert =
+            modell != nullptr ? modell->GibEigenschaft(me_xmllocalschemalocation, &m_Version).AlsString() : "";
+        std::u16string basis;
+        if (dynamic_cast<DateiEingabe*>(m_pEingabe) != nullptr)
+            basis = XercesXML::transcodeToXMLCh(
+                basic_to_platform_encoding(m_pEingabe->GibBeschreibung().AlsString(), false), 1);
+        wahl = WaehleSchemas(m_strSchemaLocation.AlsString(), m_Wurzelnamespaces.schemaorte,
+                             m_Wurzelnamespaces.schemaOhneNamensraum, wurzel, installiert, basis);
+    }
+    if (!wahl.fehlt.empty()) {
+        Text zeile = Text(M::kSchemaFehltVorn) + Text(wahl.fehlt);
+        if (!wahl.fehltNamensraum.empty())
+            zeile += Text(M::kSchemaFehltNamensraum) + Text(wahl.fehltNamensraum);
+        zeile += Text(M::kSchemaFehltHinten);
+        Status(Text(M::kNichtValidiert), mt_warnung);
+        Fehler(zeile, mt_warnung);
+        m_bOhneSchema = true;
+        return;
+    }
     Status(Text(M::kValidiere));
     try {
         Text const h = Zeit() + Text(M::kValidierungOrt);
-        if (m_strSchemaLocation.size() != 0) {
-            Umgebung::Meldung(h + replace(m_strSchemaLocation, Text(" "), Text("%20")), mt_info,
-                              M::kSchluesselValidierung);
-            m_pSAXReader->Validate(m_strSchemaLocation.AlsString());
+        std::string const& ort = wahl.ort;
+        if (ort.size() != 0) {
+            Umgebung::Meldung(h + replace(Text(ort), Text(" "), Text("%20")), mt_info, M::kSchluesselValidierung);
+            m_pSAXReader->Validate(ort);
         } else {
-            Fachmodell const* modell = m_Version.GibFachdatenmodell();
-            Text const ort = modell != nullptr ? modell->GibEigenschaft(me_xmlpublicschemalocation, &m_Version) : Text();
-            Umgebung::Meldung(h + ort, mt_info, M::kSchluesselValidierung);
+            Text const oeffentlich =
+                modell != nullptr ? modell->GibEigenschaft(me_xmlpublicschemalocation, &m_Version) : Text();
+            Umgebung::Meldung(h + oeffentlich, mt_info, M::kSchluesselValidierung);
             m_pSAXReader->Validate(std::string());
         }
         Status(Text());

@@ -212,6 +212,53 @@ Geometrie* XMLEingabeKonverter::LeiteGeometrieAb(Fachobjekt const* objekt, int e
     }
 }
 
+int32_t XMLEingabeKonverter::GibGeometriemodusNachDemLaden() const
+{
+    if (m_nGeometriemodus == 2 && m_pAdapter != nullptr && m_pAdapter->m_nGeometrieModus == 0)
+        return Umgebung::m_bExpressGeometrie ? 0 : 1;
+    return m_nGeometriemodus;
+}
+
+bool XMLEingabeKonverter::IstLesehilfe(Fachobjekt const* objekt) const
+{
+    // A member of the document is data, whatever its type; only the objects
+    // the reader made while reading a value in place go.
+    return !IstMitglied(objekt->GibIdentifizierer()) &&
+           !(objekt->GibObjektart()->IstSchluesseltabelle() &&
+             NenntMitglied(objekt, [this](uint64_t nummer) { return IstMitglied(nummer); }));
+}
+
+unsigned int XMLEingabeKonverter::ZaehleLesehilfen(Datenbestand const* bestand) const
+{
+    if (bestand == nullptr || bestand->GibVersion().GibModellierung() != mod_uml ||
+        GibGeometriemodusNachDemLaden() != 1)
+        return 0;
+    // Only a load that made objects of such types walks the dataset.
+    bool moeglich = false;
+    for (auto const& [name, eintrag] : m_mapStatistik)
+        moeglich = moeglich || (eintrag.first != nullptr && eintrag.first->IstKonfiguriert() &&
+                                !RepariertGeometrie(eintrag.first) && !eintrag.first->IstGeometriemodell() &&
+                                bestand->GibAnzahlObjekte(name) != 0);
+    if (!moeglich)
+        return 0;
+    std::unordered_map<Objektart const*, bool> repariert;
+    unsigned int anzahl = 0;
+    for (auto it = bestand->cbegin(), ende = bestand->cend(); it != ende; ++it) {
+        Fachobjekt const* objekt = *it;
+        if (objekt == nullptr || IstGeloescht(objekt))
+            continue;
+        FixMe halt(objekt);
+        Objektart const* art = objekt->GibObjektart();
+        // The geometry-model objects the diagnosis counts by their type.
+        auto [typ, neu] = repariert.try_emplace(art, false);
+        if (neu)
+            typ->second = RepariertGeometrie(art) || art->IstGeometriemodell();
+        if (!typ->second && IstLesehilfe(objekt))
+            ++anzahl;
+    }
+    return anzahl;
+}
+
 bool XMLEingabeKonverter::RepariertNachDemLaden() const
 {
     // As the end of the load decides it, for an adapter that reads in place.
@@ -328,11 +375,7 @@ void XMLEingabeKonverter::BereinigeGeometrie(Datenbestand* bestand)
         // own copies differ from them in nothing anyone can see.
         bool const eigenesMitglied = !typ.geometrie.empty() && IstMitglied(objekt->GibIdentifizierer());
         if (!typ.repariert) {
-            // A member of the document is data, whatever its type; only the
-            // objects the reader made while reading a value in place go.
-            if (!IstMitglied(objekt->GibIdentifizierer()) &&
-                !(art->IstSchluesseltabelle() &&
-                  NenntMitglied(objekt, [this](uint64_t nummer) { return IstMitglied(nummer); })))
+            if (IstLesehilfe(objekt))
                 modellobjekte.emplace_back(objekt->GibIdentifizierer(), i);
             continue;
         }

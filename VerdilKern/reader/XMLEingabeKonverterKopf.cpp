@@ -260,7 +260,16 @@ bool XMLEingabeKonverter::HeaderLaden(bool zeigen)
                     for (std::size_t i = 0; i < praefixe.size() && i < uris.size(); ++i)
                         VersionAusNamespace(modelle, Text(praefixe[i]), Text(uris[i]));
                     m_Wurzelnamespaces = Wurzelnamespaces{erstes, m_nNamenskodierung, std::move(praefixe),
-                                                          std::move(uris)};
+                                                          std::move(uris), uri, {}, {}};
+                    for (XercesXML::SAXAttribute const& a : attribute) {
+                        if (a.uri != N::kXsi)
+                            continue;
+                        std::string const lokal = a.qname.substr(a.qname.find(':') + 1);
+                        if (lokal == M::kSchemaLocation)
+                            m_Wurzelnamespaces.schemaorte = a.value;
+                        else if (lokal == M::kOhneNamensraum)
+                            m_Wurzelnamespaces.schemaOhneNamensraum = a.value;
+                    }
                 }
                 weiter();
 

@@ -22,6 +22,7 @@
 #include "Sync.h"
 #include "Umgebung.h"
 #include "Zeichenketten.h"
+#include "io/Ausgabeschalter.h"
 #include "reader/Lesermeldungen.h"
 #include "base/Ausnahmebericht.h"
 #include "structured_exception.h"
@@ -96,6 +97,8 @@ Datenbestand* XMLEingabeKonverter::Lade(Objektartfilter const* auslassen, Objekt
 {
     m_nBlockgroesse = 100000;
     m_strLadefehler.clear();
+    // A file that cannot be opened is no document of an unknown version.
+    PruefeDateieingabe(m_pEingabe);
     VergissMitglieder();
     // Each load fills datasets of its own: the table of a former one may name
     // datasets a caller has freed since.
@@ -172,7 +175,9 @@ void XMLEingabeKonverter::Lade(Datenbestand* bestand, Objektartfilter const* aus
     if (m_bVerschmelzen && symbolisch != nullptr)
         m_bVerschmelzen = false;
     DomainState const zustand = bestand != nullptr ? bestand->SetzeStatus(ds_xml) : ds_normal;
-    bool const erweiterungen = Umgebung::GibErweiterungen();
+    // The load's extensions, for its own thread and its worker tasks; the
+    // previous state comes back on every way out.
+    Erweiterungsschalter const erweiterungen(m_bErweiterungen);
 
     auto nachbearbeite = [&](Datenbestand* b, bool protokoll) {
         if (m_bAbgebrochen) {
@@ -192,18 +197,13 @@ void XMLEingabeKonverter::Lade(Datenbestand* bestand, Objektartfilter const* aus
             Melde(Datum::Zeitstempel() + Text(" ") + Text(M::kBereinige), mt_info, pt_meldungen);
         // The DOM id pass decides no geometry mode, as the SAX scan does; values
         // the adapter read in place still leave objects for the clean-up.
-        if (m_nGeometriemodus == 2 && m_pAdapter != nullptr && m_pAdapter->m_nGeometrieModus == 0)
-            m_nGeometriemodus = Umgebung::m_bExpressGeometrie ? 0 : 1;
+        m_nGeometriemodus = GibGeometriemodusNachDemLaden();
         if (m_nGeometriemodus == 1)
             BereinigeGeometrie(b);
         KorrigiereGeoFehler(Umgebung::m_nCorrGeoError, b);
     };
 
     try {
-        if (m_bErweiterungen)
-            Umgebung::AktiviereErweiterungen();
-        else
-            Umgebung::DeaktiviereErweiterungen();
         if (m_pAdapter != nullptr) {
             m_pAdapter->m_pUmgebung = Umgebung::Objekt();
             // The table of an earlier load may name objects that are gone.
@@ -277,8 +277,6 @@ void XMLEingabeKonverter::Lade(Datenbestand* bestand, Objektartfilter const* aus
                   Text(M::kFachobjekten),
               mt_info, pt_meldungen);
     }
-    if (erweiterungen && !m_bErweiterungen)
-        Umgebung::AktiviereErweiterungen();
     Melde(Text(), mt_info, pt_statuszeilen);
     if (Umgebung::m_bVerboseMultithreading) {
         Melde(Text(Sync::LockStatistics::Instance().Write()), mt_info, pt_meldungen);

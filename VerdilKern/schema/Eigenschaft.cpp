@@ -5,8 +5,8 @@
 #include "Aufzaehlungstexte.h"
 #include "Ausnahmen.h"
 #include "Genauigkeit.h"
-#include "LockingConditional.h"
 #include "Objektart.h"
+#include "Sync.h"
 #include "SyncContainer.h"
 #include "Version.h"
 #include "schema/Schema.h"
@@ -231,7 +231,7 @@ void Eigenschaft::Pruefe() const
 
 Eigenschaft const* Eigenschaft::Gib(Text const& name, Objektart const* objektart, Version const* version)
 {
-    LockingConditional sperre(SyncContainer::Objekt()->GibSchemaSperre(), 1, __LINE__, "Eigenschaft");
+    Sync::RegionLock sperre(SyncContainer::Objekt()->GibSchemaSperre());
     if (!version && !objektart)
         throw VersionUngueltig(Text(Schemameldung::kEigenschaft) + name + Text(Schemameldung::kKeineVersion),
                                at_VersionFalsch, mt_fehler, nullptr);
@@ -394,7 +394,7 @@ constexpr Partnerregel kPartnerregeln[] = {
 
 Eigenschaft const* Eigenschaft::GibPartner() const
 {
-    LockingConditional sperre(SyncContainer::Objekt()->GibSchemaSperre(), 1, __LINE__, "Eigenschaft");
+    Sync::RegionLock sperre(SyncContainer::Objekt()->GibSchemaSperre());
     Pruefe();
     if (m_pPartner == KeinPartner())
         return nullptr;
@@ -692,19 +692,19 @@ Liste<Text> Eigenschaft::LiesLangtexte() const
 
 AnyType* Eigenschaft::GibTabellenwert(int const& schluessel) const
 {
-    LockingConditional sperre(SyncContainer::Objekt()->GibSchemaSperre(), 1, __LINE__, "Eigenschaft");
+    Sync::RegionLock sperre(SyncContainer::Objekt()->GibSchemaSperre());
     return AnyType::Erzeuge(Uebersetze(schluessel));
 }
 
 AnyType* Eigenschaft::GibTabellenwert(Text const& schluessel) const
 {
-    LockingConditional sperre(SyncContainer::Objekt()->GibSchemaSperre(), 1, __LINE__, "Eigenschaft");
+    Sync::RegionLock sperre(SyncContainer::Objekt()->GibSchemaSperre());
     return AnyType::Erzeuge(Uebersetze(schluessel));
 }
 
 AnyType* Eigenschaft::GibTabellenwerte() const
 {
-    LockingConditional sperre(SyncContainer::Objekt()->GibSchemaSperre(), 1, __LINE__, "Eigenschaft");
+    Sync::RegionLock sperre(SyncContainer::Objekt()->GibSchemaSperre());
     Liste<Text> const texte = LiesLangtexte();
     AnyType* wert = AnyType::Erzeuge(true);
     wert->Setze(texte);

@@ -111,12 +111,15 @@ Text AlsText(eKoordRefSys e)
     if (char const* text = Aufzaehlungstabelle::SucheText(kKoordRefSys, e))
         return Text(text);
     // The state-specific DHDN systems: 0xE000 + 100 * zone + index (1 to 35).
-    // Any other code gives no difference (one far below would not fit).
-    int const wert = static_cast<int>(e);
-    int const n = wert > kLandessysteme ? wert - kLandessysteme : 0;
+    // Any other value is unknown before it is reckoned with, so that no value
+    // of the 32 bits can overflow.
+    int const wert = e;
+    if (wert <= kLandessysteme || wert > kLandessystemeEnde)
+        return GibUnbekanntText();
+    int const n = wert - kLandessysteme;
     int const zone = n / 100;
     int const index = n % 100;
-    if (n > 0 && zone >= 2 && zone <= 5 && index >= 1 && index <= 35)
+    if (zone >= 2 && zone <= 5 && index >= 1 && index <= 35)
         return Text(std::string("DE_DHDN_3GK") + static_cast<char>('0' + zone) + '_' +
                     kDhdnLandessuffixe[index - 1]);
     return GibUnbekanntText();

@@ -10,6 +10,7 @@
 #include "sql/SpatialiteVerbindung.h"
 #include "sql/Speicheranweisungen.h"
 #include "sql/Speicherbericht.h"
+#include "platform/Nachbardatei.h"
 #include "sql/Speichermeldungen.h"
 
 #include <sqlite3.h>
@@ -23,14 +24,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <random>
 #include <string>
 #include <system_error>
 #include <utility>
 #include <vector>
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace Verdil {
@@ -374,29 +373,22 @@ void SpatialiteVerbindungspool::EntferneDatei(Text const& datei)
 
 Text SpatialiteVerbindungspool::ErzeugeNachbardatei(Text const& datei)
 {
-    // Not mkstemp: its file is its owner's alone, and the database would keep
-    // that mode. A new file gets the mode the umask gives, as every new file of
-    // the process (ErsetzeDatei gives a replaced database the mode it had).
-    static constexpr char kZeichen[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    std::string const basis = Pfadformen(datei).first + ".";
-    std::random_device zufall;
-    int fehler = EEXIST;
-    for (int versuch = 0; versuch < 100 && fehler == EEXIST; ++versuch) {
-        std::string endung;
-        for (int i = 0; i < 6; ++i)
-            endung += kZeichen[zufall() % (sizeof kZeichen - 1)];
-        int const deskriptor = ::open((basis + endung).c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (deskriptor >= 0) {
-            ::close(deskriptor);
-            // The six characters are ASCII; the rest keeps the name's own form,
-            // which the connection converts as it converts every file name.
-            return datei + Text(("." + endung).c_str());
-        }
-        fehler = errno;
+    std::string const form = Pfadformen(datei).first;
+    std::string pfad;
+    int const deskriptor = Plattform::ErzeugeNachbardatei(form, pfad);
+    if (deskriptor < 0) {
+        std::error_code const fehler(errno, std::generic_category());
+        throw FehlerSchreiben(Text(M::kNachbardatei) + datei + Text(M::kNichtAngelegt) +
+                                  Text(fehler.message()),
+                              at_SchreibenVerboten, mt_fehler, nullptr);
     }
-    throw FehlerSchreiben(Text(M::kNachbardatei) + datei + Text(M::kNichtAngelegt) +
-                              Text(std::error_code(fehler, std::generic_category()).message()),
-                          at_SchreibenVerboten, mt_fehler, nullptr);
+    ::close(deskriptor);
+    // The characters appended are ASCII; the rest keeps the name's own form,
+    // which the connection converts as it converts every file name. Beside the
+    // file a link leads to, the name is that file's, which exists in its form.
+    if (pfad.compare(0, form.size(), form) == 0)
+        return datei + Text(pfad.substr(form.size()));
+    return Text(pfad);
 }
 
 namespace {
@@ -490,16 +482,13 @@ void SpatialiteVerbindungspool::ErsetzeDatei(Text const& quelle, Text const& zie
                               at_SchreibenVerboten, mt_fehler, nullptr);
     Sync::RegionLock sperre(&pool.sperre);
     raeume();
-    // A replaced database keeps its mode (the new file has the umask's).
-    struct stat alt {};
-    if (vorhanden && ::stat(nach.c_str(), &alt) == 0)
-        ::chmod(von.c_str(), alt.st_mode & 07777);
     // The files that belong to the old database would be played into the new
     // one at its next opening: a journal, a write-ahead log and its index.
     for (char const* endung : {"-journal", "-wal", "-shm"})
         std::filesystem::remove(nach + endung, fehler);
     fehler.clear();
-    std::filesystem::rename(von, nach, fehler);
+    // A replaced database keeps its mode (the new file has the umask's).
+    Plattform::ErsetzeZiel(von, nach, fehler);
     if (fehler)
         throw FehlerEntfernen(Text(M::kDieDatenbank) + ziel + Text(M::kNichtEntfernt) +
                                   Text(fehler.message()),

@@ -63,6 +63,9 @@ void XMLAusgabeKonverter::Lauf::BeginneAusgabe()
     Version const& v = w.m_Version;
     uml = v.GibModellierung() != 0;
 
+    // The document takes its file's name only once its closing digest is
+    // written: a stopped write leaves the earlier file.
+    w.m_pAusgabe->ErsetzeErstVollstaendig(true);
     w.m_pAusgabe->Oeffne();
     Umgebung::Melde(-1, Text(M::kVorbereitung), mt_info, pt_statuszeilen);
     schluesselwerte.clear();
@@ -346,8 +349,10 @@ void XMLAusgabeKonverter::Lauf::putBBox()
 void XMLAusgabeKonverter::Lauf::putOutro()
 {
     w.put(Text("</") + getRootElement() + Text(">"));
-    if (w.m_pAusgabe != nullptr)
+    if (w.m_pAusgabe != nullptr) {
         w.put(Text(M::kHashSumme) + w.m_pAusgabe->GibHash() + Text(M::kKommentarEnde));
+        w.m_pAusgabe->Vollende();
+    }
 }
 
 } // namespace Verdil

@@ -101,7 +101,12 @@ struct XMLAusgabeKonverter::Lauf {
     std::string Transscribiert(Text const& text) const;
 
     // ---------------------------------------------- members (XMLAusgabeMitglieder.cpp)
+    // One domain object as one element under the parent (nested: inside a
+    // property element of another), through an Objektausgabe.
     void putXML(Fachobjekt* objekt, Tag* parent, bool eingebettet, Auswahl const* auswahl);
+    // One call of putXML and one property of it: their state and stages.
+    struct Objektausgabe;
+    struct Eigenschaftsausgabe;
     // The section type that a relation of an object of the older network
     // model holds in place ("hat_Strecke" of a route object,
     // "enthaelt_Netzbereichskomp" of an area before 1.012); null for others.

@@ -605,457 +605,688 @@ bool XMLAusgabeKonverter::Lauf::IstGeoKlasse(Objektart const* art)
     return geo;
 }
 
-void XMLAusgabeKonverter::Lauf::putXML(Fachobjekt* objekt, Tag* parent, bool eingebettet, Auswahl const* auswahl)
-{
-    Objektart const* art = objekt->GibObjektart();
+namespace {
+
+// The geometry properties of the EXPRESS-modelled versions by kind (point to
+// volume), and the relations they stand in for when those are unset.
+char const* const kGeoNamen[] = {"GeoPunkt", "GeoLinie", "GeoFlaeche", "GeoVolumen"};
+char const* const kDargestellt[] = {"dargestellt_von_Punkt", "dargestellt_von_Linie",
+                                    "dargestellt_von_Flaeche", "dargestellt_von_Volumen"};
+
+} // namespace
+
+// One call of putXML: one domain object as one element. The stages run in a
+// fixed order (Fuehre): whether the object is written here at all, the
+// element with its identifier and name, the sweeps its type asks for, and the
+// properties in schema order, each one an Eigenschaftsausgabe. Lives on the
+// stack for one call; the element it makes belongs to the parent. The stages
+// called once per call or per property are defined inline: compiled into
+// their caller, they cost the member walk no more than one function did.
+struct XMLAusgabeKonverter::Lauf::Objektausgabe {
+    Objektausgabe(Lauf& lauf, Fachobjekt* objekt, Tag* parent, bool eingebettet, Auswahl const* auswahl);
+
+    // The stages in their order.
+    void Fuehre();
+
+    // ------------------------------------------------------------ stages
     // Points, lines and their positions go out inside the geometry of the
     // objects that name them, symbols as the keys of the references to them;
     // as members of their own only where nothing holds them (FreieMitglieder).
-    bool const frei = std::exchange(freiesMitglied, false) && !eingebettet;
-    if ((!frei && GeometrieOderSymbol(art)) || !art->IstKonfiguriert() || art->IstAbstrakt())
-        return;
-    Version const& tv = *art->GibVersion();
-    Text klasse = objekt->KlassennamenErfragen(false);
-    if (klasse == XMLAdapter::m_str_Strecke_SO)
-        klasse = XMLAdapter::m_str_Strecke;
-    bool benannt = !art->IstKonzeptionell();
-    if (art->IstKonzeptionell() && !eingebettet) {
-        if (klasse == Text("Teilabschnitt_IdNT") && Vergleiche(tv, 1, 12) < 0)
-            benannt = true;
-        else
-            return;
-    }
+    // Conceptual types go out nested only. False: nothing is written.
+    bool Schreibt();
+    // The element under the parent, with its identifier and its name.
+    void Eroeffne();
+    // The sweeps over the properties: those an EXPRESS-modelled type inherits
+    // from the history and network types go first. A section before 1.012
+    // writes its stations and distances instead (no sweep).
+    void WaehleDurchgaenge();
+    void SchreibeEigenschaften();
 
+    // ------------------------------------------------------------ one property
+    // The property at that place in one sweep. One value that cannot be
+    // written is reported and skipped; the member and the document go on.
+    void Schreibe(std::size_t stelle, int sweep);
+    // Whether the sweep writes the property; it is then done at each of its
+    // places.
+    bool ImDurchgang(std::size_t stelle, int sweep, Eigenschaft const* e, Text const& ename);
+    // Without UML modelling, geometry and coordinate properties go out with
+    // the geometry (false), and an unset "dargestellt_von_..." relation takes
+    // the geometry property of its kind (ersatz, of the kind geoArt).
+    bool Ersatz(Eigenschaft const* e, Text const& ename, AnyType const*& ersatz, int& geoArt) const;
     // A nested road point or section is named by its network class: the
     // documents of the older network model know no other element for it.
-    auto const netzname = [&] {
-        return Fachobjekt::PruefeTyp(objekt, XMLAdapter::m_str_Strassenpunkt) ? P + "Strassenpunkt"
-               : Fachobjekt::PruefeTyp(objekt, XMLAdapter::m_str_Teilabschnitt) ? P + "Teilabschnitt"
-                                                                               : P + klasse.AlsString();
-    };
-    Tag* element;
-    if (!benannt) {
-        element = new Tag(netzname());
-        parent->adoptChild(element);
-    } else {
-        element = new Tag(eingebettet && Vergleiche(tv, 1, 12) < 0 ? netzname() : P + klasse.AlsString());
-        parent->adoptChild(element);
-        Text id = getXMLId(objekt, 0);
-        if (id.size() != 0 && id.AlsString().back() == '?') {
-            std::string s = id.AlsString();
-            s.back() = '_';
-            id = Text(s);
-        }
-        if (art->IstSchluesseltabelle() && Vergleiche(tv, 1, 15) < 0) {
-            if (!eingebettet)
-                element->addAttribute("id", id.AlsString());
-        } else if (!(art->IstSchluesseltabelle() && eingebettet)) {
-            element->addAttribute(gmlId, id.AlsString());
-        }
-        if (!art->IstSchluesseltabelle() && art->HatFachkennung()) {
-            Text const k = objekt->KennungErfragen(Heute(), 0);
-            if (k.size() != 0 && k.AlsString().find('?') == std::string::npos)
-                element->adoptChild(new Tag(gmlName, Transscribiert(k)));
-        }
-    }
+    std::string Netzname() const;
 
-    std::vector<Eigenschaft const*> const& eigenschaften = Eigenschaften(art);
+    // ------------------------------------------------------------ the call's inputs
+    Lauf& lauf;
+    Fachobjekt* const objekt;
+    Tag* const parent;
+    bool const eingebettet;
+    Auswahl const* const auswahl;
+    Objektart const* const art;
+
+    // ------------------------------------------------------------ the call's state
+    Version const* tv = nullptr;
+    Text klasse;
+    bool benannt = false;
+    Tag* element = nullptr;
+    std::vector<Eigenschaft const*> const* eigenschaften = nullptr;
     // Pending properties by position; a property listed twice is written at
     // its first place.
-    std::vector<char> erledigt(eigenschaften.size(), 0);
-
+    std::vector<char> erledigt;
     int durchgaenge = 3;
+    bool umlTyp = false;
     bool erben = false;
     bool netzPunkt = false, netzStrecke = false, netzBereich = false;
-    bool const umlTyp = tv.GibModellierung() != 0;
+};
+
+// One property of a member in one sweep: its value (or the geometry that
+// stands in for it), each element in the written form of its type, the
+// placeholders of missing values and the cardinality comments. The stages run
+// in a fixed order (Fuehre). Lives on the stack for one property.
+struct XMLAusgabeKonverter::Lauf::Eigenschaftsausgabe {
+    Eigenschaftsausgabe(Objektausgabe& objektausgabe, Eigenschaft const* eigenschaft,
+                        Text const& eigenschaftsname, AnyType const* ersatzwert, int geometrieart);
+
+    // The stages in their order.
+    void Fuehre();
+
+    // ------------------------------------------------------------ stages
+    // The value as the dates of the write select it, and the objects its UML
+    // geometry is taken from.
+    void Hole();
+    // No value: the comment and the placeholders of a mandatory property;
+    // true then.
+    bool Fehlt();
+    // Each element in the written form of its type; false when the count is
+    // not to be checked.
+    bool SchreibeWerte();
+    // Too few values: comment and placeholders; too many: comment.
+    void PruefeAnzahl();
+
+    // ------------------------------------------------------------ the kinds of value
+    // Doubles and floats with their decimal places.
+    void Zahlen(eTyp typ);
+    // Decimal places: the property's (or its profile's) length; none given
+    // keeps the environment's, a length of 0 with a minimum length means no
+    // decimals at all.
+    unsigned int Nachkommastellen() const;
+    void Datumswert();
+    // The partners, nested or as references; false when the count is not to
+    // be checked.
+    bool Relationen();
+    void Geometriewert();
+
+    // ------------------------------------------------------------ helpers
+    // The count allows one more element.
+    bool Darf() const { return maximum == kUnbegrenzt || maximum > geschrieben; }
+    // The conversion's text of one value (the property's value itself when
+    // single); a failure on a mandatory property is noted on the object, and
+    // the text is written either way.
+    Text Konvertiert(AnyType const* einzeln);
+    template <class W>
+    Text Umgewandelt(W v);
+    // Placeholders for missing values; unset is the case of a property
+    // without any value (as against too few values).
+    void Fehlend(unsigned int anzahl, bool unbelegt);
+    // The text as a comment in the element and as an error of the object.
+    void Vermerke(Text const& t, char const* schluessel);
+
+    // ------------------------------------------------------------ the property's inputs
+    Objektausgabe& o;
+    Lauf& lauf;
+    Fachobjekt* const objekt;
+    Tag* const element;
+    Eigenschaft const* const e;
+    Text const& ename;
+    // The geometry property that stands in for the value (Objektausgabe::Ersatz).
+    AnyType const* const ersatz;
+    int const geoArt;
+    std::string const uom;
+    // The catalogue's value-to-text conversion of day, month, year and date properties.
+    Eigenschaft::Wertformat const* const format;
+    std::string const name;
+
+    // ------------------------------------------------------------ the property's state
+    AnyType const* wert = nullptr;
+    bool gesetzt = false;
+    UmlQuellwert quelle;
+    unsigned int minimum = 0, maximum = 0;
+    unsigned int geschrieben = 0;
+};
+
+void XMLAusgabeKonverter::Lauf::putXML(Fachobjekt* objekt, Tag* parent, bool eingebettet,
+                                       Auswahl const* auswahl)
+{
+    Objektausgabe ausgabe(*this, objekt, parent, eingebettet, auswahl);
+    ausgabe.Fuehre();
+}
+
+inline XMLAusgabeKonverter::Lauf::Objektausgabe::Objektausgabe(Lauf& l, Fachobjekt* o, Tag* p,
+                                                               bool eingebettet_, Auswahl const* a)
+    : lauf(l), objekt(o), parent(p), eingebettet(eingebettet_), auswahl(a), art(o->GibObjektart())
+{
+}
+
+inline void XMLAusgabeKonverter::Lauf::Objektausgabe::Fuehre()
+{
+    if (!Schreibt())
+        return;
+    Eroeffne();
+    eigenschaften = &lauf.Eigenschaften(art);
+    erledigt.assign(eigenschaften->size(), 0);
+    WaehleDurchgaenge();
+    SchreibeEigenschaften();
+}
+
+// ------------------------------------------------------------------ stages of a member
+
+inline bool XMLAusgabeKonverter::Lauf::Objektausgabe::Schreibt()
+{
+    bool const frei = std::exchange(lauf.freiesMitglied, false) && !eingebettet;
+    if ((!frei && lauf.GeometrieOderSymbol(art)) || !art->IstKonfiguriert() || art->IstAbstrakt())
+        return false;
+    tv = art->GibVersion();
+    klasse = objekt->KlassennamenErfragen(false);
+    if (klasse == XMLAdapter::m_str_Strecke_SO)
+        klasse = XMLAdapter::m_str_Strecke;
+    benannt = !art->IstKonzeptionell();
+    if (art->IstKonzeptionell() && !eingebettet) {
+        if (klasse == Text("Teilabschnitt_IdNT") && Vergleiche(*tv, 1, 12) < 0)
+            benannt = true;
+        else
+            return false;
+    }
+    return true;
+}
+
+inline void XMLAusgabeKonverter::Lauf::Objektausgabe::Eroeffne()
+{
+    if (!benannt) {
+        element = new Tag(Netzname());
+        parent->adoptChild(element);
+        return;
+    }
+    element = new Tag(eingebettet && Vergleiche(*tv, 1, 12) < 0 ? Netzname() : lauf.P + klasse.AlsString());
+    parent->adoptChild(element);
+    Text id = lauf.getXMLId(objekt, 0);
+    if (id.size() != 0 && id.AlsString().back() == '?') {
+        std::string s = id.AlsString();
+        s.back() = '_';
+        id = Text(s);
+    }
+    if (art->IstSchluesseltabelle() && Vergleiche(*tv, 1, 15) < 0) {
+        if (!eingebettet)
+            element->addAttribute("id", id.AlsString());
+    } else if (!(art->IstSchluesseltabelle() && eingebettet)) {
+        element->addAttribute(lauf.gmlId, id.AlsString());
+    }
+    if (!art->IstSchluesseltabelle() && art->HatFachkennung()) {
+        Text const k = objekt->KennungErfragen(Heute(), 0);
+        if (k.size() != 0 && k.AlsString().find('?') == std::string::npos)
+            element->adoptChild(new Tag(lauf.gmlName, lauf.Transscribiert(k)));
+    }
+}
+
+inline void XMLAusgabeKonverter::Lauf::Objektausgabe::WaehleDurchgaenge()
+{
+    umlTyp = tv->GibModellierung() != 0;
     if (umlTyp) {
         durchgaenge = 1;
-    } else if (teilabschnitt != nullptr && Vergleiche(tv, 1, 12) < 0 && klasse != Text("Teilabschnitt_IdNT") &&
-               Fachobjekt::PruefeTyp(objekt, teilabschnitt)) {
+    } else if (lauf.teilabschnitt != nullptr && Vergleiche(*tv, 1, 12) < 0 &&
+               klasse != Text("Teilabschnitt_IdNT") && Fachobjekt::PruefeTyp(objekt, lauf.teilabschnitt)) {
         // The section's stations and distances stand for all its properties.
-        putTA(objekt, element);
+        lauf.putTA(objekt, element);
         durchgaenge = 0;
     } else {
-        erben = isInher(objekt);
+        erben = lauf.isInher(objekt);
         Objektart const* netz = art->GibNetzbezug() != nullptr ? art->GibNetzbezug() : art;
         std::string const nn = netz->GibName().AlsString();
         netzPunkt = nn == "Punktobjekt";
         netzStrecke = nn == "Streckenobjekt";
         netzBereich = nn == "Bereichsobjekt";
     }
+}
 
-    static char const* const kGeoNamen[] = {"GeoPunkt", "GeoLinie", "GeoFlaeche", "GeoVolumen"};
-    static char const* const kDargestellt[] = {"dargestellt_von_Punkt", "dargestellt_von_Linie",
-                                               "dargestellt_von_Flaeche", "dargestellt_von_Volumen"};
+inline void XMLAusgabeKonverter::Lauf::Objektausgabe::SchreibeEigenschaften()
+{
+    for (int sweep = durchgaenge - 1; sweep >= 0; --sweep)
+        for (std::size_t stelle = 0; stelle < eigenschaften->size(); ++stelle)
+            Schreibe(stelle, sweep);
+}
 
-    for (int sweep = durchgaenge - 1; sweep >= 0; --sweep) {
-        for (std::size_t stelle = 0; stelle < eigenschaften.size(); ++stelle) {
-            Eigenschaft const* e = eigenschaften[stelle];
-            // One value that cannot be written is reported and skipped; the
-            // member and the document go on. (A 'continue' leaves the one-pass loop.)
-            try {
-                do {
-                    if (e == nullptr || e->IstKuenstlich() || erledigt[stelle] != 0)
-                        continue;
-                    Text const ename = e->GibName();
-                    bool geerbt = false, historischE = false;
-                    if (erben) {
-                        auto stammtAus = [&](Objektart const* basis) {
-                            if (basis == nullptr)
-                                return false;
-                            unsigned int index = 0;
-                            Eigenschaft const* b = basis->FindeEigenschaft(ename, index);
-                            return b != nullptr && b->GibHerkunft() == basis;
-                        };
-                        if (stammtAus(historisch)) {
-                            geerbt = historischE = true;
-                        } else if ((netzPunkt && stammtAus(punktobjekt)) || (netzStrecke && stammtAus(streckenobjekt)) ||
-                                   (netzBereich && stammtAus(bereichsobjekt))) {
-                            geerbt = true;
-                        }
-                    }
-                    if ((sweep > 0 && !geerbt) || (sweep > 1 && historischE) || (sweep == 0 && geerbt && durchgaenge > 1))
-                        continue;
-                    for (std::size_t k = stelle; k < eigenschaften.size(); ++k)
-                        if (eigenschaften[k] == e)
-                            erledigt[k] = 1;
+std::string XMLAusgabeKonverter::Lauf::Objektausgabe::Netzname() const
+{
+    return Fachobjekt::PruefeTyp(objekt, XMLAdapter::m_str_Strassenpunkt) ? lauf.P + "Strassenpunkt"
+        : Fachobjekt::PruefeTyp(objekt, XMLAdapter::m_str_Teilabschnitt)  ? lauf.P + "Teilabschnitt"
+                                                                          : lauf.P + klasse.AlsString();
+}
 
-                    // ---- preparation
-                    AnyType const* ersatz = nullptr;
-                    int geoArt = -1;
-                    if (!umlTyp) {
-                        if (e->GibTyp() == typ_geometrie || e->GibTyp() == typ_koordinate)
-                            continue;
-                        for (int i = 0; i < 4; ++i) {
-                            if (ename != Text(kDargestellt[i]))
-                                continue;
-                            AnyType const* wert = objekt->Gib(ename);
-                            if (wert->IstUnbelegt()) {
-                                Text const geo(kGeoNamen[i]);
-                                unsigned int index = 0;
-                                if (art->FindeEigenschaft(geo, index) != nullptr)
-                                    ersatz = objekt->Gib(geo);
-                                geoArt = i;
-                            }
-                        }
-                    }
-                    std::string const uom = umlTyp ? e->GibUom().AlsString() : std::string();
-                    // The catalogue's value-to-text conversion of day, month, year and date properties.
-                    Eigenschaft::Wertformat const* const format = e->GibWertformat();
-                    AnyType const* wert = nullptr;
-                    bool gesetzt = false;
-                    Fachobjekt::E_Eigenschaft(objekt, ename, wert, gesetzt, w.m_datVon, w.m_datBis);
-                    std::string const name = P + ename.AlsString();
-                    if (ersatz != nullptr && !ersatz->IstUnbelegt() && ersatz->GibTyp() == typ_geometrie) {
-                        wert = ersatz;
-                        gesetzt = true;
-                    }
-                    (void)geoArt;
-                    UmlQuellwert quelle;
-                    if (umlTyp && gesetzt) {
-                        UmlQuelle(objekt, e, wert, quelle);
-                        if (quelle.quellWert != nullptr) {
-                            std::vector<PasIdentifizierer> quellen;
-                            AlleZiele(quelle.quellWert, quellen);
-                            ImOrt(quellen);
-                        }
-                    }
-                    auto const kard = e->GibKardinalitaet();
-                    unsigned int const minimum = kard.first, maximum = kard.second;
-                    unsigned int geschrieben = 0;
+// ------------------------------------------------------------------ one property of a member
 
-                    // The conversion's text of one value (the property's value
-                    // itself when single); a failure on a mandatory property is
-                    // noted on the object, and the text is written either way.
-                    auto konvertiert = [&](AnyType const* einzeln) {
-                        bool ok = false;
-                        Text const t = format->Schreibe(einzeln, ok);
-                        if (!ok && !e->IstOptional())
-                            objekt->Fehlermeldung(M::kSchluesselKonv, ename, Text());
-                        return t;
-                    };
-                    auto umgewandelt = [&](auto v) {
-                        if (wert != nullptr && !wert->IstMehrwertig() && wert->GibTyp() != typ_leer)
-                            return konvertiert(wert);
-                        std::unique_ptr<AnyType, Freigabe> einzeln(AnyType::Erzeuge<decltype(v)>(v));
-                        return konvertiert(einzeln.get());
-                    };
+void XMLAusgabeKonverter::Lauf::Objektausgabe::Schreibe(std::size_t stelle, int sweep)
+{
+    Eigenschaft const* e = (*eigenschaften)[stelle];
+    try {
+        if (e == nullptr || e->IstKuenstlich() || erledigt[stelle] != 0)
+            return;
+        Text const ename = e->GibName();
+        if (!ImDurchgang(stelle, sweep, e, ename))
+            return;
+        AnyType const* ersatz = nullptr;
+        int geoArt = -1;
+        if (!umlTyp && !Ersatz(e, ename, ersatz, geoArt))
+            return;
+        Eigenschaftsausgabe ausgabe(*this, e, ename, ersatz, geoArt);
+        ausgabe.Fuehre();
+    } catch (Ausnahme const& a) {
+        Text const t = Text(M::kUngueltigerWert) + (e != nullptr ? e->GibName() : Text()) + Text(": ") +
+            a.GibMeldungstext();
+        element->adoptChild(new Tag("", t.AlsString()));
+        lauf.w.Fehler(t, objekt, mt_fehler, M::kSchluesselExport);
+    }
+}
 
-                    // Placeholders for missing values; unset is the case of a
-                    // property without any value (as against too few values).
-                    auto fehlend = [&](unsigned int anzahl, bool unbelegt) {
-                        for (unsigned int i = 0; i < anzahl; ++i) {
-                            Objektart const* assoz = e->GibAssoziation();
-                            if (assoz != nullptr && assoz->IstKonzeptionell()) {
-                                Fachobjekt* instanz = assoz->GibInstanz();
-                                if (instanz != nullptr) {
-                                    Tag* kind = new Tag(name);
-                                    element->adoptChild(kind);
-                                    putXML(instanz, kind, true, auswahl);
-                                    instanz->Vernichte();
-                                } else if (assoz->IstInstanzierbar()) {
-                                    w.Fehler(Text(M::kKlasseObjekt) + assoz->GibName() + Text(M::kNichtErzeugt), objekt,
-                                             mt_fehler, nullptr);
-                                }
-                                continue;
-                            }
-                            // The conversion takes the type's zero value; a
-                            // placeholder never stands for a value of its own.
-                            AnyType const* const eigener = wert;
-                            wert = nullptr;
-                            switch (e->GibTyp()) {
-                            case typ_integer:
-                                Wertelement(element, name, format ? umgewandelt(0).AlsString() : "-0", uom);
-                                break;
-                            case typ_double:
-                                Wertelement(element, name, format ? umgewandelt(0.0).AlsString() : "-0", uom);
-                                break;
-                            case typ_float:
-                                Wertelement(element, name, format ? umgewandelt(0.0f).AlsString() : "-0", uom);
-                                break;
-                            case typ_boolean:
-                                Wertelement(element, name, format ? umgewandelt(false).AlsString() : "0", uom);
-                                break;
-                            default: {
-                                Tag* leer = new Tag(name);
-                                element->adoptChild(leer);
-                                // An unset relation of a UML-modelled type still names the class it expects.
-                                if (unbelegt && typ_fachobjekt == e->GibTyp() && assoz != nullptr &&
-                                    assoz->GibVersion()->GibModellierung() != 0 && Vergleiche(tv, 1, 12) >= 0)
-                                    leer->addAttribute(XMLAdapter::m_str_Objektklasse.AlsString(),
-                                                       assoz->GibName().AlsString());
-                            }
-                            }
-                            wert = eigener;
-                        }
-                    };
-
-                    bool const ohneGeometrie =
-                        quelle.quellObjekt != nullptr && !quelle.gebaut && wert->GibTyp() != typ_geometrie;
-                    if (wert == nullptr || !gesetzt || wert->IstUnbelegt() || ohneGeometrie) {
-                        if (e->IstOptional() || minimum == 0 || art->IstVereinigungstyp())
-                            continue;
-                        Text const t = Text(M::kEigenschaft) + ename + Text(M::kFehlt);
-                        element->adoptChild(new Tag("", t.AlsString()));
-                        w.Fehler(t, objekt, mt_fehler, M::kSchluesselExport);
-                        fehlend(minimum, true);
-                        continue;
-                    }
-
-                    auto darf = [&] { return maximum == kUnbegrenzt || maximum > geschrieben; };
-                    eTyp const typ = quelle.gebaut ? typ_geometrie : wert->GibTyp();
-                    bool zaehlen = true;
-                    switch (typ) {
-                    case typ_leer: {
-                        Text const t = Text(M::kKeinTyp) + ename;
-                        element->adoptChild(new Tag("", t.AlsString()));
-                        w.Fehler(t, objekt, mt_fehler, M::kSchluesselExport);
-                        zaehlen = false;
-                        break;
-                    }
-                    case typ_integer:
-                        Elemente<int>(wert, [&](int v) {
-                            if (darf())
-                                Wertelement(element, name, (format ? umgewandelt(v) : AlsText(v)).AlsString(), uom);
-                            ++geschrieben;
-                        });
-                        break;
-                    case typ_longinteger:
-                        zaehlen = false;
-                        break;
-                    case typ_double:
-                    case typ_float: {
-                        // Decimal places: the property's (or its profile's) length;
-                        // none given keeps the environment's, a length of 0 with a
-                        // minimum length means no decimals at all.
-                        unsigned int stellen = static_cast<unsigned int>(g_nNachkommastellen);
-                        Profil const* profil = w.m_pDatenbestand->GibProfil();
-                        bool const mitProfil = profil != nullptr && w.m_bProfilPruefen;
-                        unsigned int laenge = mitProfil ? profil->GibLaenge(e) : e->GibLaenge();
-                        unsigned int laengeMin = mitProfil ? profil->GibLaengeMin(e) : e->GibLaengeMin();
-                        // Inside a complex property the profile's entry of the
-                        // property along the selection restricts it, when it has one.
-                        if (mitProfil && auswahl != nullptr && !auswahl->empty()) {
-                            Eigenschaft const* erste = nullptr;
-                            std::unique_ptr<Enumerator, void (*)(Enumerator*)> eintraege(
-                                getPropertyEnumerator(auswahl, profil, erste), [](Enumerator* x) {
-                                    if (x != nullptr)
-                                        x->Vernichte();
-                                });
-                            if (isInEnumerator(eintraege.get(), e, auswahl)) {
-                                laenge = profil->GibLaenge(eintraege.get());
-                                laengeMin = profil->GibLaengeMin(eintraege.get());
-                            }
-                        }
-                        if (laenge != 0 || laengeMin != 0)
-                            stellen = laenge;
-                        if (stellen > 20)
-                            stellen = static_cast<unsigned int>(g_nNachkommastellen);
-                        auto schreibe = [&](auto v) {
-                            if (darf())
-                                Wertelement(element, name,
-                                            (format ? umgewandelt(v)
-                                                    : AlsText(static_cast<double>(v), 0, stellen, true, true))
-                                                .AlsString(),
-                                            uom);
-                            ++geschrieben;
-                        };
-                        if (typ == typ_double)
-                            Elemente<double>(wert, schreibe);
-                        else
-                            Elemente<float>(wert, schreibe);
-                        break;
-                    }
-                    case typ_boolean:
-                        Elemente<bool>(wert, [&](bool v) {
-                            if (darf())
-                                Wertelement(element, name, format ? umgewandelt(v).AlsString() : v ? "1" : "0", uom);
-                            ++geschrieben;
-                        });
-                        break;
-                    case typ_datum: {
-                        Datum const d = wert->GibAnfangswert<Datum>();
-                        if (e->GibEinheit() == static_cast<eEinheitTyp>(137)) {
-                            Text const zeit = d.GibUhrzeit();
-                            if (zeit.size() != 0 || !e->IstOptional())
-                                Wertelement(element, name, zeit.AlsString(), uom);
-                        } else if (!(e->IstOptional() && (d.IstUnbekannt() || d.IstOffen()))) {
-                            // The unknown date of a mandatory property keeps its
-                            // fixed text, which reads back as a valid date.
-                            Wertelement(element, name,
-                                        format != nullptr && !d.IstUnbekannt() ? umgewandelt(d).AlsString()
-                                                                                : Datumstext(d),
-                                        uom);
-                        }
-                        geschrieben = 1;
-                        break;
-                    }
-                    case typ_koordinate: {
-                        Text const t = Text(M::kKoordTyp) + ename;
-                        element->adoptChild(new Tag("", t.AlsString()));
-                        w.Fehler(t, objekt, mt_fehler, M::kSchluesselExport);
-                        zaehlen = false;
-                        break;
-                    }
-                    case typ_string:
-                        Elemente<Text>(wert, [&](Text const& v) {
-                            if (darf())
-                                Wertelement(element, name, Transscribiert(format ? umgewandelt(v) : v), uom);
-                            ++geschrieben;
-                        });
-                        break;
-                    case typ_binaerdaten:
-                        Elemente<Binaerdaten*>(wert, [&](Binaerdaten* b) {
-                            if (darf() && b != nullptr) {
-                                Text t;
-                                AusgabeKonverter::Enkodiere(ename, b->GibPuffer(), b->GibAnzahl(), t);
-                                element->adoptChild(new Tag(name, t.AlsString()));
-                            }
-                            ++geschrieben;
-                        });
-                        break;
-                    case typ_fachobjekt: {
-                        std::vector<PasIdentifizierer> ziele;
-                        AlleZiele(wert, ziele);
-                        if (ziele.empty()) {
-                            Text const t = Text(M::kEigenschaft) + ename + Text(M::kRelationNull);
-                            w.Fehler(t, objekt, mt_fehler, M::kSchluesselExport);
-                            zaehlen = false;
-                            break;
-                        }
-                        if (wert->GibAggregation() != agg_liste && !putGeo(objekt, ziele, ename, element)) {
-                            ImOrt(ziele);
-                            zaehlen = false;
-                            break;
-                        }
-                        // The older network model holds the sections of a
-                        // route or area object in place, in an element of
-                        // their own; its other components are references.
-                        Text const* const abschnittsart = AlteAbschnittsart(objekt, ename);
-                        bool const alteKomponenten = wert->GibAggregation() != agg_liste && abschnittsart != nullptr;
-                        Auswahl tiefer = auswahl != nullptr ? *auswahl : Auswahl();
-                        tiefer.push_back(e);
-                        // A set's partners go out as its geometry does (putGeo):
-                        // in the order the handles of a load give, which depends
-                        // on the slots the load's threads took, the same data
-                        // would make other documents.
-                        if (wert->GibAggregation() != agg_liste)
-                            NachNummer(ziele);
-                        for (PasIdentifizierer const& h : ziele) {
-                            if (!darf()) {
-                                ++geschrieben;
-                                continue;
-                            }
-                            ++geschrieben;
-                            Fachobjekt* ziel = h;
-                            if (ziel == nullptr)
-                                continue;
-                            if (alteKomponenten) {
-                                putAlteKomponente(ziel, ename, *abschnittsart, element, auswahl);
-                                continue;
-                            }
-                            Objektart const* za = ziel->GibObjektart();
-                            bool konzeptionell = za->IstKonzeptionell();
-                            if (za->GibName() == Text("Teilabschnitt_IdNT") && Vergleiche(*za->GibVersion(), 1, 12) < 0)
-                                konzeptionell = false;
-                            if (konzeptionell) {
-                                if (za->IstInstanzierbar()) {
-                                    Tag* kind = new Tag(name);
-                                    element->adoptChild(kind);
-                                    putXML(ziel, kind, true, &tiefer);
-                                }
-                            } else if (isRepresented(art, e)) {
-                                putXMLRef(ziel, ename, element, &tiefer);
-                            }
-                            if (element->getChildCount() > 1000)
-                                element->flushChildren(4, ' ', 8);
-                        }
-                        break;
-                    }
-                    case typ_geometrie: {
-                        Geometrie const* g = quelle.gebaut ? quelle.gebaut.get() : wert->GibAnfangswert<Geometrie*>();
-                        if (!quelle.gebaut && wert->IstMehrwertig() && wert->GibAnzahl() > 1) {
-                            Text const t = Text(M::kGeoEigenschaft) + ename +
-                                           Text(wert->GibAggregation() == agg_liste ? M::kIstListe : M::kIstMenge);
-                            element->adoptChild(new Tag("", t.AlsString()));
-                            w.Fehler(t, objekt, mt_fehler, M::kSchluesselExport);
-                        }
-                        if (g != nullptr) {
-                            putUmlGeo(objekt, quelle.quellObjekt, quelle.quellWert, g, e, element);
-                            if (wert == ersatz && Umgebung::GibEinstellung<bool>(es_Geometriefreigabe))
-                                freigaben.emplace_back(PasIdentifizierer(objekt), Text(kGeoNamen[geoArt < 0 ? 0 : geoArt]));
-                            else if (quelle.freigabe.size() != 0 && Umgebung::GibEinstellung<bool>(es_Geometriefreigabe))
-                                freigaben.emplace_back(PasIdentifizierer(quelle.quellObjekt), quelle.freigabe);
-                        }
-                        geschrieben = 1;
-                        break;
-                    }
-                    default:
-                        zaehlen = false;
-                    }
-                    if (!zaehlen)
-                        continue;
-                    if (minimum > geschrieben) {
-                        Text const t = Text(M::kEigenschaft) + ename + Text(": ") +
-                                       AlsText(static_cast<int>(minimum - geschrieben)) + Text(M::kZuwenig);
-                        element->adoptChild(new Tag("", t.AlsString()));
-                        w.Fehler(t, objekt, mt_fehler, M::kSchluesselKard);
-                        fehlend(minimum - geschrieben, false);
-                    } else if (maximum != kUnbegrenzt && maximum < geschrieben) {
-                        Text const t = Text(M::kEigenschaft) + ename + Text(": ") +
-                                       AlsText(static_cast<int>(geschrieben - maximum)) + Text(M::kZuviel);
-                        element->adoptChild(new Tag("", t.AlsString()));
-                        w.Fehler(t, objekt, mt_fehler, M::kSchluesselKard);
-                    }
-                } while (false);
-            } catch (Ausnahme const& a) {
-                Text const t = Text(M::kUngueltigerWert) + (e != nullptr ? e->GibName() : Text()) + Text(": ") +
-                               a.GibMeldungstext();
-                element->adoptChild(new Tag("", t.AlsString()));
-                w.Fehler(t, objekt, mt_fehler, M::kSchluesselExport);
-            }
+inline bool XMLAusgabeKonverter::Lauf::Objektausgabe::ImDurchgang(std::size_t stelle, int sweep,
+                                                                  Eigenschaft const* e, Text const& ename)
+{
+    bool geerbt = false, historischE = false;
+    if (erben) {
+        auto stammtAus = [&](Objektart const* basis) {
+            if (basis == nullptr)
+                return false;
+            unsigned int index = 0;
+            Eigenschaft const* b = basis->FindeEigenschaft(ename, index);
+            return b != nullptr && b->GibHerkunft() == basis;
+        };
+        if (stammtAus(lauf.historisch)) {
+            geerbt = historischE = true;
+        } else if ((netzPunkt && stammtAus(lauf.punktobjekt)) ||
+                   (netzStrecke && stammtAus(lauf.streckenobjekt)) ||
+                   (netzBereich && stammtAus(lauf.bereichsobjekt))) {
+            geerbt = true;
         }
     }
+    if ((sweep > 0 && !geerbt) || (sweep > 1 && historischE) || (sweep == 0 && geerbt && durchgaenge > 1))
+        return false;
+    // Through plain pointers: a store of a char may alias the vectors' own
+    // fields, which would be read again at every step.
+    Eigenschaft const* const* const liste = eigenschaften->data();
+    std::size_t const anzahl = eigenschaften->size();
+    char* const fertig = erledigt.data();
+    for (std::size_t k = stelle; k < anzahl; ++k)
+        if (liste[k] == e)
+            fertig[k] = 1;
+    return true;
+}
+
+inline bool XMLAusgabeKonverter::Lauf::Objektausgabe::Ersatz(Eigenschaft const* e, Text const& ename,
+                                                             AnyType const*& ersatz, int& geoArt) const
+{
+    if (e->GibTyp() == typ_geometrie || e->GibTyp() == typ_koordinate)
+        return false;
+    for (int i = 0; i < 4; ++i) {
+        if (ename != Text(kDargestellt[i]))
+            continue;
+        AnyType const* dargestellt = objekt->Gib(ename);
+        if (dargestellt->IstUnbelegt()) {
+            Text const geo(kGeoNamen[i]);
+            unsigned int index = 0;
+            if (art->FindeEigenschaft(geo, index) != nullptr)
+                ersatz = objekt->Gib(geo);
+            geoArt = i;
+        }
+    }
+    return true;
+}
+
+inline XMLAusgabeKonverter::Lauf::Eigenschaftsausgabe::Eigenschaftsausgabe(Objektausgabe& objektausgabe,
+                                                                           Eigenschaft const* eigenschaft,
+                                                                           Text const& eigenschaftsname,
+                                                                           AnyType const* ersatzwert,
+                                                                           int geometrieart)
+    : o(objektausgabe),
+      lauf(objektausgabe.lauf),
+      objekt(objektausgabe.objekt),
+      element(objektausgabe.element),
+      e(eigenschaft),
+      ename(eigenschaftsname),
+      ersatz(ersatzwert),
+      geoArt(geometrieart),
+      uom(objektausgabe.umlTyp ? eigenschaft->GibUom().AlsString() : std::string()),
+      format(eigenschaft->GibWertformat()),
+      name(objektausgabe.lauf.P + eigenschaftsname.AlsString())
+{
+}
+
+inline void XMLAusgabeKonverter::Lauf::Eigenschaftsausgabe::Fuehre()
+{
+    Hole();
+    if (Fehlt())
+        return;
+    if (SchreibeWerte())
+        PruefeAnzahl();
+}
+
+// ------------------------------------------------------------------ stages of a property
+
+inline void XMLAusgabeKonverter::Lauf::Eigenschaftsausgabe::Hole()
+{
+    Fachobjekt::E_Eigenschaft(objekt, ename, wert, gesetzt, lauf.w.m_datVon, lauf.w.m_datBis);
+    if (ersatz != nullptr && !ersatz->IstUnbelegt() && ersatz->GibTyp() == typ_geometrie) {
+        wert = ersatz;
+        gesetzt = true;
+    }
+    if (o.umlTyp && gesetzt) {
+        lauf.UmlQuelle(objekt, e, wert, quelle);
+        if (quelle.quellWert != nullptr) {
+            std::vector<PasIdentifizierer> quellen;
+            AlleZiele(quelle.quellWert, quellen);
+            lauf.ImOrt(quellen);
+        }
+    }
+    auto const kard = e->GibKardinalitaet();
+    minimum = kard.first;
+    maximum = kard.second;
+}
+
+inline bool XMLAusgabeKonverter::Lauf::Eigenschaftsausgabe::Fehlt()
+{
+    bool const ohneGeometrie =
+        quelle.quellObjekt != nullptr && !quelle.gebaut && wert->GibTyp() != typ_geometrie;
+    if (wert != nullptr && gesetzt && !wert->IstUnbelegt() && !ohneGeometrie)
+        return false;
+    if (e->IstOptional() || minimum == 0 || o.art->IstVereinigungstyp())
+        return true;
+    Vermerke(Text(M::kEigenschaft) + ename + Text(M::kFehlt), M::kSchluesselExport);
+    Fehlend(minimum, true);
+    return true;
+}
+
+inline bool XMLAusgabeKonverter::Lauf::Eigenschaftsausgabe::SchreibeWerte()
+{
+    eTyp const typ = quelle.gebaut ? typ_geometrie : wert->GibTyp();
+    switch (typ) {
+    case typ_leer:
+        Vermerke(Text(M::kKeinTyp) + ename, M::kSchluesselExport);
+        return false;
+    case typ_integer:
+        Elemente<int>(wert, [&](int v) {
+            if (Darf())
+                lauf.Wertelement(element, name, (format ? Umgewandelt(v) : AlsText(v)).AlsString(), uom);
+            ++geschrieben;
+        });
+        return true;
+    case typ_longinteger:
+        return false;
+    case typ_double:
+    case typ_float:
+        Zahlen(typ);
+        return true;
+    case typ_boolean:
+        Elemente<bool>(wert, [&](bool v) {
+            if (Darf())
+                lauf.Wertelement(element, name, format ? Umgewandelt(v).AlsString() : v ? "1" : "0", uom);
+            ++geschrieben;
+        });
+        return true;
+    case typ_datum:
+        Datumswert();
+        return true;
+    case typ_koordinate:
+        Vermerke(Text(M::kKoordTyp) + ename, M::kSchluesselExport);
+        return false;
+    case typ_string:
+        Elemente<Text>(wert, [&](Text const& v) {
+            if (Darf())
+                lauf.Wertelement(element, name, lauf.Transscribiert(format ? Umgewandelt(v) : v), uom);
+            ++geschrieben;
+        });
+        return true;
+    case typ_binaerdaten:
+        Elemente<Binaerdaten*>(wert, [&](Binaerdaten* b) {
+            if (Darf() && b != nullptr) {
+                Text t;
+                AusgabeKonverter::Enkodiere(ename, b->GibPuffer(), b->GibAnzahl(), t);
+                element->adoptChild(new Tag(name, t.AlsString()));
+            }
+            ++geschrieben;
+        });
+        return true;
+    case typ_fachobjekt:
+        return Relationen();
+    case typ_geometrie:
+        Geometriewert();
+        return true;
+    default:
+        return false;
+    }
+}
+
+inline void XMLAusgabeKonverter::Lauf::Eigenschaftsausgabe::PruefeAnzahl()
+{
+    if (minimum > geschrieben) {
+        Vermerke(Text(M::kEigenschaft) + ename + Text(": ") +
+                     AlsText(static_cast<int>(minimum - geschrieben)) + Text(M::kZuwenig),
+                 M::kSchluesselKard);
+        Fehlend(minimum - geschrieben, false);
+    } else if (maximum != kUnbegrenzt && maximum < geschrieben) {
+        Vermerke(Text(M::kEigenschaft) + ename + Text(": ") +
+                     AlsText(static_cast<int>(geschrieben - maximum)) + Text(M::kZuviel),
+                 M::kSchluesselKard);
+    }
+}
+
+// ------------------------------------------------------------------ the kinds of value
+
+void XMLAusgabeKonverter::Lauf::Eigenschaftsausgabe::Zahlen(eTyp typ)
+{
+    unsigned int const stellen = Nachkommastellen();
+    auto schreibe = [&](auto v) {
+        if (Darf())
+            lauf.Wertelement(
+                element, name,
+                (format ? Umgewandelt(v) : AlsText(static_cast<double>(v), 0, stellen, true, true))
+                    .AlsString(),
+                uom);
+        ++geschrieben;
+    };
+    if (typ == typ_double)
+        Elemente<double>(wert, schreibe);
+    else
+        Elemente<float>(wert, schreibe);
+}
+
+unsigned int XMLAusgabeKonverter::Lauf::Eigenschaftsausgabe::Nachkommastellen() const
+{
+    unsigned int stellen = static_cast<unsigned int>(g_nNachkommastellen);
+    Profil const* profil = lauf.w.m_pDatenbestand->GibProfil();
+    bool const mitProfil = profil != nullptr && lauf.w.m_bProfilPruefen;
+    unsigned int laenge = mitProfil ? profil->GibLaenge(e) : e->GibLaenge();
+    unsigned int laengeMin = mitProfil ? profil->GibLaengeMin(e) : e->GibLaengeMin();
+    // Inside a complex property the profile's entry of the property along the
+    // selection restricts it, when it has one.
+    Auswahl const* auswahl = o.auswahl;
+    if (mitProfil && auswahl != nullptr && !auswahl->empty()) {
+        Eigenschaft const* erste = nullptr;
+        std::unique_ptr<Enumerator, void (*)(Enumerator*)> eintraege(
+            getPropertyEnumerator(auswahl, profil, erste), [](Enumerator* x) {
+                if (x != nullptr)
+                    x->Vernichte();
+            });
+        if (isInEnumerator(eintraege.get(), e, auswahl)) {
+            laenge = profil->GibLaenge(eintraege.get());
+            laengeMin = profil->GibLaengeMin(eintraege.get());
+        }
+    }
+    if (laenge != 0 || laengeMin != 0)
+        stellen = laenge;
+    if (stellen > 20)
+        stellen = static_cast<unsigned int>(g_nNachkommastellen);
+    return stellen;
+}
+
+void XMLAusgabeKonverter::Lauf::Eigenschaftsausgabe::Datumswert()
+{
+    Datum const d = wert->GibAnfangswert<Datum>();
+    if (e->GibEinheit() == static_cast<eEinheitTyp>(137)) {
+        Text const zeit = d.GibUhrzeit();
+        if (zeit.size() != 0 || !e->IstOptional())
+            lauf.Wertelement(element, name, zeit.AlsString(), uom);
+    } else if (!(e->IstOptional() && (d.IstUnbekannt() || d.IstOffen()))) {
+        // The unknown date of a mandatory property keeps its fixed text,
+        // which reads back as a valid date.
+        lauf.Wertelement(element, name,
+                         format != nullptr && !d.IstUnbekannt() ? Umgewandelt(d).AlsString() : Datumstext(d),
+                         uom);
+    }
+    geschrieben = 1;
+}
+
+bool XMLAusgabeKonverter::Lauf::Eigenschaftsausgabe::Relationen()
+{
+    std::vector<PasIdentifizierer> ziele;
+    AlleZiele(wert, ziele);
+    if (ziele.empty()) {
+        lauf.w.Fehler(Text(M::kEigenschaft) + ename + Text(M::kRelationNull), objekt, mt_fehler,
+                      M::kSchluesselExport);
+        return false;
+    }
+    if (wert->GibAggregation() != agg_liste && !lauf.putGeo(objekt, ziele, ename, element)) {
+        lauf.ImOrt(ziele);
+        return false;
+    }
+    // The older network model holds the sections of a route or area object in
+    // place, in an element of their own; its other components are references.
+    Text const* const abschnittsart = lauf.AlteAbschnittsart(objekt, ename);
+    bool const alteKomponenten = wert->GibAggregation() != agg_liste && abschnittsart != nullptr;
+    Auswahl tiefer = o.auswahl != nullptr ? *o.auswahl : Auswahl();
+    tiefer.push_back(e);
+    // A set's partners go out as its geometry does (putGeo): in the order the
+    // handles of a load give, which depends on the slots the load's threads
+    // took, the same data would make other documents.
+    if (wert->GibAggregation() != agg_liste)
+        NachNummer(ziele);
+    for (PasIdentifizierer const& h : ziele) {
+        if (!Darf()) {
+            ++geschrieben;
+            continue;
+        }
+        ++geschrieben;
+        Fachobjekt* ziel = h;
+        if (ziel == nullptr)
+            continue;
+        if (alteKomponenten) {
+            lauf.putAlteKomponente(ziel, ename, *abschnittsart, element, o.auswahl);
+            continue;
+        }
+        Objektart const* za = ziel->GibObjektart();
+        bool konzeptionell = za->IstKonzeptionell();
+        if (za->GibName() == Text("Teilabschnitt_IdNT") && Vergleiche(*za->GibVersion(), 1, 12) < 0)
+            konzeptionell = false;
+        if (konzeptionell) {
+            if (za->IstInstanzierbar()) {
+                Tag* kind = new Tag(name);
+                element->adoptChild(kind);
+                lauf.putXML(ziel, kind, true, &tiefer);
+            }
+        } else if (lauf.isRepresented(o.art, e)) {
+            lauf.putXMLRef(ziel, ename, element, &tiefer);
+        }
+        if (element->getChildCount() > 1000)
+            element->flushChildren(4, ' ', 8);
+    }
+    return true;
+}
+
+void XMLAusgabeKonverter::Lauf::Eigenschaftsausgabe::Geometriewert()
+{
+    Geometrie const* g = quelle.gebaut ? quelle.gebaut.get() : wert->GibAnfangswert<Geometrie*>();
+    if (!quelle.gebaut && wert->IstMehrwertig() && wert->GibAnzahl() > 1)
+        Vermerke(Text(M::kGeoEigenschaft) + ename +
+                     Text(wert->GibAggregation() == agg_liste ? M::kIstListe : M::kIstMenge),
+                 M::kSchluesselExport);
+    if (g != nullptr) {
+        lauf.putUmlGeo(objekt, quelle.quellObjekt, quelle.quellWert, g, e, element);
+        if (wert == ersatz && Umgebung::GibEinstellung<bool>(es_Geometriefreigabe))
+            lauf.freigaben.emplace_back(PasIdentifizierer(objekt), Text(kGeoNamen[geoArt < 0 ? 0 : geoArt]));
+        else if (quelle.freigabe.size() != 0 && Umgebung::GibEinstellung<bool>(es_Geometriefreigabe))
+            lauf.freigaben.emplace_back(PasIdentifizierer(quelle.quellObjekt), quelle.freigabe);
+    }
+    geschrieben = 1;
+}
+
+// ------------------------------------------------------------------ helpers of a property
+
+Text XMLAusgabeKonverter::Lauf::Eigenschaftsausgabe::Konvertiert(AnyType const* einzeln)
+{
+    bool ok = false;
+    Text const t = format->Schreibe(einzeln, ok);
+    if (!ok && !e->IstOptional())
+        objekt->Fehlermeldung(M::kSchluesselKonv, ename, Text());
+    return t;
+}
+
+template <class W>
+Text XMLAusgabeKonverter::Lauf::Eigenschaftsausgabe::Umgewandelt(W v)
+{
+    if (wert != nullptr && !wert->IstMehrwertig() && wert->GibTyp() != typ_leer)
+        return Konvertiert(wert);
+    std::unique_ptr<AnyType, Freigabe> einzeln(AnyType::Erzeuge<W>(v));
+    return Konvertiert(einzeln.get());
+}
+
+void XMLAusgabeKonverter::Lauf::Eigenschaftsausgabe::Fehlend(unsigned int anzahl, bool unbelegt)
+{
+    for (unsigned int i = 0; i < anzahl; ++i) {
+        Objektart const* assoz = e->GibAssoziation();
+        if (assoz != nullptr && assoz->IstKonzeptionell()) {
+            Fachobjekt* instanz = assoz->GibInstanz();
+            if (instanz != nullptr) {
+                Tag* kind = new Tag(name);
+                element->adoptChild(kind);
+                lauf.putXML(instanz, kind, true, o.auswahl);
+                instanz->Vernichte();
+            } else if (assoz->IstInstanzierbar()) {
+                lauf.w.Fehler(Text(M::kKlasseObjekt) + assoz->GibName() + Text(M::kNichtErzeugt), objekt,
+                              mt_fehler, nullptr);
+            }
+            continue;
+        }
+        // The conversion takes the type's zero value; a placeholder never
+        // stands for a value of its own.
+        AnyType const* const eigener = wert;
+        wert = nullptr;
+        switch (e->GibTyp()) {
+        case typ_integer:
+            lauf.Wertelement(element, name, format ? Umgewandelt(0).AlsString() : "-0", uom);
+            break;
+        case typ_double:
+            lauf.Wertelement(element, name, format ? Umgewandelt(0.0).AlsString() : "-0", uom);
+            break;
+        case typ_float:
+            lauf.Wertelement(element, name, format ? Umgewandelt(0.0f).AlsString() : "-0", uom);
+            break;
+        case typ_boolean:
+            lauf.Wertelement(element, name, format ? Umgewandelt(false).AlsString() : "0", uom);
+            break;
+        default: {
+            Tag* leer = new Tag(name);
+            element->adoptChild(leer);
+            // An unset relation of a UML-modelled type still names the class it expects.
+            if (unbelegt && typ_fachobjekt == e->GibTyp() && assoz != nullptr &&
+                assoz->GibVersion()->GibModellierung() != 0 && Vergleiche(*o.tv, 1, 12) >= 0)
+                leer->addAttribute(XMLAdapter::m_str_Objektklasse.AlsString(), assoz->GibName().AlsString());
+        }
+        }
+        wert = eigener;
+    }
+}
+
+void XMLAusgabeKonverter::Lauf::Eigenschaftsausgabe::Vermerke(Text const& t, char const* schluessel)
+{
+    element->adoptChild(new Tag("", t.AlsString()));
+    lauf.w.Fehler(t, objekt, mt_fehler, schluessel);
 }
 
 } // namespace Verdil

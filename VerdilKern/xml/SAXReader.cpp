@@ -298,10 +298,12 @@ bool SAXReader::Validate(std::string const& externalSchemaLocation)
     m_pHandler = m_Fabrik.getValidiererHandler();
     std::string fehler;
     try {
-        if (m_strEingabe.empty())
+        if (m_strEingabe.empty() && m_pQuelle == nullptr)
             throw ParsingError(std::string(SAXMeldung::kLeserFehler) + SAXMeldung::kKeineEingabe);
         m_pHandler->setErrorHandler(m_pFehlerHandler);
-        if (!m_strQuellname.empty())
+        if (m_pQuelle != nullptr)
+            m_pParser->parse(m_pHandler, m_pQuelle, externalSchemaLocation);
+        else if (!m_strQuellname.empty())
             m_pParser->parse(m_pHandler, m_strEingabe, m_strQuellname, externalSchemaLocation);
         else
             m_pParser->parse(m_pHandler, m_strEingabe, externalSchemaLocation, m_bGzip);

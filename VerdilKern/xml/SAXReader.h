@@ -92,7 +92,8 @@ public:
     void setEntityExpansionLimit(unsigned limit) { m_nGrenze = limit; }
     void removeSecurityManager() { m_nGrenze.reset(); }
 
-    // Validates the whole file or text against XML Schema: true, or a ParsingError
+    // Validates the whole file, text or source against XML Schema (a source is
+    // read from its start again): true, or a ParsingError
     // that holds every error found. The external schema location lists pairs of
     // namespace and local schema file, separated by blanks; empty sets none.
     bool Validate(std::string const& externalSchemaLocation);

@@ -15,10 +15,14 @@ namespace {
 
 constexpr std::size_t kProgIdLaenge = 39;
 
-Registrierungsdatei LiesRegistry()
+// The registry file's content; REGDB_E_READREGDB for a file that is refused.
+HRESULT LiesRegistry(Registrierungsdatei& registry)
 {
     std::string pfad = Verdil::Plattform::GibRegistrierungsdatei();
-    return pfad.empty() ? Registrierungsdatei() : Registrierungsdatei::Lies(pfad);
+    if (pfad.empty())
+        return S_OK;
+    return Registrierungsdatei::Lies(pfad, registry) == Registrierungsdatei::Lesefehler::keiner ? S_OK
+                                                                                               : REGDB_E_READREGDB;
 }
 
 // The loaded servers by path; never closed (see the header).
@@ -46,13 +50,22 @@ HRESULT SucheProgId(OLECHAR const* progId, CLSID* clsid)
     }
     if (name.empty())
         return CO_E_CLASSSTRING;
-    Registrierungsdatei registry = LiesRegistry();
+    Registrierungsdatei registry;
+    if (HRESULT const gelesen = LiesRegistry(registry); FAILED(gelesen))
+        return gelesen;
     std::string wert;
     std::string aktuell;
-    bool gefunden = registry.LiesWert("HKCR\\" + name + "\\CLSID", "", wert);
+    std::string schluessel = "HKCR\\" + name + "\\CLSID";
+    bool gefunden = registry.LiesWert(schluessel, "", wert);
     if (!gefunden && registry.LiesWert("HKCR\\" + name + "\\CurVer", "", aktuell) &&
-        aktuell.find('\\') == std::string::npos && !aktuell.empty())
-        gefunden = registry.LiesWert("HKCR\\" + aktuell + "\\CLSID", "", wert);
+        aktuell.find('\\') == std::string::npos && !aktuell.empty()) {
+        if (registry.IstMehrdeutig("HKCR\\" + name + "\\CurVer"))
+            return REGDB_E_INVALIDVALUE;
+        schluessel = "HKCR\\" + aktuell + "\\CLSID";
+        gefunden = registry.LiesWert(schluessel, "", wert);
+    }
+    if (gefunden && registry.IstMehrdeutig(schluessel))
+        return REGDB_E_INVALIDVALUE;
     GUID guid;
     if (!gefunden || !Verdil::Plattform::TextAlsGuid(wert, guid))
         return CO_E_CLASSSTRING;
@@ -62,10 +75,19 @@ HRESULT SucheProgId(OLECHAR const* progId, CLSID* clsid)
 
 HRESULT SucheServer(REFCLSID clsid, REFIID iid, void** ppv)
 {
+    Registrierungsdatei registry;
+    if (HRESULT const gelesen = LiesRegistry(registry); FAILED(gelesen))
+        return gelesen;
     std::string pfad;
-    std::string schluessel = "HKCR\\CLSID\\" + Verdil::Plattform::GuidAlsText(clsid) + "\\InprocServer32";
-    if (!LiesRegistry().LiesWert(schluessel, "", pfad) || pfad.empty())
+    std::string const klasse = "HKCR\\CLSID\\" + Verdil::Plattform::GuidAlsText(clsid);
+    std::string const schluessel = klasse + "\\InprocServer32";
+    if (!registry.LiesWert(schluessel, "", pfad) || pfad.empty())
         return REGDB_E_CLASSNOTREG;
+    // A class written twice (an earlier section would win) and a path that the
+    // working directory would complete are not loaded: registration always
+    // writes one section and the server's absolute path.
+    if (registry.IstMehrdeutig(klasse) || registry.IstMehrdeutig(schluessel) || pfad.front() != '/')
+        return REGDB_E_INVALIDVALUE;
     void* modul = LadeServer(pfad);
     if (modul == nullptr)
         return CO_E_DLLNOTFOUND;

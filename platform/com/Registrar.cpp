@@ -335,10 +335,16 @@ HRESULT Registrar::Fuehre(std::string_view skript, bool registrieren) const
     if (pfad.empty())
         return E_ACCESSDENIED;
     HRESULT ergebnis = S_OK;
-    bool geschrieben = Registrierungsdatei::Aendere(pfad, [&](Registrierungsdatei& datei) {
-        ergebnis = WendeAn(skript, registrieren, datei);
-        return SUCCEEDED(ergebnis);
-    });
+    Registrierungsdatei::Lesefehler fehler = Registrierungsdatei::Lesefehler::keiner;
+    bool geschrieben = Registrierungsdatei::Aendere(
+        pfad,
+        [&](Registrierungsdatei& datei) {
+            ergebnis = WendeAn(skript, registrieren, datei);
+            return SUCCEEDED(ergebnis);
+        },
+        &fehler);
+    if (fehler != Registrierungsdatei::Lesefehler::keiner)
+        return REGDB_E_READREGDB;
     if (FAILED(ergebnis))
         return ergebnis;
     return geschrieben ? S_OK : E_ACCESSDENIED;

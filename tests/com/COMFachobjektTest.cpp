@@ -4,6 +4,7 @@
 
 #include "Ablauf.h"
 #include "COMProbe.h"
+#include "support/FachobjektZugriff.h"
 
 #include <Fachobjekt.h>
 
@@ -271,6 +272,23 @@ TEST_F(COMFachobjekt, APinLastsForTheCallAlone)
     EXPECT_FALSE(dynamic_cast<Verdil::Fachobjekt*>(reinterpret_cast<Verdil::VerdilObjekt*>(anderes))->IstFixiert());
     ASSERT_EQ(m_pCom->CFachobjekt_IstGueltig(objekt, &ja, &exc), S_OK);
     EXPECT_FALSE(kern->IstFixiert());
+
+    // Assimilation pins its argument first: with both objects at the last pin
+    // the count holds, the argument's pin is the one refused.
+    intptr_t const gleichartig = Neu(u"Wertetest");
+    auto* zweites = dynamic_cast<Verdil::Fachobjekt*>(reinterpret_cast<Verdil::VerdilObjekt*>(gleichartig));
+    Verdil::FachobjektZugriff::SetzePins(kern, 0xFFFFFFFFu);
+    Verdil::FachobjektZugriff::SetzePins(zweites, 0xFFFFFFFFu);
+    EXPECT_EQ(static_cast<uint32_t>(m_pCom->CFachobjekt_Assimiliere(objekt, &ja, &exc, gleichartig)), 0xA0490004u);
+    intptr_t genannt = 0;
+    intptr_t inneres = 0;
+    EXPECT_EQ(m_pCom->CAusnahme_GibObjekt(exc, &genannt, &inneres), S_OK);
+    EXPECT_EQ(genannt, gleichartig);
+    Vernichte(exc);
+    EXPECT_EQ(Verdil::FachobjektZugriff::GibPins(kern), 0xFFFFFFFFu);
+    EXPECT_EQ(Verdil::FachobjektZugriff::GibPins(zweites), 0xFFFFFFFFu);
+    Verdil::FachobjektZugriff::SetzePins(kern, 0);
+    Verdil::FachobjektZugriff::SetzePins(zweites, 0);
 }
 
 } // namespace

@@ -98,7 +98,11 @@ TEST_F(COMGeometrie, TheFactoryAndWhatEveryKindOffers)
           {"GeometrieEnumerator_GibObjekt_Geometrie", {"$11"}, "!A0493000"},
           // Any enumerator steps through these methods.
           {"GeometrieEnumerator_Weiter", {"$11"}, "ok"},
-          {"GeometrieEnumerator_ZumAnfang", {"$11"}, "ok"}}},
+          {"GeometrieEnumerator_ZumAnfang", {"$11"}, "ok"},
+          // The geometry is lent, the value's own: a change through it is the value's.
+          {"GeometrieEnumerator_GibObjekt_Geometrie", {"$2"}, "GeoPunkt"},
+          {"Geometrie_SetzeWKT", {"$15", "POINT (5 6)"}, "ok"},
+          {"Geometrie_GibWKT", {"$0"}, "POINT (5 6)"}}},
     };
     for (Ablauf const& ablauf : ablaeufe)
         PruefeAblauf(m_pCom, ablauf);

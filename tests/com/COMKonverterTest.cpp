@@ -91,7 +91,9 @@ TEST_F(COMKonverter, TheXmlReader)
         {"a file that does not exist",
          {{"DateiEingabe_Erzeuge", {Konverterdokument("gibtsnicht.xml")}, "DateiEingabe"},
           {"XMLEingabeKonverter_Erzeuge", {"$0"}, "XMLEingabeKonverter"},
-          {"XMLEingabeKonverter_Lade_0", {"$1"}, "!A0492010 Ungültige Version"},
+          // FehlerOeffnen naming the file, not the code of an unknown version.
+          {"XMLEingabeKonverter_Lade_0", {"$1"},
+           "!A0490007 Datei " + Konverterdokument("gibtsnicht.xml") + " wurde nicht gefunden."},
           {"XMLEingabeKonverter_GibVersion_0", {"$1"}, "Version"}}},
         {"an exception report",
          {{"DateiEingabe_Erzeuge", {Konverterdokument("ausnahme.xml")}, "DateiEingabe"},

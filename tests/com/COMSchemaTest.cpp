@@ -166,7 +166,26 @@ TEST_F(COMSchema, AFilterOfTheSubtypesAnotherMethodListed)
     ASSERT_EQ(m_pCom->CObjektartfilter_GibAnzahl(keiner, &anzahl, &exc), S_OK);
     EXPECT_EQ(anzahl, 1);
     VernichteCollection(gemischt);
-    for (intptr_t h : {keiner, zweiter, kopie, filter, version, altVersion})
+    // A block of another element type is refused; a block that says it is a
+    // set is no list, whatever was unpacked from it, so the filter is empty.
+    Collection* zahlen = ErzeugeCollection(1, 11, 2, 1);
+    intptr_t unberuehrt = 0x77;
+    EXPECT_EQ(static_cast<uint32_t>(
+                  m_pCom->CObjektartfilter_Erzeuge_1(&unberuehrt, &exc, reinterpret_cast<intptr_t>(zahlen))),
+              0xA0493003u);
+    EXPECT_EQ(unberuehrt, 0x77);
+    Vernichte(exc);
+    VernichteCollection(zahlen);
+    Collection* menge = ErzeugeCollection(1, 98, 2, 1);
+    static_cast<intptr_t*>(VerdilC_Elemente(menge))[0] = abschnitt;
+    ASSERT_NE(EntpackeCollection(menge), nullptr);
+    menge->nArt = 1;
+    intptr_t leer = 0;
+    ASSERT_EQ(m_pCom->CObjektartfilter_Erzeuge_1(&leer, &exc, reinterpret_cast<intptr_t>(menge)), S_OK);
+    ASSERT_EQ(m_pCom->CObjektartfilter_GibAnzahl(leer, &anzahl, &exc), S_OK);
+    EXPECT_EQ(anzahl, 0);
+    VernichteCollection(menge);
+    for (intptr_t h : {leer, keiner, zweiter, kopie, filter, version, altVersion})
         Vernichte(h);
 }
 

@@ -4,8 +4,9 @@
 // NichtImplementiert; every handle parameter of a built method refuses null, a
 // freed object and one of another class with AbbruchFehler 0xA0490001, leaving
 // the result as it was; a call with fitting arguments clears pExc when it
-// succeeds and hands out an exception of its code when it fails; and every built
-// method gives what its C twin gives for the same arguments.
+// succeeds and hands out an exception of its code when it fails; every built
+// method gives what its C twin gives for the same arguments; and the methods a
+// list below names by their described slots stand in those slots.
 
 #include "COMProbe.h"
 #include "Fassadenhilfen.h"
@@ -13,6 +14,7 @@
 #include "support/StdCFassadenprobe.h"
 
 #include "Manifeste.h"
+#include "Slotnummer.h"
 
 
 #include "platform/com/Guid.h"
@@ -287,6 +289,245 @@ TEST_F(COMTabelle, EveryFamilyHoldsTheSlotsAndTheNumberOfMethodsItsDescriptionGi
     }
     EXPECT_EQ(naechster, 1001);
     EXPECT_EQ(gesehen.size(), bereiche.size());
+}
+
+// Slots as the interface's description numbers them, written here rather than
+// taken from the table: the first and the last method of every family, and every
+// method that once stood in another slot. A client binds by slot, so each must
+// stand exactly there, in the interface's table of functions and in its row.
+struct Gepinnt {
+    char const* name;
+    std::ptrdiff_t slot;
+    int erwartet;
+};
+#define VERDIL_SLOT(Methode, n) {#Methode, Slotnummer(&IVerdilCOM::Methode), n}
+std::vector<Gepinnt> const kGepinnteSlots = {
+    VERDIL_SLOT(CVerdilObjekt_GibKlassenname, 3),
+    VERDIL_SLOT(CVerdilObjekt_Dereferenziere, 12),
+    VERDIL_SLOT(CAusnahme_GibMeldungstext, 13),
+    VERDIL_SLOT(CAusnahme_SchreibeReport, 17),
+    VERDIL_SLOT(CEnumerator_GibObjekt_Version, 18),
+    VERDIL_SLOT(CEnumerator_ZumAnfang, 33),
+    VERDIL_SLOT(CAnyType_Erzeuge_0, 34),
+    VERDIL_SLOT(CAnyType_GibBei_Binaerdaten, 108),
+    VERDIL_SLOT(CAnyType_GibAlle_int, 109),
+    VERDIL_SLOT(CAnyType_GibEnumerator, 178),
+    VERDIL_SLOT(CAnyEnumerator_GibObjekt_int, 179),
+    VERDIL_SLOT(CAnyEnumerator_ZumAnfang, 192),
+    VERDIL_SLOT(CDatum_Erzeuge_0, 193),
+    VERDIL_SLOT(CDatum_Millisekunde_1, 216),
+    VERDIL_SLOT(CKoordinate_Erzeuge_0, 217),
+    VERDIL_SLOT(CKoordinate_Transformiere, 236),
+    VERDIL_SLOT(CVersion_Erzeuge_0, 237),
+    VERDIL_SLOT(CVersion_GibFachdatenmodell, 260),
+    VERDIL_SLOT(CFachmodell_Gib_0, 261),
+    VERDIL_SLOT(CFachmodell_HatFachbedeutung, 265),
+    VERDIL_SLOT(CVersionEnumerator_GibObjekt_Version, 266),
+    VERDIL_SLOT(CVersionEnumerator_ZumAnfang, 269),
+    VERDIL_SLOT(CSchemaEnumerator_GibObjekt_Text, 270),
+    VERDIL_SLOT(CSchemaEnumerator_ZumAnfang, 273),
+    VERDIL_SLOT(CFblVersion_Erzeuge_0, 274),
+    VERDIL_SLOT(CFblVersion_IstGueltig, 283),
+    VERDIL_SLOT(CProfil_Erzeuge, 284),
+    VERDIL_SLOT(CProfil_GibKardinalitaet_2, 315),
+    VERDIL_SLOT(CProfil_IstZugelassen_Datenbestand, 316),
+    VERDIL_SLOT(CProfil_GibLaengeMin_1, 361),
+    VERDIL_SLOT(CBinaerdaten_Erzeuge, 362),
+    VERDIL_SLOT(CBinaerdaten_GibPuffer, 368),
+    VERDIL_SLOT(CObjektartfilter_Erzeuge_0, 369),
+    VERDIL_SLOT(CObjektartfilter_PrueftTyp, 381),
+    VERDIL_SLOT(CObjektart_Gib, 382),
+    VERDIL_SLOT(CObjektart_GibTypkennzeichner_eTypKategorie, 430),
+    VERDIL_SLOT(CObjektartEnumerator_GibObjekt_Objektart, 431),
+    VERDIL_SLOT(CObjektartEnumerator_ZumAnfang, 434),
+    VERDIL_SLOT(CFachbedeutungsliste_Erzeuge_0, 592),
+    VERDIL_SLOT(CFachbedeutungsliste_IstGueltig_1, 598),
+    VERDIL_SLOT(CEigenschaft_Gib_0, 435),
+    VERDIL_SLOT(CEigenschaft_Gib_1, 436),
+    VERDIL_SLOT(CEigenschaft_GibObjektart, 437),
+    VERDIL_SLOT(CEigenschaft_GibAssoziation, 438),
+    VERDIL_SLOT(CEigenschaft_GibHerkunft, 439),
+    VERDIL_SLOT(CEigenschaft_GibPartner, 440),
+    VERDIL_SLOT(CEigenschaft_GibOID, 441),
+    VERDIL_SLOT(CEigenschaft_GibName, 442),
+    VERDIL_SLOT(CEigenschaft_GibInverse, 443),
+    VERDIL_SLOT(CEigenschaft_GibTyp, 444),
+    VERDIL_SLOT(CEigenschaft_IstMehrwertig, 445),
+    VERDIL_SLOT(CEigenschaft_IstEindeutig, 446),
+    VERDIL_SLOT(CEigenschaft_IstGeordnet, 447),
+    VERDIL_SLOT(CEigenschaft_GibEinheit, 448),
+    VERDIL_SLOT(CEigenschaft_GibFachdatentyp, 449),
+    VERDIL_SLOT(CEigenschaft_GibVersion, 450),
+    VERDIL_SLOT(CEigenschaft_GibKardinalitaet, 451),
+    VERDIL_SLOT(CEigenschaft_GibBedingungsName, 485),
+    VERDIL_SLOT(CEigenschaftEnumerator_GibObjekt_Eigenschaft, 486),
+    VERDIL_SLOT(CEigenschaftEnumerator_ZumAnfang, 489),
+    VERDIL_SLOT(CFachobjekt_Erzeuge, 490),
+    VERDIL_SLOT(CFachobjekt_Kopiere_0, 491),
+    VERDIL_SLOT(CFachobjekt_Kopiere_1, 492),
+    VERDIL_SLOT(CFachobjekt_Assimiliere, 493),
+    VERDIL_SLOT(CFachobjekt_Migriere_0, 494),
+    VERDIL_SLOT(CFachobjekt_Migriere_1, 495),
+    VERDIL_SLOT(CFachobjekt_Gib, 496),
+    VERDIL_SLOT(CFachobjekt_Setze, 497),
+    VERDIL_SLOT(CFachobjekt_FuegeHinzu, 498),
+    VERDIL_SLOT(CFachobjekt_Loesche_0, 499),
+    VERDIL_SLOT(CFachobjekt_Loesche_1, 500),
+    VERDIL_SLOT(CFachobjekt_IstEnthalten, 501),
+    VERDIL_SLOT(CFachobjekt_IstGueltig, 502),
+    VERDIL_SLOT(CFachobjekt_IstReferenz, 503),
+    VERDIL_SLOT(CFachobjekt_HatObjektart, 504),
+    VERDIL_SLOT(CFachobjekt_HatTyp, 505),
+    VERDIL_SLOT(CFachobjekt_HatGueltigeFachbedeutung_0, 506),
+    VERDIL_SLOT(CFachobjekt_HatGueltigeFachbedeutung_1, 507),
+    VERDIL_SLOT(CFachobjekt_SetzeVIAKATID, 508),
+    VERDIL_SLOT(CFachobjekt_GibDatenbestand, 509),
+    VERDIL_SLOT(CFachobjekt_GibObjektart, 510),
+    VERDIL_SLOT(CFachobjekt_GibVersion, 511),
+    VERDIL_SLOT(CFachobjekt_GibInternId, 512),
+    VERDIL_SLOT(CFachobjekt_SetzeInternId, 513),
+    VERDIL_SLOT(CFachobjekt_IstNeu, 514),
+    VERDIL_SLOT(CFachobjekt_IstGeaendert, 515),
+    VERDIL_SLOT(CFachobjekt_IstGeloescht, 516),
+    VERDIL_SLOT(CFachobjekt_GibObjektartname, 517),
+    VERDIL_SLOT(CFachobjekt_GibEigenschaftsnamen, 518),
+    VERDIL_SLOT(CFachobjekt_GibEigenschaften_0, 519),
+    VERDIL_SLOT(CFachobjekt_GibEigenschaften_1, 520),
+    VERDIL_SLOT(CFachobjekt_Transformiere, 521),
+    VERDIL_SLOT(CFachobjekt_Verknuepfe, 522),
+    VERDIL_SLOT(CFachobjekt_Loese, 523),
+    VERDIL_SLOT(CFachobjekt_GibFremdobjekte, 524),
+    VERDIL_SLOT(CFachobjekt_Wandle, 529),
+    VERDIL_SLOT(CGeometrie_Erzeuge_0, 530),
+    VERDIL_SLOT(CGeometrie_Wandle2D, 546),
+    VERDIL_SLOT(CGeometrieEnumerator_GibObjekt_Geometrie, 588),
+    VERDIL_SLOT(CGeometrieEnumerator_ZumAnfang, 591),
+    VERDIL_SLOT(CGeoPunkt_Erzeuge_0, 547),
+    VERDIL_SLOT(CGeoPunkt_Z_0, 552),
+    VERDIL_SLOT(CGeoPfad_IstGeschlossen, 553),
+    VERDIL_SLOT(CGeoPfad_Wandele, 555),
+    VERDIL_SLOT(CGeoLinie_Erzeuge_0, 556),
+    VERDIL_SLOT(CGeoLinie_FuegeHinzu_1, 562),
+    VERDIL_SLOT(CGeoKreisbogen_Erzeuge_0, 563),
+    VERDIL_SLOT(CGeoKreisbogen_Setze, 565),
+    VERDIL_SLOT(CGeoSpline_Erzeuge_0, 566),
+    VERDIL_SLOT(CGeoSpline_FuegeHinzu_1, 572),
+    VERDIL_SLOT(CGeoFlaeche_Erzeuge_0, 573),
+    VERDIL_SLOT(CGeoFlaeche_FuegeHinzu, 575),
+    VERDIL_SLOT(CGeoVolumen_Erzeuge_0, 576),
+    VERDIL_SLOT(CGeoVolumen_FuegeHinzu_1, 582),
+    VERDIL_SLOT(CGeoRechteck_Erzeuge_0, 583),
+    VERDIL_SLOT(CGeoRechteck_GibRechtsOben, 587),
+    VERDIL_SLOT(CDatenbestand_Erzeuge, 599),
+    VERDIL_SLOT(CDatenbestand_Wandle, 636),
+    VERDIL_SLOT(CDatenbestandEnumerator_GibObjekt_Fachobjekt, 637),
+    VERDIL_SLOT(CDatenbestandEnumerator_ZumAnfang, 640),
+    VERDIL_SLOT(CTransaktion_Beginne, 965),
+    VERDIL_SLOT(CTransaktion_Verwirf_1, 972),
+    VERDIL_SLOT(CDBImporteur_Erzeuge, 973),
+    VERDIL_SLOT(CDBImporteur_Verflechte, 976),
+    VERDIL_SLOT(CDBExporteur_Erzeuge_0, 977),
+    VERDIL_SLOT(CDBExporteur_GibEnumerator_1, 980),
+    VERDIL_SLOT(CExportEnumerator_GibObjekt_Fachobjekt, 981),
+    VERDIL_SLOT(CExportEnumerator_ZumAnfang, 984),
+    VERDIL_SLOT(CEingabe_Oeffne, 641),
+    VERDIL_SLOT(CEingabe_IstArchiv, 649),
+    VERDIL_SLOT(CDateiEingabe_Erzeuge, 650),
+    VERDIL_SLOT(CDateiEingabe_SetzeKodierung, 661),
+    VERDIL_SLOT(CHttpEingabe_Erzeuge, 662),
+    VERDIL_SLOT(CHttpEingabe_SetzeKodierung, 686),
+    VERDIL_SLOT(CTextpufferEingabe_Erzeuge, 789),
+    VERDIL_SLOT(CTextpufferEingabe_SetzeKodierung, 799),
+    VERDIL_SLOT(CAusgabe_Oeffne, 761),
+    VERDIL_SLOT(CAusgabe_Leere, 764),
+    VERDIL_SLOT(CDateiAusgabe_Erzeuge, 765),
+    VERDIL_SLOT(CDateiAusgabe_GibKodierung, 774),
+    VERDIL_SLOT(CTextpuffer_Erzeuge_0, 775),
+    VERDIL_SLOT(CTextpuffer_GibPuffer, 780),
+    VERDIL_SLOT(CTextpufferAusgabe_Oeffne, 781),
+    VERDIL_SLOT(CTextpufferAusgabe_SetzeKodierung, 788),
+    VERDIL_SLOT(CProtokollant_Melde, 800),
+    VERDIL_SLOT(CProtokollant_SetzeKanalnummer, 802),
+    VERDIL_SLOT(CFortschrittswaechter_Melde, 803),
+    VERDIL_SLOT(CAbbruchsignal_Empfange, 804),
+    VERDIL_SLOT(CDateiProtokollant_Erzeuge, 805),
+    VERDIL_SLOT(CDateiProtokollant_GibKodierung, 807),
+    VERDIL_SLOT(CEingabeKonverter_Lade_0, 687),
+    VERDIL_SLOT(CEingabeKonverter_GibEingabe, 702),
+    VERDIL_SLOT(CSQLEingabeKonverter_SetzeFortschrittswaechter, 703),
+    VERDIL_SLOT(CSQLEingabeKonverter_SetzeProtokoll, 705),
+    VERDIL_SLOT(CCTEEingabeKonverter_Erzeuge, 706),
+    VERDIL_SLOT(CCTEEingabeKonverter_GibEingabe, 721),
+    VERDIL_SLOT(CXMLEingabeKonverter_Erzeuge, 722),
+    VERDIL_SLOT(CXMLEingabeKonverter_GibVersion_0, 723),
+    VERDIL_SLOT(CXMLEingabeKonverter_GibVersion_1, 724),
+    VERDIL_SLOT(CXMLEingabeKonverter_GibFblVersion, 725),
+    VERDIL_SLOT(CXMLEingabeKonverter_TransportiereErweiterungen_0, 726),
+    VERDIL_SLOT(CXMLEingabeKonverter_TransportiereErweiterungen_1, 727),
+    VERDIL_SLOT(CXMLEingabeKonverter_SetzeProfilerkennung_0, 728),
+    VERDIL_SLOT(CXMLEingabeKonverter_SetzeProfilerkennung_1, 729),
+    VERDIL_SLOT(CXMLEingabeKonverter_GibMetadaten, 730),
+    VERDIL_SLOT(CXMLEingabeKonverter_SetzeSchemaLocation, 731),
+    VERDIL_SLOT(CXMLEingabeKonverter_Lade_0, 732),
+    VERDIL_SLOT(CXMLEingabeKonverter_Lade_1, 733),
+    VERDIL_SLOT(CXMLEingabeKonverter_Lade_2, 734),
+    VERDIL_SLOT(CXMLEingabeKonverter_SetzeElementname, 735),
+    VERDIL_SLOT(CXMLEingabeKonverter_GibElementname, 736),
+    VERDIL_SLOT(CXMLEingabeKonverter_InitialisiereElementnamen, 737),
+    VERDIL_SLOT(CXMLEingabeKonverter_VerschmelzeSymbolischeObjekte_0, 738),
+    VERDIL_SLOT(CXMLEingabeKonverter_VerschmelzeSymbolischeObjekte_1, 739),
+    VERDIL_SLOT(CXMLEingabeKonverter_Transformiere, 740),
+    VERDIL_SLOT(CXMLEingabeKonverter_GibEingabe, 741),
+    VERDIL_SLOT(CSpatialiteEingabeKonverter_Erzeuge, 742),
+    VERDIL_SLOT(CSpatialiteEingabeKonverter_SetzeProtokoll, 760),
+    VERDIL_SLOT(CAusgabeKonverter_Entlade, 808),
+    VERDIL_SLOT(CAusgabeKonverter_SetzeKonkordanz, 817),
+    VERDIL_SLOT(CSQLAusgabeKonverter_SetzeFortschrittswaechter, 818),
+    VERDIL_SLOT(CSQLAusgabeKonverter_SchreibeTabellen, 821),
+    VERDIL_SLOT(CCTEAusgabeKonverter_Erzeuge, 822),
+    VERDIL_SLOT(CCTEAusgabeKonverter_Komprimiere, 831),
+    VERDIL_SLOT(CXMLAusgabeKonverter_Erzeuge, 832),
+    VERDIL_SLOT(CXMLAusgabeKonverter_BetteSchluesseltabellenEin, 845),
+    VERDIL_SLOT(CXMLAusgabeGenerator_Erzeuge, 846),
+    VERDIL_SLOT(CXMLAusgabeGenerator_Schliesse, 865),
+    VERDIL_SLOT(CSpatialiteAusgabeKonverter_Erzeuge, 866),
+    VERDIL_SLOT(CSpatialiteAusgabeKonverter_SchreibeTabellen, 879),
+    VERDIL_SLOT(CUmgebung_Registriere_0, 880),
+    VERDIL_SLOT(CUmgebung_GibEinstellung_double, 939),
+    VERDIL_SLOT(CTransformierer_Transformiere_0, 940),
+    VERDIL_SLOT(CTransformierer_KannInitialisieren, 944),
+    VERDIL_SLOT(CProjTransformierer_Transformiere_0, 945),
+    VERDIL_SLOT(CProjTransformierer_IstUnterstuetzt, 947),
+    VERDIL_SLOT(CTranskodierer_Transkodiere, 948),
+    VERDIL_SLOT(CTranskodierer_IstUnterstuetzt, 949),
+    VERDIL_SLOT(CIconvTranskodierer_Transkodiere, 950),
+    VERDIL_SLOT(CIconvTranskodierer_IstUnterstuetzt, 951),
+    VERDIL_SLOT(CObjektWandler_Wandle, 952),
+    VERDIL_SLOT(CFremdobjekt_GibID, 953),
+    VERDIL_SLOT(CFremdobjekt_GibFachobjekte, 959),
+    VERDIL_SLOT(CFremddatenbestand_GibObjekte, 960),
+    VERDIL_SLOT(CFremddatenbestand_Suche, 963),
+    VERDIL_SLOT(CIsybauObjekt_Importiere, 964),
+    VERDIL_SLOT(CKommunikationskanal_Erzeuge_0, 985),
+    VERDIL_SLOT(CKommunikationskanal_GibKennung, 995),
+    VERDIL_SLOT(CVerarbeiter_Kopiere, 996),
+    VERDIL_SLOT(CVerarbeiter_GibKennung, 1000),
+};
+#undef VERDIL_SLOT
+
+TEST_F(COMTabelle, TheFirstAndLastMethodOfEveryFamilyAndEachMovedOneHoldTheirDescribedSlots)
+{
+    std::set<std::string> familien;
+    for (Gepinnt const& g : kGepinnteSlots) {
+        EXPECT_EQ(g.slot, g.erwartet) << g.name;
+        ASSERT_GE(g.erwartet, 3) << g.name;
+        ASSERT_LE(g.erwartet, 1000) << g.name;
+        EXPECT_STREQ(COMManifest::kEintraege[g.erwartet - 3].name, g.name);
+        std::string const name = g.name;
+        familien.insert(name.substr(1, name.find('_') - 1));
+    }
+    // Every family is pinned.
+    EXPECT_EQ(familien.size(), 71u);
 }
 
 TEST_F(COMTabelle, TheServerCarriesTheTypeLibraryOfEveryMethod)

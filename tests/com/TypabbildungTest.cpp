@@ -1,5 +1,5 @@
-// The type mapping of every method: booleans, texts as BSTRs and handles checked
-// against the live objects and their class.
+// The type mapping of every method: booleans, texts as BSTRs (read by their
+// count) and handles checked against the live objects and their class.
 
 #include "Typabbildung.h"
 
@@ -8,7 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
+
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace {
 
@@ -57,6 +61,34 @@ TEST(Typabbildung, BstrBecomesLatin1TextUpToItsFirstZero)
         }
         SysFreeString(b);
     }
+}
+
+// A BSTR is read by its count: units behind it are not the text's, and a BSTR
+// whose block ends right after its last unit, without a zero unit, is read to
+// that unit and no further (here the next page is not readable at all).
+TEST(Typabbildung, BstrIsReadByItsCountNotBeyond)
+{
+    BSTR b = SysAllocString(u"abc");
+    uint32_t const zwei = 2;
+    std::memcpy(reinterpret_cast<char*>(b) - sizeof zwei, &zwei, sizeof zwei);
+    Text text = BSTRAlsText(b);
+    EXPECT_EQ(std::string(text.c_str(), text.size()), "ab");
+    SysFreeString(b);
+
+    long const seite = ::sysconf(_SC_PAGESIZE);
+    void* bereich = ::mmap(nullptr, 2 * seite, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    ASSERT_NE(bereich, MAP_FAILED);
+    ASSERT_EQ(::mprotect(static_cast<char*>(bereich) + seite, seite, PROT_NONE), 0);
+    std::u16string const einheiten = u"Stra\u00DFe";
+    auto* ende = static_cast<char*>(bereich) + seite;
+    auto* zeichen = reinterpret_cast<char16_t*>(ende - einheiten.size() * sizeof(char16_t));
+    std::memcpy(zeichen, einheiten.data(), einheiten.size() * sizeof(char16_t));
+    uint32_t const anzahl = static_cast<uint32_t>(einheiten.size());
+    std::memcpy(reinterpret_cast<char*>(zeichen) - sizeof anzahl, &anzahl, sizeof anzahl);
+    Text const ohneNull = BSTRAlsText(zeichen);
+    EXPECT_EQ(std::string(ohneNull.c_str(), ohneNull.size()), "Stra\xDF"
+                                                                "e");
+    ::munmap(bereich, 2 * seite);
 }
 
 TEST(Typabbildung, TextBecomesBstrOfAsManyUnits)

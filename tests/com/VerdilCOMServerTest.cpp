@@ -1,6 +1,7 @@
 // The server as a client meets it: registration into the registry file and its
 // removal, creation by class identifier and ProgID through our COM layer, the
-// interfaces it answers, aggregation, and when it may be unloaded.
+// registrations and registry files it refuses, the interfaces it answers,
+// aggregation, and when it may be unloaded.
 
 #include "Aussenobjekt.h"
 #include "IVerdilCOM.h"
@@ -15,8 +16,15 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <map>
 #include <sstream>
 #include <utility>
@@ -282,6 +290,79 @@ TEST_F(VerdilCOMServer, AggregationIsForIUnknownAlone)
     EXPECT_EQ(RufeAuf("DllCanUnloadNow"), S_FALSE);
     EXPECT_EQ(std::exchange(aussen.innen, nullptr)->Release(), 0u);
     EXPECT_EQ(RufeAuf("DllCanUnloadNow"), S_OK);
+}
+
+// A registration that cannot be trusted loads nothing: a section of the class
+// given again before the one registration wrote (where the first would win), a
+// relative server path (which the working directory would complete), a ProgID
+// whose key is given twice.
+TEST_F(VerdilCOMServer, AClassRegisteredTwiceOrWithARelativePathIsNotLoaded)
+{
+    ASSERT_EQ(RufeAuf("DllRegisterServer"), S_OK);
+    std::string const geschrieben = Dateitext();
+    std::string const kern =
+        std::filesystem::path(kComServerpfad).parent_path().string() + "/libVerdilKern1132.so";
+    void* objekt = nullptr;
+    std::ofstream(Datei(), std::ios::binary | std::ios::trunc)
+        << "[" << kClsidSchluessel << "\\InprocServer32]\n@=" << kern << "\n" << geschrieben;
+    EXPECT_EQ(CoCreateInstance(CLSID_VerdilCOM, nullptr, CLSCTX_ALL, IID_IUnknown, &objekt), REGDB_E_INVALIDVALUE);
+    EXPECT_EQ(objekt, nullptr);
+    std::ofstream(Datei(), std::ios::binary | std::ios::trunc)
+        << "[" << kClsidSchluessel << "]\n@=VerdilCOM Class\n" << geschrieben;
+    EXPECT_EQ(CoCreateInstance(CLSID_VerdilCOM, nullptr, CLSCTX_ALL, IID_IUnknown, &objekt), REGDB_E_INVALIDVALUE);
+    std::ofstream(Datei(), std::ios::binary | std::ios::trunc)
+        << "[HKCR\\VerdilCOM.VerdilCOM.1\\CLSID]\n@={A55AC589-2648-492d-B4E2-9B52D49E49D7}\n" << geschrieben;
+    CLSID clsid = CLSID_VerdilCOM;
+    EXPECT_EQ(CLSIDFromProgID(kVerdilCOMProgId, &clsid), REGDB_E_INVALIDVALUE);
+
+    // The server's own file, named from its folder.
+    std::filesystem::path const server(Echtpfad(kComServerpfad));
+    std::filesystem::path const vorher = std::filesystem::current_path();
+    std::filesystem::current_path(server.parent_path());
+    std::ofstream(Datei(), std::ios::binary | std::ios::trunc) << geschrieben;
+    Registrierungsdatei::Aendere(Datei(), [&](Registrierungsdatei& datei) {
+        return datei.SetzeWert(std::string(kClsidSchluessel) + "\\InprocServer32", "",
+                               "./" + server.filename().string());
+    });
+    EXPECT_EQ(CoCreateInstance(CLSID_VerdilCOM, nullptr, CLSCTX_ALL, IID_IUnknown, &objekt), REGDB_E_INVALIDVALUE);
+    EXPECT_EQ(objekt, nullptr);
+    std::filesystem::current_path(vorher);
+
+    // Registered again, it is one section with the absolute path.
+    ASSERT_EQ(RufeAuf("DllRegisterServer"), S_OK);
+    IVerdilCOM* verdil = Erzeuge();
+    ASSERT_NE(verdil, nullptr);
+    EXPECT_EQ(verdil->Release(), 0u);
+    EXPECT_EQ(CLSIDFromProgID(kVerdilCOMProgId, &clsid), S_OK);
+}
+
+// A registry file that is a named pipe (no one writing it) is refused at once by
+// the lookup and by the registration, which leaves it as it is.
+TEST_F(VerdilCOMServer, ARegistryFileThatIsNoRegularFileIsRefusedAtOnce)
+{
+    ASSERT_EQ(std::remove(Datei().c_str()), 0);
+    ASSERT_EQ(::mkfifo(Datei().c_str(), 0600), 0);
+    auto ohneWarten = [&](auto aufruf) {
+        auto ergebnis = std::async(std::launch::async, aufruf);
+        bool const fertig = ergebnis.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+        if (!fertig) {
+            // A writer and its end for the waiting reader, so that the test ends.
+            int const schreiber = ::open(Datei().c_str(), O_WRONLY | O_NONBLOCK);
+            if (schreiber >= 0)
+                ::close(schreiber);
+        }
+        EXPECT_TRUE(fertig) << "the lookup waits for a writer of the pipe";
+        return ergebnis.get();
+    };
+    void* objekt = nullptr;
+    EXPECT_EQ(ohneWarten([&] { return CoCreateInstance(CLSID_VerdilCOM, nullptr, CLSCTX_ALL, IID_IUnknown, &objekt); }),
+              REGDB_E_READREGDB);
+    CLSID clsid = CLSID_VerdilCOM;
+    EXPECT_EQ(ohneWarten([&] { return CLSIDFromProgID(kVerdilCOMProgId, &clsid); }), REGDB_E_READREGDB);
+    EXPECT_EQ(ohneWarten([] { return RufeAuf("DllRegisterServer"); }), REGDB_E_READREGDB);
+    struct stat info {};
+    ASSERT_EQ(::lstat(Datei().c_str(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
 }
 
 TEST_F(VerdilCOMServer, UnknownClassesServersAndNullPointersGiveTheirCodes)

@@ -1,12 +1,16 @@
 // The test client as a user runs it: registration, the headless run on the 1.008
-// sample compared with the log it must write, repeated runs, a missing and a
-// broken test.xml, an unregistered server and arguments it does not take.
+// sample compared with the log it must write (its opening line, the version and
+// the reader's messages, nothing per object), repeated runs, a missing and a
+// broken test.xml, an unregistered server, a registry file that is no regular
+// file and arguments it does not take.
 
 #include "Probelauf.h"
 
 #include <algorithm>
 #include <fstream>
 #include <string_view>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -52,14 +56,6 @@ std::vector<std::string> const kSampleMeldungen = {
     "<Zeit> Bereinige Geometrie...",
     "Fertig. <Zeit> Datenbestand mit 16 Fachobjekten.",
 };
-// Then the point and line objects, in the order of the dataset's enumerator,
-// which is not the document's.
-std::vector<std::string> const kSampleObjekte = {
-    "allgemeines_Punktobjekt \"#000.8000\": Koordinaten 3500000.5 5400000.25",
-    "allgemeines_Punktobjekt \"99999.9999\": Koordinaten 3500010 5400001.5",
-    "allgemeines_Linienobjekt \"99999.9999\"",
-};
-
 // Whether the line is the expected one, its placeholders standing for what they
 // stand for.
 bool Passt(std::string_view zeile, std::string_view erwartet)
@@ -96,21 +92,15 @@ bool Passt(std::string_view zeile, std::string_view erwartet)
     return zeile.empty();
 }
 
-// Compares the log line by line with the sample's messages, then the lines that
-// follow with its objects in any order.
-void PruefeSampleProtokoll(std::vector<std::string> zeilen)
+// Compares the log line by line with the sample's messages: nothing of the
+// objects the run reads is written, so no line follows them.
+void PruefeSampleProtokoll(std::vector<std::string> const& zeilen)
 {
-    for (std::size_t i = 0; i < kSampleMeldungen.size(); ++i) {
+    for (std::size_t i = 0; i < std::max(zeilen.size(), kSampleMeldungen.size()); ++i) {
         std::string const ist = i < zeilen.size() ? zeilen[i] : "<keine Zeile>";
-        EXPECT_TRUE(Passt(ist, kSampleMeldungen[i]))
-            << "line " << i + 1 << ": \"" << ist << "\", expected \"" << kSampleMeldungen[i] << "\"";
+        std::string const soll = i < kSampleMeldungen.size() ? kSampleMeldungen[i] : "<keine Zeile>";
+        EXPECT_TRUE(Passt(ist, soll)) << "line " << i + 1 << ": \"" << ist << "\", expected \"" << soll << "\"";
     }
-    zeilen.erase(zeilen.begin(), zeilen.begin() + static_cast<std::ptrdiff_t>(
-                                                    std::min(zeilen.size(), kSampleMeldungen.size())));
-    std::vector<std::string> objekte = kSampleObjekte;
-    std::sort(zeilen.begin(), zeilen.end());
-    std::sort(objekte.begin(), objekte.end());
-    EXPECT_EQ(zeilen, objekte);
 }
 
 // The reader's error about the document.
@@ -119,7 +109,7 @@ bool IstLesefehler(std::string const& zeile)
     return zeile.rfind("fehler: ", 0) == 0 && zeile.find("test.xml") != std::string::npos;
 }
 
-TEST_F(Probelauf, SampleLogsVersionReaderMessagesAndObjects)
+TEST_F(Probelauf, SampleLogsTheOpeningLineTheVersionAndTheReadersMessagesOnly)
 {
     Registriere();
     LegeBeispielAn();
@@ -176,6 +166,33 @@ TEST_F(Probelauf, UnregisteredServerGivesItsMessageAndStatusOne)
     EXPECT_EQ(lauf.code, 1);
     EXPECT_NE(lauf.bericht.find("Die Klasse VerdilCOM ist nicht registriert"), std::string::npos) << lauf.bericht;
     EXPECT_NE(lauf.bericht.find("Fehlercode 0x80040154"), std::string::npos) << lauf.bericht;
+    EXPECT_FALSE(std::filesystem::exists(Protokollpfad()));
+}
+
+// A registry file that is a named pipe no one writes, or a link to a device, is
+// refused at once, by the run and by the registration, with its reason.
+TEST_F(Probelauf, ARegistryFileThatIsNoRegularFileIsRefusedWithItsReason)
+{
+    LegeBeispielAn();
+    std::filesystem::path const datei = std::filesystem::path(m_konfiguration.Pfad()) / "Tevo/Verdil/registry";
+    std::filesystem::create_directories(datei.parent_path());
+    ASSERT_EQ(::mkfifo(datei.c_str(), 0600), 0);
+    std::string const grund = "Die Registrierungsdatei " + datei.string() + " ist keine regulaere Datei.";
+    for (std::vector<std::string> const& aufruf :
+         {std::vector<std::string>{"--headless"}, std::vector<std::string>{"--registriere", kComServerpfad}}) {
+        SCOPED_TRACE(aufruf.front());
+        auto const lauf = Starte(aufruf);
+        EXPECT_TRUE(lauf.beendet) << lauf.Beschreibung();
+        EXPECT_EQ(lauf.code, 1);
+        EXPECT_NE(lauf.bericht.find(grund), std::string::npos) << lauf.bericht;
+        EXPECT_NE(lauf.bericht.find("0x80040150"), std::string::npos) << lauf.bericht;
+    }
+    std::filesystem::remove(datei);
+    std::filesystem::create_symlink("/dev/zero", datei);
+    auto const lauf = Starte({"--headless"});
+    EXPECT_EQ(lauf.code, 1) << lauf.Beschreibung();
+    EXPECT_NE(lauf.bericht.find(grund), std::string::npos) << lauf.bericht;
+    EXPECT_TRUE(std::filesystem::is_symlink(datei));
     EXPECT_FALSE(std::filesystem::exists(Protokollpfad()));
 }
 

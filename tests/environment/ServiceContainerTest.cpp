@@ -136,6 +136,8 @@ TEST_F(Referenzsysteme, SrsNamesOfCodes)
     Srs const faelle[] = {
         {krs_ETRS89_UTM32, krs_undefiniert, "urn:", "urn:adv:crs:ETRS89_UTM32"},
         {krs_ETRS89_UTM32, krs_undefiniert, "EPSG:", "EPSG:25832"},
+        // The configuration file's word, as a host passes it.
+        {krs_ETRS89_UTM32, krs_undefiniert, "epsg", "EPSG:25832"},
         {krs_WGS84_LatLonH, krs_undefiniert, "urn:", "urn:adv:crs:WGS84_Lat-Lon-h"},
         {krs_ETRS89_LatLonH, krs_undefiniert, "urn:", "urn:adv:crs:ETRS89_Lat-Lon-h"},
         {krs_RD_Amersfoort, krs_undefiniert, "urn:", "EPSG:28992"},

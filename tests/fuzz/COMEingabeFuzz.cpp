@@ -2,15 +2,17 @@
 // a BSTR handed in as a text (BSTRAlsText), and a collection block handed in for
 // a list parameter (EntpackeBlock, which lets the C interface look the block up
 // before anything of it is read), as a careless or hostile client could give
-// them: units of any value, zero units inside, blocks of any code, kind and
-// count, filled with any bytes, and addresses that are no block at all.
+// them: units of any value, zero units inside, no zero unit behind the last,
+// blocks of any code, kind and count, filled with any bytes, and addresses that
+// are no block at all.
 //
 // Bytes: a selector; for a text, the UTF-16 units; for a block, the code and kind
 // it is made with, its count, the code and kind the method asks for, then the
 // bytes of its elements.
 //
-// Findings: a fault or sanitizer report; a text that is not the units up to the
-// first zero (or empty for a unit beyond Latin-1); a text whose BSTR does not
+// Findings: a fault or sanitizer report (a read past the BSTR's count among
+// them); a text that is not the units up to the first zero within the count (or
+// empty for a unit beyond Latin-1); a text whose BSTR does not
 // count its characters; a block that is refused otherwise than with the kernel's
 // exceptions, or unpacked for a kind it does not have; a foreign address taken.
 
@@ -52,6 +54,18 @@ void PruefeText(uint8_t const* daten, std::size_t laenge)
     }
     if (std::string(text.c_str(), text.size()) != erwartet)
         std::abort();
+    // The same units in a block that ends with the last of them, without the
+    // zero unit behind: read by its count, never past its end.
+    auto* block = static_cast<char*>(std::malloc(sizeof(uint32_t) + einheiten.size() * 2));
+    if (block == nullptr)
+        return;
+    uint32_t const anzahl = static_cast<uint32_t>(einheiten.size());
+    std::memcpy(block, &anzahl, sizeof anzahl);
+    std::memcpy(block + sizeof anzahl, einheiten.data(), einheiten.size() * 2);
+    Text const ohneNull = COM::BSTRAlsText(reinterpret_cast<BSTR>(block + sizeof anzahl));
+    std::free(block);
+    if (std::string(ohneNull.c_str(), ohneNull.size()) != erwartet)
+        std::abort();
     BSTR zurueck = COM::TextAlsBSTR(text);
     if (SysStringLen(zurueck) != text.size())
         std::abort();
@@ -71,8 +85,13 @@ void PruefeBlock(uint8_t const* daten, std::size_t laenge)
     int const anzahl = byte() % 16;
     int const gefragt = kCodes[byte() % std::size(kCodes)];
     int const gefragteArt = 1 + byte() % 2;
-    Collection* block = ErzeugeCollection(anzahl, code, art, 1);
+    // A code outside the table or another kind: a host wrote it over the header
+    // of a block the interface made.
+    bool const bekannt = code != 10 && code != 0;
+    Collection* block = ErzeugeCollection(bekannt ? anzahl : 0, bekannt ? code : 12, 2, 1);
     if (block != nullptr) {
+        block->nTyp = static_cast<int16_t>(code);
+        block->nArt = static_cast<int16_t>(art);
         // The element bytes for the number codes only: handles and texts the C
         // interface's own target fills.
         if (code == 11 || code == 12 || code == 13 || code == 14 || code == 21 || code == 97 || code >= 103) {

@@ -9,7 +9,8 @@
 //
 // Findings: a fault or sanitizer report; a container that a second call does not
 // give again, that is not the block's, or that a failed call leaves attached; a
-// list container with another number of elements than the block's count.
+// container of a block whose count is negative; a list container with another
+// number of elements than the block's count.
 
 #include "AnyType.h"
 #include "AufzaehlungenKoordRefSys.h"
@@ -151,15 +152,20 @@ extern "C" int LLVMFuzzerTestOneInput(uint8_t const* daten, std::size_t groesse)
     int const art = ein.Byte() % 4;
     int const angelegt = ein.Byte() % 24;
     int const anzahl = static_cast<int8_t>(ein.Byte());
-    Collection* block = ErzeugeCollection(angelegt, code, art, ein.Byte() & 1);
+    // A block of a code outside the table, or of another kind, is one a host
+    // made and then wrote its header over.
+    bool const bekannt = code != 10 && code != 0 && code != 55;
+    Collection* block = ErzeugeCollection(bekannt ? angelegt : std::min(angelegt, 1), bekannt ? code : 12, 2,
+                                          ein.Byte() & 1);
     if (block == nullptr)
         return 0;
     block->nAnzahl = anzahl;
+    block->nTyp = static_cast<int16_t>(code);
+    block->nArt = static_cast<int16_t>(art);
     int const breite = code == 14 ? 1 : (code == 11 || code == 13 || code == 97 || code == 104 || code == 105) ? 4 : 8;
     // Only the slots the block was made for: what the interface refuses lies
     // beyond them, and the host writing there would be the host's own fault. A
     // code outside the table gets room for 8 bytes whatever its count.
-    bool const bekannt = code != 10 && code != 0 && code != 55;
     int const plaetze = bekannt ? angelegt : std::min(angelegt, 1);
     auto* elemente = static_cast<unsigned char*>(VerdilC_Elemente(block));
     for (int i = 0; i < plaetze && !ein.Ende(); ++i) {
@@ -174,7 +180,7 @@ extern "C" int LLVMFuzzerTestOneInput(uint8_t const* daten, std::size_t groesse)
     }
     void* behaelter = EntpackeCollection(block);
     if (behaelter != nullptr) {
-        if (EntpackeCollection(block) != behaelter || block->pBehaelter != behaelter)
+        if (anzahl < 0 || EntpackeCollection(block) != behaelter || block->pBehaelter != behaelter)
             std::abort();
         std::size_t const n = Elemente(code, art, behaelter);
         std::size_t const erwartet = anzahl > 0 ? static_cast<std::size_t>(anzahl) : 0;

@@ -67,17 +67,19 @@ inline void LadeUndVerwirf(Verdil::EingabeKonverter* leser)
     leser->Vernichte();
 }
 
-// A load of a document file as a host does it, with threads on or off and the
-// setting FremddatenVerpacken on or off.
-inline void LadeDatei(std::string const& pfad, bool threads, bool verpacken)
+// A load of a document file as a host does it, with threads on or off, the
+// setting FremddatenVerpacken on or off, and schema validation on (against the
+// schemas the document names, or its version's installed one) or off.
+inline void LadeDatei(std::string const& pfad, bool threads, bool verpacken, bool validieren = false)
 {
     using namespace Verdil;
     Stummschalten();
     Umgebung::SetzeEinstellung<int>(es_AnzahlThreads, threads ? 4 : -1);
     Umgebung::SetzeEinstellung<bool>(es_FremddatenVerpacken, verpacken);
+    Umgebung::SetzeXMLSchemavalidierung(validieren);
     DateiEingabe* eingabe = DateiEingabe::Erzeuge(Text(pfad.c_str()));
     XMLEingabeKonverter* leser = XMLEingabeKonverter::Erzeuge(eingabe);
-    leser->ValidiereSchema(false);
+    leser->ValidiereSchema(validieren);
     LadeUndVerwirf(leser);
     eingabe->Vernichte();
 }

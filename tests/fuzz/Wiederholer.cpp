@@ -122,6 +122,8 @@ int main(int argc, char** argv)
             ++laeufe;
         }
     }
-    std::printf("%zu Samen, %ld Läufe ohne Befund\n", dateien.size(), laeufe);
+    // UTF-8 for the terminal: the escape keeps its bytes whatever the code
+    // page of the literals.
+    std::printf("%zu Samen, %ld L\xc3\xa4ufe ohne Befund\n", dateien.size(), laeufe);
     return 0;
 }

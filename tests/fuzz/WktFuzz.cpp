@@ -69,13 +69,16 @@ void Lies(void* g)
     uint8_t geschlossen = 0;
     if (typ == 2)
         Pruefe(GeoPfad_IstGeschlossen(g, &geschlossen, &exc), exc);
-    // Through a value and its enumerator, which hands out a copy.
+    // Through a value and its enumerator, which lends the value's own geometry.
     void* wert = nullptr;
     Pruefe(AnyType_Erzeuge_Geometrie(&wert, &exc, g), exc);
     void* e = nullptr;
     Pruefe(AnyType_GibEnumerator(wert, &e, &exc), exc);
-    Pruefe(GeometrieEnumerator_GibObjekt_Geometrie(e, &neu, &exc), exc);
-    Frei(neu);
+    void* geliehen = nullptr;
+    int32_t const rc = GeometrieEnumerator_GibObjekt_Geometrie(e, &geliehen, &exc);
+    if (rc == 0 && geliehen != g)
+        std::abort();
+    Pruefe(rc, exc);
     Frei(e);
     Frei(wert);
 }

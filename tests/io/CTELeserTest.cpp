@@ -24,6 +24,7 @@
 #include "Version.h"
 #include "aggregate/AggregatKern.h"
 #include "io/CTELeser.h"
+#include "support/Ausnahmeprobe.h"
 #include "support/Bestandsabzug.h"
 #include "support/CTEEingabeKonverterZugriff.h"
 #include "support/Halter.h"
@@ -563,8 +564,11 @@ TEST_F(CTELeserTest, MissingFileEndsWithAnExceptionAndNoDataset)
     m_Leser.reset(CTEEingabeKonverter::Erzeuge(m_Eingabe.get()));
     bool const erweiterungen = Umgebung::GibErweiterungen();
     m_Leser->TransportiereErweiterungen(!erweiterungen);
-    EXPECT_THROW(m_Leser->Lade(nullptr, nullptr), FehlerLesen);
-    EXPECT_TRUE(Gemeldet("wurde nicht gefunden."));
+    // Once, as the exception: nothing is reported besides.
+    std::string const pfad = Datei("gibt-es-nicht.cte");
+    VerdilTest::ErwarteAusnahme<FehlerOeffnen>([&] { m_Leser->Lade(nullptr, nullptr); }, 0xA0490007u, mt_fehler,
+                                               "Datei " + pfad + " wurde nicht gefunden.");
+    EXPECT_FALSE(Gemeldet("wurde nicht gefunden."));
     EXPECT_EQ(Umgebung::GibErweiterungen(), erweiterungen) << "the extensions switch is restored";
 }
 
@@ -582,6 +586,48 @@ TEST_F(CTELeserTest, CancelledLoadGivesNoDataset)
     Umgebung::Registriere(vorher);
     signal->Vernichte();
     EXPECT_TRUE(Gemeldet("Der CTE-Import wurde durch den Benutzer abgebrochen."));
+}
+
+// The failure reason tells a load that read its whole file from one that did
+// not, also where the reader returns a dataset: a file cut off before its end
+// marker holds records that are not there.
+TEST_F(CTELeserTest, TheFailureReasonSaysWhyALoadDidNotReadItsWholeFile)
+{
+    std::string const ganz = Kopf() + kKlasse + Ende();
+    struct Fall {
+        char const* name;
+        std::string text;
+        char const* grund; // empty: the load read everything
+        bool bestand;
+    } const faelle[] = {
+        {"whole file", ganz, "", true},
+        {"cut off in the data", Kopf() + kKlasse,
+         "Das Dateiende ist syntaktisch fehlerhaft. Es wird die Markierung \"END-ISO-10303-21;\" erwartet.", true},
+        {"cut off in a record", ganz.substr(0, ganz.find(kKlasse) + 12),
+         "Das Dateiende ist syntaktisch fehlerhaft. Es wird die Markierung \"END-ISO-10303-21;\" erwartet.", true},
+        {"no header", "kein CTE\n", "Der Header der CTE-Datei ist syntaktisch fehlerhaft.", false},
+        {"whole file again", ganz, "", true},
+    };
+    for (Fall const& f : faelle) {
+        Ueber(f.text);
+        Halter<Datenbestand> bestand;
+        try {
+            bestand.reset(m_Leser->Lade(nullptr, nullptr));
+        } catch (FehlerLesen const&) {
+        }
+        EXPECT_EQ(bestand != nullptr, f.bestand) << f.name;
+        EXPECT_EQ(m_Leser->GibLadefehler().AlsString(), f.grund) << f.name;
+    }
+    // A cancel, on the same reader as a good load before it.
+    Ueber(ganz);
+    Halter<Datenbestand> gut(m_Leser->Lade(nullptr, nullptr));
+    EXPECT_TRUE(m_Leser->GibLadefehler().AlsString().empty());
+    Abbruch* signal = new Abbruch;
+    Abbruchsignal* vorher = Umgebung::Registriere(signal);
+    EXPECT_THROW(m_Leser->Lade(nullptr, nullptr), FehlerLesen);
+    Umgebung::Registriere(vorher);
+    signal->Vernichte();
+    EXPECT_EQ(m_Leser->GibLadefehler().AlsString(), "Der CTE-Import wurde durch den Benutzer abgebrochen.");
 }
 
 struct Praefixfall {

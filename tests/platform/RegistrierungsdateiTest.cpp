@@ -1,5 +1,7 @@
-// The registry file's content: hives, default and named values, comments, removal
-// of key trees, atomic rewriting, and the kernel's own values beside the COM keys.
+// The registry file's content: hives, default and named values, comments, keys
+// and values given twice, many keys, removal of key trees, atomic rewriting, the
+// files that are read (regular and bounded), and the kernel's own values beside
+// the COM keys.
 
 #include "platform/Registrierungsdatei.h"
 #include "platform/Registry.h"
@@ -7,9 +9,14 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <cstdint>
 #include <filesystem>
+#include <future>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -180,6 +187,109 @@ TEST(Registrierungsdatei, ChangesOfSeveralWritersAreAllKept)
     for (int t = 0; t < 4; ++t)
         for (int i = 0; i < 10; ++i)
             EXPECT_EQ(Registrywert(datei, "K" + std::to_string(t), "W" + std::to_string(i)), "x");
+}
+
+// A key given twice reads as one, its first values counting, and is marked
+// ambiguous, as is a key that names a value twice; rewriting leaves one of each.
+TEST(Registrierungsdatei, AKeyOrValueGivenTwiceIsAmbiguous)
+{
+    Registrierungsdatei datei = Registrierungsdatei::AusText(
+        "[HKCR\\CLSID\\{A}\\InprocServer32]\n@=/tmp/fremd.so\n[HKCR\\CLSID\\{B}]\n@=B\n@=zweites B\n"
+        "[HKEY_CLASSES_ROOT\\clsid\\{a}\\inprocserver32]\n@=/lib/a.so\nThreadingModel=Apartment\n"
+        "[HKCR\\CLSID\\{C}]\n@=C\n");
+    EXPECT_EQ(Registrywert(datei, "HKCR\\CLSID\\{A}\\InprocServer32", ""), "/tmp/fremd.so");
+    EXPECT_EQ(Registrywert(datei, "HKCR\\CLSID\\{A}\\InprocServer32", "ThreadingModel"), "Apartment");
+    EXPECT_EQ(Registrywert(datei, "HKCR\\CLSID\\{B}", ""), "B");
+    EXPECT_TRUE(datei.IstMehrdeutig("hkcr\\CLSID\\{A}\\InprocServer32"));
+    EXPECT_TRUE(datei.IstMehrdeutig("HKCR\\CLSID\\{B}"));
+    EXPECT_FALSE(datei.IstMehrdeutig("HKCR\\CLSID\\{C}"));
+    EXPECT_FALSE(datei.IstMehrdeutig("HKCR\\CLSID\\{A}"));
+    EXPECT_FALSE(datei.IstMehrdeutig("HKCR\\CLSID\\{D}"));
+    Registrierungsdatei const wieder = Registrierungsdatei::AusText(datei.AlsText());
+    EXPECT_FALSE(wieder.IstMehrdeutig("HKCR\\CLSID\\{A}\\InprocServer32"));
+    EXPECT_FALSE(wieder.IstMehrdeutig("HKCR\\CLSID\\{B}"));
+}
+
+// Many keys and values read, are found and change as a few do; removing keys and
+// values keeps the others found.
+TEST(Registrierungsdatei, ManyKeysAndValuesAreAllFound)
+{
+    constexpr int kAnzahl = 50000;
+    std::string text;
+    for (int i = 0; i < kAnzahl; ++i)
+        text += "[HKCR\\CLSID\\{" + std::to_string(i) + "}]\n@=K" + std::to_string(i) + "\nW" +
+            std::to_string(i % 7) + "=" + std::to_string(i) + "\n";
+    Registrierungsdatei datei = Registrierungsdatei::AusText(text);
+    for (int i : {0, 1, 4711, kAnzahl - 1}) {
+        std::string const schluessel = "hkcr\\clsid\\{" + std::to_string(i) + "}";
+        EXPECT_EQ(Registrywert(datei, schluessel, ""), "K" + std::to_string(i));
+        EXPECT_EQ(Registrywert(datei, schluessel, "w" + std::to_string(i % 7)), std::to_string(i));
+        EXPECT_FALSE(datei.IstMehrdeutig(schluessel));
+    }
+    EXPECT_TRUE(datei.LoescheSchluessel("HKCR\\CLSID\\{4711}"));
+    EXPECT_TRUE(datei.LoescheWert("HKCR\\CLSID\\{4712}", ""));
+    EXPECT_TRUE(datei.SetzeWert("HKCR\\CLSID\\{4712}", "Neu", "n"));
+    EXPECT_EQ(Registrywert(datei, "HKCR\\CLSID\\{4711}", ""), "<fehlt>");
+    EXPECT_EQ(Registrywert(datei, "HKCR\\CLSID\\{4712}", ""), "<fehlt>");
+    EXPECT_EQ(Registrywert(datei, "HKCR\\CLSID\\{4712}", "W1"), "4712");
+    EXPECT_EQ(Registrywert(datei, "HKCR\\CLSID\\{4712}", "neu"), "n");
+    EXPECT_EQ(Registrywert(datei, "HKCR\\CLSID\\{4713}", ""), "K4713");
+    EXPECT_EQ(Registrywert(datei, "HKCR\\CLSID\\{49999}", ""), "K49999");
+}
+
+// Only a regular file of bounded size is read: a named pipe in its place (which
+// no one writes), a device, a directory and a file beyond the bound are refused
+// at once, and a change leaves them as they are. A missing file is empty.
+TEST(Registrierungsdatei, OnlyARegularFileOfBoundedSizeIsRead)
+{
+    Ordner ordner;
+    Registrierungsdatei inhalt;
+    EXPECT_EQ(Registrierungsdatei::Lies(ordner.Unter("fehlt"), inhalt), Registrierungsdatei::Lesefehler::keiner);
+    EXPECT_EQ(inhalt.AlsText(), "");
+
+    std::string const rohr = ordner.Unter("rohr");
+    ASSERT_EQ(::mkfifo(rohr.c_str(), 0600), 0);
+    auto lesen = std::async(std::launch::async, [&] {
+        Registrierungsdatei ergebnis;
+        return Registrierungsdatei::Lies(rohr, ergebnis);
+    });
+    bool const fertig = lesen.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+    if (!fertig) {
+        // Gives the waiting reader a writer and its end, so that the test ends.
+        int const schreiber = ::open(rohr.c_str(), O_WRONLY | O_NONBLOCK);
+        if (schreiber >= 0)
+            ::close(schreiber);
+    }
+    EXPECT_TRUE(fertig) << "reading a named pipe waits for a writer";
+    EXPECT_EQ(lesen.get(), Registrierungsdatei::Lesefehler::keineRegulaereDatei);
+
+    std::string const geraet = ordner.Unter("geraet");
+    ASSERT_EQ(::symlink("/dev/null", geraet.c_str()), 0);
+    EXPECT_EQ(Registrierungsdatei::Lies(geraet, inhalt), Registrierungsdatei::Lesefehler::keineRegulaereDatei);
+    EXPECT_EQ(Registrierungsdatei::Lies(ordner.Pfad(), inhalt), Registrierungsdatei::Lesefehler::keineRegulaereDatei);
+
+    std::string const gross = ordner.Schreibe("gross", "[Software\\Tevo\\Verdil]\nConfig=/opt\n");
+    ASSERT_EQ(::truncate(gross.c_str(), static_cast<off_t>(Registrierungsdatei::kGroessteDatei)), 0);
+    EXPECT_EQ(Registrierungsdatei::Lies(gross, inhalt), Registrierungsdatei::Lesefehler::keiner);
+    EXPECT_EQ(Registrywert(inhalt, "Software\\Tevo\\Verdil", "Config"), "/opt");
+    ASSERT_EQ(::truncate(gross.c_str(), static_cast<off_t>(Registrierungsdatei::kGroessteDatei + 1)), 0);
+    EXPECT_EQ(Registrierungsdatei::Lies(gross, inhalt), Registrierungsdatei::Lesefehler::zuGross);
+    EXPECT_EQ(inhalt.AlsText(), "");
+
+    for (std::string const& pfad : {rohr, geraet, gross}) {
+        Registrierungsdatei::Lesefehler grund = Registrierungsdatei::Lesefehler::keiner;
+        EXPECT_FALSE(Registrierungsdatei::Aendere(
+            pfad, [](Registrierungsdatei& d) { return d.SetzeWert("K", "a", "1"); }, &grund))
+            << pfad;
+        EXPECT_NE(grund, Registrierungsdatei::Lesefehler::keiner) << pfad;
+    }
+    struct stat info {};
+    ASSERT_EQ(::lstat(rohr.c_str(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
+    ASSERT_EQ(::lstat(geraet.c_str(), &info), 0);
+    EXPECT_TRUE(S_ISLNK(info.st_mode));
+    ASSERT_EQ(::stat(gross.c_str(), &info), 0);
+    EXPECT_EQ(static_cast<std::uint64_t>(info.st_size), Registrierungsdatei::kGroessteDatei + 1);
 }
 
 TEST(Registrierungsdatei, TheKernelsValuesAndTheComKeysLiveSideBySide)

@@ -1,6 +1,6 @@
 // The ISYBAU import: the sample file becomes nodes and edges with geometry; a file
 // with findings reports each and fails as a whole; files without a data part give
-// an empty dataset.
+// an empty dataset; with the format's schema installed, a file must pass it.
 
 #include "Ausnahmen.h"
 #include "DateiEingabe.h"
@@ -16,6 +16,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -205,6 +208,58 @@ TEST_F(IsybauImport, WithoutDataPartTheDatasetIsEmpty)
     EXPECT_EQ(bestand->GibAnzahl(), 0u);
     bestand->Vernichte();
     EXPECT_TRUE(m_pMitschrift->Enthaelt("Keine Eingabequelle vorhanden."));
+}
+
+// With the format's schema installed among the resources, a file is read only
+// when it passes it, from a file and from a text buffer alike; a file that does
+// not pass is reported, gives an empty dataset, and is read as before once the
+// schema is gone.
+TEST_F(IsybauImport, WithTheSchemaInstalledOnlyAFileThatPassesItIsRead)
+{
+    std::string const schema =
+        Umgebung::GibRessourcenVerzeichnis().AlsString() + Umgebung::GibPfadTrenner().AlsString() + "0610-metadaten.xsd";
+    std::ofstream(schema, std::ios::binary)
+        << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+           "<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\"\n"
+           "           targetNamespace=\"http://www.ofd-hannover.la/Identifikation\" elementFormDefault=\"qualified\">\n"
+           "  <xs:element name=\"Identifikation\"><xs:complexType><xs:sequence>\n"
+           "    <xs:any processContents=\"skip\" minOccurs=\"0\" maxOccurs=\"unbounded\"/>\n"
+           "  </xs:sequence></xs:complexType></xs:element>\n"
+           "</xs:schema>\n";
+    struct Entfernen {
+        std::string pfad;
+        ~Entfernen() { std::remove(pfad.c_str()); }
+    } entfernen{schema};
+
+    std::string const datei = std::string(Testhilfe::kIsybauDaten) + "/isybau-stammdaten.xml";
+    DateiEingabe* eingabe = DateiEingabe::Erzeuge(Text(datei));
+    Fremddatenbestand* bestand = IsybauObjekt::Importiere(eingabe);
+    eingabe->Vernichte();
+    EXPECT_EQ(bestand->GibAnzahl(), 3u);
+    bestand->Vernichte();
+
+    // The same data under a root the schema does not know.
+    std::ifstream ein(datei, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(ein)), std::istreambuf_iterator<char>());
+    for (std::string const name : {"<Identifikation ", "</Identifikation>"})
+        text.replace(text.find(name), name.size(), name[1] == '/' ? "</Fremd>" : "<Fremd ");
+    m_pMitschrift->zeilen.clear();
+    bestand = ImportiereText(text);
+    EXPECT_EQ(bestand->GibAnzahl(), 0u);
+    bestand->Vernichte();
+    bool fehler = false;
+    bool gescheitert = false;
+    for (auto const& z : m_pMitschrift->zeilen) {
+        fehler = fehler || (z.second == mt_fehler && z.first.find("Fremd") != std::string::npos);
+        gescheitert = gescheitert || z.first.rfind("Fehler beim Laden der Daten aus der Eingabequelle ", 0) == 0;
+    }
+    EXPECT_TRUE(fehler) << ::testing::PrintToString(m_pMitschrift->zeilen);
+    EXPECT_TRUE(gescheitert);
+
+    std::remove(schema.c_str());
+    bestand = ImportiereText(text);
+    EXPECT_EQ(bestand->GibAnzahl(), 3u);
+    bestand->Vernichte();
 }
 
 TEST_F(IsybauImport, BrokenDocumentThrowsTheToolkitError)

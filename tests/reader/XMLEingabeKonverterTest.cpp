@@ -284,6 +284,28 @@ TEST_F(XMLEingabeKonverterTest, AMissingFileIsReportedAndGivesNoHeader)
     EXPECT_TRUE(leser->GibMetadaten(md_description).empty());
 }
 
+// A file that cannot be opened is no document of an unknown version: the load
+// fails once, with FehlerOeffnen naming the file, and reports nothing besides.
+TEST_F(XMLEingabeKonverterTest, ALoadOfAFileThatCannotBeOpenedFailsWithFehlerOeffnenNamingIt)
+{
+    std::string const fehlt = m_Ordner.Pfad() + "/fehlt.xml";
+    struct Fall {
+        std::string pfad;
+        std::string meldung;
+    } const faelle[] = {
+        {fehlt, "Datei " + fehlt + " wurde nicht gefunden."},
+        {m_Ordner.Pfad(), "Datei " + m_Ordner.Pfad() + " kann nicht gelesen werden."},
+    };
+    for (Fall const& f : faelle) {
+        Halter<DateiEingabe> eingabe(DateiEingabe::Erzeuge(Text(f.pfad)));
+        Halter<XMLEingabeKonverter> leser(XMLEingabeKonverter::Erzeuge(eingabe.get()));
+        ErwarteAusnahme<FehlerOeffnen>([&] { Halter<Datenbestand> b(leser->Lade(nullptr, nullptr)); }, 0xA0490007u,
+                                       mt_fehler, f.meldung);
+        EXPECT_EQ(Meldungen("wurde nicht gefunden."), 0) << f.pfad;
+        EXPECT_EQ(Meldungen("Ungültige Version"), 0) << f.pfad;
+    }
+}
+
 TEST_F(XMLEingabeKonverterTest, AFastForwardToAnIdOutsideTheNamedElementFails)
 {
     Leser(VerdilTest::ExpressDokument(15, "<schema_identifiers>VIAKAT 1.015</schema_identifiers>",

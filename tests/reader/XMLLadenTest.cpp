@@ -8,12 +8,17 @@
 #include "Objektart.h"
 #include "Objektartfilter.h"
 #include "Abbruchsignal.h"
+#include "DateiAusgabe.h"
 #include "Umgebung.h"
+#include "XMLAusgabeKonverter.h"
 #include "reader/XMLEingabeKonverterPruefer.h"
 #include "support/Ausnahmeprobe.h"
+#include "support/Katalogpfade.h"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <map>
 
 using namespace Verdil;
@@ -174,6 +179,35 @@ TEST_F(XMLLadenTest, TheLoadEndsWithItsDiagnosisTable)
     EXPECT_EQ(Meldungen("Erzeugte Objekte:             3"), 1);
     EXPECT_EQ(Meldungen("Unbekannte Objektarten:       0"), 1);
     EXPECT_EQ(Meldungen("Ende des Logs fuer Import von XML " + m_strDatei), 1);
+}
+
+// The diagnosis counts what the dataset holds after the load: the geometry
+// objects the reader makes for identified geometry elements of a written
+// document, which the repair then destroys, are no made objects.
+TEST_F(XMLLadenTest, TheDiagnosisCountsTheObjectsTheDatasetKeeps)
+{
+    std::string const beispiel = std::string(Verdil::Testhilfe::kBeispieldaten) + "/netz-2019.xml";
+    std::string const geschrieben = m_Ordner.Unter("geschrieben.xml");
+    std::ifstream quelle(beispiel, std::ios::binary);
+    std::string const text((std::istreambuf_iterator<char>(quelle)), std::istreambuf_iterator<char>());
+    Leser(text);
+    ASSERT_NE(Lade(), nullptr);
+    {
+        Halter<DateiAusgabe> ausgabe(DateiAusgabe::Erzeuge(Text(geschrieben)));
+        Halter<XMLAusgabeKonverter> schreiber(XMLAusgabeKonverter::Erzeuge(ausgabe.get()));
+        schreiber->Entlade(m_Bestand.get());
+    }
+    unsigned const anzahl = m_Bestand->GibAnzahl();
+    std::ifstream wieder(geschrieben, std::ios::binary);
+    std::string const zweiter((std::istreambuf_iterator<char>(wieder)), std::istreambuf_iterator<char>());
+    for (std::string const* dokument : {&text, &zweiter}) {
+        hoerer->meldungen.clear();
+        Leser(*dokument);
+        ASSERT_NE(Lade(), nullptr);
+        EXPECT_EQ(m_Bestand->GibAnzahl(), anzahl);
+        EXPECT_EQ(Meldungen("Erzeugte Objekte:             " + std::to_string(anzahl)), 1)
+            << (dokument == &text ? "the sample" : "the sample written back");
+    }
 }
 
 TEST_F(XMLLadenTest, UnknownTypeNamesOfADocumentAreRefusedAndMakeNoCatalogueType)

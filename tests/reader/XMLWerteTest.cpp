@@ -106,9 +106,19 @@ TEST_F(XMLWerteTest, BinaryValuesAreDecodedOrReportedAndLeftEmpty)
     ASSERT_EQ(daten->GibAnzahl(), 2u);
     EXPECT_EQ(daten->GibPuffer()[0], 0xAB);
     EXPECT_EQ(daten->GibPuffer()[1], 0xFF);
+    // The form the writer gives, in double quotes.
+    Lies("<Daten>\"00AFF\"</Daten>");
+    daten = Gelesen("Daten")->Gib<Binaerdaten*>();
+    ASSERT_NE(daten, nullptr);
+    ASSERT_EQ(daten->GibAnzahl(), 2u);
+    EXPECT_EQ(daten->GibPuffer()[0], 0x0A);
+    EXPECT_EQ(daten->GibPuffer()[1], 0xFF);
     Lies("<Daten>xyz</Daten>");
     EXPECT_TRUE(Gelesen("Daten")->IstUnbelegt());
     EXPECT_EQ(Meldungen("Daten hat ein ungültiges Format in der XML-Quelle"), 1);
+    // One quote alone is no enclosing pair.
+    Lies("<Daten>\"00AFF</Daten>");
+    EXPECT_TRUE(Gelesen("Daten")->IstUnbelegt());
 }
 
 TEST_F(XMLWerteTest, BinaryValuesKeepEveryByteAndOnlyTheObjectHoldsThem)

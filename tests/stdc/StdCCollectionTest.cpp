@@ -1,5 +1,6 @@
 // Collection blocks on 64-bit: the header and element offsets, the room a block
-// has for its elements, and what VernichteCollection frees with a block.
+// has for its elements, the counts, codes and kinds a block is made of, what
+// VernichteCollection frees with a block, and the two kinds of buffer kept apart.
 
 #include "AnyType.h"
 #include "Datum.h"
@@ -10,7 +11,9 @@
 
 #include <malloc.h>
 
+#include <climits>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 
 using namespace Verdil;
@@ -62,40 +65,73 @@ TEST(StdCCollection, ABlockHoldsItsCountOfElementsOfItsCodesWidth)
             VernichteCollection(c);
         }
     }
-    // No count, a negative one and an unknown code: the header and 8 bytes.
-    for (int anzahl : {0, -5}) {
-        Collection* c = ErzeugeCollection(anzahl, 11, 1, 1);
-        EXPECT_EQ(c->nAnzahl, anzahl);
-        EXPECT_GE(malloc_usable_size(c), 24u);
-        VernichteCollection(c);
-    }
-    Collection* c = ErzeugeCollection(5, 55, 2, 1);
-    EXPECT_EQ(c->nTyp, 55);
+    // No count: the header and 8 bytes.
+    Collection* c = ErzeugeCollection(0, 11, 1, 1);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->nAnzahl, 0);
+    EXPECT_GE(malloc_usable_size(c), 24u);
     VernichteCollection(c);
     VernichteCollection(nullptr);
 }
 
+// A negative count, a code that is no element code and a kind that is neither
+// set nor list make no block; a block whose count is negative unpacks to none.
+TEST(StdCCollection, ABadCountCodeOrKindMakesNoBlock)
+{
+    struct Fall {
+        int32_t anzahl, code, art;
+    };
+    Fall const faelle[] = {{-1, 11, 2}, {-5, 17, 1}, {INT32_MIN, 12, 2}, {1, 9999, 2}, {1, 10, 2}, {1, 0, 1},
+                           {1, 22, 2},  {1, 96, 2},  {1, 107, 2},       {1, 11, 7},   {1, 11, 0}, {1, 11, -1},
+                           {1, 65547, 2}, {1, 11, 65538}};
+    for (Fall const& f : faelle)
+        EXPECT_EQ(ErzeugeCollection(f.anzahl, f.code, f.art, 1), nullptr) << f.anzahl << " " << f.code << " " << f.art;
+    for (int32_t code : {11, 21, 97, 106})
+        for (int32_t art : {1, 2}) {
+            Collection* c = ErzeugeCollection(1, code, art, 1);
+            EXPECT_NE(c, nullptr) << code << " " << art;
+            VernichteCollection(c);
+        }
+
+    Collection* c = ErzeugeCollection(2, 12, 2, 1);
+    ASSERT_NE(c, nullptr);
+    c->nAnzahl = -1;
+    EXPECT_EQ(EntpackeCollection(c), nullptr);
+    // One element past the block's room is refused, its room is not.
+    c->nAnzahl = 3;
+    EXPECT_EQ(EntpackeCollection(c), nullptr);
+    c->nAnzahl = 2;
+    EXPECT_NE(EntpackeCollection(c), nullptr);
+    VernichteCollection(c);
+}
+
 TEST(StdCCollection, ABlockFreesTheDatesCoordinatesAndTextsItHolds)
 {
-    // Any kind: also one that is neither set nor list owns what its code says.
+    // Any kind: also one that is neither set nor list (a host wrote it into the
+    // header) owns what its code says.
     for (int art : {2, 1, 0}) {
         Datum* d = Datum::Erzeuge(2020, 1, 2);
         Koordinate* k = Koordinate::Erzeuge(1, 2, 3, eKoordRefSys{}, eKoordRefSys{});
         CText* t = VerdilCErzeugeText(3);
+        auto block = [art](int32_t anzahl, int32_t code) {
+            Collection* c = ErzeugeCollection(anzahl, code, 2, 1);
+            c->nArt = static_cast<int16_t>(art);
+            return c;
+        };
 
-        Collection* daten = ErzeugeCollection(2, 15, art, 1);
+        Collection* daten = block(2, 15);
         void* dh = static_cast<VerdilObjekt*>(d);
         std::memcpy(VerdilC_Elemente(daten), &dh, sizeof dh);
         VernichteCollection(daten);
         EXPECT_FALSE(VerdilObjekt::IstLebend(dh)) << art;
 
-        Collection* koordinaten = ErzeugeCollection(1, 16, art, 1);
+        Collection* koordinaten = block(1, 16);
         void* kh = static_cast<VerdilObjekt*>(k);
         std::memcpy(VerdilC_Elemente(koordinaten), &kh, sizeof kh);
         VernichteCollection(koordinaten);
         EXPECT_FALSE(VerdilObjekt::IstLebend(kh)) << art;
 
-        Collection* texte = ErzeugeCollection(1, 17, art, 1);
+        Collection* texte = block(1, 17);
         std::memcpy(VerdilC_Elemente(texte), &t, sizeof t);
         VernichteCollection(texte);
         // The buffer is gone: the interface no longer takes it.
@@ -125,6 +161,28 @@ TEST(StdCCollection, ABlockLeavesAloneWhatItDoesNotOwn)
     VernichteCollection(c);
     Collection fremd{};
     VernichteCollection(&fremd);
+}
+
+// A buffer of the one kind handed to the other's release is refused, and stays
+// the interface's, of its kind: a text buffer to VernichteCollection, a block to
+// VerdilCBefreieText.
+TEST(StdCCollection, ATextBufferIsNoBlockAndABlockNoTextBuffer)
+{
+    CText* t = VerdilCErzeugeText(3);
+    ASSERT_NE(t, nullptr);
+    VernichteCollection(reinterpret_cast<Collection*>(t));
+    void* wert = nullptr;
+    void* exc = nullptr;
+    ASSERT_EQ(AnyType_Erzeuge_Text(&wert, &exc, t), 0) << "the text buffer is still one";
+    VerdilObjekt_Vernichte(wert, nullptr);
+    VerdilCBefreieText(&t);
+
+    Collection* c = ErzeugeCollection(1, 11, 2, 1);
+    ASSERT_NE(c, nullptr);
+    auto* alsText = reinterpret_cast<CText*>(c);
+    VerdilCBefreieText(&alsText);
+    EXPECT_NE(EntpackeCollection(c), nullptr) << "the block is still one";
+    VernichteCollection(c);
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "Objektart.h"
 #include "Version.h"
 #include "support/Halter.h"
+#include "support/FachobjektZugriff.h"
 
 #include <gtest/gtest.h>
 
@@ -289,6 +290,28 @@ TEST_F(StdCFachobjekt, ObjectsAreMadeCopiedMigratedAndAssimilatedInTheirDatasets
     EXPECT_EQ(Scheitert(Fachobjekt_Assimiliere(objekt, &unveraendert, exc, Neu("Punkt")), exc).code, 0xA0492001u);
     EXPECT_EQ(unveraendert, 0xA5);
     EXPECT_FALSE(Kern<Verdil::Fachobjekt>(objekt)->IstFixiert());
+
+    // The other object is pinned first: with both at the last pin the count
+    // holds, its pin is the one refused.
+    auto* kernObjekt = Kern<Verdil::Fachobjekt>(objekt);
+    auto* kernAnderes = Kern<Verdil::Fachobjekt>(anderes);
+    Verdil::FachobjektZugriff::SetzePins(kernObjekt, 0xFFFFFFFFu);
+    Verdil::FachobjektZugriff::SetzePins(kernAnderes, 0xFFFFFFFFu);
+    int32_t const rc = Fachobjekt_Assimiliere(objekt, &unveraendert, exc, anderes);
+    void* genannt = nullptr;
+    Exc inneres;
+    if (exc.get() != nullptr) {
+        ASSERT_TRUE(Gelingt(Ausnahme_GibObjekt(exc.get(), &genannt, inneres), inneres));
+    }
+    EXPECT_EQ(Scheitert(rc, exc).code, 0xA0490004u);
+    EXPECT_EQ(genannt, anderes);
+    EXPECT_EQ(Verdil::FachobjektZugriff::GibPins(kernObjekt), 0xFFFFFFFFu);
+    EXPECT_EQ(Verdil::FachobjektZugriff::GibPins(kernAnderes), 0xFFFFFFFFu);
+    Verdil::FachobjektZugriff::SetzePins(kernAnderes, 1);
+    EXPECT_EQ(Scheitert(Fachobjekt_Assimiliere(objekt, &unveraendert, exc, anderes), exc).code, 0xA0490004u);
+    EXPECT_EQ(Verdil::FachobjektZugriff::GibPins(kernAnderes), 1u) << "its pin is released again";
+    Verdil::FachobjektZugriff::SetzePins(kernObjekt, 0);
+    Verdil::FachobjektZugriff::SetzePins(kernAnderes, 0);
 }
 
 TEST_F(StdCFachobjekt, FiltersCountTheTypeOrItsSupertypes)

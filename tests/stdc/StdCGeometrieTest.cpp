@@ -2,7 +2,7 @@
 // read as text and WKT, copied and transformed into new geometries; points,
 // paths, lines, arcs, splines, areas, volumes and rectangles with their
 // builders and their refusals; and the geometry an enumerator hands out, which
-// is always the caller's.
+// it lends.
 
 #include "StdCProbe.h"
 
@@ -11,6 +11,7 @@
 #include "GeoPunkt.h"
 #include "Geometrie.h"
 #include "GeometrieEnumerator.h"
+#include "platform/LebendeObjekte.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,7 @@
 #include <vector>
 
 using namespace StdCProbe;
+using Verdil::Plattform::LebendeObjekte;
 
 namespace {
 
@@ -375,10 +377,13 @@ TEST_F(StdCGeometrie, AGeometryOfTheWrongKindIsRefusedByItsClass)
     EXPECT_EQ(Text(Geometrie_GibText, punkt), vorher);
 }
 
-// Whatever enumerator hands out a geometry, the caller owns it: a value's
-// enumerator gives a copy of the value's geometry, which the value keeps; the
-// geometry's own enumerator gives a new component.
-TEST_F(StdCGeometrie, AnEnumeratorsGeometryIsAlwaysTheCallers)
+// An enumerator lends the geometry it hands out, and a host that frees nothing it
+// was lent leaks nothing: a value's enumerator lends the value's own geometry, so
+// a change made through the handle reaches the value; a geometry's own enumerator
+// keeps the component it made for the position and frees it at its next step, at
+// ZumAnfang and at its end. A host that frees such a component all the same
+// frees nothing.
+TEST_F(StdCGeometrie, AnEnumeratorLendsItsGeometry)
 {
     Griff a = Punkt(1.0, 2.0), b = Punkt(3.0, 4.0);
     Griff wert = Wert({a.get(), b.get()});
@@ -387,52 +392,72 @@ TEST_F(StdCGeometrie, AnEnumeratorsGeometryIsAlwaysTheCallers)
                        Leser(GeometrieEnumerator_GibObjekt_Geometrie)}) {
         Griff e;
         ASSERT_TRUE(Gelingt(AnyType_GibEnumerator(wert, &e, exc), exc));
-        std::vector<std::string> texte;
+        std::size_t const lebend = LebendeObjekte::GibAnzahl();
+        std::vector<void*> gelesen;
         uint8_t ende = 0;
         while (Gelingt(GeometrieEnumerator_IstBeendet(e, &ende, exc), exc) && !ende) {
             void* erste = nullptr;
             void* zweite = nullptr;
             ASSERT_TRUE(Gelingt(lies(e, &erste, exc), exc));
             ASSERT_TRUE(Gelingt(lies(e, &zweite, exc), exc));
-            EXPECT_NE(erste, zweite) << "two reads, two geometries";
-            EXPECT_NE(erste, a.get());
-            EXPECT_NE(erste, b.get());
-            texte.push_back(Text(Geometrie_GibWKT, erste));
-            EXPECT_EQ(VerdilObjekt_Vernichte(erste, nullptr), 0);
-            EXPECT_EQ(VerdilObjekt_Vernichte(zweite, nullptr), 0);
+            EXPECT_EQ(erste, zweite);
+            gelesen.push_back(erste);
             ASSERT_TRUE(Gelingt(GeometrieEnumerator_Weiter(e, exc), exc));
         }
-        EXPECT_EQ(texte, (std::vector<std::string>{"POINT (1 2 0)", "POINT (3 4 0)"}));
-        ASSERT_TRUE(Gelingt(GeometrieEnumerator_ZumAnfang(e, exc), exc));
-        ASSERT_TRUE(Gelingt(GeometrieEnumerator_IstBeendet(e, &ende, exc), exc));
-        EXPECT_EQ(ende, 0);
+        EXPECT_EQ(gelesen, (std::vector<void*>{a.get(), b.get()}));
+        EXPECT_EQ(LebendeObjekte::GibAnzahl(), lebend) << "nothing was made";
     }
-    // The value's own geometries are untouched.
+    // A change through the lent handle is the value's.
+    Griff e;
+    ASSERT_TRUE(Gelingt(AnyType_GibEnumerator(wert, &e, exc), exc));
+    void* geliehen = nullptr;
+    ASSERT_TRUE(Gelingt(AnyEnumerator_GibObjekt_Geometrie(e, &geliehen, exc), exc));
+    ASSERT_TRUE(Gelingt(Geometrie_SetzeWKT(geliehen, exc, TextArg("POINT (7 8)")), exc));
     void* erstes = nullptr;
     ASSERT_TRUE(Gelingt(AnyType_GibBei_Geometrie(wert, &erstes, exc, 0), exc));
-    EXPECT_EQ(erstes, a.get());
-    EXPECT_EQ(Text(Geometrie_GibWKT, a), "POINT (1 2 0)");
+    EXPECT_EQ(Text(Geometrie_GibWKT, erstes), "POINT (7 8)");
 
-    // The geometry's own enumerator hands out each point as a new one.
+    // The geometry's own enumerator makes each point, lends it and frees it.
     Griff linie;
     ASSERT_TRUE(Gelingt(GeoLinie_Erzeuge_2(&linie, exc, wert), exc));
     auto* kern = dynamic_cast<Verdil::Geometrie*>(static_cast<Verdil::VerdilObjekt*>(linie.get()));
-    Griff teile(static_cast<Verdil::VerdilObjekt*>(static_cast<Verdil::Enumerator*>(kern->GibEnumerator())));
-    std::vector<std::string> punkte;
-    uint8_t ende = 0;
-    while (Gelingt(Enumerator_IstBeendet(teile, &ende, exc), exc) && !ende) {
-        Griff teil;
+    std::size_t const vorher = LebendeObjekte::GibAnzahl();
+    {
+        Griff teile(static_cast<Verdil::VerdilObjekt*>(static_cast<Verdil::Enumerator*>(kern->GibEnumerator())));
+        std::size_t const mitEnumerator = LebendeObjekte::GibAnzahl();
+        std::vector<std::string> punkte;
+        uint8_t ende = 0;
+        while (Gelingt(Enumerator_IstBeendet(teile, &ende, exc), exc) && !ende) {
+            void* teil = nullptr;
+            void* nochmal = nullptr;
+            ASSERT_TRUE(Gelingt(GeometrieEnumerator_GibObjekt_Geometrie(teile, &teil, exc), exc));
+            ASSERT_TRUE(Gelingt(Enumerator_GibObjekt_Geometrie(teile, &nochmal, exc), exc));
+            EXPECT_EQ(teil, nochmal) << "one component a position";
+            EXPECT_EQ(LebendeObjekte::GibAnzahl(), mitEnumerator + 1);
+            // Freeing it is no fault and frees nothing.
+            EXPECT_EQ(VerdilObjekt_Vernichte(teil, nullptr), 0);
+            punkte.push_back(Text(Geometrie_GibWKT, teil));
+            ASSERT_TRUE(Gelingt(Enumerator_Weiter(teile, exc), exc));
+            EXPECT_EQ(LebendeObjekte::GibAnzahl(), mitEnumerator) << "the step frees it";
+        }
+        EXPECT_EQ(punkte, (std::vector<std::string>{"POINT (7 8 0)", "POINT (3 4 0)"}));
+        // ZumAnfang and the enumerator's end free what it lent.
+        void* teil = nullptr;
+        ASSERT_TRUE(Gelingt(GeometrieEnumerator_ZumAnfang(teile, exc), exc));
         ASSERT_TRUE(Gelingt(GeometrieEnumerator_GibObjekt_Geometrie(teile, &teil, exc), exc));
-        punkte.push_back(Text(Geometrie_GibWKT, teil));
-        ASSERT_TRUE(Gelingt(Enumerator_Weiter(teile, exc), exc));
+        ASSERT_TRUE(Gelingt(GeometrieEnumerator_ZumAnfang(teile, exc), exc));
+        EXPECT_EQ(LebendeObjekte::GibAnzahl(), mitEnumerator);
+        ASSERT_TRUE(Gelingt(GeometrieEnumerator_GibObjekt_Geometrie(teile, &teil, exc), exc));
+        EXPECT_EQ(Text(Geometrie_GibWKT, teil), "POINT (7 8 0)");
     }
-    EXPECT_EQ(punkte, (std::vector<std::string>{"POINT (1 2 0)", "POINT (3 4 0)"}));
+    EXPECT_EQ(LebendeObjekte::GibAnzahl(), vorher);
+
     // An enumerator of no geometries has none to give.
-    Griff zahlen, e;
+    Griff zahlen, z;
     ASSERT_TRUE(Gelingt(AnyType_Erzeuge_int(&zahlen, exc, 1), exc));
-    ASSERT_TRUE(Gelingt(AnyType_GibEnumerator(zahlen, &e, exc), exc));
+    ASSERT_TRUE(Gelingt(AnyType_GibEnumerator(zahlen, &z, exc), exc));
     void* keine = reinterpret_cast<void*>(0x77);
-    EXPECT_EQ(Scheitert(GeometrieEnumerator_GibObjekt_Geometrie(e, &keine, exc), exc).code, 0xA0493000u);
+    EXPECT_EQ(Scheitert(GeometrieEnumerator_GibObjekt_Geometrie(z, &keine, exc), exc).code, 0xA0493000u);
     EXPECT_EQ(keine, reinterpret_cast<void*>(0x77));
 }
 

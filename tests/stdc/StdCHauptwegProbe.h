@@ -3,8 +3,10 @@
 // through the C interface as a host does (codes, exception handles, text buffers,
 // handles freed with VerdilObjekt_Vernichte) and the sample files.
 
+#include "Datenbestand.h"
 #include "VerdilObjekt.h"
 #include "VerdilStdC.h"
+#include "support/Bestandsvergleich.h"
 #include "support/Katalogpfade.h"
 
 #include <gtest/gtest.h>
@@ -146,6 +148,15 @@ protected:
             anzahl[art] = n;
         }
         return anzahl;
+    }
+
+    // What differs between two datasets, object by object and value by value
+    // (support/Bestandsvergleich.h): empty when the second holds what the first does.
+    static std::vector<std::string> Unterschiede(void* erwartet, void* gelesen,
+                                                 VerdilTest::Vergleichsregeln const& regeln = {})
+    {
+        return VerdilTest::Bestandsunterschiede(Kern<Verdil::Datenbestand>(erwartet),
+                                                Kern<Verdil::Datenbestand>(gelesen), regeln);
     }
 
     uint32_t Anzahl(void* bestand)

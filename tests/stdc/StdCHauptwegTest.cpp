@@ -1,6 +1,6 @@
 // The main road through the C functions: a file loaded by the XML/GML and the
 // CTE reader, written by the writers and the generator and loaded again with the
-// same counts; the readers' header answers, filters and element names; and what
+// same objects and values; the readers' header answers, filters and element names; and what
 // a host meets when the input is missing or broken.
 
 #include "Fachobjekt.h"
@@ -48,7 +48,7 @@ protected:
     Testhilfe::Ordner m_Ordner;
 };
 
-TEST_F(StdCHauptweg, LoadWriteLoadKeepsTheCountsOfEveryFormat)
+TEST_F(StdCHauptweg, LoadWriteLoadKeepsEveryObjectAndValueOfEveryFormat)
 {
     struct Fall {
         bool cteQuelle;
@@ -66,6 +66,13 @@ TEST_F(StdCHauptweg, LoadWriteLoadKeepsTheCountsOfEveryFormat)
         ASSERT_NE(wieder, nullptr);
         EXPECT_EQ(Anzahl(wieder), Anzahl(bestand));
         EXPECT_EQ(Zaehle(wieder), vorher);
+        // The CTE writer leaves out the geometry-valued properties of this UML
+        // version (it says so as information), unless ExpressGeometrieformat is
+        // set: a CTE file carries the rest.
+        VerdilTest::Vergleichsregeln regeln;
+        if (f.cteZiel && !f.cteQuelle)
+            regeln.ohne = {"Achse", "Liniengeometrie", "Punkt", "dargestellt_von_Punkt"};
+        EXPECT_EQ(Unterschiede(bestand, wieder, regeln), std::vector<std::string>{});
         // Every written file ends with its digest.
         std::string const inhalt = Datei(pfad);
         EXPECT_NE(inhalt.find(f.cteZiel ? "/*-- Hash-Summe: " : "<!-- Hash-Summe: "), std::string::npos)
@@ -100,6 +107,7 @@ TEST_F(StdCHauptweg, ADocumentGoesThroughATextBufferAndBack)
     void* wieder = Lade(leser);
     ASSERT_NE(wieder, nullptr);
     EXPECT_EQ(Zaehle(wieder), Zaehle(bestand));
+    EXPECT_EQ(Unterschiede(bestand, wieder), std::vector<std::string>{});
 }
 
 // A shared operation runs the reader's or writer's own class, whatever family
@@ -366,6 +374,7 @@ TEST_F(StdCDatenbestand, CountsSearchesAndSwitches)
     ASSERT_EQ(C(Datenbestand_Kopiere(bestand, &kopie, &m_pExc)), 0u);
     Behalte(kopie);
     EXPECT_EQ(Zaehle(kopie), Zaehle(bestand));
+    EXPECT_EQ(Unterschiede(bestand, kopie), std::vector<std::string>{});
     void* fbl = reinterpret_cast<void*>(1);
     ASSERT_EQ(C(Datenbestand_GibFblVersion(kopie, &fbl, &m_pExc)), 0u);
     Behalte(fbl);

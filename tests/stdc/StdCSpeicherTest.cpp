@@ -1,5 +1,5 @@
 // Storage through the C functions: a document loaded from XML/GML or CTE, stored
-// in a SpatiaLite database and read back with the same counts; the SQL families'
+// in a SpatiaLite database and read back with the same objects and values; the SQL families'
 // protocol, progress watcher and cancel signal; the tables of a profile; and what
 // a host meets with a database of no version, a missing dataset or a target file
 // that is already there.
@@ -82,12 +82,22 @@ protected:
         return Behalte(ausgabe);
     }
 
+    // What a database gives back of a dataset: everything but binary values,
+    // which the storage reader does not read (it warns of each).
+    static VerdilTest::Vergleichsregeln Gespeichert()
+    {
+        VerdilTest::Vergleichsregeln regeln;
+        regeln.ohne = {"Daten"};
+        return regeln;
+    }
+
     Testhilfe::Ordner m_Ordner;
 };
 
-// Every overload of Lade reads back what the writer stored, from either format;
-// the reader answers from the database alone.
-TEST_F(StdCSpeicher, LoadStoreAndReadBackKeepsTheCounts)
+// Every overload of Lade reads back what the writer stored, from either format,
+// object by object and value by value; the reader answers from the database
+// alone.
+TEST_F(StdCSpeicher, LoadStoreAndReadBackKeepsEveryObjectAndValue)
 {
     for (bool cte : {false, true}) {
         SCOPED_TRACE(cte ? "CTE" : "XML");
@@ -141,6 +151,7 @@ TEST_F(StdCSpeicher, LoadStoreAndReadBackKeepsTheCounts)
             Behalte(wieder);
             EXPECT_EQ(Anzahl(wieder), Anzahl(bestand));
             EXPECT_EQ(Zaehle(wieder), vorher);
+            EXPECT_EQ(Unterschiede(bestand, wieder, Gespeichert()), std::vector<std::string>{});
         }
         // The shared reader functions reach the SpatiaLite reader as well.
         Collection* arten = nullptr;
@@ -150,6 +161,7 @@ TEST_F(StdCSpeicher, LoadStoreAndReadBackKeepsTheCounts)
         ASSERT_EQ(C(EingabeKonverter_Lade_0(leser, &ueberBasis, &m_pExc)), 0u) << m_strMeldung;
         Behalte(ueberBasis);
         EXPECT_EQ(Zaehle(ueberBasis), vorher);
+        EXPECT_EQ(Unterschiede(bestand, ueberBasis, Gespeichert()), std::vector<std::string>{});
     }
 }
 
@@ -199,6 +211,7 @@ TEST_F(StdCSpeicher, TheSqlFamiliesProtocolWatcherAndCancelSignal)
         ASSERT_EQ(C(SpatialiteEingabeKonverter_Lade_0(leser, &wieder, &m_pExc)), 0u) << m_strMeldung;
         Behalte(wieder);
         EXPECT_EQ(Anzahl(wieder), Anzahl(bestand));
+        EXPECT_EQ(Unterschiede(bestand, wieder, Gespeichert()), std::vector<std::string>{});
         ASSERT_FALSE(lesewaechter.m_vArten.empty());
         EXPECT_EQ(lesewaechter.m_vArten.front(), ft_start);
         EXPECT_EQ(lesewaechter.m_vArten.back(), ft_ende);

@@ -18,7 +18,9 @@
 #include <array>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -228,6 +230,52 @@ TEST(StdCTabelle, ACallReleasesThePinsItTookOnEveryPath)
         ++geprueft;
     }
     EXPECT_GT(geprueft, 40);
+}
+
+// The header's line of every function that hands out a handle ends in whose it
+// is, as its row's kind says: "(new)" for a new object, date or coordinate,
+// "(lent)" for a lent handle or address; no other line claims either.
+TEST(StdCTabelle, TheHeaderSaysOfEveryHandleHandedOutWhetherItIsNewOrLent)
+{
+    std::ifstream kopf(VERDIL_STDC_KOPF);
+    ASSERT_TRUE(kopf) << VERDIL_STDC_KOPF;
+    std::map<std::string, std::string> kommentare; // function: the line above it
+    std::string vorige;
+    for (std::string zeile; std::getline(kopf, zeile);) {
+        std::size_t const name = zeile.find(' ');
+        std::size_t const klammer = zeile.find('(');
+        if (zeile.rfind("int32_t ", 0) == 0 && klammer != std::string::npos)
+            kommentare[zeile.substr(name + 1, klammer - name - 1)] = vorige;
+        vorige = zeile;
+    }
+    int geprueft = 0;
+    for (auto const& e : StdCManifest::kEintraege) {
+        if (e.slot < 0)
+            continue;
+        std::string erwartet;
+        for (auto const& p : VerdilTest::LiesTabellenparameter(e.parameter)) {
+            if (p.richtung != '>' && !p.IstFeld())
+                continue;
+            std::string const art = p.IstFeld() ? p.art.substr(5) : p.art;
+            if (art == "neu" || art == "datum" || art == "koord")
+                erwartet = "(new) */";
+            else if (art == "geliehen" || art == "adresse")
+                erwartet = "(lent) */";
+        }
+        auto const kommentar = kommentare.find(e.name);
+        ASSERT_NE(kommentar, kommentare.end()) << e.name;
+        std::string const& k = kommentar->second;
+        bool const neu = k.size() >= 8 && k.compare(k.size() - 8, 8, "(new) */") == 0;
+        bool const geliehen = k.size() >= 9 && k.compare(k.size() - 9, 9, "(lent) */") == 0;
+        if (erwartet.empty()) {
+            EXPECT_FALSE(neu || geliehen) << e.name << ": " << k;
+        } else {
+            EXPECT_TRUE(k.size() >= erwartet.size() && k.compare(k.size() - erwartet.size(), erwartet.size(), erwartet) == 0)
+                << e.name << ": " << k;
+            ++geprueft;
+        }
+    }
+    EXPECT_GE(geprueft, 243);
 }
 
 TEST(StdCTabelle, TheLibraryExportsExactlyTheBuiltRows)

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <string>
 
@@ -89,6 +90,26 @@ TEST_F(StdCUmgebung, SettingsOfEveryTypeAreReadAndWritten)
     ASSERT_EQ(C(Umgebung_SetzeFachbedeutungspruefung(&m_pExc, 1)), 0u);
     EXPECT_EQ(TextEinstellung(9), "einfach");
     ASSERT_EQ(C(Umgebung_SetzeFachbedeutungspruefung(&m_pExc, einfach)), 0u);
+}
+
+// The prefix takes the words of the configuration file as the file does ("epsg"
+// gave no "EPSG:" names: the writer's names begin with the prefix exactly);
+// other texts stay as given.
+TEST_F(StdCUmgebung, TheSrsPrefixTakesTheWordsOfTheConfigurationFile)
+{
+    std::string const vorher = TextEinstellung(7);
+    struct Fall {
+        char const* wert;
+        char const* praefix;
+    } const faelle[] = {
+        {"epsg", "EPSG:"}, {"EPSG", "EPSG:"}, {"EPSG:", "EPSG:"},         {" Epsg ", "EPSG:"},
+        {"urn", "urn:"},   {"URN:", "urn:"},  {"urn:test:", "urn:test:"},
+    };
+    for (Fall const& f : faelle) {
+        ASSERT_EQ(C(Umgebung_SetzeSRSPraefix(&m_pExc, T(f.wert))), 0u) << m_strMeldung;
+        EXPECT_EQ(TextEinstellung(7), f.praefix) << f.wert;
+    }
+    ASSERT_EQ(C(Umgebung_SetzeSRSPraefix(&m_pExc, T(vorher))), 0u);
 }
 
 TEST_F(StdCUmgebung, AWrongTypeOrAFixedSettingIsRefused)
@@ -192,6 +213,32 @@ public:
     bool IstLatLong(eKoordRefSys) const override { return false; }
     bool IstEastingNorthing(eKoordRefSys) const override { return true; }
 };
+
+// A target that is no reference system at all, whatever its 32 bits, is refused
+// with the unsupported pair and leaves the coordinate as it was.
+TEST_F(StdCUmgebung, ATransformationIntoACodeThatIsNoSystemIsRefused)
+{
+    void* eingebaut = nullptr;
+    ASSERT_EQ(C(Umgebung_GibTransformierer(&eingebaut, &m_pExc)), 0u);
+    void* k = nullptr;
+    ASSERT_EQ(C(Koordinate_Erzeuge_2(&k, &m_pExc, 500000.0, 5800000.0, 25832)), 0u);
+    Behalte(k);
+    auto* kern = static_cast<Koordinate*>(static_cast<VerdilObjekt*>(k));
+    for (int32_t ziel : {INT32_MIN, INT32_MIN + 1, -1, 0xE000 + 1, 0xF7FF + 1, INT32_MAX}) {
+        SCOPED_TRACE(ziel);
+        uint8_t erledigt = 7;
+        EXPECT_EQ(C(ProjTransformierer_Transformiere_0(eingebaut, &erledigt, &m_pExc, k, ziel)), 0xA0490102u);
+        EXPECT_EQ(m_strMeldung, "Die Transformation von Koordinatenreferenzsystem UTM 32 Nord (ETRS89) in "
+                                "<unbekannt> wird nicht unterstützt.");
+        EXPECT_EQ(C(ProjTransformierer_Transformiere_1(eingebaut, &erledigt, &m_pExc, k, ziel, 1)), 0xA0490102u);
+        EXPECT_EQ(erledigt, 7);
+        EXPECT_EQ(kern->X(), 500000.0);
+        EXPECT_EQ(kern->GibKoordRefSys(), krs_ETRS89_UTM32);
+        uint8_t unterstuetzt = 7;
+        ASSERT_EQ(C(ProjTransformierer_IstUnterstuetzt(eingebaut, &unterstuetzt, &m_pExc, ziel)), 0u);
+        EXPECT_EQ(unterstuetzt, 0);
+    }
+}
 
 TEST_F(StdCUmgebung, ARegisteredTransformerStandsInForTheBuiltInOne)
 {

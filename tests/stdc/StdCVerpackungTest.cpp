@@ -308,9 +308,12 @@ TEST(StdCVerpackung, UnpackingRefusesWhatItCannotBuild)
     struct Fall {
         int code, art;
     };
-    // Empty code, no kind, an unknown code, a set of schema items, kind 3.
+    // Empty code, no kind, an unknown code, a set of schema items, kind 3, as a
+    // host writes them into a block's header.
     for (Fall f : {Fall{10, 2}, Fall{11, 0}, Fall{55, 2}, Fall{98, 1}, Fall{11, 3}}) {
-        Collection* c = ErzeugeCollection(1, f.code, f.art, 1);
+        Collection* c = ErzeugeCollection(1, 11, 2, 1);
+        c->nTyp = static_cast<int16_t>(f.code);
+        c->nArt = static_cast<int16_t>(f.art);
         EXPECT_EQ(EntpackeCollection(c), nullptr) << f.code << " " << f.art;
         VernichteCollection(c);
     }

@@ -52,10 +52,6 @@ struct Familie {
     In a, b;
     std::function<bool(Out, In)> gleich;
     std::function<void(Out&)> frei;
-    // For an element type whose enumerator hands out copies where the value lends
-    // its own (geometry): how such a result compares and is freed.
-    std::function<bool(Out, In)> gleichKopie = {};
-    std::function<void(Out&)> freiKopie = {};
 };
 
 template <class In, class Out>
@@ -136,8 +132,8 @@ void Pruefe(Familie<In, Out> const& f)
     uint8_t ende = 0;
     while (ok(AnyEnumerator_IstBeendet(e, &ende, &exc)) && !ende) {
         Out w = lies(f.enumerator, e);
-        gesehen.push_back((f.gleichKopie ? f.gleichKopie : f.gleich)(w, gesehen.empty() ? f.a : f.b));
-        (f.freiKopie ? f.freiKopie : f.frei)(aus);
+        gesehen.push_back(f.gleich(w, gesehen.empty() ? f.a : f.b));
+        f.frei(aus);
         ASSERT_TRUE(ok(AnyEnumerator_Weiter(e, &exc)));
     }
     EXPECT_EQ(gesehen, (std::vector<bool>{true, true}));
@@ -269,14 +265,7 @@ TEST(StdCWerte, ObjectsAreLent)
                           AnyType_Gib_GeometrieMenge, AnyType_IstEnthalten_Geometrie, AnyType_Setze_Geometrie,
                           AnyType_FuegeHinzu_Geometrie, AnyType_FuegeHinzuBei_Geometrie, AnyType_Loesche_Geometrie,
                           AnyEnumerator_GibObjekt_Geometrie, H(ga.get()), H(gb.get()), Gleich<void*>(),
-                          OhneFreigabe<void*>(),
-                          // The enumerator's geometry is a copy of the value's, its own.
-                          [](void* aus, void* ein) {
-                              auto* g = dynamic_cast<Geometrie*>(static_cast<VerdilObjekt*>(aus));
-                              return aus != ein && g &&
-                                     *g == *dynamic_cast<Geometrie*>(static_cast<VerdilObjekt*>(ein));
-                          },
-                          [](void*& aus) { EXPECT_EQ(VerdilObjekt_Vernichte(aus, nullptr), 0); }});
+                          OhneFreigabe<void*>()});
     Halter<Binaerdaten> ba(Binaerdaten::Erzeuge());
     Halter<Binaerdaten> bb(Binaerdaten::Erzeuge());
     Pruefe<void*, void*>({20, AnyType_Erzeuge_Binaerdaten, AnyType_Erzeuge_Binaerdaten_1, AnyType_Gib_Binaerdaten,

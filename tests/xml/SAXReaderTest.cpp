@@ -194,14 +194,24 @@ TEST_F(SAXReaderTest, Validate_ReportsEveryErrorOnceAndEndsIdle)
     EXPECT_TRUE(leser.Validate(std::string()));
 }
 
-TEST_F(SAXReaderTest, Validate_NeedsAFileOrAText)
+// A source is validated from its start as a file or a text is, and read from its
+// start again afterwards; a reader with no input has nothing to validate.
+TEST_F(SAXReaderTest, Validate_ReadsASourceFromItsStartAndNeedsAnInput)
 {
-    Speicherquelle quelle(kDokument);
-    SAXReader leser(&quelle);
-    EXPECT_EQ(Fehlertext([&] { leser.Validate(std::string()); }),
+    Speicherquelle falsch("<!DOCTYPE a [<!ELEMENT a EMPTY>]><a><b/></a>");
+    SAXReader leser(&falsch);
+    EXPECT_NE(Fehlertext([&] { leser.Validate(std::string()); }).find("Validation finished with errors"),
+              std::string::npos);
+    Speicherquelle gut("<!DOCTYPE a [<!ELEMENT a (b)*><!ELEMENT b EMPTY>]><a><b/></a>");
+    leser.setXmlSource(&gut);
+    EXPECT_TRUE(leser.Validate(std::string()));
+    leser.reset();
+    EXPECT_TRUE(Gefunden(leser.getOneNode("b", 0)).isValid());
+    SAXReader ohne;
+    EXPECT_EQ(Fehlertext([&] { ohne.Validate(std::string()); }),
               "SAXReader - Error while parsing: \nNo XML file/string defined.\n");
     // The reader is idle and can take another input.
-    leser.setXmlString(kDokument, "danach.xml");
+    ohne.setXmlString(kDokument, "danach.xml");
 }
 
 TEST_F(SAXReaderTest, Parse_RunsTheWholeInputAndReportsAMalformedOne)

@@ -16,25 +16,47 @@
 // value keep the spelling they were first written with. A key exists when it has
 // a section or a key below it has one.
 //
-// Reading never fails: a line that is no section, value or comment is skipped, so
-// are values before the first section; a key written twice reads as one, and the
-// first value of a name counts. Values are the bytes after "=" up to the end of
-// the line (CR LF and LF both end one).
+// Reading a text never fails: a line that is no section, value or comment is
+// skipped, so are values before the first section; a key written twice reads as
+// one, and the first value of a name counts, but such a key is marked ambiguous
+// (IstMehrdeutig), so that whoever trusts a key refuses it. Values are the bytes
+// after "=" up to the end of the line (CR LF and LF both end one). Sections and
+// values are indexed: a text reads in time linear in its length.
+//
+// A file is read only when it is a regular file of at most kGroessteDatei bytes:
+// a named pipe, a device (a link to /dev/zero) or a directory in its place is
+// refused before a byte is read, and never blocks.
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace Verdil::Plattform {
 
 class Registrierungsdatei {
 public:
+    // A registry of a few servers takes some kilobytes.
+    static constexpr std::uint64_t kGroessteDatei = 16u << 20;
+
+    // Why a file was not read.
+    enum class Lesefehler {
+        keiner,
+        keineRegulaereDatei, // a pipe, a device, a directory or a socket
+        zuGross,             // more than kGroessteDatei bytes
+        nichtLesbar,         // the system refused to open or read it
+    };
+
     Registrierungsdatei() = default;
 
     // The content of a file's text.
     static Registrierungsdatei AusText(std::string_view text);
-    // The content of the file; empty when it is missing or cannot be read.
+    // The content of the file into inhalt, empty when the file is missing; a
+    // file that is refused (see above) leaves inhalt empty and says why.
+    static Lesefehler Lies(std::string const& pfad, Registrierungsdatei& inhalt);
+    // The same where a refused file may count as missing.
     static Registrierungsdatei Lies(std::string const& pfad);
     // The text that Schreibe writes: the comments before the first section, then
     // each section with its values and comments, LF after every line.
@@ -47,9 +69,10 @@ public:
     // Reads the file, hands its content to aendere and writes it back when aendere
     // returns true, all under a lock on a file beside it ("<pfad>.lock"), so that
     // two processes changing the registry at the same time lose neither change.
-    // False when the file could not be written or aendere returned false (the file
-    // is then unchanged).
-    static bool Aendere(std::string const& pfad, std::function<bool(Registrierungsdatei&)> const& aendere);
+    // False when the file is refused (grund, when given, says why) or could not
+    // be written, or aendere returned false (the file is then unchanged).
+    static bool Aendere(std::string const& pfad, std::function<bool(Registrierungsdatei&)> const& aendere,
+                        Lesefehler* grund = nullptr);
 
     bool HatSchluessel(std::string_view schluessel) const;
     // Whether a key lies below the key.
@@ -57,6 +80,9 @@ public:
     // The value of the name ("" for the default value); false when the key or
     // the value is missing.
     bool LiesWert(std::string_view schluessel, std::string_view name, std::string& wert) const;
+    // Whether the text gave the key's section more than once, or a name twice in
+    // it (only the first value of each is read).
+    bool IstMehrdeutig(std::string_view schluessel) const;
 
     // Give the key a section when it has none. False for a path that a section
     // cannot name (no part, an empty part, a line break, blanks at either end).
@@ -82,13 +108,22 @@ private:
         std::string name;       // as written
         std::string schluessel; // the path compared: hive and parts, lower case
         std::vector<Zeile> zeilen;
+        // The value lines by name in lower case.
+        std::unordered_map<std::string, std::size_t> werte;
+        bool mehrdeutig = false;
     };
 
     Abschnitt* Suche(std::string_view schluessel);
     Abschnitt const* Suche(std::string_view schluessel) const;
+    Abschnitt& NeuerAbschnitt(std::string name, std::string schluessel);
+    static Zeile const* SucheWert(Abschnitt const& abschnitt, std::string_view name);
+    static Zeile* SucheWert(Abschnitt& abschnitt, std::string_view name);
+    static void IndiziereWerte(Abschnitt& abschnitt);
 
     std::vector<std::string> m_vorspann;
     std::vector<Abschnitt> m_abschnitte;
+    // The sections by the path compared.
+    std::unordered_map<std::string, std::size_t> m_index;
 };
 
 } // namespace Verdil::Plattform

@@ -14,13 +14,18 @@
 // The class of a ProgID (its CLSID key, else that of the ProgID its CurVer
 // names). CO_E_CLASSSTRING for a ProgID that is not registered or not a ProgID
 // (empty, longer than 39 characters, or other than printable ASCII without "\");
+// REGDB_E_INVALIDVALUE when the key it is read from is given twice in the file;
+// REGDB_E_READREGDB when the registry file is refused (Registrierungsdatei.h);
 // E_POINTER for a null argument.
 HRESULT CLSIDFromProgID(OLECHAR const* progId, CLSID* clsid);
 
 // The class's factory object asked for iid. REGDB_E_CLASSNOTREG when the class
 // has no in-process server registered (or kontext does not ask for one);
-// CO_E_DLLNOTFOUND when the server does not load; CO_E_ERRORINDLL when it has
-// no DllGetClassObject; else what the server answers. reserviert is not used.
+// REGDB_E_READREGDB when the registry file is refused; REGDB_E_INVALIDVALUE when
+// the class's key or its server's key is given twice in the file, or the server
+// path is not absolute (nothing is loaded then); CO_E_DLLNOTFOUND when the
+// server does not load; CO_E_ERRORINDLL when it has no DllGetClassObject; else
+// what the server answers. reserviert is not used.
 HRESULT CoGetClassObject(REFCLSID clsid, uint32_t kontext, void* reserviert, REFIID iid, void** ppv);
 
 // A new object of the class asked for iid, through its factory; with an outer

@@ -37,6 +37,11 @@ inline constexpr HRESULT E_INVALIDARG = AlsHresult(0x80070057u);
 inline constexpr HRESULT DISP_E_EXCEPTION = AlsHresult(0x80020009u);
 inline constexpr HRESULT CLASS_E_NOAGGREGATION = AlsHresult(0x80040110u);
 inline constexpr HRESULT CLASS_E_CLASSNOTAVAILABLE = AlsHresult(0x80040111u);
+// The registry file is no regular file, is too large or cannot be read.
+inline constexpr HRESULT REGDB_E_READREGDB = AlsHresult(0x80040150u);
+// A class's registration cannot be trusted: its keys are given twice, or its
+// server path is not absolute.
+inline constexpr HRESULT REGDB_E_INVALIDVALUE = AlsHresult(0x80040153u);
 inline constexpr HRESULT REGDB_E_CLASSNOTREG = AlsHresult(0x80040154u);
 inline constexpr HRESULT SELFREG_E_TYPELIB = AlsHresult(0x80040200u);
 inline constexpr HRESULT SELFREG_E_CLASS = AlsHresult(0x80040201u);

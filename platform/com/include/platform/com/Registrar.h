@@ -49,8 +49,9 @@ public:
     // On the registry file, changed in one step under its lock. S_OK;
     // DISP_E_EXCEPTION for a script that does not parse or names a replacement
     // not given; E_INVALIDARG for a name or value the file cannot hold;
-    // E_ACCESSDENIED when the file cannot be written (or the user has no
-    // configuration folder).
+    // REGDB_E_READREGDB when the file is refused (Registrierungsdatei.h), and
+    // then left as it is; E_ACCESSDENIED when the file cannot be written (or the
+    // user has no configuration folder).
     HRESULT Registriere(std::string_view skript) const;
     HRESULT Deregistriere(std::string_view skript) const;
 

@@ -1,0 +1,28 @@
+# Runs an example host on an input that cannot be loaded and checks what a user
+# meets: a non-zero exit, the German message of the failed load, and no file of
+# data written (XML, CTE, SpatiaLite) into the output directory, which exists
+# and is empty before the run.
+#
+#   cmake -DPROGRAMM=<host> -DEINGABE=<input> -DZIEL=<output directory>
+#         -DMELDUNG=<regular expression the output must match> -P FehleingabePruefen.cmake
+foreach(v PROGRAMM EINGABE ZIEL MELDUNG)
+  if(NOT DEFINED ${v})
+    message(FATAL_ERROR "${v} fehlt")
+  endif()
+endforeach()
+file(REMOVE_RECURSE ${ZIEL})
+file(MAKE_DIRECTORY ${ZIEL})
+execute_process(COMMAND ${PROGRAMM} ${EINGABE} ${ZIEL} OUTPUT_VARIABLE aus ERROR_VARIABLE fehler
+                RESULT_VARIABLE rc)
+set(alles "${aus}${fehler}")
+if(rc EQUAL 0)
+  message(FATAL_ERROR "exit code 0 for ${EINGABE}:\n${alles}")
+endif()
+if(NOT alles MATCHES "${MELDUNG}")
+  message(FATAL_ERROR "no message matching '${MELDUNG}' for ${EINGABE}:\n${alles}")
+endif()
+file(GLOB geschrieben ${ZIEL}/*.xml ${ZIEL}/*.cte ${ZIEL}/*.sqlite ${ZIEL}/*.sqlite.*)
+if(geschrieben)
+  message(FATAL_ERROR "written for ${EINGABE}: ${geschrieben}")
+endif()
+message("${PROGRAMM} ${EINGABE}: exit ${rc}, nothing written")

@@ -1,0 +1,92 @@
+#include "platform/Nachbardatei.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/random.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace Verdil::Plattform {
+
+namespace {
+
+// Six characters of [A-Za-z0-9] from the kernel's random source.
+std::string Zufallsendung()
+{
+    static char const zeichen[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    unsigned char bytes[6] = {};
+    std::size_t gelesen = 0;
+    while (gelesen < sizeof bytes) {
+        ssize_t const n = ::getrandom(bytes + gelesen, sizeof bytes - gelesen, 0);
+        if (n > 0)
+            gelesen += static_cast<std::size_t>(n);
+        else if (errno != EINTR)
+            break;
+    }
+    std::string endung;
+    for (unsigned char b : bytes)
+        endung += zeichen[b % (sizeof zeichen - 1)];
+    return endung;
+}
+
+} // namespace
+
+std::string GibZieldatei(std::string const& ziel)
+{
+    struct stat info {};
+    if (::lstat(ziel.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
+        return ziel;
+    char* voll = ::realpath(ziel.c_str(), nullptr);
+    if (voll == nullptr)
+        return ziel; // a dangling link: the write replaces it
+    std::string const datei = voll;
+    std::free(voll);
+    return datei;
+}
+
+int ErzeugeNachbardatei(std::string const& ziel, std::string& pfad)
+{
+    std::string const datei = GibZieldatei(ziel);
+    for (int versuch = 0; versuch < 100; ++versuch) {
+        std::string const name = datei + "." + Zufallsendung();
+        // O_EXCL: the name is ours alone, and nothing it might name is opened.
+        int const fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0) {
+            if (errno == EEXIST)
+                continue;
+            return -1;
+        }
+        struct stat alt {}, neu {};
+        if (::stat(datei.c_str(), &alt) == 0 && S_ISREG(alt.st_mode) && ::fstat(fd, &neu) == 0) {
+            mode_t const eng = (neu.st_mode & alt.st_mode & 07777) | S_IRUSR | S_IWUSR;
+            if (eng != (neu.st_mode & 07777))
+                ::fchmod(fd, eng);
+        }
+        pfad = name;
+        return fd;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+bool ErsetzeZiel(std::string const& pfad, std::string const& ziel, std::error_code& fehler)
+{
+    fehler.clear();
+    std::string const datei = GibZieldatei(ziel);
+    struct stat alt {};
+    if (::stat(datei.c_str(), &alt) == 0 && S_ISREG(alt.st_mode) && ::chmod(pfad.c_str(), alt.st_mode & 07777) != 0) {
+        fehler.assign(errno, std::generic_category());
+        return false;
+    }
+    if (::rename(pfad.c_str(), datei.c_str()) != 0) {
+        fehler.assign(errno, std::generic_category());
+        return false;
+    }
+    return true;
+}
+
+} // namespace Verdil::Plattform

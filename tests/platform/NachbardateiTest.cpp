@@ -1,0 +1,91 @@
+// The file beside a target: made under a name of its own in the target's
+// directory, no wider in its mode than the file it will replace (its owner
+// keeps writing it), and put in the target's place with that file's mode; a
+// link stays and the file it leads to is replaced.
+
+#include "platform/Nachbardatei.h"
+#include "support/Ordner.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+unsigned Modusbits(std::string const& pfad)
+{
+    struct stat info {};
+    return ::stat(pfad.c_str(), &info) == 0 ? static_cast<unsigned>(info.st_mode & 07777) : 0u;
+}
+
+std::string Inhalt(std::string const& pfad)
+{
+    std::ifstream datei(pfad, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(datei)), std::istreambuf_iterator<char>());
+}
+
+} // namespace
+
+TEST(Nachbardatei, TheNewFileKeepsToTheModeOfTheFileItReplaces)
+{
+    Verdil::Testhilfe::Ordner ordner;
+    mode_t const umask = ::umask(022);
+    struct Fall {
+        char const* name;
+        int ziel;            // the target's mode; -1: no target
+        unsigned waehrend;   // the new file's mode while it is written
+        unsigned danach;     // the target's mode afterwards
+    } const faelle[] = {
+        {"no target", -1, 0644, 0644},
+        {"a private target", 0600, 0600, 0600},
+        {"a group-readable target", 0640, 0640, 0640},
+        {"a read-only target", 0444, 0644, 0444},
+        {"a wider target", 0666, 0644, 0666},
+    };
+    for (Fall const& f : faelle) {
+        SCOPED_TRACE(f.name);
+        std::string const ziel = ordner.Unter("ziel");
+        std::filesystem::remove(ziel);
+        if (f.ziel >= 0) {
+            ordner.Schreibe("ziel", "alt");
+            ::chmod(ziel.c_str(), static_cast<mode_t>(f.ziel));
+        }
+        std::string pfad;
+        int const fd = Verdil::Plattform::ErzeugeNachbardatei(ziel, pfad);
+        ASSERT_GE(fd, 0);
+        EXPECT_EQ(std::filesystem::path(pfad).parent_path(), std::filesystem::path(ziel).parent_path());
+        EXPECT_EQ(pfad.rfind(ziel + ".", 0), 0u) << pfad;
+        EXPECT_EQ(Modusbits(pfad), f.waehrend);
+        ASSERT_EQ(::write(fd, "neu", 3), 3);
+        ::close(fd);
+        if (f.ziel >= 0) {
+            EXPECT_EQ(Inhalt(ziel), "alt");
+        }
+        std::error_code fehler;
+        ASSERT_TRUE(Verdil::Plattform::ErsetzeZiel(pfad, ziel, fehler)) << fehler.message();
+        EXPECT_EQ(Inhalt(ziel), "neu");
+        EXPECT_EQ(Modusbits(ziel), f.danach);
+        EXPECT_FALSE(std::filesystem::exists(pfad));
+    }
+    ::umask(umask);
+
+    // A link: the file beside the one it leads to replaces that one.
+    std::string const datei = ordner.Schreibe("datei", "alt");
+    std::string const verweis = ordner.Unter("verweis");
+    std::filesystem::create_symlink(datei, verweis);
+    std::string pfad;
+    int const fd = Verdil::Plattform::ErzeugeNachbardatei(verweis, pfad);
+    ASSERT_GE(fd, 0);
+    EXPECT_EQ(pfad.rfind(datei + ".", 0), 0u) << pfad;
+    ::close(fd);
+    std::error_code fehler;
+    EXPECT_TRUE(Verdil::Plattform::ErsetzeZiel(pfad, verweis, fehler));
+    EXPECT_TRUE(std::filesystem::is_symlink(verweis));
+    EXPECT_EQ(Inhalt(verweis), "");
+}
