@@ -245,6 +245,8 @@ bool Viakat2Db::LegeTabelleRekursivAn(SQLVerbindung* verbindung, Objektart const
     if (jeTabelle)
         verbindung->CommitTransaktion();
     m_Tabellen.emplace(art->GibName(), art);
+    if (m_NachTabelle)
+        m_NachTabelle(verbindung);
     return true;
 }
 
