@@ -14,6 +14,7 @@
 #include "Datenbestand.h"
 #include "Fachobjekt.h"
 #include "GeoPunkt.h"
+#include "Objekthalter.h"
 #include "OGRTransformierer.h"
 #include "Protokollant.h"
 #include "Objektart.h"
@@ -52,10 +53,6 @@ double SpitzeMB()
     getrusage(RUSAGE_SELF, &nutzung);
     return static_cast<double>(nutzung.ru_maxrss) * 1024.0 / 1e6;
 }
-
-struct Vernichter {
-    void operator()(VerdilObjekt* objekt) const { objekt->Vernichte(); }
-};
 
 // Takes every message and keeps none: the loop measures the checks, not the
 // reports.

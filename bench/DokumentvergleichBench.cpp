@@ -32,6 +32,7 @@
 // this program (bin/); the documents stay in the temporary directory.
 
 #include "LadenDokument.h"
+#include "Prozessvergleich.h"
 #include "Spitzenspeicher.h"
 
 #include <benchmark/benchmark.h>
@@ -52,21 +53,9 @@ namespace {
 namespace fs = std::filesystem;
 using Uhr = std::chrono::steady_clock;
 
-int Runden()
-{
-    char const* wert = std::getenv("VERDIL_BENCH_RUNDEN");
-    int const n = wert ? std::atoi(wert) : 0;
-    return n > 0 ? n : 3;
-}
-
 std::string Werkzeug()
 {
-    return (fs::read_symlink("/proc/self/exe").parent_path() / "verdil_dokumentlauf").string();
-}
-
-std::string Temporaer(std::string const& name)
-{
-    return (fs::temp_directory_path() / name).string();
+    return VerdilBench::Nebenan("verdil_dokumentlauf");
 }
 
 // One run of the program; its wall seconds, or a negative number when it failed.
@@ -79,28 +68,10 @@ double Lauf(std::vector<std::string> const& argumente)
     return rc == 0 ? sekunden : -1.0;
 }
 
-// The figures the tool wrote ("name=value" pairs).
-std::map<std::string, double> Ergebnis(std::string const& datei)
-{
-    std::map<std::string, double> werte;
-    std::ifstream ein(datei);
-    std::string paar;
-    while (ein >> paar) {
-        std::string::size_type const gleich = paar.find('=');
-        if (gleich != std::string::npos)
-            werte[paar.substr(0, gleich)] = std::atof(paar.c_str() + gleich + 1);
-    }
-    return werte;
-}
-
-double Median(std::vector<double> werte)
-{
-    if (werte.empty())
-        return 0;
-    std::sort(werte.begin(), werte.end());
-    std::size_t const mitte = werte.size() / 2;
-    return werte.size() % 2 == 1 ? werte[mitte] : (werte[mitte - 1] + werte[mitte]) / 2;
-}
+using VerdilBench::Ergebnis;
+using VerdilBench::Median;
+using VerdilBench::Runden;
+using VerdilBench::Temporaer;
 
 void Dokumentvergleich(benchmark::State& state)
 {

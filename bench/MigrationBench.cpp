@@ -16,6 +16,7 @@
 #include "Datenbestand.h"
 #include "Fachobjekt.h"
 #include "Objektart.h"
+#include "Objekthalter.h"
 #include "Version.h"
 
 #include "Spitzenspeicher.h"
@@ -29,9 +30,6 @@ using namespace Verdil;
 
 namespace {
 
-struct Vernichter {
-    void operator()(VerdilObjekt* objekt) const { objekt->Vernichte(); }
-};
 template <class T>
 using Halter = std::unique_ptr<T, Vernichter>;
 

@@ -5,6 +5,7 @@
 // On several threads at once, each thread transforms a line of its own.
 
 #include "Koordinate.h"
+#include "Objekthalter.h"
 #include "OGRTransformierer.h"
 
 #include <benchmark/benchmark.h>
@@ -39,10 +40,6 @@ Linie const& GibLinie()
     static Linie const linie;
     return linie;
 }
-
-struct Vernichter {
-    void operator()(Transformierer* t) const { t->Vernichte(); }
-};
 
 // GDAL's transformation between the two systems, axes as the kernel hands them
 // over (easting and longitude first).

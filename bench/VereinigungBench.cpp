@@ -16,6 +16,7 @@
 #include "Datenbestand.h"
 #include "Fachobjekt.h"
 #include "Objektart.h"
+#include "Objekthalter.h"
 #include "Version.h"
 
 #include "Spitzenspeicher.h"
@@ -30,10 +31,6 @@
 using namespace Verdil;
 
 namespace {
-
-struct Vernichter {
-    void operator()(VerdilObjekt* objekt) const { objekt->Vernichte(); }
-};
 
 // Fills the dataset: n / 10 nodes "K<i>", then the zero points "<praefix><i>",
 // zero point i in node i mod (n / 10).

@@ -10,6 +10,7 @@
 // since the benchmark began.
 
 #include "Datenbestand.h"
+#include "Objekthalter.h"
 #include "Protokollant.h"
 #include "Umgebung.h"
 #include "Version.h"
@@ -93,8 +94,7 @@ void XMLAdapter_Mitglieder(benchmark::State& state)
 {
     std::string const& pfad = Mitgliederdatei();
     Protokollant* vorher = Umgebung::Registriere(new Schlucker, pt_meldungen);
-    std::unique_ptr<Version, void (*)(Version*)> version(Version::Erzeuge(1, 15, 0),
-                                                         [](Version* v) { v->Vernichte(); });
+    Objekthalter<Version> version(Version::Erzeuge(1, 15, 0));
     XMLAdapter* adapter = XMLAdapterZugriff::Erzeuge();
     XMLAdapterZugriff::SetzeVersion(*adapter, *version);
     Liste<Text> keine;

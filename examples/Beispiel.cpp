@@ -31,6 +31,7 @@
 #include "Datenbestand.h"
 #include "Fachobjekt.h"
 #include "Fortschrittswaechter.h"
+#include "Objekthalter.h"
 #include "Protokollant.h"
 #include "SpatialiteAusgabeKonverter.h"
 #include "Umgebung.h"
@@ -200,11 +201,8 @@ private:
 };
 
 // Kernel objects are released with Vernichte.
-struct Freigabe {
-    void operator()(VerdilObjekt* objekt) const { objekt->Vernichte(); }
-};
 template <class T>
-using Halter = std::unique_ptr<T, Freigabe>;
+using Halter = std::unique_ptr<T, Vernichter>;
 
 // A line of the host on standard error, after a line updated in place.
 void Meldung(std::string const& text)

@@ -1,5 +1,6 @@
 #include "LockingConditional.h"
 
+#include "Laufmodus.h"
 #include "Sync.h"
 #include "base/Umgebungsdienste.h"
 
@@ -28,11 +29,12 @@ Sync::SharedRegion* GlobaleLeseregion()
 constexpr int kModusGeteilt = 0;
 
 // Read once per guard: a change of the switches while a guard lives must not
-// unbalance its lock.
+// unbalance its lock. A call whose worker tasks share its datasets engages the
+// guards on its own threads, whatever the host set.
 bool Greift(int stufe)
 {
     Umgebungsdienste const& umgebung = *GibUmgebungsdienste();
-    return *umgebung.bThreading && stufe <= *umgebung.nThreadingLevel;
+    return (*umgebung.bThreading || Laufmodus::Aktuell().bSperren) && stufe <= *umgebung.nThreadingLevel;
 }
 
 } // namespace

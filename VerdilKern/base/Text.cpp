@@ -1,6 +1,7 @@
 #include "Text.h"
 
 #include "Ausnahmen.h"
+#include "Sync.h"
 #include "base/Ausnahmebericht.h"
 #include "base/Umgebungsdienste.h"
 #include "base/TextIntern.h"
@@ -54,31 +55,49 @@ void WirfBinaerdaten()
 }
 
 Text::eStringType Text::m_eStandardTyp = Text::eString;
-bool Text::s_bErsteNutzung = true;
-bool Text::s_bBereit = false;
+std::atomic<bool> Text::s_bErsteNutzung{true};
+std::atomic<bool> Text::s_bBereit{false};
+
+namespace {
+// This thread runs the first reading: its texts take the kind as it stands.
+thread_local bool t_bErsteLesung = false;
+} // namespace
 
 bool Text::ersteNutzung()
 {
+    if (t_bErsteLesung)
+        return false;
+    Anschluss<Umgebungsdienste>& umgebung = GibUmgebungsdienste();
     // A text made before the environment is connected leaves the first reading
     // to the first text made after.
-    if (!GibUmgebungsdienste().IstAngeschlossen())
+    if (!umgebung.IstAngeschlossen())
         return false;
-    // Texts built while the configuration is read see the flag already cleared
-    // and take the kind as it stands (narrow until the reader has set it).
-    s_bErsteNutzung = false;
-    // The first text is built while the library loads: a damaged configuration
-    // must not end the process there. Texts stay narrow, and the failure is reported.
+    // Every reading of the configuration holds the environment's lock, and a
+    // thread that starts the environment holds it while its reading makes
+    // texts: taking it first keeps that order. A thread that comes second
+    // waits here for the kind the first one reads.
+    Sync::RegionLock sperre(umgebung->Sperre());
+    if (!s_bErsteNutzung.load(std::memory_order_relaxed))
+        return s_bBereit.load(std::memory_order_relaxed);
+    t_bErsteLesung = true;
+    bool bereit = false;
+    // The first text may be built while the library loads: a damaged
+    // configuration must not end the process there. Texts stay narrow, and
+    // the failure is reported.
     try {
-        GibUmgebungsdienste()->LiesProfil(m_eStandardTyp, 0);
-        s_bBereit = true;
-        return true;
+        umgebung->LiesProfil(m_eStandardTyp, 0);
+        bereit = true;
     } catch (AusnahmeBehaelter const& b) {
         MeldeGestoppteAusnahme(b, "Text::init");
     } catch (std::exception const& e) {
         MeldeGestoppteAusnahme(e, "Text::init");
     }
-    m_eStandardTyp = eString;
-    return false;
+    if (!bereit)
+        m_eStandardTyp = eString;
+    t_bErsteLesung = false;
+    s_bBereit.store(bereit, std::memory_order_relaxed);
+    s_bErsteNutzung.store(false, std::memory_order_release);
+    return bereit;
 }
 
 // --- Construction ---------------------------------------------------------

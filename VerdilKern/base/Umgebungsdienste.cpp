@@ -11,6 +11,7 @@ constexpr Umgebungsdienste kUnangeschlossen{
     [] { return static_cast<VerdilObjekt*>(nullptr); },
     [] { return false; },
     [](Text::eStringType&, int) -> bool { WirfNichtAngeschlossen("Umgebung::LiesProfil"); },
+    []() -> Sync::CriticalRegion* { WirfNichtAngeschlossen("Umgebung::Sperre"); },
     [](int, Text const&, eMeldTyp, eProtokollTyp) { WirfNichtAngeschlossen("Umgebung::Melde"); },
     [](Text const&, eMeldTyp, char const*) { WirfNichtAngeschlossen("Umgebung::Meldung"); },
     [] { return false; },

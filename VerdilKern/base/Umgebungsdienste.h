@@ -11,6 +11,10 @@
 
 #include <string>
 
+namespace Sync {
+class CriticalRegion;
+}
+
 namespace Verdil {
 
 class VerdilObjekt;
@@ -25,6 +29,8 @@ struct Umgebungsdienste {
     // The first reading of the configuration (Umgebung::LiesProfil, mode 0),
     // which fixes the kind of new texts.
     bool (*LiesProfil)(Text::eStringType& kind, int modus);
+    // The environment's lock, which every reading of the configuration holds.
+    Sync::CriticalRegion* (*Sperre)();
     // Umgebung::Melde and Umgebung::Meldung.
     void (*Melde)(int nummer, Text const& text, eMeldTyp typ, eProtokollTyp kanal);
     void (*Meldung)(Text const& text, eMeldTyp typ, char const* schluessel);

@@ -41,7 +41,7 @@ namespace Verdil {
 
 // ------------------------------------------------------------------ statics
 
-long Umgebung::m_nExitFlag = 0;
+std::atomic<long> Umgebung::m_nExitFlag{0};
 Text::eStringType Umgebung::m_eTextType = Text::eString;
 
 Protokollant* Umgebung::m_pProtoObj = nullptr;
@@ -52,7 +52,7 @@ Abbruchsignal* Umgebung::m_pAbbruchObj = nullptr;
 Transformierer* Umgebung::m_pTransformer = nullptr;
 Transkodierer* Umgebung::m_pTranscoder = nullptr;
 int Umgebung::m_RefCount = 0;
-bool Umgebung::m_bFinalisiert = false;
+std::atomic<bool> Umgebung::m_bFinalisiert{false};
 void (*Umgebung::m_pDetacherJava)() = nullptr;
 
 std::atomic<bool> UmgebungIntern::s_bProfilGelesen{false};

@@ -13,6 +13,7 @@ constexpr Umgebungsdienste kDienste{
     [] { return static_cast<VerdilObjekt*>(Umgebung::Objekt()); },
     [] { return Umgebung::Beendend(); },
     [](Text::eStringType& kind, int modus) { return UmgebungIntern::LiesProfil(kind, modus); },
+    [] { return &UmgebungIntern::SperreUmgebung(); },
     [](int nummer, Text const& text, eMeldTyp typ, eProtokollTyp kanal) {
         Umgebung::Melde(nummer, text, typ, kanal);
     },

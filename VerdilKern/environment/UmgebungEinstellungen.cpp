@@ -13,6 +13,7 @@
 #include "Ausnahme.h"
 #include "Ausnahmen.h"
 #include "Genauigkeit.h"
+#include "Laufmodus.h"
 #include "Sync.h"
 #include "base/Zahlform.h"
 #include "environment/Geometriedienste.h"
@@ -855,6 +856,12 @@ Text UmgebungIntern::GibGitterdateien()
 }
 
 // ------------------------------------------------------ named getters and setters
+
+bool Umgebung::GibErweiterungen()
+{
+    int8_t const lauf = Laufmodus::Aktuell().nErweiterungen;
+    return lauf < 0 ? m_bExtension : lauf != 0;
+}
 
 namespace {
 

@@ -591,33 +591,35 @@ Text GeoLinie::GibGML(Text const& id) const
     return WandleGML(id);
 }
 
+void GeoLinie::HaengeTeillinieAn(OGRLineString* ls, GeoLinie*& vorige)
+{
+    auto* k = new GeoLinie();
+    k->m_pGeometrie = ls;
+    k->m_eKoordRefSys = m_eKoordRefSys;
+    k->m_eHoehensystem = m_eHoehensystem;
+    k->m_bVerbunden = false;
+    k->m_bAussenrand = m_bAussenrand;
+    k->m_bGeschlossen = m_bGeschlossen;
+    OGRLineString const* vls = vorige ? vorige->GibLinienzug() : nullptr;
+    if (vls && vls->getNumPoints() > 0 && ls->getNumPoints() > 0) {
+        // Compared in the plane: heights do not decide whether parts meet.
+        int const e = vls->getNumPoints() - 1;
+        GeoPunkt ende(vls->getX(e), vls->getY(e), 0.0f, vorige->m_eKoordRefSys, vorige->m_eHoehensystem);
+        GeoPunkt anfang(ls->getX(0), ls->getY(0), 0.0f, k->m_eKoordRefSys, k->m_eHoehensystem);
+        k->m_bVerbunden = ende == anfang;
+    }
+    if (!m_pKomponenten)
+        m_pKomponenten = new Liste<Geometrie*>();
+    m_pKomponenten->push_back(k);
+    vorige = k;
+}
+
 void GeoLinie::SetzeWKT(Text const& wkt)
 {
     Loesche();
     OGRMultiLineString mehrfach;
     GeoLinie* vorige = nullptr;
-    auto teil = [this, &vorige](OGRGeometry* g) {
-        auto* k = new GeoLinie();
-        auto* ls = static_cast<OGRLineString*>(g);
-        k->m_pGeometrie = ls;
-        k->m_eKoordRefSys = m_eKoordRefSys;
-        k->m_eHoehensystem = m_eHoehensystem;
-        k->m_bVerbunden = false;
-        k->m_bAussenrand = m_bAussenrand;
-        k->m_bGeschlossen = m_bGeschlossen;
-        OGRLineString const* vls = vorige ? vorige->GibLinienzug() : nullptr;
-        if (vls && vls->getNumPoints() > 0 && ls->getNumPoints() > 0) {
-            // Compared in the plane: heights do not decide whether parts meet.
-            int const e = vls->getNumPoints() - 1;
-            GeoPunkt ende(vls->getX(e), vls->getY(e), 0.0f, vorige->m_eKoordRefSys, vorige->m_eHoehensystem);
-            GeoPunkt anfang(ls->getX(0), ls->getY(0), 0.0f, k->m_eKoordRefSys, k->m_eHoehensystem);
-            k->m_bVerbunden = ende == anfang;
-        }
-        if (!m_pKomponenten)
-            m_pKomponenten = new Liste<Geometrie*>();
-        m_pKomponenten->push_back(k);
-        vorige = k;
-    };
+    auto teil = [this, &vorige](OGRGeometry* g) { HaengeTeillinieAn(static_cast<OGRLineString*>(g), vorige); };
     if (GeoHilfe::LiesMehrfach(wkt, mehrfach, Linienmeldung::kLeereLinienWKT, m_pGeometrie, teil))
         return;
     auto* ls = new OGRLineString();

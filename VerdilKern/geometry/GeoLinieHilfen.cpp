@@ -5,11 +5,13 @@
 #include "Aufzaehlungstexte.h"
 #include "Transformierer.h"
 #include "Umgebung.h"
+#include "geometry/ExakterWkt.h"
 #include "geometry/GeometrieMeldungen.h"
 
 #include <ogr_geometry.h>
 
 #include <cmath>
+#include <string>
 
 namespace Verdil::GeoHilfe {
 
@@ -17,6 +19,8 @@ Text WKTVon(OGRGeometry const* g)
 {
     if (!g)
         return Text();
+    if (std::string exakt; ExakterWkt::Aktiv() && SchreibeExakt(*g, exakt))
+        return Text(exakt);
     OGRErr fehler = OGRERR_NONE;
     std::string wkt = g->exportToWkt(OGRWktOptions(), &fehler);
     if (fehler != OGRERR_NONE)
@@ -114,6 +118,10 @@ public:
 bool LiesWkt(OGRGeometry& ziel, Text const& wkt)
 {
     char const* text = wkt.c_str();
+    // The plain forms, as the page store's records hold them, without OGR's
+    // reading of every number; the same geometry as OGR's.
+    if (LiesExakt(ziel, text))
+        return true;
     bool gelesen = ziel.importFromWkt(&text) == OGRERR_NONE;
     if (gelesen) {
         while (*text == ' ' || *text == '\t' || *text == '\r' || *text == '\n')

@@ -5,6 +5,7 @@
 #include "AufzaehlungenKoordRefSys.h"
 #include "Geometrie.h"
 #include "Koordinate.h"
+#include "Objekthalter.h"
 #include "Text.h"
 #include "VerdilExport.h"
 
@@ -24,13 +25,6 @@ namespace Verdil::GeoHilfe {
 
 // Releases a kernel geometry at the end of a scope (Vernichte, so that a bound
 // geometry stays with its holders).
-struct Vernichter {
-    void operator()(Geometrie const* g) const
-    {
-        if (g)
-            g->Vernichte();
-    }
-};
 template <class G = Geometrie>
 using Halter = std::unique_ptr<G, Vernichter>;
 

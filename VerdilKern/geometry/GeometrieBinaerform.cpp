@@ -69,4 +69,41 @@ std::string GeometrieBinaerform::Gib(Geometrie const& g, bool mehrfach)
     return wkb;
 }
 
+void OgrLoescher::operator()(OGRGeometry* g) const
+{
+    delete g;
+}
+
+Geometrie* GeometrieBinaerform::Erzeuge(eGeoTyp art, eKoordRefSys system, Geometrieteile& teile)
+{
+    if (teile.empty() || (art != geo_punkt && art != geo_linie && art != geo_flaeche))
+        return nullptr;
+    Geometrie* g = Geometrie::Erzeuge(art, system, krs_undefiniert, Text());
+    // The one part is the geometry's own, several are its components, each as
+    // SetzeWKT appends the members of a multi-geometry.
+    if (teile.size() == 1) {
+        g->m_pGeometrie = teile.front().release();
+        teile.clear();
+        return g;
+    }
+    try {
+        GeoLinie* vorige = nullptr;
+        for (auto& teil : teile) {
+            if (art == geo_linie) {
+                static_cast<GeoLinie*>(g)->HaengeTeillinieAn(static_cast<OGRLineString*>(teil.get()), vorige);
+            } else {
+                Geometrie* komponente =
+                    art == geo_punkt ? static_cast<Geometrie*>(GeoPunkt::Erzeuge()) : GeoFlaeche::Erzeuge();
+                g->HaengeTeilAn(komponente, teil.get());
+            }
+            teil.release();
+        }
+    } catch (...) {
+        g->Vernichte();
+        throw;
+    }
+    teile.clear();
+    return g;
+}
+
 } // namespace Verdil

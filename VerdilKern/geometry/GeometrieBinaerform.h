@@ -3,10 +3,18 @@
 // instead of text: the same parts and coordinates as GibWKT, without formatting
 // and parsing every number. Most geometries hand over their own OGR form; the
 // others (curves, composite lines, multi-parts) go through their text.
+// And the way back: a geometry made of the parts a store read from its own
+// binary form, as SetzeWKT makes it of the text of the same parts.
 
+#include "AufzaehlungenGeometrie.h"
+#include "AufzaehlungenKoordRefSys.h"
 #include "VerdilExport.h"
 
+#include <memory>
 #include <string>
+#include <vector>
+
+class OGRGeometry;
 
 // Declared ahead of the hidden block: the geometry itself is exported.
 namespace Verdil {
@@ -17,11 +25,27 @@ VERDIL_PRIVAT_BEGINN
 
 namespace Verdil {
 
+// Frees an OGR geometry where OGR's declarations are not at hand.
+struct VERDIL_EXPORT OgrLoescher {
+    void operator()(OGRGeometry* g) const;
+};
+// The simple parts of a geometry, in order.
+using Geometrieteile = std::vector<std::unique_ptr<OGRGeometry, OgrLoescher>>;
+
 struct VERDIL_EXPORT GeometrieBinaerform {
     // Empty for an empty geometry or one GibWKT gives no text for. With
     // mehrfach a single point, line or polygon becomes a multi-geometry of one
     // part, as multi-geometry columns require.
     static std::string Gib(Geometrie const& g, bool mehrfach);
+
+    // A new geometry of the kind (point, line or area) in the system, without
+    // height system, of the simple parts in order (points, line strings or
+    // polygons of that kind, at least one; taken over): what
+    // Geometrie::Erzeuge(art, system, 0, wkt) makes of the text of a single
+    // geometry of the one part or of a multi-geometry of them all. Owned by
+    // the caller (Vernichte). Null for another kind or no parts, which are
+    // left to the caller.
+    static Geometrie* Erzeuge(eGeoTyp art, eKoordRefSys system, Geometrieteile& teile);
 };
 
 } // namespace Verdil

@@ -4,6 +4,7 @@
 
 #include "CustomTransformer.h"
 #include "Geometrie.h"
+#include "Objekthalter.h"
 #include "OGRTransformierer.h"
 #include "environment/Geometriedienste.h"
 
@@ -20,9 +21,6 @@ struct GeometrieAnschluss {
 namespace {
 
 // Releases a default transformer when the runtime's exit handlers run.
-struct Vernichter {
-    void operator()(Transformierer* t) const { t->Vernichte(); }
-};
 using Standardtransformierer = std::unique_ptr<Transformierer, Vernichter>;
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "Ausnahmen.h"
 #include "Geometrie.h"
+#include "geometry/ExakterWkt.h"
 
 namespace Verdil {
 
@@ -27,6 +28,8 @@ Elementsatz::Art<Geometrie*>::Roh Elementsatz::Art<Geometrie*>::Zerlege(Geometri
     r.system = static_cast<uint16_t>(LesbaresSystem(e, false));
     r.hoehensystem = static_cast<uint16_t>(LesbaresSystem(e, true));
     r.art = static_cast<uint8_t>(e->GibGeometrietyp());
+    // The record must give back the very coordinates (read by GeoHilfe::LiesWkt).
+    GeoHilfe::ExakterWkt exakt;
     Text const wkt = e->GibWKT();
     char const* zeichen = wkt.c_str();
     r.wkt.assign(zeichen, wkt.size());

@@ -8,10 +8,12 @@
 #include "GeoPunkt.h"
 #include "Koordinate.h"
 #include "Liste.h"
+#include "Objekthalter.h"
 #include "OGRTransformierer.h"
 #include "Text.h"
 #include "Umgebung.h"
 #include "base/Ausnahmebericht.h"
+#include "geometry/ExakterWkt.h"
 #include "geometry/GeometrieMeldungen.h"
 
 #include <cpl_conv.h>
@@ -31,6 +33,8 @@ namespace {
 // OGR's WKT of a geometry; the empty text when OGR refuses.
 Text OgrWkt(OGRGeometry const* g)
 {
+    if (std::string exakt; GeoHilfe::ExakterWkt::Aktiv() && GeoHilfe::SchreibeExakt(*g, exakt))
+        return Text(exakt);
     char* wkt = nullptr;
     Text ergebnis;
     if (g->exportToWkt(&wkt) == OGRERR_NONE && wkt != nullptr)
@@ -39,13 +43,6 @@ Text OgrWkt(OGRGeometry const* g)
     return ergebnis;
 }
 
-struct Vernichter {
-    void operator()(Geometrie const* g) const
-    {
-        if (g != nullptr)
-            g->Vernichte();
-    }
-};
 using GeometrieHalter = std::unique_ptr<Geometrie, Vernichter>;
 
 } // namespace

@@ -129,7 +129,8 @@ private:
     [[noreturn]] static void WerfeVerwaist(Eingabe* leser);
     [[noreturn]] static void WerfeVerwaist(Ausgabe* schreiber);
 
-    // Fills the tail of the object base: the count costs no space.
+    // Fills the tail of the object base: the count costs no space. Every access
+    // goes through std::atomic_ref.
     mutable uint32_t m_nAnteile = 1;
     Text m_Bytes;
     // The registered channels and the active writer, made with the first

@@ -14,10 +14,13 @@
 #include "Text.h"
 #include "VerdilObjekt.h"
 
+#include <cstddef>
+
 namespace Verdil {
 
 class AnyType;
 class Datenbestand;
+class Eigenschaft;
 class Fachobjekt;
 class Objektart;
 
@@ -36,6 +39,27 @@ public:
     // the type lacks (an object made by the call stays).
     void Uebernimm(Text const& praefix, AnyType const* schluessel, Text const& objektart,
                    Text const& eigenschaft, AnyType const* wert, bool schluesseltabelle, bool erzeugen);
+    // One value of a row for UebernimmZeile: the property's name, its
+    // definition and index as the row's type finds them by that name
+    // (Objektart::FindeEigenschaft; null for none), and the value, whose
+    // content the call may take over (it is left to the caller to destroy; a
+    // geometry written stays with the object).
+    struct Zeilenwert {
+        Text const* name;
+        Eigenschaft const* eigenschaft;
+        unsigned int index;
+        AnyType* wert;
+    };
+    // Takes values of one row at once, as Uebernimm takes each of them in
+    // order with the key-table flag off and creating the object: the object
+    // is found or made once, and a value goes straight into a property of the
+    // row's type that holds none yet, through the reader's write of the
+    // object (Fachobjekt::SetzeGelesen) where it applies. Whatever that write
+    // does not take (a property that holds a value, an object of another
+    // type, a link waiting for the object) is written as Uebernimm writes it,
+    // with its checks. Throws what Uebernimm throws.
+    void UebernimmZeile(Text const& praefix, AnyType const* schluessel, Objektart const* art, Zeilenwert* werte,
+                        std::size_t anzahl);
     // Takes one relation from the source row to the target row; a missing end
     // is made as a placeholder, or, for a type without instances, the link
     // waits for Verflechte. FehlerEintragen as Uebernimm.

@@ -246,7 +246,8 @@ private:
 
 private:
     struct Inversziel;
-    // Owned; set once by whichever thread first finds it, read without a lock.
+    // Owned; set once by whichever thread first finds it, read without a lock
+    // (every access goes through std::atomic_ref).
     mutable Inversziel const* m_pInversziel = nullptr;
     void VergissInverse();
 };

@@ -18,6 +18,7 @@ class GeoLinie : public GeoPfad {
     friend class GeoFlaeche;
     friend class GeometrieEnumerator;
     friend class XMLAusgabeKonverter; // writes a straight line from its line string
+    friend struct GeometrieBinaerform; // makes lines of the parts a store read
 
 public:
     // Each factory returns a new line owned by the caller (Vernichte).
@@ -165,6 +166,10 @@ private:
     void SammleTeile(std::vector<Geometrie*>& teile) const;
     void HaengePunktAn(GeoPunkt const& p, bool binden, bool neu);
     void HaengeLinieAn(GeoLinie const& l, bool binden, bool neu);
+    // Appends the line string (owned from now on) as a part of a
+    // multi-geometry that SetzeWKT read, connected when it starts where the
+    // part before it (vorige, which then becomes the new part) ends.
+    void HaengeTeillinieAn(OGRLineString* linie, GeoLinie*& vorige);
 };
 
 } // namespace Verdil

@@ -1,9 +1,12 @@
 #pragma once
-// The scoped lock of the kernel's catalogue, dataset and value operations. It
-// engages only when threading is switched on (Umgebung::m_bThreading) and the
-// call's level is within Umgebung::m_nThreadingLevel, both read once at
+// The scoped lock of the kernel's dataset and value operations. It engages only
+// when threading is switched on (Umgebung::m_bThreading), or the calling thread
+// runs a call whose worker tasks share its datasets (Laufmodus::bSperren), and
+// the call's level is within Umgebung::m_nThreadingLevel, all read once at
 // construction; otherwise it takes nothing, so a single-threaded process pays no
-// locking. Line and file name the caller's place and are not otherwise used.
+// locking. Process-wide tables (the catalogue among them) take their locks
+// whatever the setting. Line and file name the caller's place and are not
+// otherwise used.
 
 namespace Sync {
 class CriticalRegion;

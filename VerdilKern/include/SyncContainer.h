@@ -1,7 +1,9 @@
 #pragma once
 // The three process-wide lock sections: the schema catalogue, the datasets (and
-// their migration) and the values of domain objects. Kernel operations take them
-// through LockingConditional, so they cost nothing while threading is off.
+// their migration) and the values of domain objects. The dataset and value
+// operations take theirs through LockingConditional, so they cost nothing while
+// threading is off: a host thread's datasets are its own. The catalogue is one
+// for the whole process: its section is taken whatever the threading setting.
 
 #include "VerdilRoot.h"
 

@@ -3,9 +3,11 @@
 // TaskRequest, does its work in execute, catches its own exceptions there (keeping
 // a copy with HalteAusnahme) and calls finished at its end. Requests are made by
 // their submitter and owned by the TaskControl from Verarbeite on; the dispatcher
-// releases each exactly once through destroy.
+// releases each exactly once through destroy. A request runs in the mode of
+// the call that handed it over (Laufmodus).
 
 #include "AufzaehlungenBasis.h"
+#include "Laufmodus.h"
 #include "VerdilRoot.h"
 
 #include <atomic>
@@ -70,6 +72,7 @@ private:
     bool m_bLaeuft;         // a pool worker is inside execute
     std::atomic<bool> m_bAbbruch;
     std::shared_ptr<TaskFaden> m_pFaden; // the request's own thread in non-pool mode
+    Laufmodus m_Laufmodus;               // the submitting call's, set by Verarbeite
 };
 
 } // namespace Verdil

@@ -6,6 +6,7 @@
 
 #include "VerdilRoot.h"
 
+#include <atomic>
 #include <cstdint>
 #include <iosfwd>
 #include <string>
@@ -89,7 +90,13 @@ public:
     static std::wstring toWstring(std::string const& s);
 
     // Reads the process-wide kind on its first call; true once that is done.
-    static bool init() { return s_bErsteNutzung ? ersteNutzung() : s_bBereit; }
+    // Threads that make their first texts at once read it once, the others
+    // wait for it.
+    static bool init()
+    {
+        return s_bErsteNutzung.load(std::memory_order_acquire) ? ersteNutzung()
+                                                               : s_bBereit.load(std::memory_order_relaxed);
+    }
 
     // Frees the string object and leaves the text without one (kind unchanged).
     // With check, an unknown kind throws "Ungültige Struktur eines Textes".
@@ -184,8 +191,8 @@ private:
     mutable eStringType m_eTyp;
 
     static eStringType m_eStandardTyp;
-    static bool s_bErsteNutzung;
-    static bool s_bBereit;
+    static std::atomic<bool> s_bErsteNutzung;
+    static std::atomic<bool> s_bBereit;
 };
 
 // Equality with a non-text on the left; the text is never converted.

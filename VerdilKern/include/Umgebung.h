@@ -193,9 +193,12 @@ public:
     // Every setter below reads the configuration first when it has not been
     // read yet, so that the start of the environment never undoes a setting a
     // host made before its first kernel object.
+    // The extensions are the host's setting: a reader or writer runs with its
+    // own (Laufmodus), and within its run, on its threads, GibErweiterungen
+    // answers the run's state; everywhere else the setting.
     static void AktiviereErweiterungen();
     static void DeaktiviereErweiterungen();
-    static bool GibErweiterungen() { return m_bExtension; }
+    static bool GibErweiterungen();
     static void SetzeNebenlaeufigkeit(bool an);
     static bool GibNebenlaeufigkeit() { return m_bThreading; }
     static void SetzeAufrufprotokollierung(bool an, int stufe);
@@ -273,7 +276,9 @@ public:
 
     // ------------------------------------------------- state the kernel reads
     // Life state: 0 never started, 1 running, 2 clean-up, 3 clean-up finished.
-    static long m_nExitFlag;
+    // Every new object reads it (Beendend) while another thread may start the
+    // environment.
+    static std::atomic<long> m_nExitFlag;
     static Text::eStringType m_eTextType; // kind written by the configuration reading
 
     static bool m_bThreading;
@@ -424,7 +429,7 @@ private:
     static Transformierer* m_pTransformer;
     static Transkodierer* m_pTranscoder;
     static int m_RefCount;
-    static bool m_bFinalisiert;
+    static std::atomic<bool> m_bFinalisiert;
     static void (*m_pDetacherJava)();
 
     friend class Protokollant;

@@ -129,8 +129,11 @@ public:
         m_strExcCode, m_strWfsFeatColl, m_strGmlFeatMem;
     static Text m_strOwsExcReport, m_strOwsException, m_strOwsExcept, m_strOwsExcCode;
 
-    // Sets every element name to its default.
+    // Sets every element name to its default. The defaults are set once, by the
+    // first adapter (SichereElementnamen); later adapters leave the names as the
+    // host set them.
     static void InitialisiereElementnamen();
+    static void SichereElementnamen();
     // Kinds 1 to 9; others are ignored or give "<undefined>".
     static void SetzeElementname(eElementtyp art, Text const& name);
     static Text GibElementname(eElementtyp art);

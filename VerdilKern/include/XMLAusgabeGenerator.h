@@ -77,7 +77,6 @@ private:
     bool m_bGeoeffnet = false;
     bool m_bGeschlossen = false;
     bool m_bEigenerDatenbestand = false;
-    bool m_bErweiterungenVorher = false;
     int m_eKodierungVorher = 0;
     Datenbestand* m_pDatenbestand = nullptr;
     XMLAusgabeKonverter* m_pKonverter = nullptr;

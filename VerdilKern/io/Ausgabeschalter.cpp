@@ -1,19 +1,8 @@
 #include "io/Ausgabeschalter.h"
 
 #include "Textwerkzeuge.h"
-#include "Umgebung.h"
 
 namespace Verdil {
-
-namespace {
-
-std::recursive_mutex& Erweiterungssperre()
-{
-    static std::recursive_mutex sperre;
-    return sperre;
-}
-
-} // namespace
 
 void EntferneErsteKennung(Liste<Text>& kennungen, char const* praefix)
 {
@@ -26,23 +15,31 @@ void EntferneErsteKennung(Liste<Text>& kennungen, char const* praefix)
     }
 }
 
-Erweiterungsschalter::Erweiterungsschalter(bool an)
-    : m_Sperre(Erweiterungssperre()), m_bVorher(Umgebung::GibErweiterungen())
+Erweiterungsschalter::Erweiterungsschalter(bool an) : m_nVorher(Stand())
 {
     Setze(an);
 }
 
 Erweiterungsschalter::~Erweiterungsschalter()
 {
-    Setze(m_bVorher);
+    Stelle(m_nVorher);
 }
 
 void Erweiterungsschalter::Setze(bool an)
 {
-    if (an)
-        Umgebung::AktiviereErweiterungen();
-    else
-        Umgebung::DeaktiviereErweiterungen();
+    Stelle(an ? 1 : 0);
+}
+
+int8_t Erweiterungsschalter::Stand()
+{
+    return Laufmodus::Aktuell().nErweiterungen;
+}
+
+void Erweiterungsschalter::Stelle(int8_t stand)
+{
+    Laufmodus modus = Laufmodus::Aktuell();
+    modus.nErweiterungen = stand;
+    Laufmodus::Setze(modus);
 }
 
 } // namespace Verdil

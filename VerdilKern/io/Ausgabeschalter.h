@@ -1,13 +1,13 @@
 #pragma once
-// What the writers of encodings share around a run: the process-wide switch of
-// extensions, held for the run under one lock for all writers and given its
-// previous value back on every way out, and the replacement of the code-list and
-// profile entries among the schema identifiers of a header.
+// What the readers and writers of encodings share around a run: the schema
+// extensions of the run, set for the calling thread and the worker tasks it
+// hands over (Laufmodus) and given their previous state back on every way out,
+// so that runs on other threads keep theirs; and the replacement of the
+// code-list and profile entries among the schema identifiers of a header.
 
+#include "Laufmodus.h"
 #include "Liste.h"
 #include "Text.h"
-
-#include <mutex>
 
 namespace Verdil {
 
@@ -16,18 +16,20 @@ void EntferneErsteKennung(Liste<Text>& kennungen, char const* praefix);
 
 class Erweiterungsschalter {
 public:
-    // Switches the extensions to the writer's flag; the lock is held until the
-    // end of the run, so that runs in other threads do not switch in between.
+    // Switches the run's extensions to the flag until the end of the scope.
     explicit Erweiterungsschalter(bool an);
     ~Erweiterungsschalter();
     Erweiterungsschalter(Erweiterungsschalter const&) = delete;
     Erweiterungsschalter& operator=(Erweiterungsschalter const&) = delete;
-    // Sets the switch within a run.
+    // Sets the run's extensions within a run.
     static void Setze(bool an);
 
 private:
-    std::unique_lock<std::recursive_mutex> m_Sperre;
-    bool m_bVorher;
+    // The run's state on this thread: -1 none set, else 0 or 1.
+    static int8_t Stand();
+    static void Stelle(int8_t stand);
+
+    int8_t m_nVorher;
 };
 
 } // namespace Verdil

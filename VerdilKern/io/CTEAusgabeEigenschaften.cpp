@@ -16,6 +16,7 @@
 #include "Fachobjekt.h"
 #include "Koordinate.h"
 #include "Objektart.h"
+#include "Objekthalter.h"
 #include "PasIdentifizierer.h"
 #include "Umgebung.h"
 #include "aggregate/AggregatKern.h"
@@ -33,10 +34,6 @@ namespace M = CTEAusgabemeldung;
 namespace {
 
 constexpr unsigned int kUnbegrenzt = 2147483647u;
-
-struct Vernichter {
-    void operator()(VerdilObjekt* objekt) const { objekt->Vernichte(); }
-};
 
 // The element types whose sets and lists are walked in place.
 template <class T>

@@ -20,6 +20,7 @@
 #include "Objektartfilter.h"
 #include "Profil.h"
 #include "Umgebung.h"
+#include "io/Ausgabeschalter.h"
 #include "io/CTELeser.h"
 #include "io/CTELesermeldungen.h"
 #include "io/CTEMeldungen.h"
@@ -358,11 +359,7 @@ void CTELeser::Lade(Datenbestand* bestand, Objektartfilter const* ignorieren, Ob
     DomainState vorher = ds_normal;
     if (bestand != nullptr)
         vorher = bestand->SetzeStatus(ds_cte);
-    bool const erweiterungen = Umgebung::GibErweiterungen();
-    if (m_bErweiterungen)
-        Umgebung::AktiviereErweiterungen();
-    else
-        Umgebung::DeaktiviereErweiterungen();
+    Erweiterungsschalter const erweiterungen(m_bErweiterungen);
     m_bAbgebrochen = false;
     m_bSchwererFehler = false;
     m_strAbbruchgrund.clear();
@@ -413,10 +410,6 @@ void CTELeser::Lade(Datenbestand* bestand, Objektartfilter const* ignorieren, Ob
         bestand->SetzeStatus(vorher);
         Info(Text(M::kDatenbestandMit) + AlsText(bestand->GibAnzahl()) + Text(M::kFachobjekten));
     }
-    if (erweiterungen)
-        Umgebung::AktiviereErweiterungen();
-    else
-        Umgebung::DeaktiviereErweiterungen();
     Status(Text());
 }
 

@@ -14,6 +14,7 @@
 #include "Fachobjekt.h"
 #include "Objektart.h"
 #include "Objektartfilter.h"
+#include "Objekthalter.h"
 #include "io/Konvertermeldungen.h"
 #include "io/Symboltabelle.h"
 
@@ -28,10 +29,6 @@ namespace {
 
 // From this version on a symbolic document carries its key as "Kennung".
 constexpr int kKennungAbVersion = 10120; // 1.012
-
-struct Vernichter {
-    void operator()(VerdilObjekt* objekt) const { objekt->Vernichte(); }
-};
 
 Datum Heute()
 {

@@ -3,6 +3,7 @@
 #include "Ausnahmen.h"
 #include "Datenbestand.h"
 #include "Objektartfilter.h"
+#include "Objekthalter.h"
 #include "objects/Migrationsmeldungen.h"
 
 #include <memory>
@@ -10,10 +11,6 @@
 namespace Verdil {
 
 namespace {
-
-struct Vernichter {
-    void operator()(VerdilObjekt* objekt) const { objekt->Vernichte(); }
-};
 
 Datenbestand::FachobjektEnumerator* Walk(Enumerator* e)
 {

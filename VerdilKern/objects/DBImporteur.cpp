@@ -6,6 +6,7 @@
 #include "Eigenschaft.h"
 #include "Fachobjekt.h"
 #include "Objektart.h"
+#include "Objekthalter.h"
 #include "Umgebung.h"
 #include "Version.h"
 #include "objects/Migrationsmeldungen.h"
@@ -18,10 +19,6 @@ namespace Verdil {
 namespace M = Migrationsmeldung;
 
 namespace {
-
-struct Vernichter {
-    void operator()(VerdilObjekt* objekt) const { objekt->Vernichte(); }
-};
 
 // A key as identifier text: a text key as it is, any other its text form.
 Text Schluesseltext(AnyType const* schluessel)
@@ -202,6 +199,52 @@ void DBImporteur::Uebernimm(Text const& praefix, AnyType const* schluessel, Text
         o->Setze(eigenschaft, *bezug, true, false, false);
     } else if (wert) {
         o->Setze(eigenschaft, *wert, true, true, false);
+    }
+    o->SetzeGeaendertExport(neu);
+}
+
+void DBImporteur::UebernimmZeile(Text const& praefix, AnyType const* schluessel, Objektart const* art,
+                                 Zeilenwert* werte, std::size_t anzahl)
+{
+    if (anzahl == 0)
+        return;
+    Text const artname = art->GibName();
+    Text const schluesseltext = Schluesseltext(schluessel);
+    Text kennung;
+    Fachobjekt* o = Finde(praefix, schluesseltext, artname, kennung);
+    Objektart const* typ = o ? o->GibObjektart() : Objektart::Gib(artname, &m_pBestand->GibVersion());
+    bool direkt = typ == art && m_pVerknuepfungen->eintraege.count(kennung) == 0;
+    for (std::size_t i = 0; i < anzahl && direkt; ++i)
+        direkt = werte[i].eigenschaft != nullptr && !werte[i].eigenschaft->IstImplizit();
+    if (!direkt) {
+        for (std::size_t i = 0; i < anzahl; ++i)
+            Uebernimm(praefix, schluessel, artname, *werte[i].name, werte[i].wert, false, true);
+        return;
+    }
+    if (o) {
+        // A value of an ordinary property makes a placeholder a full object.
+        o->SetzeReferenz(false);
+    } else {
+        o = Neu(kennung, art, schluessel);
+        o->ReserviereWerte(static_cast<unsigned int>(anzahl));
+    }
+    FixMe halt(o);
+    bool const neu = o->IstNeu();
+    try {
+        for (std::size_t i = 0; i < anzahl; ++i) {
+            Zeilenwert& w = werte[i];
+            if (!w.wert)
+                continue;
+            bool angelegt = false;
+            unsigned int const position = o->GibWert(w.eigenschaft, w.index, false, angelegt);
+            bool const leer = position == Fachobjekt::kKeinePosition || o->m_pWerte[position].Inhalt().IstUnbelegt();
+            // Into a property that holds nothing, replacing is adding.
+            if (!leer || !o->SetzeGelesen(w.eigenschaft, w.index, *w.wert))
+                o->Setze(w.eigenschaft, w.index, *w.name, *w.wert, true, true, false);
+        }
+    } catch (...) {
+        o->SetzeGeaendertExport(neu);
+        throw;
     }
     o->SetzeGeaendertExport(neu);
 }

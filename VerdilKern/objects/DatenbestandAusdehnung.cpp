@@ -16,6 +16,7 @@
 #include "GeoRechteck.h"
 #include "Geometrie.h"
 #include "Objektart.h"
+#include "Objekthalter.h"
 #include "PasIdentifizierer.h"
 #include "Version.h"
 #include "objects/Koordinatennamen.h"
@@ -121,7 +122,7 @@ GeoRechteck* Datenbestand::GibAusdehnung() const
 {
     BoundingBox box;
     Menge<PasIdentifizierer> besucht;
-    std::unique_ptr<Datum, void (*)(Datum*)> heute(Datum::Heute(), [](Datum* d) { d->Vernichte(); });
+    Objekthalter<Datum> heute(Datum::Heute());
     std::unique_ptr<FachobjektEnumerator, void (*)(FachobjektEnumerator*)> e(
         GibEnumerator(nullptr), [](FachobjektEnumerator* x) { x->Vernichte(); });
     for (; !e->IstBeendet(); e->Weiter()) {

@@ -15,6 +15,7 @@
 #include "Fachobjekt.h"
 #include "LockingConditional.h"
 #include "Objektart.h"
+#include "Objekthalter.h"
 #include "PasIdentifizierer.h"
 #include "SyncContainer.h"
 #include "Umgebung.h"
@@ -34,10 +35,6 @@ namespace Verdil {
 namespace M = Bestandsmeldung;
 
 namespace {
-
-struct Vernichter {
-    void operator()(VerdilObjekt* objekt) const { objekt->Vernichte(); }
-};
 
 // The date that many days away; none (false) where that leaves the calendar.
 bool Tagesschritt(Datum const& datum, int tage, Datum& ergebnis)

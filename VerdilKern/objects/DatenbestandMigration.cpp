@@ -18,6 +18,7 @@
 #include "LockingConditional.h"
 #include "Objektart.h"
 #include "Objektartfilter.h"
+#include "Objekthalter.h"
 #include "SyncContainer.h"
 #include "Umgebung.h"
 #include "objects/Migrationsmeldungen.h"
@@ -32,10 +33,6 @@ namespace Verdil {
 namespace M = Migrationsmeldung;
 
 namespace {
-
-struct Vernichter {
-    void operator()(VerdilObjekt* objekt) const { objekt->Vernichte(); }
-};
 
 Sync::CriticalRegion* Bestandssperre()
 {

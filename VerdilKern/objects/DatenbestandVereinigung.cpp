@@ -14,6 +14,7 @@
 #include "Fachobjekt.h"
 #include "LockingConditional.h"
 #include "Objektart.h"
+#include "Objekthalter.h"
 #include "PasIdentifizierer.h"
 #include "SyncContainer.h"
 #include "objects/Bestandsmeldungen.h"
@@ -100,10 +101,6 @@ Menge<Text> Schluesselklassen(bool phase2)
             klassen.insert(Text(art.name));
     return klassen;
 }
-
-struct Vernichter {
-    void operator()(VerdilObjekt* objekt) const { objekt->Vernichte(); }
-};
 
 // The objects of the dataset in the order of its collection, as handles: the
 // walks below destroy objects and must not stand on them.

@@ -16,6 +16,7 @@
 #include "Fachobjekt.h"
 #include "Objektart.h"
 #include "Objektartfilter.h"
+#include "Objekthalter.h"
 #include "Textwerkzeuge.h"
 #include "Umgebung.h"
 #include "objects/Bestandsmeldungen.h"
@@ -32,10 +33,6 @@ namespace Verdil {
 namespace M = Bestandsmeldung;
 
 namespace {
-
-struct Vernichter {
-    void operator()(VerdilObjekt* objekt) const { objekt->Vernichte(); }
-};
 
 Datum Heute()
 {

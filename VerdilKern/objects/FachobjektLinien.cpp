@@ -10,6 +10,7 @@
 #include "GeoLinie.h"
 #include "GeoPunkt.h"
 #include "Objektart.h"
+#include "Objekthalter.h"
 #include "Umgebung.h"
 #include "Version.h"
 #include "objects/Koordinatennamen.h"
@@ -26,9 +27,6 @@ namespace Verdil {
 
 namespace {
 
-struct Vernichter {
-    void operator()(Geometrie* g) const { g->Vernichte(); }
-};
 using EigeneLinie = std::unique_ptr<GeoLinie, Vernichter>;
 
 // The line an object contributes: its "GeoLinie" when that is one non-empty

@@ -11,6 +11,7 @@
 #include "Datenbestand.h"
 #include "LockingConditional.h"
 #include "Menge.h"
+#include "Objekthalter.h"
 #include "ObjektWandler.h"
 #include "Objektart.h"
 #include "SyncContainer.h"
@@ -31,9 +32,6 @@ namespace N = Migrationsname;
 
 namespace {
 
-struct Vernichter {
-    void operator()(VerdilObjekt* objekt) const { objekt->Vernichte(); }
-};
 using Versionshalter = std::unique_ptr<Version, Vernichter>;
 
 Versionshalter Nachbar(Version const& v, int richtung)

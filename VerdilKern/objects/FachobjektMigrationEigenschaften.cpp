@@ -14,6 +14,7 @@
 #include "Koordinate.h"
 #include "ObjektFreigabe.h"
 #include "Objektart.h"
+#include "Objekthalter.h"
 #include "Textwerkzeuge.h"
 #include "Version.h"
 #include "objects/Migrationsdienste.h"
@@ -29,10 +30,6 @@ namespace N = Migrationsname;
 using T = Migrationstabellen;
 
 namespace {
-
-struct Vernichter {
-    void operator()(VerdilObjekt* objekt) const { objekt->Vernichte(); }
-};
 
 // "H:P": the declaring type and the property.
 Text Herkunft(Eigenschaft const* eigenschaft)

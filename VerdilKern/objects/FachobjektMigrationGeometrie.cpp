@@ -18,6 +18,7 @@
 #include "Geometrie.h"
 #include "ObjektFreigabe.h"
 #include "Objektart.h"
+#include "Objekthalter.h"
 #include "Umgebung.h"
 #include "Version.h"
 #include "objects/Migrationsdienste.h"
@@ -32,10 +33,6 @@ namespace M = Migrationsmeldung;
 namespace N = Migrationsname;
 
 namespace {
-
-struct Vernichter {
-    void operator()(VerdilObjekt* objekt) const { objekt->Vernichte(); }
-};
 
 constexpr int kKeineArt = -1;
 // The unit of a "Multigeometrie" relation: the kind stays as it is.

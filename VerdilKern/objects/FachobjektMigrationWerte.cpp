@@ -13,6 +13,7 @@
 #include "Eigenschaft.h"
 #include "ObjektFreigabe.h"
 #include "Objektart.h"
+#include "Objekthalter.h"
 #include "objects/Migrationsdienste.h"
 #include "objects/Migrationsmeldungen.h"
 #include "objects/Migrationsschritt.h"
@@ -26,10 +27,6 @@ namespace Verdil {
 namespace M = Migrationsmeldung;
 
 namespace {
-
-struct Vernichter {
-    void operator()(VerdilObjekt* objekt) const { objekt->Vernichte(); }
-};
 
 // Truncated toward zero, when the result is a 32-bit integer; NaN never is.
 bool AlsGanzzahl(double x, int& ergebnis)

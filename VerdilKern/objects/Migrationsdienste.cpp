@@ -15,6 +15,7 @@
 #include "Menge.h"
 #include "ObjektFreigabe.h"
 #include "Objektart.h"
+#include "Objekthalter.h"
 #include "Umgebung.h"
 #include "Version.h"
 #include "objects/Migrationsmeldungen.h"
@@ -29,10 +30,6 @@ namespace Verdil {
 namespace M = Migrationsmeldung;
 
 namespace {
-
-struct Vernichter {
-    void operator()(VerdilObjekt* objekt) const { objekt->Vernichte(); }
-};
 
 template <class T>
 bool AusText(Text const& text, T& wert)

@@ -10,6 +10,7 @@
 namespace Verdil {
 class Fachobjekt; // declared before the hidden part, which would hide them
 struct WertType;
+class PasSatzLeser; // exported for the tests
 } // namespace Verdil
 
 #pragma GCC visibility push(hidden)
@@ -17,7 +18,6 @@ struct WertType;
 namespace Verdil {
 
 class PasSatzSchreiber;
-class PasSatzLeser;
 
 class PasObjekte {
 public:

@@ -106,11 +106,11 @@ std::size_t PasSatzLeser::LiesStueck(std::size_t anzahl)
 
 std::size_t PasSatzLeser::FuelleFenster(std::size_t anzahl)
 {
-    PasLesefenster& f = *m_pFenster;
+    PasLesefenster::Stueck& f = *m_pFenster;
     std::size_t const menge =
         static_cast<std::size_t>(std::min<uint64_t>(std::max(anzahl, kFenster), m_nVerfuegbar));
     // Emptied first: a failed read must not leave bytes that pass for the file's.
-    f.Leere();
+    f.laenge = 0;
     if (f.puffer.size() < menge)
         f.puffer.resize(menge);
     f.anfang = m_nDateiposition;

@@ -8,6 +8,8 @@
 // per layout can take either stream and lays the bytes out for writer and
 // reader alike.
 
+#include "VerdilExport.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -17,23 +19,52 @@
 
 namespace Verdil {
 
-// A piece of the object file kept in memory by the store, from which records
+// Pieces of the object file kept in memory by the store, from which records
 // are read without a call into the system each: records of objects swapped
-// out together lie side by side and are mostly read back side by side. The
-// store empties it whenever the bytes it holds may change (the file is
+// out together lie side by side and are mostly read back side by side. A walk
+// that reads two datasets by turns (a migration its source and its target)
+// reads two runs of records by turns: each run keeps a piece of its own. The
+// store empties them whenever the bytes they hold may change (the file is
 // emptied or truncated).
 struct PasLesefenster {
-    std::string puffer;   // bytes of the file from `anfang` on
-    uint64_t anfang = 0;
-    std::size_t laenge = 0; // valid bytes in puffer
+    struct Stueck {
+        std::string puffer;   // bytes of the file from `anfang` on
+        uint64_t anfang = 0;
+        std::size_t laenge = 0; // valid bytes in puffer
+        uint64_t benutzt = 0;   // the window's count at its last use
 
-    void Leere() { laenge = 0; }
-    bool Haelt(uint64_t von, uint64_t bis) const { return von >= anfang && bis <= anfang + laenge; }
+        bool Haelt(uint64_t von, uint64_t bis) const { return von >= anfang && bis <= anfang + laenge; }
+    };
+    static constexpr std::size_t kStuecke = 4;
+    Stueck stuecke[kStuecke];
+    uint64_t uhr = 0;
+
+    void Leere()
+    {
+        for (Stueck& s : stuecke)
+            s.laenge = 0;
+    }
+    // The piece that holds the position, else the one used longest ago (for
+    // the reader to fill).
+    Stueck& Waehle(uint64_t position)
+    {
+        Stueck* gewaehlt = &stuecke[0];
+        for (Stueck& s : stuecke) {
+            if (s.laenge > 0 && s.Haelt(position, position + 1)) {
+                gewaehlt = &s;
+                break;
+            }
+            if (s.benutzt < gewaehlt->benutzt)
+                gewaehlt = &s;
+        }
+        gewaehlt->benutzt = ++uhr;
+        return *gewaehlt;
+    }
 };
 
 } // namespace Verdil
 
-#pragma GCC visibility push(hidden)
+VERDIL_PRIVAT_BEGINN
 
 namespace Verdil {
 
@@ -108,7 +139,8 @@ private:
 // Over a descriptor the record is read by position (pread) in a few large
 // pieces, without a stream buffer that would have to be kept in step with
 // writes to the same file.
-class PasSatzLeser {
+// Exported for the tests of the read window.
+class VERDIL_EXPORT PasSatzLeser {
 public:
     PasSatzLeser(std::FILE* datei, uint64_t verfuegbar) : m_pDatei(datei), m_nVerfuegbar(verfuegbar) {}
     PasSatzLeser(int deskriptor, uint64_t position, uint64_t verfuegbar)
@@ -119,7 +151,10 @@ public:
     // taken from the window in place, which is filled again from the record's
     // start when the record reaches beyond it.
     PasSatzLeser(PasLesefenster& fenster, int deskriptor, uint64_t position, uint64_t verfuegbar)
-        : m_nDeskriptor(deskriptor), m_nDateiposition(position), m_nVerfuegbar(verfuegbar), m_pFenster(&fenster)
+        : m_nDeskriptor(deskriptor),
+          m_nDateiposition(position),
+          m_nVerfuegbar(verfuegbar),
+          m_pFenster(&fenster.Waehle(position))
     {
     }
 
@@ -174,7 +209,7 @@ private:
     bool Hole(char* ziel, std::size_t anzahl);
     // Over a descriptor: the next piece of at most `anzahl` bytes into m_strVorrat.
     std::size_t LiesStueck(std::size_t anzahl);
-    // Through the window: fills it from the record's start with at least
+    // Through the window's piece: fills it from the record's start with at least
     // `anzahl` bytes (more when the file holds them); the bytes it holds then.
     std::size_t FuelleFenster(std::size_t anzahl);
 
@@ -189,7 +224,7 @@ private:
     // Through the window: m_nDateiposition is the record's start and stays,
     // m_nVerfuegbar counts the file's bytes from there and stays, and the
     // window holds at least the bytes taken so far.
-    PasLesefenster* m_pFenster = nullptr;
+    PasLesefenster::Stueck* m_pFenster = nullptr;
     std::size_t m_nGenommen = 0; // the furthest position taken
 };
 
@@ -214,4 +249,4 @@ struct PasSatzMass {
 
 } // namespace Verdil
 
-#pragma GCC visibility pop
+VERDIL_PRIVAT_ENDE

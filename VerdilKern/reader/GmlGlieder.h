@@ -5,6 +5,7 @@
 
 #include "AnyType.h"
 #include "Fachobjekt.h"
+#include "Objekthalter.h"
 #include "PasIdentifizierer.h"
 #include "xml/DOMNode.h"
 
@@ -16,13 +17,6 @@
 namespace Verdil::Gml {
 
 // Owners of what the readers make for a moment: released with Vernichte.
-struct Vernichter {
-    void operator()(VerdilObjekt* objekt) const
-    {
-        if (objekt != nullptr)
-            objekt->Vernichte();
-    }
-};
 template <class T>
 using Halter = std::unique_ptr<T, Vernichter>;
 

@@ -1,32 +1,32 @@
 #pragma once
-// The kernel's dataset, value and catalogue locks engage only while the
-// environment's concurrency is on. A pass of the reader that hands objects to
-// pool threads needs them, whatever the host set: it switches the concurrency
-// on for as long as its pool lives and restores the host's setting after the
-// pool has ended (declare the guard before the pool).
+// The kernel's dataset and value locks engage only while the environment's
+// threading is on. A pass of the reader that hands objects to pool threads
+// needs them, whatever the host set: it engages them for its own call, on the
+// loading thread and on the pool's threads that run its tasks (they take the
+// call's mode along), for as long as its pool lives (declare the guard before
+// the pool). Loads on other threads keep the host's setting.
 
-#include "Umgebung.h"
+#include "Laufmodus.h"
+
+#include <optional>
 
 namespace Verdil {
 
 class Nebenlaeufigkeit {
 public:
-    explicit Nebenlaeufigkeit(bool an) : m_bAn(an), m_bVorher(Umgebung::GibNebenlaeufigkeit())
+    explicit Nebenlaeufigkeit(bool an)
     {
-        if (m_bAn)
-            Umgebung::SetzeNebenlaeufigkeit(true);
-    }
-    ~Nebenlaeufigkeit()
-    {
-        if (m_bAn)
-            Umgebung::SetzeNebenlaeufigkeit(m_bVorher);
+        if (!an)
+            return;
+        Laufmodus modus = Laufmodus::Aktuell();
+        modus.bSperren = true;
+        m_Bereich.emplace(modus);
     }
     Nebenlaeufigkeit(Nebenlaeufigkeit const&) = delete;
     Nebenlaeufigkeit& operator=(Nebenlaeufigkeit const&) = delete;
 
 private:
-    bool m_bAn;
-    bool m_bVorher;
+    std::optional<Laufbereich> m_Bereich;
 };
 
 } // namespace Verdil

@@ -117,7 +117,7 @@ XMLAdapter::XMLAdapter(bool geoAdapter)
       m_Sonderarten{}
 {
     NeuerNamensstand();
-    InitialisiereElementnamen();
+    SichereElementnamen();
     LockingConditional sperre(1, true, __LINE__, __FILE__);
     // Every ordinary adapter holds one start of the XML toolkit for its lifetime.
     if (!m_bGeoAdapter)

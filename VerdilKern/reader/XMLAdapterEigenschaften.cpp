@@ -9,6 +9,7 @@
 #include "Fachobjekt.h"
 #include "Menge.h"
 #include "Objektart.h"
+#include "Objekthalter.h"
 #include "reader/Stationsnamen.h"
 #include "Textwerkzeuge.h"
 
@@ -27,7 +28,7 @@ bool IstStationsname(Text const& lokal)
 
 Datum Heute()
 {
-    std::unique_ptr<Datum, void (*)(Datum*)> heute(Datum::Heute(), [](Datum* d) { d->Vernichte(); });
+    Objekthalter<Datum> heute(Datum::Heute());
     return *heute;
 }
 

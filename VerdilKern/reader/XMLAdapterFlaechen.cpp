@@ -23,7 +23,6 @@
 namespace Verdil {
 
 namespace M = Adaptermeldung;
-using Gml::Vernichter;
 
 namespace {
 

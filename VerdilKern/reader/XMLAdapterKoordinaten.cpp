@@ -30,7 +30,6 @@
 namespace Verdil {
 
 namespace M = Adaptermeldung;
-using Gml::Vernichter;
 
 namespace {
 

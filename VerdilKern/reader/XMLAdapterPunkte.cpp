@@ -29,7 +29,6 @@
 namespace Verdil {
 
 namespace M = Adaptermeldung;
-using Gml::Vernichter;
 
 namespace {
 

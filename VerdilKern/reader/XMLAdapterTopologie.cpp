@@ -20,7 +20,6 @@
 namespace Verdil {
 
 namespace M = Adaptermeldung;
-using Gml::Vernichter;
 
 namespace {
 

@@ -22,7 +22,6 @@
 namespace Verdil {
 
 namespace M = Adaptermeldung;
-using Gml::Vernichter;
 
 namespace {
 

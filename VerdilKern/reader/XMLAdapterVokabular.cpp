@@ -75,6 +75,31 @@ std::mutex& Fuellsperre()
     return sperre;
 }
 
+// The element names belong to the process: their defaults are set once, by
+// the first adapter, and a host changes them through the three operations
+// below, which take this lock. The readers and writers read them as they stand:
+// a host sets them before the loads and writes that are to use them, as it
+// does with the environment's settings.
+std::mutex& Namenssperre()
+{
+    static std::mutex sperre;
+    return sperre;
+}
+
+void SetzeStandardnamen()
+{
+    for (Elementname const& e : kElementnamen)
+        *e.name = Text(e.standard);
+    for (Berichtname const& b : kBerichtnamen)
+        *b.name = Text(b.standard);
+}
+
+std::once_flag& Standardnamen()
+{
+    static std::once_flag einmal;
+    return einmal;
+}
+
 } // namespace
 
 void XMLAdapter::InitialisiereKonstanten(bool force)
@@ -100,16 +125,25 @@ void XMLAdapter::InitialisiereKonstanten(bool force)
     g_bGefuellt.store(true, std::memory_order_release);
 }
 
+void XMLAdapter::SichereElementnamen()
+{
+    std::call_once(Standardnamen(), [] {
+        std::lock_guard<std::mutex> sperre(Namenssperre());
+        SetzeStandardnamen();
+    });
+}
+
 void XMLAdapter::InitialisiereElementnamen()
 {
-    for (Elementname const& e : kElementnamen)
-        *e.name = Text(e.standard);
-    for (Berichtname const& b : kBerichtnamen)
-        *b.name = Text(b.standard);
+    SichereElementnamen();
+    std::lock_guard<std::mutex> sperre(Namenssperre());
+    SetzeStandardnamen();
 }
 
 void XMLAdapter::SetzeElementname(eElementtyp art, Text const& name)
 {
+    SichereElementnamen();
+    std::lock_guard<std::mutex> sperre(Namenssperre());
     for (Elementname const& e : kElementnamen)
         if (e.art == art)
             *e.name = name;
@@ -117,6 +151,8 @@ void XMLAdapter::SetzeElementname(eElementtyp art, Text const& name)
 
 Text XMLAdapter::GibElementname(eElementtyp art)
 {
+    SichereElementnamen();
+    std::lock_guard<std::mutex> sperre(Namenssperre());
     for (Elementname const& e : kElementnamen)
         if (e.art == art)
             return *e.name;

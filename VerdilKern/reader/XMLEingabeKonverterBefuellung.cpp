@@ -13,6 +13,7 @@
 #include "Eingabe.h"
 #include "Fachobjekt.h"
 #include "LockingConditional.h"
+#include "Objekthalter.h"
 #include "Sync.h"
 #include "SyncContainer.h"
 #include "TaskControl.h"
@@ -59,10 +60,6 @@ void Fadenanzeige(Text const& text)
     if (Umgebung::m_bShowMultithreading)
         Umgebung::Melde(-1000000, text, mt_debug, pt_statuszeilen);
 }
-
-struct Steuerungsende {
-    void operator()(TaskControl* t) const { t->Vernichte(); }
-};
 
 struct Auftragsende {
     void operator()(TaskRequest* r) const { r->destroy(); }
@@ -671,7 +668,7 @@ struct XMLEingabeKonverter::Befuellungslauf {
     // ------------------------------------------------------------ the run's state
     // Before the pool: it ends first.
     Nebenlaeufigkeit const m_Nebenlaeufig;
-    std::unique_ptr<TaskControl, Steuerungsende> steuerung;
+    std::unique_ptr<TaskControl, Vernichter> steuerung;
     Sync::CriticalRegion fuellsperre;
     // A worker's heap grows by some 500 bytes per member it fills (a point or
     // a line with its parts, measured), and by at least one batch's.

@@ -22,6 +22,7 @@
 #include "Geometrie.h"
 #include "ObjektFreigabe.h"
 #include "Objektart.h"
+#include "Objekthalter.h"
 #include "Umgebung.h"
 #include "XMLAdapter.h"
 #include "profile/Geometrieregeln.h"
@@ -89,10 +90,6 @@ bool NenntMitglied(Fachobjekt const* eintrag, IstMitglied const& istMitglied)
     }
     return false;
 }
-
-struct Vernichter {
-    void operator()(VerdilObjekt* objekt) const { objekt->Vernichte(); }
-};
 
 // A new value holding a copy of the geometry the value holds; null when it
 // holds none.

@@ -22,6 +22,7 @@
 #include "Sync.h"
 #include "Umgebung.h"
 #include "Zeichenketten.h"
+#include "io/Ausgabeschalter.h"
 #include "reader/Lesermeldungen.h"
 #include "base/Ausnahmebericht.h"
 #include "structured_exception.h"
@@ -174,7 +175,9 @@ void XMLEingabeKonverter::Lade(Datenbestand* bestand, Objektartfilter const* aus
     if (m_bVerschmelzen && symbolisch != nullptr)
         m_bVerschmelzen = false;
     DomainState const zustand = bestand != nullptr ? bestand->SetzeStatus(ds_xml) : ds_normal;
-    bool const erweiterungen = Umgebung::GibErweiterungen();
+    // The load's extensions, for its own thread and its worker tasks; the
+    // previous state comes back on every way out.
+    Erweiterungsschalter const erweiterungen(m_bErweiterungen);
 
     auto nachbearbeite = [&](Datenbestand* b, bool protokoll) {
         if (m_bAbgebrochen) {
@@ -201,10 +204,6 @@ void XMLEingabeKonverter::Lade(Datenbestand* bestand, Objektartfilter const* aus
     };
 
     try {
-        if (m_bErweiterungen)
-            Umgebung::AktiviereErweiterungen();
-        else
-            Umgebung::DeaktiviereErweiterungen();
         if (m_pAdapter != nullptr) {
             m_pAdapter->m_pUmgebung = Umgebung::Objekt();
             // The table of an earlier load may name objects that are gone.
@@ -278,8 +277,6 @@ void XMLEingabeKonverter::Lade(Datenbestand* bestand, Objektartfilter const* aus
                   Text(M::kFachobjekten),
               mt_info, pt_meldungen);
     }
-    if (erweiterungen && !m_bErweiterungen)
-        Umgebung::AktiviereErweiterungen();
     Melde(Text(), mt_info, pt_statuszeilen);
     if (Umgebung::m_bVerboseMultithreading) {
         Melde(Text(Sync::LockStatistics::Instance().Write()), mt_info, pt_meldungen);

@@ -14,6 +14,7 @@
 #include "Eingabe.h"
 #include "Fachobjekt.h"
 #include "Objektart.h"
+#include "Objekthalter.h"
 #include "Sync.h"
 #include "TaskControl.h"
 #include "Umgebung.h"
@@ -108,12 +109,6 @@ Vorabfunde::Fund* Vorabfund(Vorabfunde* funde, Text const& praefix, Idsuche cons
 constexpr std::size_t kLauflaenge = 512;
 // The member type names the scan keeps made.
 constexpr std::size_t kMitgliedsarten = 16;
-
-// Ends a pooled scan on every path: waits for the submitted tasks and releases
-// the pool before the scan lock they use goes.
-struct PoolEnde {
-    void operator()(TaskControl* pool) const { pool->Vernichte(); }
-};
 
 } // namespace
 
@@ -269,7 +264,9 @@ bool XMLEingabeKonverter::LokaleIdsRegistrierenSAX(Datenbestand*, double schritt
                       : 0;
     // The tasks enter GML objects into the version's dataset side by side.
     Nebenlaeufigkeit const nebenlaeufig(n > 0);
-    std::unique_ptr<TaskControl, PoolEnde> pool;
+    // Ends a pooled scan on every path: waits for the submitted tasks and releases
+    // the pool before the scan lock they use goes.
+    std::unique_ptr<TaskControl, Vernichter> pool;
     if (n > 0) {
         pool.reset(TaskControl::Erzeuge(100, n, n, 0, true));
         Sync::EnableLocking(true);

@@ -5,8 +5,8 @@
 #include "Aufzaehlungstexte.h"
 #include "Ausnahmen.h"
 #include "Genauigkeit.h"
-#include "LockingConditional.h"
 #include "Objektart.h"
+#include "Sync.h"
 #include "SyncContainer.h"
 #include "Version.h"
 #include "schema/Schema.h"
@@ -14,6 +14,7 @@
 #include "schema/Schemameldungen.h"
 #include "schema/Schemanamen.h"
 
+#include <atomic>
 #include <cctype>
 #include <cstdint>
 #include <limits>
@@ -117,12 +118,12 @@ struct Eigenschaft::Inversziel {
 
 void Eigenschaft::VergissInverse()
 {
-    delete __atomic_exchange_n(&m_pInversziel, nullptr, __ATOMIC_ACQ_REL);
+    delete std::atomic_ref(m_pInversziel).exchange(nullptr, std::memory_order_acq_rel);
 }
 
 Eigenschaft const* Eigenschaft::FindeInverse(Objektart const* art, unsigned int& index) const
 {
-    Inversziel const* ziel = __atomic_load_n(&m_pInversziel, __ATOMIC_ACQUIRE);
+    Inversziel const* ziel = std::atomic_ref(m_pInversziel).load(std::memory_order_acquire);
     if (ziel != nullptr && ziel->art == art) {
         index = ziel->index;
         return ziel->gegenstueck;
@@ -135,8 +136,9 @@ Eigenschaft const* Eigenschaft::FindeInverse(Objektart const* art, unsigned int&
     if (gegenstueck != nullptr && ziel == nullptr && bereit) {
         Inversziel const* neu = new Inversziel{art, gegenstueck, index};
         Inversziel const* erwartet = nullptr;
-        if (!__atomic_compare_exchange_n(&m_pInversziel, &erwartet, neu, false, __ATOMIC_ACQ_REL,
-                                         __ATOMIC_ACQUIRE))
+        if (!std::atomic_ref(m_pInversziel)
+                 .compare_exchange_strong(erwartet, neu, std::memory_order_acq_rel,
+                                          std::memory_order_acquire))
             delete neu;
     }
     return gegenstueck;
@@ -231,7 +233,7 @@ void Eigenschaft::Pruefe() const
 
 Eigenschaft const* Eigenschaft::Gib(Text const& name, Objektart const* objektart, Version const* version)
 {
-    LockingConditional sperre(SyncContainer::Objekt()->GibSchemaSperre(), 1, __LINE__, "Eigenschaft");
+    Sync::RegionLock sperre(SyncContainer::Objekt()->GibSchemaSperre());
     if (!version && !objektart)
         throw VersionUngueltig(Text(Schemameldung::kEigenschaft) + name + Text(Schemameldung::kKeineVersion),
                                at_VersionFalsch, mt_fehler, nullptr);
@@ -394,7 +396,7 @@ constexpr Partnerregel kPartnerregeln[] = {
 
 Eigenschaft const* Eigenschaft::GibPartner() const
 {
-    LockingConditional sperre(SyncContainer::Objekt()->GibSchemaSperre(), 1, __LINE__, "Eigenschaft");
+    Sync::RegionLock sperre(SyncContainer::Objekt()->GibSchemaSperre());
     Pruefe();
     if (m_pPartner == KeinPartner())
         return nullptr;
@@ -692,19 +694,19 @@ Liste<Text> Eigenschaft::LiesLangtexte() const
 
 AnyType* Eigenschaft::GibTabellenwert(int const& schluessel) const
 {
-    LockingConditional sperre(SyncContainer::Objekt()->GibSchemaSperre(), 1, __LINE__, "Eigenschaft");
+    Sync::RegionLock sperre(SyncContainer::Objekt()->GibSchemaSperre());
     return AnyType::Erzeuge(Uebersetze(schluessel));
 }
 
 AnyType* Eigenschaft::GibTabellenwert(Text const& schluessel) const
 {
-    LockingConditional sperre(SyncContainer::Objekt()->GibSchemaSperre(), 1, __LINE__, "Eigenschaft");
+    Sync::RegionLock sperre(SyncContainer::Objekt()->GibSchemaSperre());
     return AnyType::Erzeuge(Uebersetze(schluessel));
 }
 
 AnyType* Eigenschaft::GibTabellenwerte() const
 {
-    LockingConditional sperre(SyncContainer::Objekt()->GibSchemaSperre(), 1, __LINE__, "Eigenschaft");
+    Sync::RegionLock sperre(SyncContainer::Objekt()->GibSchemaSperre());
     Liste<Text> const texte = LiesLangtexte();
     AnyType* wert = AnyType::Erzeuge(true);
     wert->Setze(texte);

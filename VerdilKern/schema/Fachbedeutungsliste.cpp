@@ -5,6 +5,7 @@
 #include "Aufzaehlungstexte.h"
 #include "Ausnahmen.h"
 #include "Liste.h"
+#include "Objekthalter.h"
 #include "Umgebung.h"
 #include "schema/Fachbedeutungsleser.h"
 #include "schema/Fachbedeutungsmeldungen.h"
@@ -54,10 +55,6 @@ Text Dateiname(Text const& pfad)
     throw FehlerInitialisierung(Text(kListe) + version->GibText() + kNichtInitialisiert + grund,
                                 at_NichtGefunden, mt_fehler, const_cast<FblVersion*>(version));
 }
-
-struct Vernichter {
-    void operator()(Fachbedeutungsliste* liste) const { liste->Vernichte(); }
-};
 
 } // namespace
 

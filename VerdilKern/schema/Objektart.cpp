@@ -3,7 +3,6 @@
 #include "AufzaehlungenUmgebung.h"
 #include "Ausnahmen.h"
 #include "Eigenschaft.h"
-#include "LockingConditional.h"
 #include "Sync.h"
 #include "SyncContainer.h"
 #include "Textwerkzeuge.h"
@@ -336,7 +335,7 @@ Objektart const* Objektart::Gib(Text const& name, Version const* version)
 
 Objektart const* Objektart::Suche(Text const& name, Version const* version)
 {
-    LockingConditional sperre(SyncContainer::Objekt()->GibSchemaSperre(), 1, __LINE__, "Objektart");
+    Sync::RegionLock sperre(SyncContainer::Objekt()->GibSchemaSperre());
     if (version == nullptr)
         throw VersionUngueltig(Text(Schemameldung::kObjektart) + name + Text(Schemameldung::kKeineVersion),
                                at_VersionFalsch, mt_fehler, nullptr);
@@ -353,7 +352,7 @@ Objektart const* Objektart::Suche(Text const& name, Version const* version)
 
 Objektart* Objektart::Instanz(Text const& name, Version const* version)
 {
-    LockingConditional sperre(SyncContainer::Objekt()->GibSchemaSperre(), 1, __LINE__, "Objektart");
+    Sync::RegionLock sperre(SyncContainer::Objekt()->GibSchemaSperre());
     if (version == nullptr)
         throw VersionUngueltig(Text(Schemameldung::kObjektart) + name + Text(Schemameldung::kKeineVersion),
                                at_VersionFalsch, mt_fehler, nullptr);
@@ -484,7 +483,7 @@ bool Objektart::IstKonfiguriert() const
 bool Objektart::IstFachdatentyp() const
 {
     Konfiguriere();
-    LockingConditional sperre(SyncContainer::Objekt()->GibSchemaSperre(), 1, __LINE__, "Objektart");
+    Sync::RegionLock sperre(SyncContainer::Objekt()->GibSchemaSperre());
     return m_bVorhanden && m_eDatentyp != typ_fachobjekt;
 }
 
@@ -804,7 +803,7 @@ bool Objektart::HatGeometrie(eGeoTyp const& typ, bool const& abgeleitet) const
 Text Objektart::GibSchemaname() const
 {
     Konfiguriere();
-    LockingConditional sperre(SyncContainer::Objekt()->GibSchemaSperre(), 1, __LINE__, "Objektart");
+    Sync::RegionLock sperre(SyncContainer::Objekt()->GibSchemaSperre());
     if (m_strSchema.size() >= 2 && starts_with(m_strSchema, Text(" ")))
         return m_strSchema.substr(1, Text::npos);
     Objektart* selbst = const_cast<Objektart*>(this);

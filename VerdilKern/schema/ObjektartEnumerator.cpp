@@ -3,7 +3,7 @@
 #include "Ausnahmen.h"
 #include "Datum.h"
 #include "Koordinate.h"
-#include "LockingConditional.h"
+#include "Sync.h"
 #include "SyncContainer.h"
 #include "schema/Enumeratortypen.h"
 #include "schema/Profildienste.h"
@@ -147,13 +147,13 @@ VERDIL_SCHEMA_ENUMERATORTYPEN(VERDIL_OBJEKTARTENUMERATOR)
 
 Enumerator* Objektart::GibEnumerator(Version const* version)
 {
-    LockingConditional sperre(SyncContainer::Objekt()->GibSchemaSperre(), 1, __LINE__, "Objektart");
+    Sync::RegionLock sperre(SyncContainer::Objekt()->GibSchemaSperre());
     return new ObjektartEnumerator(version);
 }
 
 Enumerator* Objektart::GibEnumerator(Profil const* profil)
 {
-    LockingConditional sperre(SyncContainer::Objekt()->GibSchemaSperre(), 1, __LINE__, "Objektart");
+    Sync::RegionLock sperre(SyncContainer::Objekt()->GibSchemaSperre());
     return new ObjektartEnumerator(profil);
 }
 

@@ -1,7 +1,6 @@
 #include "schema/Schema.h"
 
 #include "Ausnahmen.h"
-#include "LockingConditional.h"
 #include "Sync.h"
 #include "SyncContainer.h"
 #include "Textwerkzeuge.h"
@@ -157,7 +156,7 @@ bool GibObjektartname(Text const& name, Version const* version, Text& schreibwei
     schreibweise = Text();
     if (version == nullptr || version->GibIndex() == 0)
         return false;
-    LockingConditional sperre(SyncContainer::Objekt()->GibSchemaSperre(), 1, __LINE__, "Reflection");
+    Sync::RegionLock sperre(SyncContainer::Objekt()->GibSchemaSperre());
     SichereNamen(version);
     Namenstabelle const& tabelle = *g_pTabellen->klein[version->GibIndex()];
     auto it = tabelle.find(name);
@@ -173,7 +172,7 @@ Objektart const* GibNaechsteObjektart(Text const& aktuell, Version const* versio
         return nullptr;
     Text name;
     {
-        LockingConditional sperre(SyncContainer::Objekt()->GibSchemaSperre(), 1, __LINE__, "Reflection");
+        Sync::RegionLock sperre(SyncContainer::Objekt()->GibSchemaSperre());
         Namenstabelle const& tabelle = *SichereNamen(version)->namen[version->GibIndex()];
         auto it = aktuell.size() == 0 ? tabelle.begin() : tabelle.upper_bound(aktuell);
         if (it == tabelle.end())
@@ -199,7 +198,7 @@ void GibEigenschaftsnamen(Text const& typ, Liste<Text>* ziel, Version const* ver
 {
     if (!aktiv || !ziel)
         return;
-    LockingConditional sperre(SyncContainer::Objekt()->GibSchemaSperre(), 1, __LINE__, "Reflection");
+    Sync::RegionLock sperre(SyncContainer::Objekt()->GibSchemaSperre());
     SchemaDBAdapter* adapter = SchemaDBAdapter::GibInstanz();
     bool const viakat = version && version->IstVIAKATFachmodell();
     bool virtuelleDa = false;

@@ -10,7 +10,6 @@
 #include "Ausnahmen.h"
 #include "Eigenschaft.h"
 #include "Fachmodell.h"
-#include "LockingConditional.h"
 #include "Objektart.h"
 #include "Sync.h"
 #include "SyncContainer.h"
@@ -159,7 +158,7 @@ void SchemaDBAdapter::VergissKatalog()
 
 void SchemaDBAdapter::VergissVorbereitete(Objektart const* objektart)
 {
-    LockingConditional sperre(SyncContainer::Objekt()->GibSchemaSperre(), 1, __LINE__, "SchemaDBAdapter");
+    Sync::RegionLock sperre(SyncContainer::Objekt()->GibSchemaSperre());
     if (s_pVorbereitet == nullptr || objektart == nullptr)
         return;
     Text const praefix =
@@ -173,7 +172,7 @@ void SchemaDBAdapter::Bereinige()
     // In the catalogue's lock order (SchemaDBAdapter.h): no reader may use the
     // connection while it closes. The versions go first: their finalising waits
     // for a build of the version table that is still reading.
-    LockingConditional schema(SyncContainer::Objekt()->GibSchemaSperre(), 1, __LINE__, "SchemaDBAdapter");
+    Sync::RegionLock schema(SyncContainer::Objekt()->GibSchemaSperre());
     Sync::RegionLock sperre(&Adaptersperre());
     Version::Finalisiere();
     delete s_pInstanz;
@@ -192,7 +191,7 @@ bool SchemaDBAdapter::IstSchemaGelesen()
 bool SchemaDBAdapter::LiesDatenbankversion(int& haupt, int& unter, int& entwicklung, Text& text, Text& modell,
                                            Text& xmlNs, Text& xmlUri, Text& metadaten)
 {
-    LockingConditional sperre(SyncContainer::Objekt()->GibSchemaSperre(), 1, __LINE__, "SchemaDBAdapter");
+    Sync::RegionLock sperre(SyncContainer::Objekt()->GibSchemaSperre());
     haupt = 1;
     unter = 0;
     entwicklung = 0;
@@ -251,7 +250,7 @@ bool SchemaDBAdapter::LiesDatenbankversion(int& haupt, int& unter, int& entwickl
 void SchemaDBAdapter::LadeModellarten(std::map<int, Text>& namen, std::map<int, Text>& praefixe,
                                       std::map<int, Text>& uris, std::map<int, Text>& metadaten)
 {
-    LockingConditional sperre(SyncContainer::Objekt()->GibSchemaSperre(), 1, __LINE__, "SchemaDBAdapter");
+    Sync::RegionLock sperre(SyncContainer::Objekt()->GibSchemaSperre());
     namen.clear();
     praefixe.clear();
     uris.clear();
@@ -274,7 +273,7 @@ void SchemaDBAdapter::LadeModellarten(std::map<int, Text>& namen, std::map<int, 
 std::vector<Version*> SchemaDBAdapter::LadeVersionen(std::map<int, Text> const& namen, std::vector<int>& oids,
                                                      std::vector<int>& vorgaenger)
 {
-    LockingConditional sperre(SyncContainer::Objekt()->GibSchemaSperre(), 1, __LINE__, "SchemaDBAdapter");
+    Sync::RegionLock sperre(SyncContainer::Objekt()->GibSchemaSperre());
     oids.clear();
     vorgaenger.clear();
     std::vector<Version*> versionen;
@@ -318,7 +317,7 @@ void SchemaDBAdapter::LadeObjektartnamen(Version const* version, Namenstabelle* 
 {
     if (kleinZuName == nullptr || nameZuKlein == nullptr)
         return;
-    LockingConditional sperre(SyncContainer::Objekt()->GibSchemaSperre(), 1, __LINE__, "SchemaDBAdapter");
+    Sync::RegionLock sperre(SyncContainer::Objekt()->GibSchemaSperre());
     kleinZuName->clear();
     nameZuKlein->clear();
     SchemaDBAbfrage abfrage(s_pVerbindung,
@@ -340,7 +339,7 @@ void SchemaDBAdapter::LadeSchemanamen(Version const* version, Liste<Text>* namen
 {
     if (namen == nullptr)
         return;
-    LockingConditional sperre(SyncContainer::Objekt()->GibSchemaSperre(), 1, __LINE__, "SchemaDBAdapter");
+    Sync::RegionLock sperre(SyncContainer::Objekt()->GibSchemaSperre());
     namen->clear();
     SchemaDBAbfrage abfrage(s_pVerbindung,
                             "SELECT Name FROM Schemata WHERE VersOID=" + std::to_string(version->GibOID()));
@@ -358,7 +357,7 @@ void SchemaDBAdapter::LadeObjektartnamenZuSchema(Text const& schema, Version con
 {
     if (namen == nullptr)
         return;
-    LockingConditional sperre(SyncContainer::Objekt()->GibSchemaSperre(), 1, __LINE__, "SchemaDBAdapter");
+    Sync::RegionLock sperre(SyncContainer::Objekt()->GibSchemaSperre());
     namen->clear();
     std::string const oid = std::to_string(version->GibOID());
     SchemaDBAbfrage abfrage(s_pVerbindung,
@@ -402,7 +401,7 @@ void SchemaDBAdapter::SichereKatalog(Version const* version)
     // types stay not present.
     if (version == nullptr || version->GibIndex() == 0)
         return;
-    LockingConditional sperre(SyncContainer::Objekt()->GibSchemaSperre(), 1, __LINE__, "SchemaDBAdapter");
+    Sync::RegionLock sperre(SyncContainer::Objekt()->GibSchemaSperre());
     if (Lesemarke(version) == 0)
         LadeObjektarten(version);
 }
@@ -417,21 +416,21 @@ Objektart* SchemaDBAdapter::GibGelesen(Text const& objektart, Version const* ver
 
 void SchemaDBAdapter::LiesObjektart(Text const& objektart, Objektart& ziel, Version const* version)
 {
-    LockingConditional sperre(SyncContainer::Objekt()->GibSchemaSperre(), 1, __LINE__, "SchemaDBAdapter");
+    Sync::RegionLock sperre(SyncContainer::Objekt()->GibSchemaSperre());
     Objektart* gelesen = GibGelesen(objektart, version);
-    if (gelesen->m_nOID > 0) {
-        if (gelesen != &ziel)
-            ziel = *gelesen;
-        ziel.m_bVorhanden = true;
-    } else {
-        ziel.m_bVorhanden = false;
-    }
+    bool const vorhanden = gelesen->m_nOID > 0;
+    if (vorhanden && gelesen != &ziel)
+        ziel = *gelesen;
+    // The catalogue's own instance may be configured already, and other threads
+    // read its flags without the lock: it is written only when the flag changes.
+    if (ziel.m_bVorhanden != vorhanden)
+        ziel.m_bVorhanden = vorhanden;
 }
 
 bool SchemaDBAdapter::LiesEigenschaft(Text const& objektart, Text const& name, Eigenschaft& ziel,
                                       Version const* version, bool ohneVirtuelle)
 {
-    LockingConditional sperre(SyncContainer::Objekt()->GibSchemaSperre(), 1, __LINE__, "SchemaDBAdapter");
+    Sync::RegionLock sperre(SyncContainer::Objekt()->GibSchemaSperre());
     int const virtuell = ohneVirtuelle ? 0 : VirtuelleArt(name);
     Objektart* typ = GibGelesen(objektart, version);
     if (virtuell != 0) {
@@ -481,7 +480,7 @@ void SchemaDBAdapter::SammleEigenschaftsnamen(Text const& objektart, Liste<Text>
 {
     if (ziel == nullptr)
         return;
-    LockingConditional sperre(SyncContainer::Objekt()->GibSchemaSperre(), 1, __LINE__, "SchemaDBAdapter");
+    Sync::RegionLock sperre(SyncContainer::Objekt()->GibSchemaSperre());
     if (leeren)
         ziel->clear();
     Objektart const* typ = GibGelesen(objektart, version);
@@ -527,7 +526,7 @@ void SchemaDBAdapter::SammleOberobjektartnamen(Text const& objektart, Liste<Text
 {
     if (ziel == nullptr)
         return;
-    LockingConditional sperre(SyncContainer::Objekt()->GibSchemaSperre(), 1, __LINE__, "SchemaDBAdapter");
+    Sync::RegionLock sperre(SyncContainer::Objekt()->GibSchemaSperre());
     if (leeren)
         ziel->clear();
     std::vector<Objektart const*> weg;
@@ -539,7 +538,7 @@ void SchemaDBAdapter::SammleUnterobjektartnamen(Text const& objektart, Liste<Tex
 {
     if (ziel == nullptr)
         return;
-    LockingConditional sperre(SyncContainer::Objekt()->GibSchemaSperre(), 1, __LINE__, "SchemaDBAdapter");
+    Sync::RegionLock sperre(SyncContainer::Objekt()->GibSchemaSperre());
     if (leeren)
         ziel->clear();
     std::vector<Objektart const*> weg;
@@ -571,7 +570,7 @@ void SchemaDBAdapter::GibNamensliste(Text const& objektart, Liste<Text>* ziel, V
 {
     if (ziel == nullptr)
         return;
-    LockingConditional sperre(SyncContainer::Objekt()->GibSchemaSperre(), 1, __LINE__, "SchemaDBAdapter");
+    Sync::RegionLock sperre(SyncContainer::Objekt()->GibSchemaSperre());
     Objektart const* typ = GibGelesen(objektart, version);
     *ziel = nummer == 1 ? typ->m_lNamensliste1 : nummer == 2 ? typ->m_lNamensliste2 : typ->m_lNamensliste3;
 }

@@ -12,11 +12,13 @@
 //
 // Locks: the adapter lock guards making and ending the instance; every reading
 // operation holds the schema-catalogue section of SyncContainer (re-entrant), which
-// serialises the shared connection and the caches while threading is on.
+// serialises the shared connection and the caches whatever the threading setting:
+// the catalogue is one for the process, and any host thread may be the first to
+// need a type.
 //
 // The lock order of the whole catalogue, written down here once. A thread that
 // holds one of these locks takes only locks further down the list:
-//   1. the schema-catalogue section of SyncContainer (LockingConditional),
+//   1. the schema-catalogue section of SyncContainer (always taken),
 //   2. the reflection lock (Schema::Initialisiere, Schema::Bereinige),
 //   3. the object-type lock (Objektart::Objektartsperre),
 //   4. the adapter lock (GibInstanz, Bereinige, VergissKatalog),

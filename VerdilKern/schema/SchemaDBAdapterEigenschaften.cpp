@@ -9,8 +9,8 @@
 #include "Aufzaehlungstexte.h"
 #include "Ausnahmen.h"
 #include "Eigenschaft.h"
-#include "LockingConditional.h"
 #include "Objektart.h"
+#include "Sync.h"
 #include "SyncContainer.h"
 #include "Textwerkzeuge.h"
 #include "Version.h"
@@ -70,7 +70,7 @@ void HaengeAn(Liste<Text>& liste, Text const& name)
 
 void SchemaDBAdapter::LadeEigenschaften(Version const* version)
 {
-    LockingConditional sperre(SyncContainer::Objekt()->GibSchemaSperre(), 1, __LINE__, "SchemaDBAdapter");
+    Sync::RegionLock sperre(SyncContainer::Objekt()->GibSchemaSperre());
     if (s_pVorbereitet == nullptr)
         s_pVorbereitet = new std::map<Text, Eigenschaft*>;
     Text const v = version->GibText(true);

@@ -8,8 +8,8 @@
 #include "AufzaehlungenUmgebung.h"
 #include "Ausnahmen.h"
 #include "Eigenschaft.h"
-#include "LockingConditional.h"
 #include "Objektart.h"
+#include "Sync.h"
 #include "SyncContainer.h"
 #include "Textwerkzeuge.h"
 #include "Version.h"
@@ -56,7 +56,7 @@ struct Bezuege {
 
 void SchemaDBAdapter::LadeObjektarten(Version const* version)
 {
-    LockingConditional sperre(SyncContainer::Objekt()->GibSchemaSperre(), 1, __LINE__, "SchemaDBAdapter");
+    Sync::RegionLock sperre(SyncContainer::Objekt()->GibSchemaSperre());
     int const versionsOid = version->GibOID();
     Text const v = version->GibText(true);
     bool const uml = version->GibModellierung() == mod_uml;

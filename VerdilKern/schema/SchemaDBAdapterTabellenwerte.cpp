@@ -11,8 +11,8 @@
 #include "Aufzaehlungstexte.h"
 #include "Ausnahmen.h"
 #include "Eigenschaft.h"
-#include "LockingConditional.h"
 #include "Objektart.h"
+#include "Sync.h"
 #include "SyncContainer.h"
 #include "Umgebung.h"
 #include "Version.h"
@@ -53,7 +53,7 @@ struct Bedingung {
 
 void SchemaDBAdapter::LadeTabellenwerte(Version const* version)
 {
-    LockingConditional sperre(SyncContainer::Objekt()->GibSchemaSperre(), 1, __LINE__, "SchemaDBAdapter");
+    Sync::RegionLock sperre(SyncContainer::Objekt()->GibSchemaSperre());
     Text const v = version->GibText(true);
     SchemaDBAbfrage abfrage(
         s_pVerbindung,
@@ -138,7 +138,7 @@ void SchemaDBAdapter::LadeBedingungen(Objektart* objektart)
 {
     if (objektart == nullptr)
         return;
-    LockingConditional sperre(SyncContainer::Objekt()->GibSchemaSperre(), 1, __LINE__, "SchemaDBAdapter");
+    Sync::RegionLock sperre(SyncContainer::Objekt()->GibSchemaSperre());
     // The conditions link configured definitions: an unconfigured type is
     // configured, which reads them as its last step. Each type reads them once.
     if (!objektart->m_bGestartet) {

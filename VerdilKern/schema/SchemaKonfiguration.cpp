@@ -12,7 +12,6 @@
 #include "AufzaehlungenUmgebung.h"
 #include "Ausnahmen.h"
 #include "Eigenschaft.h"
-#include "LockingConditional.h"
 #include "Objektart.h"
 #include "Sync.h"
 #include "SyncContainer.h"
@@ -103,7 +102,7 @@ struct SchemaKonfigurator {
             return false;
         if (typ->m_bFertig.load(std::memory_order_acquire))
             return true;
-        LockingConditional sperre(SyncContainer::Objekt()->GibSchemaSperre(), 1, __LINE__, "Reflection");
+        Sync::RegionLock sperre(SyncContainer::Objekt()->GibSchemaSperre());
         return Intern(typ, &typ->m_Version);
     }
 

@@ -3,7 +3,6 @@
 #include "AufzaehlungenUmgebung.h"
 #include "Ausnahmen.h"
 #include "Fachmodell.h"
-#include "LockingConditional.h"
 #include "Sync.h"
 #include "SyncContainer.h"
 #include "Umgebung.h"
@@ -193,7 +192,7 @@ unsigned int Version::check() const
     int entwicklung = m_nEntwicklung;
     // With the extensions switched on, an old version's development number 1
     // names the extended release of the version itself.
-    if (m_nHaupt < 2 && entwicklung == 1 && Umgebung::m_bExtension)
+    if (m_nHaupt < 2 && entwicklung == 1 && Umgebung::GibErweiterungen())
         entwicklung = 0;
     int const code = m_nHaupt * 10000 + m_nUnter * 10 + entwicklung;
     for (unsigned int i = anzahl; i-- > 0;)
@@ -214,7 +213,7 @@ void Version::LazyInit()
         return;
     // In the catalogue's lock order (SchemaDBAdapter.h): the schema section, the
     // adapter (taken and left by GibInstanz), then the version lock.
-    LockingConditional schema(SyncContainer::Objekt()->GibSchemaSperre(), 1, __LINE__, "Version");
+    Sync::RegionLock schema(SyncContainer::Objekt()->GibSchemaSperre());
     SchemaDBAdapter* adapter = SchemaDBAdapter::GibInstanz();
     Sync::RegionLock sperre(&Versionssperre());
     // A thread that waited here finds the table built by the other.

@@ -55,10 +55,7 @@ Text Objektzeilen(Text const& auswahl, Text const& tabelle, Text const& bedingun
 
 Text Geometrieauswahl(Text const& spalte, Text const& alias)
 {
-    // A cell that holds something SpatiaLite reads as no geometry comes as the
-    // empty text, apart from NULL: the reader reports it.
-    return Text("CASE WHEN ") + spalte + Text(" IS NULL THEN NULL ELSE coalesce(AsEWKT(") + spalte +
-        Text("), '') END AS ") + (alias.size() != 0 ? alias : spalte);
+    return alias.size() != 0 ? spalte + Text(" AS ") + alias : spalte;
 }
 
 SqlAnweisung Relationsziel(Text const& tabelle, Text const& rid)
@@ -81,16 +78,13 @@ SqlAnweisung Relationen(Text const& tabelle, Text const& kopfdaten, Text const& 
         .BindeText(objektart);
 }
 
-SqlAnweisung RelationenDerObjektart(Text const& tabelle, Text const& kopfdaten, Text const& objektart)
+Text AlleRelationen(Text const& tabelle, Text const& kopfdaten)
 {
     if (kopfdaten.size() == 0)
-        return SqlAnweisung(Text("SELECT role, rid, seqnr, source, target, NULL, id, oid FROM ") + tabelle +
-                            Text(" WHERE lower(source) = ? ORDER BY id, seqnr;"))
-            .BindeText(objektart);
-    return SqlAnweisung(Text("SELECT z.role, z.rid, z.seqnr, z.source, z.target, k.guid, z.id, z.oid FROM ") + tabelle +
-                        Text(" z LEFT OUTER JOIN ") + kopfdaten +
-                        Text(" k ON k.foid = CAST(z.rid AS bigint) WHERE lower(z.source) = ? ORDER BY z.id, z.seqnr;"))
-        .BindeText(objektart);
+        return Text("SELECT role, rid, seqnr, source, target, NULL, id, oid, lower(source) FROM ") + tabelle +
+            Text(";");
+    return Text("SELECT z.role, z.rid, z.seqnr, z.source, z.target, k.guid, z.id, z.oid, lower(z.source) FROM ") +
+        tabelle + Text(" z LEFT OUTER JOIN ") + kopfdaten + Text(" k ON k.foid = CAST(z.rid AS bigint);");
 }
 
 Text OidsZuKennungen(Text const& tabelle, Text const& literale, long long grenze)

@@ -29,10 +29,9 @@ VERDIL_EXPORT Text Literalliste(Liste<Text> const& werte);
 VERDIL_EXPORT Text Objektzaehlung(Text const& tabelle, Text const& bedingungen);
 VERDIL_EXPORT Text Spaltenprobe(Text const& tabelle, Text const& bedingungen);
 VERDIL_EXPORT Text Objektzeilen(Text const& auswahl, Text const& tabelle, Text const& bedingungen);
-// A geometry column of a select list as SpatiaLite's extended well-known text,
-// under the alias when one is given, else under its own name (both names in
-// database form); a cell that is not NULL and holds no geometry gives the
-// empty text.
+// A geometry column of a select list as it is stored (SpatiaLite's blob, which
+// the reader reads itself), under the alias when one is given (both names in
+// database form).
 VERDIL_EXPORT Text Geometrieauswahl(Text const& spalte, Text const& alias);
 
 // The relation rows of one object (its oid and the lower-case name of its
@@ -42,10 +41,10 @@ VERDIL_EXPORT Text Geometrieauswahl(Text const& spalte, Text const& alias);
 VERDIL_EXPORT SqlAnweisung Relationen(Text const& tabelle, Text const& kopfdaten, Text const& oid,
                                       Text const& objektart);
 
-// The relation rows of all objects of a type (the lower-case name): role, rid,
-// seqnr, source, target, the target's GUID with kopfdaten (else NULL), id and
-// the row's own oid, ordered by id and seqnr.
-VERDIL_EXPORT SqlAnweisung RelationenDerObjektart(Text const& tabelle, Text const& kopfdaten, Text const& objektart);
+// Every relation row of the table, as it lies: role, rid, seqnr, source,
+// target, the target's GUID with kopfdaten (else NULL), id, the row's own oid
+// and SQLite's lower-case form of the source, by which a reader parts them.
+VERDIL_EXPORT Text AlleRelationen(Text const& tabelle, Text const& kopfdaten);
 
 // One row when a relation row of the table leads to the rid, else none.
 VERDIL_EXPORT SqlAnweisung Relationsziel(Text const& tabelle, Text const& rid);

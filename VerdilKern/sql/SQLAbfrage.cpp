@@ -6,6 +6,12 @@ namespace Verdil {
 
 SQLAbfrage::~SQLAbfrage() = default;
 
+Text SQLAbfrage::LiesGeometrietext(int, bool& istNull) const
+{
+    istNull = true;
+    return Text();
+}
+
 bool IstFehlerfrei(SQLAbfrage const* abfrage)
 {
     return abfrage != nullptr && abfrage->IstFehlerfrei();

@@ -49,6 +49,10 @@ public:
     // The bytes of a column and their number; null for NULL. Valid until the
     // next step.
     virtual unsigned char const* LiesBytes(int spalte, uint32_t& laenge) const = 0;
+    // The database's extended well-known text of the geometry the column
+    // holds (SpatiaLite's AsEWKT); istNull when it gives none, as for a value
+    // that is no geometry. The base knows no geometry: none.
+    virtual Text LiesGeometrietext(int spalte, bool& istNull) const;
 
 protected:
     SQLAbfrage() = default;

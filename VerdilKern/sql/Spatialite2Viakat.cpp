@@ -218,7 +218,9 @@ std::vector<void*> Spatialite2Viakat::Lade(Datenbestand*, Liste<Text> const&, Fo
                     waechter->Melde(0, ft_start);
                 verbindung->setTimeout(timeout * faktor);
                 m_bAbgebrochen = false;
-                if (!BearbeiteObjektarten(true, verbindung, bestand, namen, Text(), waechter, signal)) {
+                bool const geladen = BearbeiteObjektarten(true, verbindung, bestand, namen, Text(), waechter, signal);
+                VergissRelationen();
+                if (!geladen) {
                     if (m_bAbgebrochen) {
                         scheitere(Text(M::kAbgebrochen));
                         VerwirfGeladenes(bestand, eigenerBestand, vorher);
@@ -310,6 +312,7 @@ Text Spatialite2Viakat::LadeObjekte(SQLVerbindung* verbindung, Datenbestand* bes
             namen.push_back(name);
             if (!BearbeiteObjektarten(zweite, bestand, namen, bedingung))
                 ergebnis = Text(M::kBefuellen);
+            VergissRelationen();
         }
     } catch (Ausnahme const&) {
         ergebnis = Text(M::kFehler);

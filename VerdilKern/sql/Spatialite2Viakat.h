@@ -15,6 +15,7 @@
 #include "Liste.h"
 #include "Text.h"
 #include "VerdilExport.h"
+#include "geometry/GeometrieBinaerform.h"
 #include "sql/Db2Viakat.h"
 
 #include <initializer_list>
@@ -86,21 +87,40 @@ private:
     };
     // LiesWert; a malformed array text and a cell that holds no geometry are
     // told in the finding (and give no value) instead of being thrown or
-    // reported.
+    // reported. A geometry cell is read from SpatiaLite's blob, or else from
+    // SpatiaLite's text of it; a text cell is that text itself unless roh
+    // says that the cells come as stored (the table reader's select list),
+    // where a value that is no blob holds no geometry.
     AnyType* LiesSpaltenwert(Eigenschaft const* eigenschaft, SQLAbfrage const* abfrage, int zeile, int spalte,
-                             bool schluesseltabelle, Objektart const* zielart, AnyType* aktuell,
+                             bool schluesseltabelle, Objektart const* zielart, AnyType* aktuell, bool roh,
                              Spaltenbefund& befund);
     // keine: the text makes no geometry of the property's kind.
     AnyType* LiesGeometrie(Eigenschaft const* eigenschaft, Text const& text, bool& keine);
-    // The relations of a whole table, read with one statement before its rows
-    // (an object's relations then need no statement of their own); null when
-    // the table's relations are read object by object.
+    // The geometry of a blob cell that SpatialiteGeometrie reads; gelesen
+    // false (and no value) for any other, whose text is SpatiaLite's to give.
+    AnyType* LiesGeometrieblob(Eigenschaft const* eigenschaft, SQLAbfrage const* abfrage, int spalte, bool& gelesen);
+    // PruefeKoordRefSys of a stored reference system, remembered for the
+    // last code asked (a table's geometry mostly shares one).
+    int Bezugssystem(int code);
+    // The relations of a whole table, taken before its rows from the relation
+    // rows of all types, which one statement reads when the first table needs
+    // them (an object's relations then need no statement of their own, and
+    // the relation table is walked once); null when the table's relations are
+    // read object by object.
     struct Relationsvorrat;
     struct Relationsvorratloescher {
         void operator()(Relationsvorrat* vorrat) const;
     };
     using Vorrat = std::unique_ptr<Relationsvorrat, Relationsvorratloescher>;
     Vorrat LiesRelationsvorrat(SpatialiteVerbindung* verbindung, Text const& suffix, Text const& objektart);
+    // Every relation row of the table (zwischentab and the suffix), parted by
+    // the source type, until a load ends (VergissRelationen).
+    struct Relationsbestand;
+    struct Relationsbestandloescher {
+        void operator()(Relationsbestand* bestand) const;
+    };
+    void LiesRelationsbestand(SpatialiteVerbindung* verbindung, Text const& name);
+    void VergissRelationen() { m_pRelationsbestand.reset(); }
     // The relations of one object from the table's store, as LadeRelationen.
     bool LadeRelationen(Relationsvorrat const& vorrat, Text const& oid, Text const& objektart, Objektart const* art,
                         DBImporteur* importeur, AnyType const* kennung);
@@ -146,8 +166,13 @@ private:
     Text m_strLadefehler;
     SpatialiteVerbindung* m_pRelationsverbindung = nullptr;
     SpatialiteVerbindung const* m_pRelationsvorlage = nullptr;
+    std::unique_ptr<Relationsbestand, Relationsbestandloescher> m_pRelationsbestand;
     // The elements of the last array text read, kept for their capacity.
     std::vector<Text> m_Elemente;
+    // The parts of the last geometry blob read, kept for their capacity.
+    Geometrieteile m_Geometrieteile;
+    int m_nLetzterCode = 0;
+    int m_nLetztesSystem = -1;
 };
 
 } // namespace Verdil

@@ -21,6 +21,7 @@
 #include "sql/Speichernamen.h"
 #include "sql/SqlDialekt.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <utility>
@@ -60,14 +61,15 @@ struct Zeilenwert {
     Eigenschaft const* eigenschaft;
     Objektart const* zielart;
     AnyType* wert;
+    std::size_t spalte;
 };
 
 class Zeilenwerte {
 public:
     ~Zeilenwerte() { Leere(); }
-    void Hinzu(Eigenschaft const* eigenschaft, Objektart const* zielart, AnyType* wert)
+    void Hinzu(Eigenschaft const* eigenschaft, Objektart const* zielart, AnyType* wert, std::size_t spalte)
     {
-        m_Werte.push_back({eigenschaft, zielart, wert});
+        m_Werte.push_back({eigenschaft, zielart, wert, spalte});
     }
     std::vector<Zeilenwert>& Gib() { return m_Werte; }
     void Leere()
@@ -195,12 +197,33 @@ bool Spatialite2Viakat::LadeObjektart(SQLVerbindung* verbindung, Text const& obj
                     if (spalten[i] != nullptr && spalten[i]->GibName() == Text(N::kViakatId))
                         guidspalte = static_cast<int>(i);
             // Per column: a key-table reference (an enumeration's counts as one),
-            // and its target.
+            // and its target; the property's name, and its definition and index
+            // as the importer finds them by the name.
             std::vector<Objektart const*> ziele(spalten.size(), nullptr);
+            std::vector<Text> namen(spalten.size());
+            std::vector<DBImporteur::Zeilenwert> uebergabe(spalten.size());
             for (std::size_t i = 0; i < spalten.size(); ++i) {
-                Objektart const* ziel = spalten[i] != nullptr ? spalten[i]->GibAssoziation() : nullptr;
+                if (spalten[i] == nullptr)
+                    continue;
+                Objektart const* ziel = spalten[i]->GibAssoziation();
                 if (ziel != nullptr && (ziel->IstSchluesseltabelle() || ziel->IstAufzaehlung()))
                     ziele[i] = ziel;
+                namen[i] = spalten[i]->GibName();
+                unsigned int index = 0;
+                Eigenschaft const* definition = art->FindeEigenschaft(namen[i], index);
+                uebergabe[i] = {&namen[i], definition, index, nullptr};
+            }
+            std::vector<DBImporteur::Zeilenwert> abschnitt;
+            std::vector<Zeilenwert*> quellen;
+            abschnitt.reserve(spalten.size());
+            quellen.reserve(spalten.size());
+            // Room for the table's rows in the register, grown by at least
+            // half: a table at a time would make it rehash every time.
+            if (anzahl != Text("?")) {
+                std::size_t const noetig =
+                    m_Zeilen.size() + static_cast<std::size_t>(std::max(0LL, _atoNum<long long>(anzahl.c_str())));
+                if (noetig > m_Zeilen.bucket_count() * static_cast<std::size_t>(m_Zeilen.max_load_factor()))
+                    m_Zeilen.reserve(std::max(noetig, m_Zeilen.size() + m_Zeilen.size() / 2));
             }
 
             // A whole table's relations come with one statement; a few rows
@@ -272,12 +295,12 @@ bool Spatialite2Viakat::LadeObjektart(SQLVerbindung* verbindung, Text const& obj
                             continue;
                         Spaltenbefund befund;
                         AnyType* wert = LiesSpaltenwert(eigenschaft, abfrage, zeile - 1, spalte, ziele[i] != nullptr,
-                                                        ziele[i], nullptr, befund);
+                                                        ziele[i], nullptr, true, befund);
                         if (befund.feldlisteFehlerhaft) {
                             fehlerspalte = abfrage->GibSpaltenname(spalte);
                             feldliste = befund.feldliste;
                         } else if (wert != nullptr) {
-                            werte.Hinzu(eigenschaft, ziele[i], wert);
+                            werte.Hinzu(eigenschaft, ziele[i], wert, i);
                         }
                         if (befund.keineGeometrie)
                             ohneGeometrie.push_back(abfrage->GibSpaltenname(spalte));
@@ -308,16 +331,31 @@ bool Spatialite2Viakat::LadeObjektart(SQLVerbindung* verbindung, Text const& obj
                                                      nullptr, false, true);
                                 break;
                             }
+                    // The values up to the next key-table reference go to the
+                    // object in one step; the object took a value's geometry
+                    // over (a value left when the importer throws is freed
+                    // with the row's values).
+                    auto const uebergib = [&] {
+                        if (abschnitt.empty())
+                            return;
+                        importeur->UebernimmZeile(m_strQuellname, kennung.get(), art, abschnitt.data(),
+                                                  abschnitt.size());
+                        for (Zeilenwert* q : quellen) {
+                            q->wert->Vernichte();
+                            q->wert = nullptr;
+                        }
+                        abschnitt.clear();
+                        quellen.clear();
+                    };
                     for (Zeilenwert& w : werte.Gib()) {
-                        Text const eigenschaftsname = w.eigenschaft->GibName();
                         if (w.zielart == nullptr) {
-                            importeur->Uebernimm(m_strQuellname, kennung.get(), typname, eigenschaftsname, w.wert,
-                                                 false, true);
-                            // The object took the value's geometry over.
-                            w.wert->Vernichte();
-                            w.wert = nullptr;
+                            abschnitt.push_back(uebergabe[w.spalte]);
+                            abschnitt.back().wert = w.wert;
+                            quellen.push_back(&w);
                             continue;
                         }
+                        uebergib();
+                        Text const& eigenschaftsname = namen[w.spalte];
                         if (!w.eigenschaft->IstMehrwertig()) {
                             importeur->Verknuepfe(m_strQuellname, kennung.get(), typname, eigenschaftsname,
                                                   m_strQuellname, w.wert, w.zielart->GibName(), true);
@@ -337,6 +375,7 @@ bool Spatialite2Viakat::LadeObjektart(SQLVerbindung* verbindung, Text const& obj
                         }
                         e->Vernichte();
                     }
+                    uebergib();
                     werte.Leere();
                     bool const verknuepft = vorrat ? LadeRelationen(*vorrat, oid, typname, art, importeur, kennung.get())
                                                    : LadeRelationen(verbindung, suffix, oid, typname, art, importeur,

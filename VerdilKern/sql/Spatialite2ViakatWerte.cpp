@@ -14,6 +14,7 @@
 #include "Datum.h"
 #include "Eigenschaft.h"
 #include "Geometrie.h"
+#include "geometry/GeometrieBinaerform.h"
 #include "Liste.h"
 #include "Objektart.h"
 #include "Textwerkzeuge.h"
@@ -24,13 +25,19 @@
 #include "sql/Lesemeldungen.h"
 #include "sql/SQLAbfrage.h"
 #include "SQLEingabeKonverter.h"
+#include "sql/SpatialiteAbfrage.h"
+#include "sql/SpatialiteGeometrie.h"
 #include "sql/SpatialiteVerbindung.h"
 #include "sql/Speicherbericht.h"
 #include "sql/Speichernamen.h"
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -126,7 +133,8 @@ AnyType* Spatialite2Viakat::LiesWert(Eigenschaft const* eigenschaft, SQLAbfrage 
                                      int spalte, bool schluesseltabelle, Objektart const* zielart, AnyType* aktuell)
 {
     Spaltenbefund befund;
-    AnyType* wert = LiesSpaltenwert(eigenschaft, abfrage, zeile, spalte, schluesseltabelle, zielart, aktuell, befund);
+    AnyType* wert =
+        LiesSpaltenwert(eigenschaft, abfrage, zeile, spalte, schluesseltabelle, zielart, aktuell, false, befund);
     if (befund.feldlisteFehlerhaft)
         throw FehlerLesen(Text(M::kFeldlisteFehlerhaft) + abfrage->GibSpaltenname(spalte) + Text(": ") +
                               befund.feldliste,
@@ -175,7 +183,7 @@ bool Spatialite2Viakat::SindTexte(SQLAbfrage const* abfrage, std::initializer_li
 
 AnyType* Spatialite2Viakat::LiesSpaltenwert(Eigenschaft const* eigenschaft, SQLAbfrage const* abfrage, int zeile,
                                             int spalte, bool schluesseltabelle, Objektart const* zielart,
-                                            AnyType* aktuell, Spaltenbefund& befund)
+                                            AnyType* aktuell, bool roh, Spaltenbefund& befund)
 {
     befund = Spaltenbefund();
     if (eigenschaft == nullptr || abfrage == nullptr)
@@ -227,11 +235,27 @@ AnyType* Spatialite2Viakat::LiesSpaltenwert(Eigenschaft const* eigenschaft, SQLA
 
     SQLAbfrage::eSpeicherklasse const klasse = abfrage->GibSpeicherklasse(spalte);
     if (typ == typ_geometrie) {
-        // The select list gives a cell that holds no geometry as the empty text.
-        Text const text = LiesSpalte(abfrage, zeile, spalte, istNull);
-        bool keine = false;
-        AnyType* wert = text.size() != 0 ? LiesGeometrie(eigenschaft, text, keine) : nullptr;
-        befund.keineGeometrie = !istNull && (text.size() == 0 || keine);
+        if (klasse == SQLAbfrage::sk_null)
+            return aktuell;
+        bool gelesen = false;
+        AnyType* wert = klasse == SQLAbfrage::sk_binaer ? LiesGeometrieblob(eigenschaft, abfrage, spalte, gelesen)
+                                                        : nullptr;
+        if (!gelesen) {
+            // SpatiaLite gives no text of a stored value that is no blob, and
+            // is asked only about a blob that holds together (it reads past
+            // the end of others).
+            uint32_t laenge = 0;
+            unsigned char const* bytes =
+                klasse == SQLAbfrage::sk_binaer ? abfrage->LiesBytes(spalte, laenge) : nullptr;
+            Text const text = klasse == SQLAbfrage::sk_binaer
+                ? (SpatialiteGeometrie::IstStimmig(bytes, laenge) ? abfrage->LiesGeometrietext(spalte, istNull)
+                                                                  : Text())
+                : roh ? Text()
+                      : LiesSpalte(abfrage, zeile, spalte, istNull);
+            bool keine = false;
+            wert = text.size() != 0 ? LiesGeometrie(eigenschaft, text, keine) : nullptr;
+            befund.keineGeometrie = text.size() == 0 || keine;
+        }
         return wert != nullptr ? wert : aktuell;
     }
     if (klasse == SQLAbfrage::sk_null)
@@ -318,6 +342,38 @@ AnyType* Spatialite2Viakat::LiesSpaltenwert(Eigenschaft const* eigenschaft, SQLA
     return wert != nullptr ? wert : aktuell;
 }
 
+int Spatialite2Viakat::Bezugssystem(int code)
+{
+    if (m_nLetztesSystem < 0 || code != m_nLetzterCode) {
+        m_nLetzterCode = code;
+        m_nLetztesSystem = PruefeKoordRefSys(code);
+    }
+    return m_nLetztesSystem;
+}
+
+AnyType* Spatialite2Viakat::LiesGeometrieblob(Eigenschaft const* eigenschaft, SQLAbfrage const* abfrage, int spalte,
+                                              bool& gelesen)
+{
+    gelesen = false;
+    auto const art = static_cast<eGeoTyp>(Geometrieart(eigenschaft->GibEinheit()));
+    uint32_t laenge = 0;
+    unsigned char const* bytes = abfrage->LiesBytes(spalte, laenge);
+    int code = 0;
+    if (!SpatialiteGeometrie::Lies(bytes, laenge, art, code, m_Geometrieteile))
+        return nullptr;
+    gelesen = true;
+    int const system = Bezugssystem(code);
+    if (system == 0)
+        MeldeSpeicher(Text(M::kKoordRefSysNichtErkannt) + AlsText(code), mt_warnung);
+    Geometrie* geometrie = GeometrieBinaerform::Erzeuge(art, static_cast<eKoordRefSys>(system), m_Geometrieteile);
+    try {
+        return AnyType::Erzeuge<Geometrie*>(geometrie);
+    } catch (...) {
+        geometrie->Vernichte();
+        throw;
+    }
+}
+
 AnyType* Spatialite2Viakat::LiesGeometrie(Eigenschaft const* eigenschaft, Text const& text, bool& keine)
 {
     keine = false;
@@ -328,7 +384,7 @@ AnyType* Spatialite2Viakat::LiesGeometrie(Eigenschaft const* eigenschaft, Text c
         Liste<Text> const teile = split(text.substr(0, semikolon), Text("="));
         if (teile.size() == 2) {
             Text const code = teile.back();
-            system = PruefeKoordRefSys(_atoNum<int>(code.c_str()));
+            system = Bezugssystem(_atoNum<int>(code.c_str()));
             if (system == 0)
                 MeldeSpeicher(Text(M::kKoordRefSysNichtErkannt) + code, mt_warnung);
         }
@@ -469,39 +525,255 @@ void Spatialite2Viakat::Verknuepfe(Text const& rolle, Text const& rid, Text cons
     importeur->Verknuepfe(m_strQuellname, kennung, objektart, rolle, m_strQuellname, zielwert.get(), zielname, true);
 }
 
+// The relation rows of a relation table by the source type they belong to:
+// each row's texts in one block, in the kernel's form, and what SQLite orders
+// them by.
+struct Spatialite2Viakat::Relationsbestand {
+    // A text of the block.
+    struct Stueck {
+        uint32_t anfang = 0;
+        uint32_t laenge = 0;
+    };
+    // A cell as SQLite orders it: by its storage class (NULL, numbers, texts,
+    // blobs), then by its number or its bytes.
+    struct Ordnung {
+        uint8_t rang = 0;
+        double zahl = 0;
+        Stueck bytes;
+    };
+    struct Zeile {
+        // The row's own oid as a message shows it.
+        Stueck zeile;
+        Stueck rid;
+        Stueck guid;
+        Stueck id;
+        Ordnung idOrdnung;
+        Ordnung seqnr;
+        // Role and target, of the few texts they take.
+        uint16_t rolle = 0;
+        uint16_t ziel = 0;
+        // The first cell that names something and is no text (its place in
+        // kNamensspalten), -1 for none.
+        int8_t keinText = -1;
+    };
+    // The relation table as messages name it.
+    Text name;
+    std::string block;
+    std::vector<Text> texte;
+    std::unordered_map<std::string, uint16_t> textnummern;
+    // The column names of kNamensspalten, as messages name them.
+    std::vector<Text> spalten;
+    // By SQLite's lower-case form of the source, in the table's order.
+    std::unordered_map<std::string, std::vector<Zeile>> nachQuelle;
+    // The sources whose rows a table took.
+    std::unordered_set<std::string> genommen;
+
+    std::string_view Sicht(Stueck s) const { return std::string_view(block).substr(s.anfang, s.laenge); }
+    Text Gib(Stueck s) const { return Text(std::string(Sicht(s))); }
+    Stueck Lege(std::string_view text)
+    {
+        Stueck s{static_cast<uint32_t>(block.size()), static_cast<uint32_t>(text.size())};
+        block.append(text);
+        return s;
+    }
+    // The last text of a column that was numbered.
+    struct Vorige {
+        bool da = false;
+        std::string bytes;
+        uint16_t nummer = 0;
+    };
+    // The number of a role's or target's text (its bytes as SQLite holds them,
+    // the text in the kernel's form).
+    uint16_t Nummer(std::string_view bytes, Text const& text)
+    {
+        auto const [eintrag, neu] = textnummern.try_emplace(std::string(bytes), static_cast<uint16_t>(texte.size()));
+        if (neu)
+            texte.push_back(text);
+        return eintrag->second;
+    }
+    bool Kleiner(Ordnung const& a, Ordnung const& b) const
+    {
+        if (a.rang != b.rang)
+            return a.rang < b.rang;
+        if (a.rang == 1)
+            return a.zahl < b.zahl;
+        return Sicht(a.bytes) < Sicht(b.bytes);
+    }
+};
+
+void Spatialite2Viakat::Relationsbestandloescher::operator()(Relationsbestand* bestand) const
+{
+    delete bestand;
+}
+
+namespace {
+
+// The cells of a relation row that name something: role, rid, source, target
+// and id.
+constexpr int kNamensspalten[] = {0, 1, 3, 4, 6};
+// Distinct roles and targets a store keeps by number.
+constexpr std::size_t kTextnummern = 0xFFFF;
+
+} // namespace
+
+void Spatialite2Viakat::LiesRelationsbestand(SpatialiteVerbindung* verbindung, Text const& name)
+{
+    std::unique_ptr<Relationsbestand, Relationsbestandloescher> bestand(new Relationsbestand);
+    bestand->name = name;
+    SpatialiteVerbindung* rv = Relationsverbindung(verbindung);
+    Text const tabelle = QualifizierterTabellenname(name);
+    Text const kopfdaten = m_bMitViakatId ? QualifizierterTabellenname(Text(N::kKopfdaten)) : Text();
+    SQLAbfrage* abfrage = rv->DatenLesen(Leseanweisung::AlleRelationen(tabelle, kopfdaten), m_strKodierung);
+    if (abfrage != nullptr) {
+        for (int spalte : kNamensspalten)
+            bestand->spalten.push_back(abfrage->GibSpaltenname(spalte).upper());
+        Relationsbestand& b = *bestand;
+        // A text in the kernel's form: the bytes themselves when they are ASCII
+        // (valid until the next call).
+        std::string puffer;
+        auto const text = [&](int spalte) -> std::string_view {
+            uint32_t laenge = 0;
+            auto const* bytes = reinterpret_cast<char const*>(abfrage->LiesBytes(spalte, laenge));
+            std::string_view roh(bytes != nullptr ? bytes : "", laenge);
+            for (char c : roh)
+                if (static_cast<unsigned char>(c) >= 0x80) {
+                    bool istNull = false;
+                    puffer = abfrage->LiesText(spalte, istNull).AlsString();
+                    return puffer;
+                }
+            return roh;
+        };
+        auto const ordnung = [&](int spalte) {
+            Relationsbestand::Ordnung o;
+            switch (abfrage->GibSpeicherklasse(spalte)) {
+            case SQLAbfrage::sk_null:
+                break;
+            case SQLAbfrage::sk_ganzzahl:
+            case SQLAbfrage::sk_dezimal:
+                o.rang = 1;
+                o.zahl = abfrage->LiesDezimal(spalte);
+                break;
+            default: {
+                o.rang = abfrage->GibSpeicherklasse(spalte) == SQLAbfrage::sk_text ? 2 : 3;
+                uint32_t laenge = 0;
+                auto const* bytes = reinterpret_cast<char const*>(abfrage->LiesBytes(spalte, laenge));
+                o.bytes = b.Lege(std::string_view(bytes != nullptr ? bytes : "", laenge));
+                break;
+            }
+            }
+            return o;
+        };
+        // Rows mostly follow one another with the same source, role and target.
+        std::string vorigeQuelle;
+        std::vector<Relationsbestand::Zeile>* zeilen = nullptr;
+        Relationsbestand::Vorige rolle, ziel;
+        while (abfrage->Schritt()) {
+            // lower() of NULL is NULL, which no type's name equals.
+            uint32_t laenge = 0;
+            auto const* quelle = reinterpret_cast<char const*>(abfrage->LiesBytes(8, laenge));
+            if (quelle == nullptr)
+                continue;
+            Relationsbestand::Zeile z;
+            for (std::size_t i = 0; i < std::size(kNamensspalten) && z.keinText < 0; ++i)
+                if (abfrage->GibSpeicherklasse(kNamensspalten[i]) != SQLAbfrage::sk_text)
+                    z.keinText = static_cast<int8_t>(i);
+            z.zeile = abfrage->GibSpeicherklasse(7) == SQLAbfrage::sk_text
+                ? b.Lege(text(7))
+                : b.Lege(Zellenform(abfrage, 7).AlsString());
+            z.idOrdnung = ordnung(6);
+            z.seqnr = ordnung(2);
+            if (z.keinText < 0) {
+                bool istNull = false;
+                if (b.texte.size() + 2 > kTextnummern) {
+                    // More roles and targets than numbers: the rest is read
+                    // object by object.
+                    bestand.reset();
+                    break;
+                }
+                auto const nummer = [&](int spalte, Relationsbestand::Vorige& vorige) {
+                    uint32_t n = 0;
+                    auto const* bytes = reinterpret_cast<char const*>(abfrage->LiesBytes(spalte, n));
+                    std::string_view const roh(bytes != nullptr ? bytes : "", n);
+                    if (!vorige.da || roh != vorige.bytes) {
+                        vorige.bytes.assign(roh);
+                        vorige.nummer = b.Nummer(roh, LiesSpalte(abfrage, 0, spalte, istNull));
+                        vorige.da = true;
+                    }
+                    return vorige.nummer;
+                };
+                z.rolle = nummer(0, rolle);
+                z.ziel = nummer(4, ziel);
+                z.rid = b.Lege(text(1));
+                z.guid = b.Lege(text(5));
+                z.id = z.idOrdnung.bytes;
+                if (std::string_view(text(6)) != b.Sicht(z.id))
+                    z.id = b.Lege(text(6));
+            }
+            std::string_view const q(quelle, laenge);
+            if (zeilen == nullptr || q != vorigeQuelle) {
+                vorigeQuelle.assign(q);
+                zeilen = &b.nachQuelle[vorigeQuelle];
+            }
+            zeilen->push_back(z);
+        }
+        if (bestand && !IstFehlerfrei(abfrage))
+            MeldeSpeicher(Text(M::kRelationen) + abfrage->GibFehlertext(), mt_warnung);
+    }
+    rv->BeendeAbfrage();
+    m_pRelationsbestand = std::move(bestand);
+}
+
 Spatialite2Viakat::Vorrat Spatialite2Viakat::LiesRelationsvorrat(SpatialiteVerbindung* verbindung, Text const& suffix,
                                                                  Text const& objektart)
 {
+    Text const name = Text(N::kZwischentabelle) + suffix;
+    std::string const quelle = TextFuerSQLite(objektart.lower());
+    // A source taken already (a second table of the name) is read anew.
+    if (!m_pRelationsbestand || m_pRelationsbestand->name != name || m_pRelationsbestand->genommen.count(quelle))
+        LiesRelationsbestand(verbindung, name);
+    if (!m_pRelationsbestand)
+        return Vorrat();
+    Relationsbestand& b = *m_pRelationsbestand;
+    b.genommen.insert(quelle);
     Vorrat vorrat(new Relationsvorrat);
-    vorrat->tabelle = Text(N::kZwischentabelle) + suffix;
-    SpatialiteVerbindung* rv = Relationsverbindung(verbindung);
-    Text const tabelle = QualifizierterTabellenname(vorrat->tabelle);
-    Text const kopfdaten = m_bMitViakatId ? QualifizierterTabellenname(Text(N::kKopfdaten)) : Text();
-    SQLAbfrage* abfrage =
-        rv->DatenLesen(Leseanweisung::RelationenDerObjektart(tabelle, kopfdaten, objektart.lower()), m_strKodierung);
-    if (abfrage == nullptr)
+    vorrat->tabelle = name;
+    auto const gefunden = b.nachQuelle.find(quelle);
+    if (gefunden == b.nachQuelle.end())
         return vorrat;
+    // The order of the object's id and seqnr; rows of equal ones stay in the
+    // table's order.
+    std::vector<Relationsbestand::Zeile> zeilen = std::move(gefunden->second);
+    b.nachQuelle.erase(gefunden);
+    std::stable_sort(zeilen.begin(), zeilen.end(),
+                     [&b](Relationsbestand::Zeile const& x, Relationsbestand::Zeile const& y) {
+                         if (b.Kleiner(x.idOrdnung, y.idOrdnung))
+                             return true;
+                         if (b.Kleiner(y.idOrdnung, x.idOrdnung))
+                             return false;
+                         return b.Kleiner(x.seqnr, y.seqnr);
+                     });
+    vorrat->zeilen.reserve(zeilen.size());
     std::string id;
-    while (abfrage->Schritt()) {
+    for (Relationsbestand::Zeile const& z : zeilen) {
         // Role, rid, source, target and id must be texts: another value would
         // name something else than the row says (a blob read as text matches
         // an id it is not equal to).
-        if (!SindTexte(abfrage, {0, 1, 3, 4, 6}, 7, vorrat->tabelle))
+        if (z.keinText >= 0) {
+            MeldeSpeicher(Text(M::kRelationszeile1) + b.Gib(z.zeile) + Text(M::kRelationszeile2) + name +
+                              Text(M::kKeinText1) + b.spalten[static_cast<std::size_t>(z.keinText)] +
+                              Text(M::kKeinText2),
+                          mt_warnung);
             continue;
-        bool istNull = false;
-        std::string naechste = LiesSpalte(abfrage, 0, 6, istNull).AlsString();
+        }
+        std::string_view const naechste = b.Sicht(z.id);
         if (vorrat->zeilen.empty() || naechste != id) {
-            id = std::move(naechste);
+            id = std::string(naechste);
             vorrat->nachId[id] = {vorrat->zeilen.size(), vorrat->zeilen.size()};
         }
-        vorrat->zeilen.push_back({LiesSpalte(abfrage, 0, 0, istNull), LiesSpalte(abfrage, 0, 1, istNull),
-                                  LiesSpalte(abfrage, 0, 4, istNull), LiesSpalte(abfrage, 0, 5, istNull),
-                                  Zellenform(abfrage, 7)});
+        vorrat->zeilen.push_back(
+            {b.texte[z.rolle], b.Gib(z.rid), b.texte[z.ziel], b.Gib(z.guid), b.Gib(z.zeile)});
         vorrat->nachId[id].second = vorrat->zeilen.size();
     }
-    if (!IstFehlerfrei(abfrage))
-        MeldeSpeicher(Text(M::kRelationen) + abfrage->GibFehlertext(), mt_warnung);
-    rv->BeendeAbfrage();
     return vorrat;
 }
 

@@ -142,4 +142,25 @@ unsigned char const* SpatialiteAbfrage::LiesBytes(int spalte, uint32_t& laenge) 
     return bytes;
 }
 
+Text SpatialiteAbfrage::LiesGeometrietext(int spalte, bool& istNull) const
+{
+    istNull = true;
+    if (GibSpeicherklasse(spalte) == sk_null)
+        return Text();
+    sqlite3_stmt* text = nullptr;
+    if (sqlite3_prepare_v2(sqlite3_db_handle(m_pAnweisung), "SELECT AsEWKT(?);", -1, &text, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(text);
+        return Text();
+    }
+    Text ergebnis;
+    sqlite3_bind_value(text, 1, sqlite3_column_value(m_pAnweisung, spalte));
+    if (sqlite3_step(text) == SQLITE_ROW && sqlite3_column_type(text, 0) != SQLITE_NULL) {
+        istNull = false;
+        ergebnis = TextAusSQLite(reinterpret_cast<char const*>(sqlite3_column_text(text, 0)),
+                                 static_cast<std::size_t>(sqlite3_column_bytes(text, 0)));
+    }
+    sqlite3_finalize(text);
+    return ergebnis;
+}
+
 } // namespace Verdil

@@ -40,6 +40,8 @@ public:
     int64_t LiesGanzzahl64(int spalte) const override;
     double LiesDezimal(int spalte) const override;
     unsigned char const* LiesBytes(int spalte, uint32_t& laenge) const override;
+    // Asks SpatiaLite on the statement's handle, beside the running statement.
+    Text LiesGeometrietext(int spalte, bool& istNull) const override;
 
 private:
     bool IstSpalte(int spalte) const;

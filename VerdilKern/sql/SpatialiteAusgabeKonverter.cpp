@@ -13,6 +13,7 @@
 #include "Profil.h"
 #include "Umgebung.h"
 #include "Version.h"
+#include "io/Ausgabeschalter.h"
 #include "sql/DbMetadaten.h"
 #include "sql/Schreibmeldungen.h"
 #include "sql/Speichermeldungen.h"
@@ -234,10 +235,7 @@ bool SpatialiteAusgabeKonverter::Abschliessen(bool erfolg)
 
 void SpatialiteAusgabeKonverter::Entlade(Datenbestand* bestand)
 {
-    if (m_bErweiterungen)
-        Umgebung::AktiviereErweiterungen();
-    else
-        Umgebung::DeaktiviereErweiterungen();
+    Erweiterungsschalter const erweiterungen(m_bErweiterungen);
     if (bestand == nullptr || m_pVerbindung == nullptr || MeldeOeffnungsfehler(M::kEntladenAbbruch))
         return;
     auto* verbindung = dynamic_cast<SpatialiteVerbindung*>(m_pVerbindung);
@@ -278,10 +276,7 @@ void SpatialiteAusgabeKonverter::Entlade(Datenbestand* bestand)
 
 void SpatialiteAusgabeKonverter::SchreibeTabellen(Profil* profil)
 {
-    if (m_bErweiterungen)
-        Umgebung::AktiviereErweiterungen();
-    else
-        Umgebung::DeaktiviereErweiterungen();
+    Erweiterungsschalter const erweiterungen(m_bErweiterungen);
     if (profil == nullptr || m_pVerbindung == nullptr || MeldeOeffnungsfehler(M::kTabellenAbbruch))
         return;
     auto* verbindung = dynamic_cast<SpatialiteVerbindung*>(m_pVerbindung);

@@ -56,6 +56,7 @@ SpatialiteVerbindung::~SpatialiteVerbindung()
     // handle; closing the handle would roll it back all the same.
     if (m_bTransaktionOffen && m_pTransaktion != nullptr)
         m_pTransaktion->Rollback();
+    VergissZeitstempel();
     delete m_pTransaktion;
     delete m_pAbfrage;
     m_pAbfrage = nullptr;
@@ -225,6 +226,7 @@ void SpatialiteVerbindung::Schliesse()
 {
     // Also ends the current statement: left open, it would belong to whoever
     // takes the handle next.
+    VergissZeitstempel();
     SpatialiteVerbindungspool::Freigeben(this);
 }
 
@@ -232,6 +234,8 @@ void SpatialiteVerbindung::Trenne()
 {
     if (m_pHandle == nullptr)
         return;
+    // The handle's next user hears nothing of this connection's noting.
+    VergissZeitstempel();
     BeendeAbfrage();
     SpatialiteVerbindungspool::Freigeben(this);
 }

@@ -171,6 +171,24 @@ public:
     // that shares it).
     bool IstInTransaktion() const;
 
+    // ----------------------------------------------------------- time stamps of geometry columns
+    // SpatiaLite keeps the time of the last insert, update and delete of each
+    // geometry column in geometry_columns_time, through three triggers of the
+    // column's table (tmi_, tmu_, tmd_) that update it for every row written.
+    // While a bulk write runs in a transaction they rest: LegeZeitstempelStill
+    // drops those of the database in SpatiaLite's form (of tables with rowids;
+    // those dropped before stay dropped, those of tables made since are
+    // dropped too) and from then on notes which tables the handle inserts
+    // rows into, changes and deletes rows in. BelebeZeitstempel makes them
+    // again, in their order, and sets each time stamp whose trigger would have
+    // fired, once, to now, as the trigger sets it; the noting ends. False
+    // (reported) when a statement failed; the transaction must then not be
+    // kept. VergissZeitstempel ends the noting and forgets the dropped
+    // triggers, for a transaction that was rolled back with them.
+    bool LegeZeitstempelStill();
+    bool BelebeZeitstempel();
+    void VergissZeitstempel();
+
     // ----------------------------------------------------------- transactions
     Transaction* getTransaktion() override { return m_pTransaktion; }
     void BeginneTransaktion() override;
@@ -236,6 +254,9 @@ private:
     SQLAbfrage* Lies(Text const& anweisung, SqlAnweisung const* werte);
     int Aendere(Text const& anweisung, char const* meldung);
     Text Fehlertext() const;
+    // Takes the rows noted while the time stamps rest as written (gelungen)
+    // or drops those of a statement that failed.
+    void MerkeZeitstempel(bool gelungen);
     // The cause of a failed write: the failed system call's text (a full disk)
     // when there is one, else SQLite's.
     Text ErsterFehler() const;
@@ -270,6 +291,9 @@ private:
     int m_nTimeout = 300;
     Ausgabe* m_pProtokoll = nullptr;
     DbMetadaten* m_pMetadaten = nullptr;
+    // The resting time-stamp triggers and the tables written meanwhile.
+    struct Zeitstempelruhe;
+    Zeitstempelruhe* m_pZeitstempelruhe = nullptr;
 };
 
 } // namespace Verdil

@@ -183,10 +183,12 @@ int SpatialiteVerbindung::Aendere(Text const& text, char const* meldung)
     BeendeAbfrage();
     Text const anweisung = EntferneClientEncoding(text);
     Protokolliere(anweisung);
+    MerkeZeitstempel(true);
     try {
         SichereVerbindung();
         char* fehler = nullptr;
         int const code = sqlite3_exec(m_pHandle, anweisung.c_str(), nullptr, nullptr, &fehler);
+        MerkeZeitstempel(code == SQLITE_OK);
         if (code == SQLITE_OK) {
             m_strLetzterFehler = Text();
             return 0;
@@ -229,10 +231,12 @@ int SpatialiteVerbindung::DatenAendern(SqlAnweisung const& werte)
             Protokolliere(MitWerten(vorbereitet, anweisung));
         protokolliert = true;
         if (erfolg && vorbereitet != nullptr) {
+            MerkeZeitstempel(true);
             int code = SQLITE_ROW;
             while (code == SQLITE_ROW)
                 code = sqlite3_step(vorbereitet);
             erfolg = code == SQLITE_DONE;
+            MerkeZeitstempel(erfolg);
         }
         if (erfolg) {
             BeendeAbfrage();

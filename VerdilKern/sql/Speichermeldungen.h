@@ -108,6 +108,11 @@ inline constexpr char kObjektarten[] = "Fehler bei Suche nach Objektarten: ";
 inline constexpr char kObjektart[] = "Objektart ";
 inline constexpr char kUngueltig[] = " ist ungültig.";
 
+// ------------------------------------------------------------ time stamps of geometry columns
+// kZeitstempel and SQLite's text, when SpatiaLite's time-stamp triggers could
+// not be set aside or made again.
+inline constexpr char kZeitstempel[] = "Fehler bei den Zeitstempeln der Geometriespalten: ";
+
 // ------------------------------------------------------------ control file
 // kSteuerdatei path [kZeile number] and the ending of the finding; also
 // kDieDatenbank file kNichtGefunden, a file a reader does not find.

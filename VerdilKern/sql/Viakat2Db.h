@@ -22,6 +22,7 @@
 #include "sql/SqlAnweisung.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <set>
 #include <unordered_map>
@@ -320,6 +321,10 @@ protected:
     std::unordered_map<uint64_t, Text> m_Guids;
     std::unordered_map<Objektart const*, Zeilenplan> m_Zeilenplaene;
     bool m_bFehlgeschlagen;
+    // Called with the connection after a table was made, while a transfer
+    // wants to hear of it (SpatiaLite's lets the new table's time-stamp
+    // triggers rest).
+    std::function<void(SQLVerbindung*)> m_NachTabelle;
 };
 
 // ------------------------------------------------------------ names of the storage layout

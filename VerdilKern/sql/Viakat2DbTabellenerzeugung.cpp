@@ -12,6 +12,7 @@
 #include "Enumerator.h"
 #include "ObjektFreigabe.h"
 #include "Objektart.h"
+#include "Objekthalter.h"
 #include "Profil.h"
 #include "Version.h"
 #include "sql/Schreibhilfen.h"
@@ -56,7 +57,7 @@ std::vector<void*> Viakat2Db::ErzeugeTabellen(Profil* profil, Text const&, Forts
     }
     SpatialiteVerbindung* arbeit = SpatialiteVerbindung::ErzeugeSLVerbindung(vorlage);
     bool rahmen = false;
-    std::unique_ptr<Enumerator, void (*)(Enumerator*)> arten(nullptr, [](Enumerator* e) { e->Vernichte(); });
+    Objekthalter<Enumerator> arten;
     // Everything the run changes stands or falls together.
     auto const scheitere = [this]() { Scheitere(); };
     try {
@@ -244,6 +245,8 @@ bool Viakat2Db::LegeTabelleRekursivAn(SQLVerbindung* verbindung, Objektart const
     if (jeTabelle)
         verbindung->CommitTransaktion();
     m_Tabellen.emplace(art->GibName(), art);
+    if (m_NachTabelle)
+        m_NachTabelle(verbindung);
     return true;
 }
 

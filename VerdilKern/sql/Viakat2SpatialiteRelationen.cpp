@@ -13,6 +13,7 @@
 #include "GeoPunkt.h"
 #include "Koordinate.h"
 #include "Objektart.h"
+#include "Objekthalter.h"
 #include "Textwerkzeuge.h"
 #include "Version.h"
 #include "geometry/GeometrieBinaerform.h"
@@ -37,15 +38,6 @@ FehlerSchreiben Schreibfehler(Text const& text)
     return FehlerSchreiben(text, at_FehlerInhalt, mt_warnung, nullptr);
 }
 
-template <class T>
-struct Vernichter {
-    void operator()(T const* objekt) const
-    {
-        if (objekt != nullptr)
-            objekt->Vernichte();
-    }
-};
-
 } // namespace
 
 void Viakat2Spatialite::SchreibeRelationen(SQLVerbindung* verbindung, Fachobjekt const* quelle,
@@ -61,7 +53,7 @@ void Viakat2Spatialite::SchreibeRelationen(SQLVerbindung* verbindung, Fachobjekt
     Text const n = AlsText(static_cast<unsigned long long>(nummer));
 
     if (wert->GibTyp() == typ_fachobjekt) {
-        std::unique_ptr<Enumerator, Vernichter<Enumerator>> ziele(wert->GibEnumerator());
+        std::unique_ptr<Enumerator, Vernichter> ziele(wert->GibEnumerator());
         int position = 0;
         for (; !ziele->IstBeendet(); ziele->Weiter()) {
             Fachobjekt const* ziel = ziele->GibObjekt<Fachobjekt*>();
@@ -84,7 +76,7 @@ void Viakat2Spatialite::SchreibeRelationen(SQLVerbindung* verbindung, Fachobjekt
     int system = koordinate.GibKoordRefSys();
     if (system == 0) {
         system = m_nEpsg;
-        std::unique_ptr<Koordinate, Vernichter<Koordinate>> neu(
+        std::unique_ptr<Koordinate, Vernichter> neu(
             Koordinate::Erzeuge(koordinate.X(), koordinate.Y(), koordinate.Z(),
                                 static_cast<eKoordRefSys>(m_nEpsg), static_cast<eKoordRefSys>(0)));
         koordinate = *neu;
@@ -95,7 +87,7 @@ void Viakat2Spatialite::SchreibeRelationen(SQLVerbindung* verbindung, Fachobjekt
     Text ewkt;
     std::string wkb;
     if (!IstReduzierteObjektart(Text(N::kDirektePosition))) {
-        std::unique_ptr<GeoPunkt, Vernichter<GeoPunkt>> geo(GeoPunkt::Erzeuge(koordinate));
+        std::unique_ptr<GeoPunkt, Vernichter> geo(GeoPunkt::Erzeuge(koordinate));
         if (SchreibtBinaer()) {
             wkb = GeometrieBinaerform::Gib(*geo, false);
             if (!wkb.empty())

@@ -96,6 +96,10 @@ std::vector<void*> Viakat2Spatialite::Uebertrage(Datenbestand* bestand, Liste<Te
     // did not fail; the connection goes back and the metadata to the connection
     // it came with.
     auto const schliesse = [&](bool vollstaendig) {
+        // A transfer that did not wake its time stamps again is undone, and
+        // its dropped triggers with it.
+        m_NachTabelle = nullptr;
+        arbeit->VergissZeitstempel();
         if (rahmen && !arbeit->BeendeRahmen(!m_bFehlgeschlagen)) {
             if (!m_bFehlgeschlagen)
                 MeldeSpeicher(Text(M::kUebernahmeFehler) + arbeit->getLetzteFehlermeldung(), mt_warnung);
@@ -210,6 +214,14 @@ bool Viakat2Spatialite::UebertrageImRahmen(SQLVerbindung* arbeit, Datenbestand* 
     m_pDbMetadaten->setViakatVersion(version);
     m_pDbMetadaten->setAltesFormat(false);
     m_pDbMetadaten->Schreibe(m_strKodierung);
+    // SpatiaLite's per-row time stamps rest while the rows are written, and
+    // those of tables made on the way too; they are set once at the end.
+    auto* sl = static_cast<SpatialiteVerbindung*>(arbeit);
+    if (!sl->LegeZeitstempelStill())
+        return false;
+    // On the working connection, which notes the rows (a table made through
+    // another one shares its handle).
+    m_NachTabelle = [sl](SQLVerbindung*) { sl->LegeZeitstempelStill(); };
     if (arbeit->getTransaktion() != nullptr)
         arbeit->CommitTransaktion();
     arbeit->BeginneTransaktion();
@@ -226,6 +238,9 @@ bool Viakat2Spatialite::UebertrageImRahmen(SQLVerbindung* arbeit, Datenbestand* 
     arbeit->BeginneTransaktion();
     ErzeugeIndizes(arbeit, waechter, abbruch);
     arbeit->CommitTransaktion();
+    m_NachTabelle = nullptr;
+    if (!sl->BelebeZeitstempel())
+        return false;
     // A failing script must not undo the data: the scripts run after the
     // frame has been committed.
     m_bSkripteAusstehend = true;

@@ -157,6 +157,8 @@ void TaskControl::Verarbeite(TaskRequest* request)
         request->destroy();
         return;
     }
+    // The request works as part of the call that hands it over.
+    request->m_Laufmodus = Laufmodus::Aktuell();
     addThread();
     m_pZustand->m_Semaphore.Wait();
     if (m_nZyklen < 0)
@@ -420,6 +422,7 @@ void TaskControl::FuehreAus(TaskRequest* request)
             request->HalteAusnahme(ausnahme);
         request->finished();
     };
+    Laufbereich const modus(request->m_Laufmodus);
     try {
         request->execute();
     } catch (Ausnahme const& ausnahme) {

@@ -8,6 +8,8 @@
 #include "base/TextIntern.h"
 #include "values/Wertmeldungen.h"
 
+#include <atomic>
+
 namespace Verdil {
 
 namespace {
@@ -83,31 +85,31 @@ Binaerdaten* Binaerdaten::Kopiere() const
 
 Binaerdaten* Binaerdaten::Teile() const
 {
-    __atomic_add_fetch(&m_nAnteile, 1, __ATOMIC_RELAXED);
+    std::atomic_ref(m_nAnteile).fetch_add(1, std::memory_order_relaxed);
     return const_cast<Binaerdaten*>(this);
 }
 
 void Binaerdaten::Vernichte() const
 {
-    if (__atomic_sub_fetch(&m_nAnteile, 1, __ATOMIC_ACQ_REL) != 0)
+    if (std::atomic_ref(m_nAnteile).fetch_sub(1, std::memory_order_acq_rel) != 1)
         return;
     // A value that may not go (not destroyable, protected, deleted) keeps its
     // last share, so that a later Vernichte finds it counted.
     if (!IstVernichtbar(this)) {
-        __atomic_store_n(&m_nAnteile, 1, __ATOMIC_RELAXED);
+        std::atomic_ref(m_nAnteile).store(1, std::memory_order_relaxed);
         return;
     }
     try {
         VerdilObjekt::Vernichte();
     } catch (...) {
-        __atomic_store_n(&m_nAnteile, 1, __ATOMIC_RELAXED);
+        std::atomic_ref(m_nAnteile).store(1, std::memory_order_relaxed);
         throw;
     }
 }
 
 unsigned int Binaerdaten::GibAnteile() const
 {
-    return __atomic_load_n(&m_nAnteile, __ATOMIC_RELAXED);
+    return std::atomic_ref(m_nAnteile).load(std::memory_order_relaxed);
 }
 
 namespace {

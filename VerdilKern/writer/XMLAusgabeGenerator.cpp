@@ -191,8 +191,10 @@ void XMLAusgabeGenerator::Oeffne(Version const& version, BoundingBox const& box,
     delete k.m_pBBox;
     k.m_pBBox = new BoundingBox(box);
     Datenbestand* eigener = bestand == nullptr ? Datenbestand::Erzeuge(&version) : nullptr;
+    // Each call of the generator runs with the writer's extensions, which go
+    // with the call, not with the thread between calls.
+    Erweiterungsschalter const erweiterungen(k.m_bErweiterungen);
     try {
-        m_bErweiterungenVorher = Umgebung::GibErweiterungen();
         k.BeginneEntladen(bestand != nullptr ? bestand : eigener, Datum(), Offen());
         // The channel writes the declared encoding from the head to the end.
         m_eKodierungVorher = k.m_pAusgabe->GibKodierung();
@@ -200,7 +202,6 @@ void XMLAusgabeGenerator::Oeffne(Version const& version, BoundingBox const& box,
         k.m_nAusgabeBegonnen = 0;
         k.m_pLauf->BeginneAusgabe();
     } catch (...) {
-        Erweiterungsschalter::Setze(m_bErweiterungenVorher);
         if (eigener != nullptr)
             eigener->Vernichte();
         throw;
@@ -216,6 +217,7 @@ void XMLAusgabeGenerator::Entlade(Datenbestand* bestand, bool leeren)
     if (bestand == nullptr)
         throw FehlerSchreiben(Text(M::kKeinBestand), at_SchreibenVerboten, mt_fehler, this);
     PruefeOffen();
+    Erweiterungsschalter const erweiterungen(k.m_bErweiterungen);
     if (!m_bGeoeffnet) {
         BoundingBox box;
         Menge<PasIdentifizierer> besucht;
@@ -257,6 +259,7 @@ void XMLAusgabeGenerator::Entlade(Fachobjekt* objekt, bool vernichten)
         return;
     PruefeOffen();
     XMLAusgabeKonverter& k = *m_pKonverter;
+    Erweiterungsschalter const erweiterungen(k.m_bErweiterungen);
     {
         FixMe pin(objekt);
         Objektart const* art = objekt->GibObjektart();
@@ -313,11 +316,11 @@ void XMLAusgabeGenerator::Schliesse()
         return;
     m_bGeschlossen = true;
     XMLAusgabeKonverter& k = *m_pKonverter;
+    Erweiterungsschalter const erweiterungen(k.m_bErweiterungen);
     struct Wiederherstellung {
         XMLAusgabeGenerator& g;
         ~Wiederherstellung()
         {
-            Erweiterungsschalter::Setze(g.m_bErweiterungenVorher);
             g.m_pKonverter->m_pAusgabe->SetzeKodierung(static_cast<eKodierung>(g.m_eKodierungVorher));
         }
     } wiederherstellung{*this};

@@ -17,6 +17,7 @@
 #include "Metadaten.h"
 #include "FblVersion.h"
 #include "Objektart.h"
+#include "Objekthalter.h"
 #include "Profil.h"
 #include "Textwerkzeuge.h"
 #include "AufzaehlungenUmgebung.h"
@@ -68,7 +69,7 @@ private:
 
 Datum XMLAusgabeKonverter::Lauf::Heute()
 {
-    std::unique_ptr<Datum, void (*)(Datum*)> heute(Datum::Heute(), [](Datum* d) { d->Vernichte(); });
+    Objekthalter<Datum> heute(Datum::Heute());
     return *heute;
 }
 

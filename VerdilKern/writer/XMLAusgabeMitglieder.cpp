@@ -18,6 +18,7 @@
 #include "Genauigkeit.h"
 #include "Geometrie.h"
 #include "Objektart.h"
+#include "Objekthalter.h"
 #include "Profil.h"
 #include "Textwerkzeuge.h"
 #include "AufzaehlungenUmgebung.h"
@@ -38,10 +39,6 @@ namespace {
 
 constexpr unsigned int kUnbegrenzt = 2147483647u;
 
-struct Freigabe {
-    void operator()(VerdilObjekt* objekt) const { objekt->Vernichte(); }
-};
-
 // Each element of a value in its order, a single value as its only element.
 template <class T, class F>
 void Elemente(AnyWert const* wert, F&& f)
@@ -50,7 +47,7 @@ void Elemente(AnyWert const* wert, F&& f)
         f(wert->Gib<T>());
         return;
     }
-    std::unique_ptr<AnyType::AnyEnumerator<T>, Freigabe> e(wert->GibEnumerator<T>());
+    std::unique_ptr<AnyType::AnyEnumerator<T>, Vernichter> e(wert->GibEnumerator<T>());
     for (; !e->IstBeendet(); ++*e)
         f(e->GibWert());
 }
@@ -1232,7 +1229,7 @@ Text XMLAusgabeKonverter::Lauf::Eigenschaftsausgabe::Umgewandelt(W v)
 {
     if (wert != nullptr && !wert->IstMehrwertig() && wert->GibTyp() != typ_leer)
         return Konvertiert(wert);
-    std::unique_ptr<AnyType, Freigabe> einzeln(AnyType::Erzeuge<W>(v));
+    std::unique_ptr<AnyType, Vernichter> einzeln(AnyType::Erzeuge<W>(v));
     return Konvertiert(einzeln.get());
 }
 

@@ -22,6 +22,7 @@
 #include "DateiEingabe.h"
 #include "Datenbestand.h"
 #include "LadenDokument.h"
+#include "Objekthalter.h"
 #include "Spitzenspeicher.h"
 #include "Umgebung.h"
 #include "XMLAusgabeKonverter.h"
@@ -46,18 +47,19 @@ double Sekunden(Uhr::time_point anfang)
     return std::chrono::duration<double>(Uhr::now() - anfang).count();
 }
 
-Datenbestand* LadeXml(char const* dokument, unsigned threads, double& sekunden)
+Objekthalter<Datenbestand> LadeXml(char const* dokument, unsigned threads, double& sekunden)
 {
     Umgebung::m_nNumThreads = threads;
     if (char const* faktor = std::getenv("VERDIL_BENCH_THREADFAKTOR"))
         Umgebung::m_nThreadFaktor = static_cast<unsigned>(std::max(0, std::atoi(faktor)));
     auto const anfang = Uhr::now();
-    DateiEingabe* eingabe = DateiEingabe::Erzeuge(Text(dokument));
-    XMLEingabeKonverter* leser = XMLEingabeKonverter::Erzeuge(eingabe);
-    leser->ValidiereSchema(false);
-    Datenbestand* bestand = leser->Lade(nullptr, nullptr);
-    leser->Vernichte();
-    eingabe->Vernichte();
+    Objekthalter<Datenbestand> bestand;
+    {
+        Objekthalter<DateiEingabe> eingabe(DateiEingabe::Erzeuge(Text(dokument)));
+        Objekthalter<XMLEingabeKonverter> leser(XMLEingabeKonverter::Erzeuge(eingabe.get()));
+        leser->ValidiereSchema(false);
+        bestand.reset(leser->Lade(nullptr, nullptr));
+    }
     sekunden = Sekunden(anfang);
     return bestand;
 }
@@ -81,37 +83,32 @@ int Lauf(int argc, char** argv, std::string& zeile)
     char buffer[256];
     if (auftrag == "laden" && argc >= 4) {
         double laden = 0;
-        Datenbestand* bestand = LadeXml(argv[2], static_cast<unsigned>(std::atoi(argv[3])), laden);
+        Objekthalter<Datenbestand> bestand =
+            LadeXml(argv[2], static_cast<unsigned>(std::atoi(argv[3])), laden);
         std::snprintf(buffer, sizeof buffer, "objekte=%u laden_s=%.4f", bestand->GibAnzahl(), laden);
-        bestand->Vernichte();
     } else if ((auftrag == "xml" || auftrag == "cte") && argc >= 4) {
         double laden = 0;
-        Datenbestand* bestand = LadeXml(argv[2], 0, laden);
+        Objekthalter<Datenbestand> bestand = LadeXml(argv[2], 0, laden);
         auto const anfang = Uhr::now();
-        DateiAusgabe* ausgabe = DateiAusgabe::Erzeuge(Text(argv[3]));
-        if (auftrag == "xml") {
-            XMLAusgabeKonverter* schreiber = XMLAusgabeKonverter::Erzeuge(ausgabe);
-            schreiber->Entlade(bestand);
-            schreiber->Vernichte();
-        } else {
-            CTEAusgabeKonverter* schreiber = CTEAusgabeKonverter::Erzeuge(ausgabe);
-            schreiber->Entlade(bestand);
-            schreiber->Vernichte();
+        {
+            Objekthalter<DateiAusgabe> ausgabe(DateiAusgabe::Erzeuge(Text(argv[3])));
+            if (auftrag == "xml") {
+                Objekthalter<XMLAusgabeKonverter> schreiber(XMLAusgabeKonverter::Erzeuge(ausgabe.get()));
+                schreiber->Entlade(bestand.get());
+            } else {
+                Objekthalter<CTEAusgabeKonverter> schreiber(CTEAusgabeKonverter::Erzeuge(ausgabe.get()));
+                schreiber->Entlade(bestand.get());
+            }
         }
-        ausgabe->Vernichte();
         std::snprintf(buffer, sizeof buffer, "objekte=%u laden_s=%.4f schreiben_s=%.4f", bestand->GibAnzahl(), laden,
                       Sekunden(anfang));
-        bestand->Vernichte();
     } else if (auftrag == "ctelesen" && argc >= 3) {
         auto const anfang = Uhr::now();
-        DateiEingabe* eingabe = DateiEingabe::Erzeuge(Text(argv[2]));
-        CTEEingabeKonverter* leser = CTEEingabeKonverter::Erzeuge(eingabe);
-        Datenbestand* bestand = leser->Lade(nullptr, nullptr);
+        Objekthalter<DateiEingabe> eingabe(DateiEingabe::Erzeuge(Text(argv[2])));
+        Objekthalter<CTEEingabeKonverter> leser(CTEEingabeKonverter::Erzeuge(eingabe.get()));
+        Objekthalter<Datenbestand> bestand(leser->Lade(nullptr, nullptr));
         double const lesen = Sekunden(anfang);
         std::snprintf(buffer, sizeof buffer, "objekte=%u lesen_s=%.4f", bestand->GibAnzahl(), lesen);
-        bestand->Vernichte();
-        leser->Vernichte();
-        eingabe->Vernichte();
     } else {
         return 2;
     }

@@ -13,6 +13,7 @@
 #include "DateiEingabe.h"
 #include "Datenbestand.h"
 #include "LadenDokument.h"
+#include "Objekthalter.h"
 #include "Umgebung.h"
 #include "VerdilStdC.h"
 #include "XMLAusgabeKonverter.h"
@@ -74,19 +75,13 @@ uint32_t UeberC(std::string const& dokument, std::string const& ziel)
 uint32_t UeberKern(std::string const& dokument, std::string const& ziel)
 {
     Umgebung::SetzeXMLSchemavalidierung(false);
-    DateiEingabe* eingabe = DateiEingabe::Erzeuge(Text(dokument));
-    XMLEingabeKonverter* leser = XMLEingabeKonverter::Erzeuge(eingabe);
-    Datenbestand* bestand = leser->Lade(nullptr, nullptr);
-    DateiAusgabe* ausgabe = DateiAusgabe::Erzeuge(Text(ziel));
-    XMLAusgabeKonverter* schreiber = XMLAusgabeKonverter::Erzeuge(ausgabe);
-    schreiber->Entlade(bestand);
-    uint32_t const anzahl = bestand->GibAnzahl();
-    schreiber->Vernichte();
-    ausgabe->Vernichte();
-    bestand->Vernichte();
-    leser->Vernichte();
-    eingabe->Vernichte();
-    return anzahl;
+    Objekthalter<DateiEingabe> eingabe(DateiEingabe::Erzeuge(Text(dokument)));
+    Objekthalter<XMLEingabeKonverter> leser(XMLEingabeKonverter::Erzeuge(eingabe.get()));
+    Objekthalter<Datenbestand> bestand(leser->Lade(nullptr, nullptr));
+    Objekthalter<DateiAusgabe> ausgabe(DateiAusgabe::Erzeuge(Text(ziel)));
+    Objekthalter<XMLAusgabeKonverter> schreiber(XMLAusgabeKonverter::Erzeuge(ausgabe.get()));
+    schreiber->Entlade(bestand.get());
+    return bestand->GibAnzahl();
 }
 
 } // namespace

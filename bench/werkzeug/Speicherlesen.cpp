@@ -4,16 +4,22 @@
 //       many members in the storage layout (roads with their key and axis,
 //       value objects with a list and a key-table entry, their targets, and the
 //       relation rows of both directions)
-//   verdil_speicherlesen lies <db>   loads it with the SpatiaLite reader into a
-//       dataset and prints the number of objects
+//   verdil_speicherlesen lies <db> [ergebnis]   loads it with the SpatiaLite
+//       reader into a dataset and prints the number of objects
 //   verdil_speicherlesen roh <db>    the yardstick: a plain sqlite3_step walk
-//       over the same tables that reads every column of every row
+//       that reads every column of every row of the tables the reader reads
+//       (those with an OID column, and the metadata table)
+// Any storage database will do, the writer's among them. lies writes its
+// figures as one line of "name=value" pairs to the file ergebnis when one is
+// named (objects, the load's seconds, the process's peak resident memory).
 // It runs with the sample catalogue, as the tests do.
 
+#include "Spitzenspeicher.h"
 #include "support/Speicherdatenbank.h"
 #include "support/UmgebungTestbasis.h"
 
 #include "Datenbestand.h"
+#include "Objekthalter.h"
 #include "Protokollant.h"
 #include "Umgebung.h"
 #include "SpatialiteEingabeKonverter.h"
@@ -25,14 +31,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 using namespace Verdil;
 
 namespace {
-
-// The tables of the database, for the walk.
-char const* const kTabellen[] = {"Strasse", "Strassenklasse", "Testtabelle_Ganz", "Wertetest", "Wertetest_Ziel",
-                                 "zwischentab"};
 
 // Keeps the reader's findings off the terminal.
 class Stumm : public Protokollant {
@@ -109,20 +112,31 @@ int Baue(char const* datei, long anzahl)
     return 0;
 }
 
-int Lies(char const* datei)
+int Lies(char const* datei, char const* ergebnis)
 {
     auto const start = std::chrono::steady_clock::now();
     Testhilfe::Testinstallation::MitBeispielkatalog();
     Umgebung::Registriere(new Stumm, pt_meldungen);
-    SpatialiteEingabeKonverter* leser = SpatialiteEingabeKonverter::Erzeuge(Text(datei));
-    Datenbestand* bestand = leser->Lade(nullptr, nullptr);
-    double const geladen = Sekunden(start);
-    if (bestand == nullptr)
-        return 1;
-    std::printf("%u Objekte\n", bestand->GibAnzahl());
-    bestand->Vernichte();
-    leser->Vernichte();
+    double geladen = 0;
+    unsigned int objekte = 0;
+    {
+        Objekthalter<SpatialiteEingabeKonverter> leser(SpatialiteEingabeKonverter::Erzeuge(Text(datei)));
+        Objekthalter<Datenbestand> bestand(leser->Lade(nullptr, nullptr));
+        geladen = Sekunden(start);
+        if (bestand == nullptr)
+            return 1;
+        objekte = bestand->GibAnzahl();
+        std::printf("%u Objekte\n", objekte);
+    }
     std::fprintf(stderr, "laden: %.3f s, gesamt: %.3f s\n", geladen, Sekunden(start));
+    if (ergebnis != nullptr) {
+        std::FILE* aus = std::fopen(ergebnis, "w");
+        if (aus == nullptr)
+            return 1;
+        std::fprintf(aus, "objekte=%u laden_s=%.4f spitze_mib=%.1f\n", objekte, geladen, VerdilBench::SpitzeMiB());
+        if (std::fclose(aus) != 0)
+            return 1;
+    }
     return 0;
 }
 
@@ -131,11 +145,26 @@ int Roh(char const* datei)
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(datei, &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
         return 1;
+    // The tables the reader reads: the object-type tables, key tables and the
+    // relation table have an OID column; the metadata table is read too.
+    // SpatiaLite's virtual tables are passed over unasked (their modules are
+    // SpatiaLite's).
+    std::vector<std::string> tabellen;
+    sqlite3_stmt* liste = nullptr;
+    if (sqlite3_prepare_v2(db,
+                           "SELECT name FROM sqlite_master m WHERE type = 'table' AND CASE WHEN sql LIKE 'CREATE VIRTUAL%' "
+                           "THEN 0 WHEN lower(name) = 'metadaten' THEN 1 ELSE EXISTS (SELECT 1 FROM "
+                           "pragma_table_info(m.name) WHERE lower(name) = 'oid') END ORDER BY name",
+                           -1, &liste, nullptr) != SQLITE_OK)
+        return 1;
+    while (sqlite3_step(liste) == SQLITE_ROW)
+        tabellen.emplace_back(reinterpret_cast<char const*>(sqlite3_column_text(liste, 0)));
+    sqlite3_finalize(liste);
     unsigned long long zeilen = 0;
     unsigned long long summe = 0;
-    for (char const* tabelle : kTabellen) {
+    for (std::string const& tabelle : tabellen) {
         sqlite3_stmt* s = nullptr;
-        std::string const sql = std::string("SELECT * FROM \"") + tabelle + "\";";
+        std::string const sql = "SELECT * FROM \"" + tabelle + "\";";
         if (sqlite3_prepare_v2(db, sql.c_str(), -1, &s, nullptr) != SQLITE_OK)
             return 1;
         int const spalten = sqlite3_column_count(s);
@@ -179,10 +208,10 @@ int main(int argc, char** argv)
 {
     if (argc == 4 && std::strcmp(argv[1], "baue") == 0)
         return Baue(argv[2], std::atol(argv[3]));
-    if (argc == 3 && std::strcmp(argv[1], "lies") == 0)
-        return Lies(argv[2]);
+    if ((argc == 3 || argc == 4) && std::strcmp(argv[1], "lies") == 0)
+        return Lies(argv[2], argc == 4 ? argv[3] : nullptr);
     if (argc == 3 && std::strcmp(argv[1], "roh") == 0)
         return Roh(argv[2]);
-    std::fprintf(stderr, "verdil_speicherlesen baue <db> <anzahl> | lies <db> | roh <db>\n");
+    std::fprintf(stderr, "verdil_speicherlesen baue <db> <anzahl> | lies <db> [ergebnis] | roh <db>\n");
     return 2;
 }

@@ -14,6 +14,7 @@
 #include "Fachobjekt.h"
 #include "Koordinate.h"
 #include "Objektart.h"
+#include "Objekthalter.h"
 #include "Seitenpool.h"
 #include "Version.h"
 
@@ -43,9 +44,9 @@ int Transformiere(char const* ein, char const* aus, char const* pool)
     Testhilfe::Testinstallation::MitBeispielkatalog();
     if (pool != nullptr)
         SetzeSeitenpoolgrenze(static_cast<unsigned int>(std::atoi(pool)));
-    Version* version = Version::Erzeuge(1, 14, 0);
-    Datenbestand* bestand = Datenbestand::Erzeuge(version);
-    Objektart const* punkt = Objektart::Gib(Text("Punkt"), version);
+    Objekthalter<Version> version(Version::Erzeuge(1, 14, 0));
+    Objekthalter<Datenbestand> bestand(Datenbestand::Erzeuge(version.get()));
+    Objektart const* punkt = Objektart::Gib(Text("Punkt"), version.get());
     std::FILE* f = std::fopen(ein, "r");
     if (f == nullptr)
         return 1;
@@ -68,16 +69,13 @@ int Transformiere(char const* ein, char const* aus, char const* pool)
         return 1;
     std::fprintf(o, "x,y\n");
     // Through the enumerator: the page store may have swapped objects out.
-    Datenbestand::FachobjektEnumerator* e = bestand->GibEnumerator(nullptr);
+    Objekthalter<Datenbestand::FachobjektEnumerator> e(bestand->GibEnumerator(nullptr));
     for (; !e->IstBeendet(); e->Weiter()) {
         FixMe p(e->GibObjekt<Fachobjekt*>());
         Koordinate const k = p->Gib(Text("hat_Lage"))->Gib<Koordinate>();
         std::fprintf(o, "%.3f,%.3f\n", k.X(), k.Y());
     }
-    e->Vernichte();
     std::fclose(o);
-    bestand->Vernichte();
-    version->Vernichte();
     return 0;
 }
 

@@ -7,7 +7,10 @@
 #include "DBExporteur.h"
 #include "DBImporteur.h"
 #include "Datenbestand.h"
+#include "Eigenschaft.h"
 #include "Fachobjekt.h"
+#include "GeoPunkt.h"
+#include "Geometrie.h"
 #include "Objektart.h"
 #include "Version.h"
 #include "support/Ausnahmeprobe.h"
@@ -17,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -289,6 +293,105 @@ TEST_F(Import, MissingObjectsAndPropertiesAreRefusedWithTheirMessages)
                              true);
     });
     EXPECT_EQ(l.code, 0xA0499010u);
+}
+
+// A row handed over at once ends as its values handed over one by one: on a
+// new object, on a placeholder a relation made (holding an inverse value), on
+// an object that goes by its typed identifier, on one a link waits for, with
+// a value given twice for a set, a read-only property and geometry.
+TEST_F(Import, ARowHandedOverAtOnceEndsAsItsValuesOneByOne)
+{
+    Halter<Datenbestand> zeilenweise(Datenbestand::Erzeuge(version.get()));
+    Halter<DBImporteur> zweiter(DBImporteur::Erzeuge(zeilenweise.get()));
+    struct Wert {
+        char const* eigenschaft;
+        std::function<AnyType*()> mache;
+    };
+    auto ganz = [](int x) { return [x] { return AnyType::Erzeuge<int>(x); }; };
+    auto menge = [](int a, int b) {
+        return [a, b] {
+            AnyType* w = AnyType::Erzeuge<int>(a, false);
+            w->FuegeHinzu<int>(b);
+            return w;
+        };
+    };
+    auto text = [](char const* t) { return [t] { return AnyType::Erzeuge<Text>(Text(t)); }; };
+    auto punkt = [] {
+        return AnyType::Erzeuge<Geometrie*>(GeoPunkt::Erzeuge(1.5, 2.5, 0.0f, krs_undefiniert, krs_undefiniert));
+    };
+    std::vector<Wert> const werte = {{"Ganz", ganz(5)},       {"Menge", menge(3, 1)},  {"Menge", menge(2, 3)},
+                                     {"NurLesen", text("n")}, {"Pflicht", text("p")}, {"Form", punkt}};
+    // The same steps on both datasets; the rows once value by value, once at
+    // once.
+    for (bool aufEinmal : {false, true}) {
+        DBImporteur* imp = aufEinmal ? zweiter.get() : importeur.get();
+        auto relation = [&](int q, char const* qart, char const* rolle, int z, char const* zart) {
+            WertPtr qs(AnyType::Erzeuge<int>(q));
+            WertPtr zs(AnyType::Erzeuge<int>(z));
+            imp->Verknuepfe(praefix, qs.get(), Text(qart), Text(rolle), praefix, zs.get(), Text(zart), true);
+        };
+        auto zeile = [&](int schluessel, char const* art, std::vector<Wert> const& liste) {
+            WertPtr s(AnyType::Erzeuge<int>(schluessel));
+            Objektart const* typ = Art(art);
+            std::vector<Text> namen;
+            std::vector<AnyType*> gemacht;
+            for (Wert const& w : liste) {
+                namen.push_back(Text(w.eigenschaft));
+                gemacht.push_back(w.mache());
+            }
+            if (aufEinmal) {
+                std::vector<DBImporteur::Zeilenwert> uebergabe;
+                for (std::size_t i = 0; i < liste.size(); ++i) {
+                    unsigned int index = 0;
+                    Eigenschaft const* e = typ->FindeEigenschaft(namen[i], index);
+                    uebergabe.push_back({&namen[i], e, index, gemacht[i]});
+                }
+                imp->UebernimmZeile(praefix, s.get(), typ, uebergabe.data(), uebergabe.size());
+            } else {
+                for (std::size_t i = 0; i < liste.size(); ++i)
+                    imp->Uebernimm(praefix, s.get(), Text(art), namen[i], gemacht[i], false, true);
+            }
+            // The objects took the geometry over.
+            for (AnyType* w : gemacht)
+                w->Vernichte();
+        };
+        relation(20, "Wertetest_Ziel", "s", 2, "Wertetest");
+        zeile(1, "Wertetest", werte);
+        zeile(2, "Wertetest", werte);
+        zeile(3, "Sortierziel", {{"Wert", [] { return AnyType::Erzeuge<double>(0.5); }}});
+        zeile(3, "Wertetest", werte);
+        relation(5, "Migrationstest_Basis", "r", 6, "Migrationstest");
+        zeile(5, "Migrationstest", {{"Ganz", ganz(1)}, {"Text", text("fuenf")}});
+        zeile(6, "Migrationstest", {{"Ganz", ganz(2)}});
+        EXPECT_EQ(imp->Verflechte(), 0u);
+    }
+    // Every object: what it is, its flags, and each value.
+    auto abzug = [](Datenbestand const* b) {
+        std::vector<std::string> zeilen;
+        Halter<Datenbestand::FachobjektEnumerator> e(b->GibEnumerator(nullptr));
+        for (; !e->IstBeendet(); e->Weiter()) {
+            Fachobjekt* o = e->GibObjekt<Fachobjekt*>();
+            std::string z = o->GibObjektId().AlsString() + " " + o->GibObjektartname().AlsString() + " " +
+                std::to_string(o->GibInternId()) + (o->IstReferenz() ? " R" : "") + (o->IstNeu() ? " N" : "") +
+                (o->IstGeaendert() ? " G" : "");
+            for (Text const& name : o->GibEigenschaftsnamen()) {
+                // The kernel's running number of the object differs anyway.
+                if (name == Text("Verdilnummer"))
+                    continue;
+                AnyType const* w = o->Gib(name);
+                std::string wert = w->IstUnbelegt() ? "-" : w->GibText().AlsString();
+                if (!w->IstUnbelegt() && w->GibTyp() == typ_fachobjekt)
+                    wert = std::to_string(w->GibAnzahl());
+                z += " " + name.AlsString() + "=" + wert;
+            }
+            zeilen.push_back(z);
+        }
+        std::sort(zeilen.begin(), zeilen.end());
+        return zeilen;
+    };
+    std::vector<std::string> const einzeln = abzug(bestand.get());
+    EXPECT_EQ(einzeln.size(), 7u);
+    EXPECT_EQ(abzug(zeilenweise.get()), einzeln);
 }
 
 TEST_F(Import, KeyTableValueFindsTheEntryByTableNameThenByPrefix)

@@ -9,6 +9,7 @@
 #include "Liste.h"
 #include "Menge.h"
 #include "Objektartfilter.h"
+#include "Objekthalter.h"
 #include "Transaktion.h"
 #include "Umgebung.h"
 #include "Version.h"
@@ -335,8 +336,7 @@ TEST_F(DatenbestandTest, Iterator_RegistriesStayConsistentUnderThreads)
 
 TEST_F(DatenbestandTest, Enumerator_WalkPeekAndRestart)
 {
-    std::unique_ptr<Datenbestand::FachobjektEnumerator, void (*)(Datenbestand::FachobjektEnumerator*)> leer(
-        bestand->GibEnumerator(nullptr), [](Datenbestand::FachobjektEnumerator* e) { e->Vernichte(); });
+    Objekthalter<Datenbestand::FachobjektEnumerator> leer(bestand->GibEnumerator(nullptr));
     EXPECT_TRUE(leer->IstBeendet());
     EXPECT_EQ(leer->GibObjekt<Fachobjekt*>(), nullptr);
 

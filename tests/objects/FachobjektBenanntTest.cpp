@@ -7,6 +7,7 @@
 #include "Datenbestand.h"
 #include "Fachobjekt.h"
 #include "Objektart.h"
+#include "Objekthalter.h"
 #include "SyncContainer.h"
 #include "objects/Eigenbereich.h"
 #include "support/Katalogobjekte.h"
@@ -62,10 +63,8 @@ protected:
     {
         BenanntFall const& fall = GetParam();
         Objektart const* art = Objektart::Gib(Text("Wertetest"), m_Version.get());
-        std::unique_ptr<Datenbestand, void (*)(Datenbestand*)> bestand(
-            Datenbestand::Erzeuge(m_Version.get()), [](Datenbestand* b) { b->Vernichte(); });
-        std::unique_ptr<Datenbestand, void (*)(Datenbestand*)> anderer(
-            Datenbestand::Erzeuge(m_Version.get()), [](Datenbestand* b) { b->Vernichte(); });
+        Objekthalter<Datenbestand> bestand(Datenbestand::Erzeuge(m_Version.get()));
+        Objekthalter<Datenbestand> anderer(Datenbestand::Erzeuge(m_Version.get()));
         if (fall.vergeben != nullptr)
             bestand->FuegeHinzu(art)->SetzeObjektId(Text(fall.vergeben));
         Datenbestand* ziel = fall.imBestand ? bestand.get() : nullptr;

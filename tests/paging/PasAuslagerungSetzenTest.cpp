@@ -7,6 +7,7 @@
 #include "AnyType.h"
 #include "Fachobjekt.h"
 #include "Menge.h"
+#include "Objekthalter.h"
 
 #include <gtest/gtest.h>
 
@@ -74,7 +75,7 @@ TEST(PasAuslagerungSetzen, RelationsToAHubSurviveSwappingOutOnBothSides)
     std::vector<PasIdentifizierer> glieder;
     for (int i = 0; i < 3 * 339; ++i)
         glieder.emplace_back(FachobjektZugriff::Erzeuge(glied));
-    std::unique_ptr<AnyType, void (*)(AnyType*)> wert(AnyType::Erzeuge(), [](AnyType* w) { w->Vernichte(); });
+    Objekthalter<AnyType> wert(AnyType::Erzeuge());
     auto nenne = [&](PasIdentifizierer const& h) {
         Fachobjekt* g = h;
         ASSERT_NE(g, nullptr);

@@ -10,6 +10,7 @@
 #include "Binaerdaten.h"
 #include "Dateihilfen.h"
 #include "Datum.h"
+#include "GeoPunkt.h"
 #include "Geometrie.h"
 #include "Koordinate.h"
 #include "Liste.h"
@@ -187,6 +188,37 @@ TEST_F(PasAuslagerung, SwappedOutObjectComesBackWithItsIdentityFlagsAndValues)
     EXPECT_FALSE(P::IstReferenzgepinnt(zurueck));
     form->Vernichte();
     daten->Vernichte();
+}
+
+TEST_F(PasAuslagerung, SwappedOutGeometryKeepsEveryBitOfItsCoordinates)
+{
+    // Seventeen significant digits, beyond what OGR's own WKT keeps.
+    double const x1 = 333333.33333333331, y1 = 5811111.1111111114, x2 = 0.30000000000000004,
+                 y2 = 1.0000000000000002;
+    Fachobjekt* probe = Neu(katalog.art);
+    form = Geometrie::Erzeuge(geo_linie, Krs(25832), Krs(160),
+                              Text("LINESTRING (333333.33333333331 5811111.1111111114 1,"
+                                   "0.30000000000000004 1.0000000000000002 2)"));
+    ASSERT_EQ(form->GibAnfangsPunkt().X(), x1);
+    std::string const wkt = form->GibWKT().AlsString();
+    Wert(probe, "Form").Setze<Geometrie*>(form);
+    PasIdentifizierer h(probe);
+
+    Verdraenge();
+    ASSERT_EQ(P::Resident(h), nullptr);
+    Fachobjekt* zurueck = h;
+    ASSERT_NE(zurueck, nullptr);
+    Geometrie const* g = FachobjektZugriff::GibSatz(zurueck, "Form").Inhalt().Gib<Geometrie*>();
+    ASSERT_NE(g, nullptr);
+    ASSERT_EQ(g->GibAnzahlPunkte(), 2u);
+    EXPECT_EQ(g->GibAnfangsPunkt().X(), x1);
+    EXPECT_EQ(g->GibAnfangsPunkt().Y(), y1);
+    EXPECT_EQ(g->GibEndPunkt().X(), x2);
+    EXPECT_EQ(g->GibEndPunkt().Y(), y2);
+    // What the object hands out is OGR's form, as before the swap-out.
+    EXPECT_EQ(g->GibWKT().AlsString(), wkt);
+    zurueck->Vernichte();
+    form->Vernichte();
 }
 
 TEST_F(PasAuslagerung, PinnedObjectStaysResidentUntilItsPinGoes)

@@ -9,6 +9,7 @@
 #include "Fachobjekt.h"
 #include "FblVersion.h"
 #include "ObjektFreigabe.h"
+#include "Objekthalter.h"
 #include "Objektart.h"
 
 #include <limits>
@@ -83,9 +84,8 @@ TEST_F(ProfilAbfragen, Kennungen_PropertyRecordNarrowsThePackage)
         zahlen.push_back(n);
     EXPECT_EQ(zahlen, (std::vector<int>{1, 12}));
     // Not a key table, or a refused one: an empty value.
-    AnyType* keine = profil->GibKennungen(Art("Wertetest"));
+    Objekthalter<AnyType> keine(profil->GibKennungen(Art("Wertetest")));
     EXPECT_EQ(keine->GibTyp(), typ_leer);
-    keine->Vernichte();
 }
 
 TEST_F(ProfilAbfragen, Eintrag_ExcludedIdentifierOfFixedTableIsRefused)
@@ -172,7 +172,7 @@ TEST_F(ProfilAbfragen, Objektarten_RelationTargetsAndAllowedTypes)
 
 TEST_F(ProfilAbfragen, ProfilEnumerator_ListsEveryProfileOfTheFiles)
 {
-    Enumerator* profile = Profil::GibProfile();
+    Objekthalter<Enumerator> profile(Profil::GibProfile());
     std::vector<std::string> namen;
     for (; !profile->IstBeendet(); profile->Weiter()) {
         Profil* p = profile->GibObjekt<Profil*>();
@@ -187,5 +187,4 @@ TEST_F(ProfilAbfragen, ProfilEnumerator_ListsEveryProfileOfTheFiles)
     Umgebung::SetzeEinstellung<Text>(es_Profile, Text(ordner.Pfad()));
     EXPECT_EQ(Fange<ProfilFehler>([&] { profile->IstBeendet(); }).text,
               "Profilpfad wurde verändert, der Enumerator ist nicht mehr benutzbar.");
-    profile->Vernichte();
 }

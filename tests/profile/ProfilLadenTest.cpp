@@ -6,6 +6,7 @@
 #include "AnyType.h"
 #include "Ausnahmen.h"
 #include "ObjektFreigabe.h"
+#include "Objekthalter.h"
 
 using namespace Verdil;
 using namespace Verdil::Testhilfe;
@@ -58,20 +59,18 @@ TEST_F(ProfilLaden, Erzeuge_UnknownNameOrVersionGivesInvalidProfile)
 
 TEST_F(ProfilLaden, Standardprofil_NamedAfterVersionAndAllowsEverything)
 {
-    Profil* a = Profil::GibStandardprofil(version);
-    Profil* b = Profil::GibStandardprofil(version);
-    EXPECT_NE(a, b);
+    Objekthalter<Profil> a(Profil::GibStandardprofil(version));
+    Objekthalter<Profil> b(Profil::GibStandardprofil(version));
+    EXPECT_NE(a.get(), b.get());
     EXPECT_TRUE(a->IstStandardprofil());
     EXPECT_FALSE(a->IstGueltig());
     EXPECT_EQ(a->GibName(), Text("Standardprofil 2.019"));
-    Liste<Text> zeilen = ProfilZugriff::Beschreibe(a);
+    Liste<Text> zeilen = ProfilZugriff::Beschreibe(a.get());
     ASSERT_EQ(zeilen.size(), 1u);
     EXPECT_EQ(zeilen.front(), Text("Profil mit Namen Standardprofil 2.019 (Standardprofil)"));
     // A change of the path leaves standard profiles usable.
     Umgebung::SetzeEinstellung<Text>(es_Profile, Text(ordner.Pfad()));
     EXPECT_TRUE(a->IstZugelassen<Objektart const*>(Objektart::Gib(Text("Fremddatenbestand"), version)));
-    a->Vernichte();
-    b->Vernichte();
 }
 
 TEST_F(ProfilLaden, PathChange_MakesEarlierProfilesUnusableButKeepsTheirIdentity)

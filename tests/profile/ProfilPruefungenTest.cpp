@@ -9,6 +9,7 @@
 #include "Fachobjekt.h"
 #include "FblVersion.h"
 #include "ObjektFreigabe.h"
+#include "Objekthalter.h"
 #include "Objektart.h"
 #include "schema/Eintragsdienste.h"
 
@@ -138,9 +139,8 @@ TEST_F(ProfilPruefungen, ReferenzsystemeUndFachbedeutungen)
     EXPECT_FALSE(profil->IstZugelassen<FblVersion*>(nullptr));
     bayern->Vernichte();
     hessen->Vernichte();
-    AnyType* zahl = AnyType::Erzeuge<int>(1);
-    EXPECT_FALSE(profil->IstZugelassen<AnyType*>(zahl));
-    zahl->Vernichte();
+    Objekthalter<AnyType> zahl(AnyType::Erzeuge<int>(1));
+    EXPECT_FALSE(profil->IstZugelassen<AnyType*>(zahl.get()));
 }
 
 TEST_F(ProfilPruefungen, Fachobjekt_EachKindOfViolationIsReportedOnce)

@@ -313,12 +313,21 @@ TEST(XMLAdapterTest, SplitKeepsTheLastPrefix)
     }
 }
 
-TEST(XMLAdapterTest, ElementNamesAreResetByEveryNewAdapter)
+// The names belong to the process: a new adapter (another thread's reader
+// among them) leaves them as the host set them; only the reset gives the
+// defaults back.
+TEST(XMLAdapterTest, ElementNamesAreKeptByNewAdaptersUntilTheyAreReset)
 {
+    struct Zuruecksetzen {
+        ~Zuruecksetzen() { XMLAdapter::InitialisiereElementnamen(); }
+    } zuruecksetzen;
+    auto a = NeuerAdapter();
     XMLAdapter::SetzeElementname(el_object, Text("Objekt"));
     EXPECT_EQ(XMLAdapter::GibElementname(el_object).AlsString(), "Objekt");
     EXPECT_EQ(XMLAdapter::GibElementname(static_cast<eElementtyp>(12)).AlsString(), "<undefined>");
-    auto a = NeuerAdapter();
+    auto b = NeuerAdapter();
+    EXPECT_EQ(XMLAdapter::GibElementname(el_object).AlsString(), "Objekt");
+    XMLAdapter::InitialisiereElementnamen();
     EXPECT_EQ(XMLAdapter::GibElementname(el_object).AlsString(), "viakatObjekt");
     EXPECT_EQ(XMLAdapter::GibElementname(el_gmlfeaturemember).AlsString(), "featureMember");
 }

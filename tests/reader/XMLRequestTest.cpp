@@ -3,6 +3,7 @@
 // the loading thread.
 
 #include "Ausnahmen.h"
+#include "Objekthalter.h"
 #include "TaskControl.h"
 #include "reader/Adapterfixture.h"
 #include "reader/XMLCreateRequest.h"
@@ -14,10 +15,6 @@
 using namespace Verdil;
 
 namespace {
-
-struct PoolEnde {
-    void operator()(TaskControl* t) const { t->Vernichte(); }
-};
 
 class XMLRequestTest : public VerdilTest::Adapterfixture {
 protected:
@@ -42,7 +39,7 @@ protected:
 
     Sync::CriticalRegion scanSperre;
     XMLAdapter::Statistik statistik;
-    std::unique_ptr<TaskControl, PoolEnde> pool;
+    std::unique_ptr<TaskControl, Vernichter> pool;
 };
 
 TEST_F(XMLRequestTest, Create_MakesAndRegistersTheObject)

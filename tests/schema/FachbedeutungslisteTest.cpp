@@ -6,6 +6,7 @@
 #include "Ausnahmen.h"
 #include "Fachbedeutungsliste.h"
 #include "FblVersion.h"
+#include "Objekthalter.h"
 #include "support/FachbedeutungProbe.h"
 #include "support/Ordner.h"
 #include "support/Txt.h"
@@ -26,9 +27,6 @@ namespace {
 
 using VerdilTest::Txt;
 
-struct Vernichter {
-    void operator()(VerdilObjekt* o) const { o->Vernichte(); }
-};
 using Version = std::unique_ptr<FblVersion, Vernichter>;
 using Liste_ = std::unique_ptr<Fachbedeutungsliste, Vernichter>;
 

@@ -5,6 +5,7 @@
 #include "Fachbedeutungsliste.h"
 #include "FblVersion.h"
 #include "Liste.h"
+#include "Objekthalter.h"
 #include "support/FachbedeutungProbe.h"
 #include "support/KatalogPruefer.h"
 #include "support/Txt.h"
@@ -20,10 +21,6 @@ namespace Verdil {
 namespace {
 
 using VerdilTest::Txt;
-
-struct Vernichter {
-    void operator()(VerdilObjekt* o) const { o->Vernichte(); }
-};
 
 std::vector<std::string> Inhalt(Liste<Text> const& liste)
 {

@@ -5,6 +5,7 @@
 #include "FblVersion.h"
 #include "Liste.h"
 #include "Menge.h"
+#include "Objekthalter.h"
 
 #include <gtest/gtest.h>
 
@@ -13,9 +14,6 @@
 namespace Verdil {
 namespace {
 
-struct Vernichter {
-    void operator()(FblVersion* v) const { v->Vernichte(); }
-};
 using Version = std::unique_ptr<FblVersion, Vernichter>;
 
 // Two versions equal in value, made one after the other, and a third one.

@@ -4,6 +4,7 @@
 #include "AufzaehlungenDienste.h"
 #include "Ausnahmen.h"
 #include "FblVersion.h"
+#include "Objekthalter.h"
 #include "support/FachbedeutungProbe.h"
 #include "support/Ordner.h"
 #include "support/Txt.h"
@@ -19,9 +20,6 @@ namespace {
 
 using VerdilTest::Txt;
 
-struct Vernichter {
-    void operator()(FblVersion* v) const { v->Vernichte(); }
-};
 using Version = std::unique_ptr<FblVersion, Vernichter>;
 
 // A code-list directory with the Bayern 2.1 and the motorway 2.1 files only.

@@ -4,6 +4,7 @@
 
 #include "AufzaehlungenUmgebung.h"
 #include "Objektart.h"
+#include "Objekthalter.h"
 #include "Umgebung.h"
 #include "Version.h"
 #include "schema/Regelsatzdienste.h"
@@ -90,8 +91,7 @@ TEST(UmgebungSchemaTest, TheResourceDirectoryStaysOnceTheCatalogueIsRead)
 TEST(UmgebungSchemaTest, TheCleanUpDiscardsTheCatalogueAndItIsReadAnew)
 {
     Umgebung::Starte();
-    std::unique_ptr<Version, void (*)(Version*)> v(Version::Erzeuge(2, 19, 0),
-                                                   [](Version* x) { x->Vernichte(); });
+    Objekthalter<Version> v(Version::Erzeuge(2, 19, 0));
     EXPECT_TRUE(SchemaPruefer::Lies("Strasse", v.get())->IstKonfiguriert());
     v.reset();
     ASSERT_TRUE(SchemaDBAdapter::IstSchemaGelesen());

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <set>
 #include <string>
 #include <vector>
@@ -625,6 +626,10 @@ TEST(Aufzaehlungstexte, ReferenceSystemsGiveTheirTexts)
     Pruefe<eKoordRefSys>("eKoordRefSys", faelle);
     EXPECT_EQ(AlsText(static_cast<eKoordRefSys>(57879)).AlsString(), "DE_DHDN_3GK5_TH210");
     EXPECT_EQ(AlsText(static_cast<eKoordRefSys>(57880)).AlsString(), kUnbekannt);
+    // A code a database names freely, at either end of the range.
+    for (int code : {std::numeric_limits<int>::min(), std::numeric_limits<int>::min() + 1, -57344,
+                     std::numeric_limits<int>::max()})
+        EXPECT_EQ(AlsText(static_cast<eKoordRefSys>(code)).AlsString(), kUnbekannt) << code;
 }
 
 TEST(Aufzaehlungstexte, UmlautsAreSingleWindows1252Bytes)

@@ -10,6 +10,7 @@
 #include "Datenbestand.h"
 #include "Fachobjekt.h"
 #include "Objektart.h"
+#include "Objekthalter.h"
 #include "Version.h"
 #include "sql/DbMetadaten.h"
 #include "sql/LeseProbe.h"
@@ -91,16 +92,9 @@ protected:
         return std::to_string(Objektart::Gib(Text(name), version.get())->GibOID());
     }
 
-    struct MetadatenVernichter {
-        void operator()(DbMetadaten* m) const
-        {
-            if (m != nullptr)
-                m->Vernichte();
-        }
-    };
     Halter<Version> version;
     Verbindungshalter verbindung;
-    std::unique_ptr<DbMetadaten, MetadatenVernichter> metadaten;
+    std::unique_ptr<DbMetadaten, Vernichter> metadaten;
 };
 
 } // namespace

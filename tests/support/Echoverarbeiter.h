@@ -8,6 +8,7 @@
 #include "AnyType.h"
 #include "Ausnahmen.h"
 #include "Liste.h"
+#include "Objekthalter.h"
 #include "Text.h"
 #include "Verarbeiter.h"
 
@@ -26,7 +27,7 @@ public:
     {
         std::string antwort = "id=" + std::to_string(GibKennung());
         // A request without parameters gives an empty value of no element type.
-        std::unique_ptr<AnyType, void (*)(AnyType*)> namen(GibParameternamen(), [](AnyType* a) { a->Vernichte(); });
+        Objekthalter<AnyType> namen(GibParameternamen());
         if (namen->GibAnzahl() != 0)
             for (Text const& name : namen->Gib<Liste<Text>>())
                 antwort += ";" + name.AlsString() + "=" + GibParameterwert(name).AlsString();

@@ -1,21 +1,14 @@
 #pragma once
-// Owners of kernel objects in tests: they release the object with Vernichte, as
-// the kernel's factories require, when the test leaves.
+// Owners of kernel objects in tests: the kernel's holder under the tests' own
+// name, so that a test reads Halter<Version> where it owns an object.
 
-#include <memory>
+#include "Objekthalter.h"
 
 namespace VerdilTest {
 
-struct Vernichter {
-    template <class T>
-    void operator()(T* objekt) const
-    {
-        if (objekt != nullptr)
-            objekt->Vernichte();
-    }
-};
+using Verdil::Vernichter;
 
 template <class T>
-using Halter = std::unique_ptr<T, Vernichter>;
+using Halter = Verdil::Objekthalter<T>;
 
 } // namespace VerdilTest

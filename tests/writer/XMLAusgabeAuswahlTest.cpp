@@ -40,10 +40,7 @@ protected:
 
     VerdilTest::Halter<Version> version;
     Objektart const* art = nullptr;
-    std::unique_ptr<Enumerator, void (*)(Enumerator*)> eintraege{nullptr, [](Enumerator* e) {
-                                                                     if (e != nullptr)
-                                                                         e->Vernichte();
-                                                                 }};
+    VerdilTest::Halter<Enumerator> eintraege;
 };
 
 } // namespace
