@@ -329,8 +329,8 @@ struct Satzmarken {
 inline void Fachobjekt::TauscheInhalt(AnyWert& gespeichert, AnyWert& quelle)
 {
     // Type, aggregation and the empty mark change places; the other flags and
-    // the byte before the slot stay. As one word each, as the records' maker
-    // writes them (AnyWert(Reihenglied)): byte by byte it takes twice the steps.
+    // the padding byte behind them stay (a record's index lies beyond it). As
+    // one word each: byte by byte it takes twice the steps.
     static constexpr unsigned char kWandertBytes[4] = {0xFF, 0xFF, AnyWert::kLeer, 0};
     uint32_t kWandert;
     std::memcpy(&kWandert, kWandertBytes, sizeof kWandert);
