@@ -234,20 +234,28 @@ public:
     {
         // Every handle and write pins and unpins its object: no call but for a
         // refusal. The store's hold hook (PasIdentifizierer::Halte) does
-        // nothing, so it is not called. The flag follows the count as
-        // SetzeFlagge would set it; it is not one whose change marks the
-        // object changed.
-        if (an ? m_nPins == 0xFFFFFFFFu : m_nPins == 0)
-            WirfFixierfehler(an);
-        m_nPins = an ? m_nPins + 1u : m_nPins - 1u;
-        bool const vorher = PruefeFlagge(kFixiert);
-        if (m_nPins > 0) {
-            if (!vorher)
-                return (m_nFlaggen.fetch_or(kFixiert, std::memory_order_relaxed) & kFixiert) != 0;
-        } else if (vorher) {
-            m_nFlaggen.fetch_and(static_cast<uint16_t>(~kFixiert), std::memory_order_relaxed);
+        // nothing, so it is not called. Workers pin each other's objects (a
+        // partner of an inverse relation), so the count changes in one atomic
+        // step; the flag follows the count as SetzeFlagge would set it (it is
+        // not one whose change marks the object changed), set again by
+        // whoever sees the count move under it.
+        uint32_t alt = m_nPins.load(std::memory_order_relaxed);
+        do {
+            if (an ? alt == 0xFFFFFFFFu : alt == 0)
+                WirfFixierfehler(an);
+        } while (!m_nPins.compare_exchange_weak(alt, an ? alt + 1u : alt - 1u));
+        for (;;) {
+            uint32_t const pins = m_nPins.load();
+            if ((pins > 0) != PruefeFlagge(kFixiert)) {
+                if (pins > 0)
+                    m_nFlaggen.fetch_or(kFixiert, std::memory_order_relaxed);
+                else
+                    m_nFlaggen.fetch_and(static_cast<uint16_t>(~kFixiert), std::memory_order_relaxed);
+            }
+            if (m_nPins.load() == pins)
+                break;
         }
-        return vorher;
+        return alt != 0;
     }
     // Fixiere's refusal.
     [[noreturn]] void WirfFixierfehler(bool an) const;
@@ -589,7 +597,7 @@ private:
     // The 64-bit state field of the object file: flags in bits 0-15, pins in 32-63.
     uint64_t GibZustandsfeld() const
     {
-        return (static_cast<uint64_t>(m_nPins) << 32) | m_nFlaggen.load(std::memory_order_relaxed);
+        return (static_cast<uint64_t>(m_nPins.load()) << 32) | m_nFlaggen.load(std::memory_order_relaxed);
     }
 
     // ------------------------------------------------------------ value records
@@ -895,7 +903,7 @@ private:
     Datenbestand* m_pDatenbestand = nullptr;
     WertType* m_pWerte = nullptr;
     unsigned int m_nInternId = 0;
-    mutable uint32_t m_nPins = 0;
+    mutable std::atomic<uint32_t> m_nPins{0};
     Text m_strObjektId;
     // Read and changed atomically, relaxed (PruefeFlagge): the same two bytes
     // as a plain field.

@@ -199,8 +199,11 @@ bool IstUebertragbar(eTyp typ)
 // The reader's writes raise the pins of the object they write, which its
 // reader holds pinned, in place; this takes the pin back.
 struct Nachpin {
-    uint32_t& pins;
-    ~Nachpin() { --pins; }
+    std::atomic<uint32_t>& pins;
+    explicit Nachpin(std::atomic<uint32_t>& p) : pins(p) { pins.fetch_add(1); }
+    ~Nachpin() { pins.fetch_sub(1); }
+    Nachpin(Nachpin const&) = delete;
+    Nachpin& operator=(Nachpin const&) = delete;
 };
 
 
@@ -451,19 +454,20 @@ void Fachobjekt::Setze(Eigenschaft const* definition, unsigned int index, Text c
     // the flag stands already. Otherwise the full pin.
     std::optional<FixMe> fixiert;
     struct Nachpin {
-        uint32_t* pins;
+        std::atomic<uint32_t>* pins;
         ~Nachpin()
         {
             if (pins != nullptr)
-                --*pins;
+                pins->fetch_sub(1);
         }
     } nachpin{nullptr};
-    if (m_nPins != 0 && m_nPins != 0xFFFFFFFFu) {
-        ++m_nPins;
-        nachpin.pins = &m_nPins;
-    } else {
-        fixiert.emplace(this);
+    uint32_t pins = m_nPins.load(std::memory_order_relaxed);
+    while (pins != 0 && pins != 0xFFFFFFFFu && !m_nPins.compare_exchange_weak(pins, pins + 1u)) {
     }
+    if (pins != 0 && pins != 0xFFFFFFFFu)
+        nachpin.pins = &m_nPins;
+    else
+        fixiert.emplace(this);
     eAggreg const pa = definition->m_eAggregation;
     eTyp const pt = definition->m_eTyp;
     eAggreg const va = wert.GibAggregation();
@@ -700,7 +704,7 @@ inline bool Fachobjekt::Partnerschreiben::IstTauschbar(eTyp typ, AnyWert const& 
 bool Fachobjekt::Partnerschreiben::BeendeFolgesatz(Fachobjekt& objekt, Eigenschaft const* definition,
                                                    unsigned int position)
 {
-    Nachpin const nachpin{++objekt.m_nPins};
+    Nachpin const nachpin{objekt.m_nPins};
     objekt.MerkeGeschrieben(definition, false);
     if (definition->m_bKompakteGeometrie && !definition->m_bInvers)
         objekt.KomprimiereGeometrie(definition, position);
@@ -728,7 +732,7 @@ void Fachobjekt::Partnerschreiben::SchreibeGelesen(Fachobjekt& objekt, Eigenscha
                                                    unsigned int index, AnyWert& wert,
                                                    PasIdentifizierer const* einzeln, F&& danach)
 {
-    Nachpin const nachpin{++objekt.m_nPins};
+    Nachpin const nachpin{objekt.m_nPins};
     eTyp const typ = definition->m_eTyp;
     bool angelegt = false;
     unsigned int const position = NimmSatz(objekt, definition, index, angelegt);

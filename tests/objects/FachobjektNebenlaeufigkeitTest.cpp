@@ -151,3 +151,27 @@ TEST_F(FachobjektNebenlaeufigkeitTest, ThreadsReadingUnsetPropertiesShareOneEmpt
     for (int f = 0; f < kFaeden; ++f)
         EXPECT_EQ(abweichungen[f], 0) << "thread " << f;
 }
+
+// Workers pin each other's objects (the partner of an inverse relation) while
+// the owner pins its own: no pin is lost, and the pinned mark follows the
+// count to the end.
+TEST_F(FachobjektNebenlaeufigkeitTest, ThreadsPinningOneObjectLoseNoPin)
+{
+    constexpr int kFaeden = 4;
+    constexpr int kRunden = 20000;
+    Fachobjekt* objekt = Neu("Wertetest");
+    FixMe gehalten(objekt);
+    std::latch start(kFaeden);
+    std::vector<std::future<void>> arbeiten;
+    for (int f = 0; f < kFaeden; ++f)
+        arbeiten.push_back(std::async(std::launch::async, [&] {
+            start.arrive_and_wait();
+            for (int runde = 0; runde < kRunden; ++runde) {
+                objekt->Fixiere(true);
+                objekt->Fixiere(false);
+            }
+        }));
+    WarteOderBrichAb(arbeiten);
+    EXPECT_EQ(FachobjektZugriff::GibPins(objekt), 1u);
+    EXPECT_TRUE(objekt->IstFixiert());
+}
