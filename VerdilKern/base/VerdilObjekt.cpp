@@ -295,50 +295,6 @@ VerdilObjekt::VerdilObjekt(uint64_t nummer)
         m_nZustand = vertreter->m_nZustand;
 }
 
-void VerdilObjekt::BeginneReihe()
-{
-    if (!Plattform::IstThreadArmiert())
-        ArmeUebersetzer();
-    StarteUmgebung();
-}
-
-void VerdilObjekt::TrageReiheEin(VerdilObjekt* erstes, std::size_t schritt, unsigned int anzahl)
-{
-    auto* const anfang = reinterpret_cast<unsigned char*>(erstes);
-    auto const glied = [&](unsigned int i) {
-        return std::launder(reinterpret_cast<VerdilObjekt*>(anfang + i * schritt));
-    };
-    // The numbers the objects would draw one by one: from this thread's block
-    // in one step when it holds them all.
-    Nummernblock& block = t_block;
-    if (BlockGilt(block) && block.ende - block.naechste >= anzahl) {
-        // Taken first: the stores into the objects could otherwise be the
-        // block's own, and it would be read again for each.
-        uint64_t const erste = block.naechste;
-        block.naechste += anzahl;
-        for (unsigned int i = 0; i < anzahl; ++i)
-            glied(i)->m_nNummer = erste + i;
-    } else {
-        unsigned int i = 0;
-        try {
-            for (; i < anzahl; ++i)
-                glied(i)->m_nNummer = ZieheNummer();
-        } catch (...) {
-            for (; i < anzahl; ++i)
-                glied(i)->m_nNummer = kUngueltigeNummer;
-            throw;
-        }
-    }
-    // Without the tracking the entry into the live set ends the call.
-    if (!*GibUmgebungsdienste()->bMemHole) {
-        LebendeObjekte::TrageReiheEin(erstes, schritt, anzahl);
-        return;
-    }
-    LebendeObjekte::TrageReiheEin(erstes, schritt, anzahl);
-    for (unsigned int i = 0; i < anzahl; ++i)
-        glied(i)->Verfolge(Verfolgung::Eintragen);
-}
-
 VerdilObjekt::VerdilObjekt(VerdilObjekt const& andere)
     : VerdilRoot(andere),
       m_nMarke(andere.m_nMarke),

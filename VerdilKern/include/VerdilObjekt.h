@@ -108,21 +108,6 @@ protected:
     // page file): the counter is not touched, and the object takes over the state
     // word of the ObjektVertreter that stands in the table under that number.
     explicit VerdilObjekt(uint64_t nummer);
-    // Objects made together at the slots of one array (the records of a value
-    // vector): the tagged constructor only fills in the fields but the number;
-    // BeginneReihe, once before the first, does what is the same for all;
-    // TrageReiheEin, once after the last, gives all anzahl objects, schritt
-    // bytes apart, their numbers in order (the invalid one to those it could
-    // not number) and enters them into the live set and the tracking, as the
-    // plain constructor does one by one. A failure there leaves them to be
-    // destroyed.
-    struct Reihenglied {};
-    explicit VerdilObjekt(Reihenglied) noexcept
-        : m_nMarke(kObjektmarke), m_nMarke2(0), m_pNaechster(nullptr), m_nZustand(kUnreferenziert | kVernichtbar)
-    {
-    }
-    static void BeginneReihe();
-    static void TrageReiheEin(VerdilObjekt* erstes, std::size_t schritt, unsigned int anzahl);
     // Member-wise: the copy carries the same marker, link, state word and number.
     VerdilObjekt(VerdilObjekt const& andere);
     VerdilObjekt& operator=(VerdilObjekt const& andere);
