@@ -52,9 +52,8 @@ std::string const& Beispieldokument()
 {
     static std::string const pfad = [] {
         int const kopien = Zahl("VERDIL_BENCH_KOPIEN", 15000);
-        std::string const datei =
-            (std::filesystem::temp_directory_path() / ("verdil-bench-faden-beispiel-" + std::to_string(kopien) + ".xml"))
-                .string();
+        std::string const name = "verdil-bench-faden-beispiel-b-" + std::to_string(kopien) + ".xml";
+        std::string const datei = (std::filesystem::temp_directory_path() / name).string();
         if (!std::filesystem::exists(datei)) {
             std::ofstream(datei + ".neu", std::ios::binary) << VerdilTest::VervielfachtesBeispiel(kopien);
             std::filesystem::rename(datei + ".neu", datei);

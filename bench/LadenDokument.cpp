@@ -63,7 +63,7 @@ std::string BeispielDokument(int mitglieder)
 {
     int const kopien = BeispielMitglieder(mitglieder) / VerdilTest::kBeispielMitglieder;
     std::string const datei = (std::filesystem::temp_directory_path() /
-                               ("verdil-bench-beispiel-" + std::to_string(kopien) + "-kopien.xml"))
+                               ("verdil-bench-beispiel-b-" + std::to_string(kopien) + "-kopien.xml"))
                                   .string();
     if (std::filesystem::exists(datei))
         return datei;

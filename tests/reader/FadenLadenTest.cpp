@@ -4,6 +4,7 @@
 // load with threads off gives, and the writer writes it to the same bytes.
 
 #include "DateiAusgabe.h"
+#include "Datenbestand.h"
 #include "Umgebung.h"
 #include "XMLAusgabeKonverter.h"
 #include "reader/XMLEingabeKonverterPruefer.h"
@@ -102,11 +103,11 @@ protected:
     }
 
     std::string m_strDokument;
-    // Each copy's objects: its thirteen members, and the six key entries the
+    // Each copy's objects: its thirteen members, and the seven key entries the
     // first copy adds to the catalogue's key tables; and the objects of several
     // parts.
     std::size_t m_nObjekte =
-        std::size_t{kKopien} * VerdilTest::kBeispielMitglieder + 6 + 2 * std::size_t{kKopien / kMehrteiligJe};
+        std::size_t{kKopien} * VerdilTest::kBeispielMitglieder + 7 + 2 * std::size_t{kKopien / kMehrteiligJe};
 };
 
 } // namespace
@@ -140,4 +141,14 @@ TEST_F(FadenLadenTest, EveryThreadCountWritesTheSameDocument)
         if (ist != soll)
             FAIL() << VerdilTest::Gold::Unterschied(soll, ist, "faden.xml").substr(0, 4000);
     }
+}
+
+// The copies are documents of the benchmarks too: each is as valid as the
+// shipped sample, so that a benchmark times no error reporting.
+TEST_F(FadenLadenTest, TheCopiesAreValid)
+{
+    Leser(VerdilTest::VervielfachtesBeispiel(3));
+    Datenbestand* bestand = Lade();
+    ASSERT_NE(bestand, nullptr);
+    EXPECT_TRUE(bestand->IstGueltig(true, false));
 }

@@ -39,7 +39,8 @@ inline void BeispielKopie(std::string& aus, int k)
         "3500100.5 5400050.25</gml:pos></gml:Point></gml:pointMember></gml:MultiPoint></dargestellt_von_Punkt>"
         "<fachliche_Bedeutung>1234.5678</fachliche_Bedeutung></allgemeines_Punktobjekt></gml:featureMember>\n",
         "<gml:featureMember><Verwaltungsbezirk gml:id=\"vb~\"><Kennung>09162</Kennung>"
-        "<Name>Landkreis Beispiel</Name><Kreisart>L</Kreisart><Verwaltungsebene>4</Verwaltungsebene>"
+        "<Name>Landkreis Beispiel</Name><Baulast_Strassenklasse>1</Baulast_Strassenklasse><Kreisart>L</Kreisart>"
+        "<Verwaltungsebene>4</Verwaltungsebene>"
         "</Verwaltungsbezirk></gml:featureMember>\n",
         "<gml:featureMember><Baudienststelle gml:id=\"bd~\"><Schluessel>B-12</Schluessel>"
         "<Name>Autobahnamt Nord</Name><Art_Baudienststelle>04</Art_Baudienststelle></Baudienststelle>"
