@@ -34,6 +34,13 @@ pruefe("${rc}" "pkg-config")
 separate_arguments(flags UNIX_COMMAND "${flags}")
 execute_process(COMMAND ${CMAKE_COMMAND} -E env PKG_CONFIG_PATH=${pcverzeichnis} pkg-config --variable=libdir verdil
                 OUTPUT_VARIABLE libdir OUTPUT_STRIP_TRAILING_WHITESPACE)
+# The library directory goes into a host's run path as it stands: the plain
+# absolute path of the install, no "..", no doubled slash.
+file(GLOB_RECURSE kern ${ZIEL}/*/libVerdilKern1132.so)
+get_filename_component(kernverzeichnis "${kern}" DIRECTORY)
+if(NOT libdir STREQUAL kernverzeichnis OR libdir MATCHES "//|/\\.\\.?(/|$)")
+  message(FATAL_ERROR "libdir of verdil.pc is '${libdir}', not the install's '${kernverzeichnis}'")
+endif()
 
 # The README's line: the install's library directory goes into the program as
 # its run path, so that it starts without LD_LIBRARY_PATH.
