@@ -21,6 +21,7 @@
 #include "DateiAusgabe.h"
 #include "DateiEingabe.h"
 #include "Datenbestand.h"
+#include "Aufruf.h"
 #include "LadenDokument.h"
 #include "Objekthalter.h"
 #include "Spitzenspeicher.h"
@@ -66,27 +67,22 @@ Objekthalter<Datenbestand> LadeXml(char const* dokument, unsigned threads, doubl
 
 int Erzeuge(char const* art, int mitglieder)
 {
-    std::string dokument;
-    if (std::strcmp(art, "punkte") == 0)
-        dokument = VerdilBench::LadenDokument(mitglieder);
-    else if (std::strcmp(art, "beispiel") == 0)
-        dokument = VerdilBench::BeispielDokument(mitglieder);
-    else
-        return 2;
+    std::string const dokument = std::strcmp(art, "punkte") == 0 ? VerdilBench::LadenDokument(mitglieder)
+                                                                 : VerdilBench::BeispielDokument(mitglieder);
     std::printf("%s\n%s\n", dokument.c_str(), VerdilBench::OgrFassung(dokument).c_str());
     return 0;
 }
 
-int Lauf(int argc, char** argv, std::string& zeile)
+int Lauf(char** argv, std::string& zeile)
 {
     std::string const auftrag = argv[1];
     char buffer[256];
-    if (auftrag == "laden" && argc >= 4) {
+    if (auftrag == "laden") {
         double laden = 0;
         Objekthalter<Datenbestand> bestand =
             LadeXml(argv[2], static_cast<unsigned>(std::atoi(argv[3])), laden);
         std::snprintf(buffer, sizeof buffer, "objekte=%u laden_s=%.4f", bestand->GibAnzahl(), laden);
-    } else if ((auftrag == "xml" || auftrag == "cte") && argc >= 4) {
+    } else if (auftrag == "xml" || auftrag == "cte") {
         double laden = 0;
         Objekthalter<Datenbestand> bestand = LadeXml(argv[2], 0, laden);
         auto const anfang = Uhr::now();
@@ -102,15 +98,13 @@ int Lauf(int argc, char** argv, std::string& zeile)
         }
         std::snprintf(buffer, sizeof buffer, "objekte=%u laden_s=%.4f schreiben_s=%.4f", bestand->GibAnzahl(), laden,
                       Sekunden(anfang));
-    } else if (auftrag == "ctelesen" && argc >= 3) {
+    } else {
         auto const anfang = Uhr::now();
         Objekthalter<DateiEingabe> eingabe(DateiEingabe::Erzeuge(Text(argv[2])));
         Objekthalter<CTEEingabeKonverter> leser(CTEEingabeKonverter::Erzeuge(eingabe.get()));
         Objekthalter<Datenbestand> bestand(leser->Lade(nullptr, nullptr));
         double const lesen = Sekunden(anfang);
         std::snprintf(buffer, sizeof buffer, "objekte=%u lesen_s=%.4f", bestand->GibAnzahl(), lesen);
-    } else {
-        return 2;
     }
     zeile = buffer;
     return 0;
@@ -118,21 +112,37 @@ int Lauf(int argc, char** argv, std::string& zeile)
 
 } // namespace
 
+// True when the job and the number of its arguments fit (the file for the
+// figures is optional).
+bool IstAufruf(int argc, char** argv)
+{
+    std::string const auftrag = argc > 1 ? argv[1] : "";
+    int zahl = 0;
+    if (auftrag == "erzeuge")
+        return argc == 4 && (std::strcmp(argv[2], "punkte") == 0 || std::strcmp(argv[2], "beispiel") == 0) &&
+            VerdilBench::Anzahl(argv[3], zahl);
+    if (auftrag == "laden")
+        return (argc == 4 || argc == 5) &&
+            (std::strcmp(argv[3], "0") == 0 || VerdilBench::Anzahl(argv[3], zahl));
+    if (auftrag == "xml" || auftrag == "cte")
+        return argc == 4 || argc == 5;
+    return auftrag == "ctelesen" && (argc == 3 || argc == 4);
+}
+
 int main(int argc, char** argv)
 {
-    if (argc >= 4 && std::strcmp(argv[1], "erzeuge") == 0)
+    if (!IstAufruf(argc, argv))
+        return VerdilBench::Aufruf("  verdil_dokumentlauf erzeuge punkte|beispiel <mitglieder>\n"
+                                   "  verdil_dokumentlauf laden <dokument> <threads> [ergebnis]\n"
+                                   "  verdil_dokumentlauf xml|cte <dokument> <ziel> [ergebnis]\n"
+                                   "  verdil_dokumentlauf ctelesen <cte> [ergebnis]\n");
+    if (std::strcmp(argv[1], "erzeuge") == 0)
         return Erzeuge(argv[2], std::atoi(argv[3]));
-    if (argc < 3) {
-        std::fprintf(stderr, "verdil_dokumentlauf erzeuge|laden|xml|cte|ctelesen ...\n");
-        return 2;
-    }
     VerdilFuzz::Stummschalten();
     std::string zeile;
-    int const rc = Lauf(argc, argv, zeile);
-    if (rc != 0) {
-        std::fprintf(stderr, "verdil_dokumentlauf: unknown job or arguments missing\n");
+    int const rc = Lauf(argv, zeile);
+    if (rc != 0)
         return rc;
-    }
     char spitze[64];
     std::snprintf(spitze, sizeof spitze, " spitze_mib=%.1f", VerdilBench::SpitzeMiB());
     zeile += spitze;

@@ -12,6 +12,7 @@
 #include "DateiAusgabe.h"
 #include "DateiEingabe.h"
 #include "Datenbestand.h"
+#include "Aufruf.h"
 #include "LadenDokument.h"
 #include "Objekthalter.h"
 #include "Umgebung.h"
@@ -88,12 +89,11 @@ uint32_t UeberKern(std::string const& dokument, std::string const& ziel)
 
 int main(int argc, char** argv)
 {
-    if (argc < 2 || (std::strcmp(argv[1], "c") != 0 && std::strcmp(argv[1], "kern") != 0)) {
-        std::fprintf(stderr, "verdil_hauptweg c|kern [mitglieder] [ordner]\n");
-        return 1;
-    }
+    int mitglieder = 200000;
+    if (argc < 2 || argc > 4 || (std::strcmp(argv[1], "c") != 0 && std::strcmp(argv[1], "kern") != 0) ||
+        (argc > 2 && !VerdilBench::Anzahl(argv[2], mitglieder)))
+        return VerdilBench::Aufruf("  verdil_hauptweg c|kern [mitglieder] [ordner]\n");
     bool const c = std::strcmp(argv[1], "c") == 0;
-    int const mitglieder = argc > 2 ? std::atoi(argv[2]) : 200000;
     std::string const ordner = argc > 3 ? argv[3] : std::filesystem::temp_directory_path().string();
     std::string const dokument = VerdilBench::LadenDokument(mitglieder);
     std::string const ziel = ordner + (c ? "/hauptweg-c.xml" : "/hauptweg-kern.xml");

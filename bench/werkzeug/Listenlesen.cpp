@@ -15,6 +15,7 @@
 #include "Enumerator.h"
 #include "IVerdilCOM.h"
 #include "VerdilStdC.h"
+#include "../Aufruf.h"
 
 #include <dlfcn.h>
 
@@ -98,12 +99,11 @@ int64_t LiesUeberKern(AnyType* wert)
 int main(int argc, char** argv)
 {
     std::string const art = argc > 1 ? argv[1] : "";
-    if (art != "c" && art != "com" && art != "kern") {
-        std::fprintf(stderr, "verdil_listenlesen c|com|kern [anzahl] [runden]\n");
-        return 2;
-    }
-    int const anzahl = argc > 2 ? std::atoi(argv[2]) : 1000000;
-    int const runden = argc > 3 ? std::atoi(argv[3]) : 10;
+    int anzahl = 1000000, runden = 10;
+    if ((art != "c" && art != "com" && art != "kern") || argc > 4 ||
+        (argc > 2 && !VerdilBench::Anzahl(argv[2], anzahl)) ||
+        (argc > 3 && !VerdilBench::Anzahl(argv[3], runden)))
+        return VerdilBench::Aufruf("  verdil_listenlesen c|com|kern [anzahl] [runden]\n");
     IVerdilCOM* com = art == "com" ? ErzeugeVerdilCOM() : nullptr;
     AnyType* wert = AnyType::Erzeuge(true);
     for (int i = 0; i < anzahl; ++i)

@@ -27,6 +27,7 @@
 #include "SpatialiteAusgabeKonverter.h"
 #include "Version.h"
 #include "XMLEingabeKonverter.h"
+#include "../Aufruf.h"
 #include "../LadenDokument.h"
 #include "../Spitzenspeicher.h"
 #include "fuzz/Stumm.h"
@@ -339,27 +340,28 @@ int Roh(char const* xml, char const* ziel, char const* vorlage, char const* erge
 
 int main(int argc, char** argv)
 {
-    if (argc < 3) {
-        std::fprintf(stderr, "verdil_speichern laden <xml> | speichern <xml> <db> [ergebnis] | roh <xml> <db> "
-                             "<vorlage> [ergebnis] | dokument|beispiel <anzahl>\n");
-        return 2;
-    }
+    std::string const modus = argc > 1 ? argv[1] : "";
+    int anzahl = 0;
+    bool const erzeugen = (modus == "dokument" || modus == "beispiel") && argc == 3;
+    if (!(erzeugen && VerdilBench::Anzahl(argv[2], anzahl)) && !(modus == "laden" && argc == 3) &&
+        !(modus == "speichern" && (argc == 4 || argc == 5)) && !(modus == "roh" && (argc == 5 || argc == 6)))
+        return VerdilBench::Aufruf(
+            "  verdil_speichern laden <xml>\n"
+            "  verdil_speichern speichern <xml> <db> [ergebnis]\n"
+            "  verdil_speichern roh <xml> <db> <vorlage> [ergebnis]\n"
+            "      <vorlage>: die Datenbank, die verdil_speichern speichern aus derselben <xml> schrieb\n"
+            "  verdil_speichern dokument|beispiel <anzahl>\n");
     Testhilfe::Testinstallation::MitBeispielkatalog();
     VerdilFuzz::Stummschalten();
-    std::string const modus = argv[1];
-    if (modus == "dokument" || modus == "beispiel") {
-        int const anzahl = std::atoi(argv[2]);
+    if (erzeugen) {
         std::string const dokument =
             modus == "dokument" ? VerdilBench::LadenDokument(anzahl) : VerdilBench::BeispielDokument(anzahl);
         std::printf("%s\n%s\n", dokument.c_str(), VerdilBench::OgrFassung(dokument).c_str());
         return 0;
     }
-    if (modus == "laden") {
+    if (modus == "laden")
         return Lade(argv[2]) != nullptr ? 0 : 1;
-    }
-    if (modus == "speichern" && argc >= 4)
-        return Speichere(argv[2], argv[3], argc >= 5 ? argv[4] : nullptr);
-    if (modus == "roh" && argc >= 5)
-        return Roh(argv[2], argv[3], argv[4], argc >= 6 ? argv[5] : nullptr);
-    return 2;
+    if (modus == "speichern")
+        return Speichere(argv[2], argv[3], argc == 5 ? argv[4] : nullptr);
+    return Roh(argv[2], argv[3], argv[4], argc == 6 ? argv[5] : nullptr);
 }
