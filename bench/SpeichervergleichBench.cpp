@@ -7,7 +7,9 @@
 //   members (the GDAL copy of the document, its guessed schema removed before
 //   each run, as for a user's first file);
 //   verdil_speichern roh: the same load and the rows of the writer's database
-//   inserted with prepared INSERTs into the writer's tables;
+//   inserted with prepared INSERTs into the writer's tables, with SpatiaLite's
+//   time-stamp triggers; verdil_speichern rohfrei: the same without them, as
+//   the writer writes (it rests them and sets the time stamps once);
 //   verdil_speicherlesen lies (the writer's database read back into a
 //   dataset) beside verdil_speicherlesen roh (an sqlite3_step walk of every
 //   column of every table the reader reads) and beside "ogr2ogr -f Memory"
@@ -17,6 +19,8 @@
 //   Speichern_roh               load and store ÷ load and raw INSERTs;
 //                               NurSpeichern_roh the store alone ÷ the
 //                               INSERTs alone (the tools' own times)
+//   Speichern_rohfrei,          the same against the INSERTs without the
+//   NurSpeichern_rohfrei        time-stamp triggers: the floor on equal terms
 //   LadenSpeichern_ogr          load and store ÷ ogr2ogr to SpatiaLite
 //   Spitze_Lesen_MiB, Spitze_ogrLesen_MiB, Spitze_Speichern_MiB,
 //   Spitze_ogrSpeichern_MiB     the peak resident memory of each process
@@ -88,8 +92,8 @@ void Speichervergleich(benchmark::State& state)
     std::string const ogr = Temporaer("verdil-speichervergleich-" + kennung + "-ogr.db");
     std::string const ergebnis = Temporaer("verdil-speichervergleich-" + kennung + ".ergebnis");
 
-    std::vector<double> gespeichert, nurGespeichert, ogrGespeichert, rohGespeichert, nurRoh, gelesen, rohGelesen,
-        ogrGelesen;
+    std::vector<double> gespeichert, nurGespeichert, ogrGespeichert, rohGespeichert, nurRoh, freiGespeichert,
+        nurFrei, gelesen, rohGelesen, ogrGelesen;
     std::vector<double> spitzeSpeichern, spitzeOgrSpeichern, spitzeLesen, spitzeOgrLesen;
     bool fehler = false;
     auto pruefe = [&](Lauf const& lauf) {
@@ -120,6 +124,9 @@ void Speichervergleich(benchmark::State& state)
             auto const [r, wr] = werkzeug({speichern, "roh", dokument, roh, db});
             rohGespeichert.push_back(r.sekunden);
             nurRoh.push_back(wert(wr, "roh_s"));
+            auto const [f, wf] = werkzeug({speichern, "rohfrei", dokument, roh, db});
+            freiGespeichert.push_back(f.sekunden);
+            nurFrei.push_back(wert(wf, "roh_s"));
             auto const [l, wl] = werkzeug({lesen, "lies", db});
             gelesen.push_back(l.sekunden);
             spitzeLesen.push_back(l.spitze);
@@ -139,6 +146,8 @@ void Speichervergleich(benchmark::State& state)
     state.counters["Speichern_s"] = Median(gespeichert);
     state.counters["Speichern_roh"] = verhaeltnis(Median(gespeichert), Median(rohGespeichert));
     state.counters["NurSpeichern_roh"] = verhaeltnis(Median(nurGespeichert), Median(nurRoh));
+    state.counters["Speichern_rohfrei"] = verhaeltnis(Median(gespeichert), Median(freiGespeichert));
+    state.counters["NurSpeichern_rohfrei"] = verhaeltnis(Median(nurGespeichert), Median(nurFrei));
     state.counters["LadenSpeichern_ogr"] = verhaeltnis(Median(gespeichert), Median(ogrGespeichert));
     state.counters["ogrSpeichern_s"] = Median(ogrGespeichert);
     state.counters["ogrLesen_s"] = Median(ogrGelesen);

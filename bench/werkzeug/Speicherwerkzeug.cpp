@@ -11,6 +11,10 @@
 //       once it is filled), with one prepared INSERT per table in one
 //       transaction; geometry goes in as well-known binary through
 //       SpatiaLite's functions, as the writer hands it over
+//   verdil_speichern rohfrei <xml> <db> <vorlage> [ergebnis]
+//       the same without SpatiaLite's time-stamp triggers, which the writer
+//       rests while it writes (geometry_columns_time set once at the end, as
+//       the writer does): the floor on equal terms
 //   verdil_speichern dokument <anzahl>           writes the point document
 //   verdil_speichern beispiel <anzahl>           writes the relation-rich one
 //       (LadenDokument.h) and its form for GDAL and prints their paths
@@ -255,7 +259,27 @@ bool LiesVorlage(char const* vorlage, std::vector<Vorlagentabelle>& tabellen)
     return true;
 }
 
-int Roh(char const* xml, char const* ziel, char const* vorlage, char const* ergebnis)
+// SpatiaLite's time-stamp triggers of the geometry columns ("tm…"), dropped.
+bool OhneZeitstempel(sqlite3* db)
+{
+    std::vector<std::string> namen;
+    sqlite3_stmt* s = nullptr;
+    sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type = 'trigger' AND name LIKE 'tm%'", -1,
+                       &s, nullptr);
+    while (sqlite3_step(s) == SQLITE_ROW)
+        namen.push_back(Spalte(s, 0));
+    sqlite3_finalize(s);
+    for (std::string const& name : namen) {
+        std::string const sql = "DROP TRIGGER \"" + name + "\";";
+        if (!Pruefe(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), db, sql.c_str()))
+            return false;
+    }
+    return true;
+}
+
+// The raw loop; without zeitstempel on a database without the time-stamp
+// triggers.
+int Roh(char const* xml, char const* ziel, char const* vorlage, char const* ergebnis, bool zeitstempel)
 {
     Objekthalter<Datenbestand> bestand = Lade(xml);
     if (bestand == nullptr)
@@ -286,6 +310,8 @@ int Roh(char const* xml, char const* ziel, char const* vorlage, char const* erge
             for (std::string const& sql : *liste)
                 if (!Pruefe(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), db, sql.c_str()))
                     return 1;
+    if (!zeitstempel && !OhneZeitstempel(db))
+        return 1;
     double const vorbereitung = Sekunden(anfang);
     auto const einfuegen = Uhr::now();
     std::size_t anzahl = 0;
@@ -327,11 +353,17 @@ int Roh(char const* xml, char const* ziel, char const* vorlage, char const* erge
         for (std::string const& sql : t.danach)
             if (!Pruefe(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), db, sql.c_str()))
                 return 1;
+    if (!zeitstempel) {
+        char const* const einmal =
+            "UPDATE geometry_columns_time SET last_insert = strftime('%Y-%m-%dT%H:%M:%fZ', 'now')";
+        if (!Pruefe(sqlite3_exec(db, einmal, nullptr, nullptr, nullptr), db, einmal))
+            return 1;
+    }
     sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
     sqlite3_close(db);
     double const nurEinfuegen = Sekunden(einfuegen);
-    std::fprintf(stderr, "roh %.3f s (Vorlage und Tabellen %.3f s, Einfuegen %.3f s), %zu Zeilen\n",
-                 Sekunden(anfang), vorbereitung, nurEinfuegen, anzahl);
+    std::fprintf(stderr, "%s %.3f s (Vorlage und Tabellen %.3f s, Einfuegen %.3f s), %zu Zeilen\n",
+                 zeitstempel ? "roh" : "rohfrei", Sekunden(anfang), vorbereitung, nurEinfuegen, anzahl);
     bestand.reset();
     return Ergebnis(ergebnis, "zeilen=" + std::to_string(anzahl) + " roh_s=" + Zahl(nurEinfuegen));
 }
@@ -344,11 +376,12 @@ int main(int argc, char** argv)
     int anzahl = 0;
     bool const erzeugen = (modus == "dokument" || modus == "beispiel") && argc == 3;
     if (!(erzeugen && VerdilBench::Anzahl(argv[2], anzahl)) && !(modus == "laden" && argc == 3) &&
-        !(modus == "speichern" && (argc == 4 || argc == 5)) && !(modus == "roh" && (argc == 5 || argc == 6)))
+        !(modus == "speichern" && (argc == 4 || argc == 5)) &&
+        !((modus == "roh" || modus == "rohfrei") && (argc == 5 || argc == 6)))
         return VerdilBench::Aufruf(
             "  verdil_speichern laden <xml>\n"
             "  verdil_speichern speichern <xml> <db> [ergebnis]\n"
-            "  verdil_speichern roh <xml> <db> <vorlage> [ergebnis]\n"
+            "  verdil_speichern roh|rohfrei <xml> <db> <vorlage> [ergebnis]\n"
             "      <vorlage>: die Datenbank, die verdil_speichern speichern aus derselben <xml> schrieb\n"
             "  verdil_speichern dokument|beispiel <anzahl>\n");
     Testhilfe::Testinstallation::MitBeispielkatalog();
@@ -363,5 +396,5 @@ int main(int argc, char** argv)
         return Lade(argv[2]) != nullptr ? 0 : 1;
     if (modus == "speichern")
         return Speichere(argv[2], argv[3], argc == 5 ? argv[4] : nullptr);
-    return Roh(argv[2], argv[3], argv[4], argc == 6 ? argv[5] : nullptr);
+    return Roh(argv[2], argv[3], argv[4], argc == 6 ? argv[5] : nullptr, modus == "roh");
 }
