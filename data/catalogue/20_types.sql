@@ -531,7 +531,7 @@ INSERT INTO stg_typ (Name, Vers, Art, Ober, Schluessel) VALUES
   ('Ortsteil',               'E', '', 'historisches_Objekt,Verwaltungsbezirk_abstrakt', NULL),
   -- the merged district already exists in 1.014 and 1.015
   ('Verwaltungsbezirk',      '1014-1015', '', 'historisches_Objekt,Verwaltungsbezirk_abstrakt', NULL),
-  ('Verwaltungsbezirk',      'U', '', 'historisches_Objekt', NULL),
+  ('Verwaltungsbezirk',      'U', '', 'historisches_Objekt,Flaechenobjekt_Modell', NULL),
   ('Gemarkung',              '1008-1015', '', NULL, NULL),
   ('Flur',                   '1008-1015', '', NULL, NULL),
   ('Flurstueck',             '1008-1015', '', NULL, NULL),
