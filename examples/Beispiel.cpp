@@ -11,9 +11,16 @@
 //
 // A load that fails ends the run before anything is written: the readers
 // report what goes wrong and return, so the host asks each for its failure
-// reason (GibLadefehler) after the load, prints it and exits with 1. A storage
-// write reports its failure only to the loggers: the host counts the errors
-// its logger receives during the write.
+// reason (GibLadefehler) after the load, prints it and exits with 1; messages
+// of any severity about single objects, validation findings among them, do
+// not make a load failed, and the validation's findings do not change the exit
+// code. A storage write reports its failure only to the loggers: the host
+// counts the errors its logger receives during the write.
+//
+// Ctrl-C and SIGTERM reach the kernel as its cancel signal: the load or write
+// that runs stops (a writer leaves no file of its own behind), and the host
+// ends with a line on standard error and exit code 128 + the signal's number;
+// a second signal ends the process at once.
 //
 //   verdil_beispiel [document] [output directory]
 //
@@ -23,6 +30,7 @@
 // writes into "beispiel" below the build directory, never into the working
 // directory, which may be the source tree.
 
+#include "Abbruchsignal.h"
 #include "Ausnahme.h"
 #include "CTEAusgabeKonverter.h"
 #include "CTEEingabeKonverter.h"
@@ -44,6 +52,7 @@
 #include <atomic>
 #include <cctype>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -204,6 +213,35 @@ private:
 template <class T>
 using Halter = std::unique_ptr<T, Vernichter>;
 
+// --------------------------------------------------------------- Ctrl-C
+
+// The signal that asked to stop, 0 while none did. The handler only notes it;
+// the kernel polls it through the cancel signal below.
+std::atomic<int> g_nSignal{0};
+static_assert(std::atomic<int>::is_always_lock_free, "the signal handler writes it");
+
+extern "C" void BeiSignal(int signal)
+{
+    int keins = 0;
+    if (g_nSignal.compare_exchange_strong(keins, signal))
+        return;
+    // A second signal ends the process at once.
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
+// The kernel's cancel signal: set once Ctrl-C or SIGTERM came.
+class Signalabbruch : public Abbruchsignal {
+public:
+    bool Empfange() override { return g_nSignal.load() != 0; }
+    Text GibKlassenname() const override { return Text("Signalabbruch"); }
+};
+
+bool Abgebrochen()
+{
+    return g_nSignal.load() != 0;
+}
+
 // A line of the host on standard error, after a line updated in place.
 void Meldung(std::string const& text)
 {
@@ -295,6 +333,11 @@ bool Datenbank(Datenbestand* bestand, std::string const& db)
     std::map<std::string, int> const gelesen = ObjekteJeArt(zurueck.get());
     std::cout << "SpatiaLite " << db << ": " << zurueck->GibAnzahl() << " Objekte zurueckgelesen"
               << (geladen == gelesen ? " (stimmt)" : " (stimmt NICHT)") << "\n";
+    // What the formats do not carry is no failure of the run, but it is said.
+    if (geladen != gelesen)
+        std::cout
+            << "  (der Speicher liest ein Objekt ohne Werte und Relationen nicht zurueck, eine CTE-Datei "
+               "haelt keine Geometrie)\n";
     std::map<std::string, int> alle = gelesen;
     alle.insert(geladen.begin(), geladen.end());
     for (auto const& [art, n] : alle) {
@@ -307,8 +350,9 @@ bool Datenbank(Datenbestand* bestand, std::string const& db)
 
 // ------------------------------------------------------------------ migration
 
-// Keeps the messages of a migration and hands each on to the logger that was
-// registered before it.
+// Keeps the messages of a migration, which the host shows under a line that
+// says why they come; those of severity error and abort also go on to the
+// logger that was registered before it (and count there).
 class Meldungssammler : public Protokollant {
 public:
     Text GibKlassenname() const override { return Text("Meldungssammler"); }
@@ -318,7 +362,7 @@ public:
         std::string const zeile = AlsUtf8(text.AlsString());
         if (!zeile.empty() && zeile.rfind("Migriere Datenbestand", 0) != 0 && zeile.rfind("Migration nach", 0) != 0)
             zeilen.push_back((typ == mt_warnung ? "Warnung: " : "") + zeile);
-        if (vorher)
+        if (vorher && (typ == mt_fehler || typ == mt_abbruch))
             vorher->Melde(nummer, text, typ);
     }
     std::vector<std::string> zeilen;
@@ -366,7 +410,10 @@ void MigriereHinUndZurueck(Datenbestand const* bestand)
     // stay beside them.
     if (mehr)
         std::cout << "  (mehr als vorher: Punkte, die die Migration aus Stationen macht, sind immer neue Objekte)\n";
-    std::cout << "Meldungen der Migration (" << sammler->zeilen.size() << "):\n";
+    // What the neighbouring version lacks is said by the migration, on purpose:
+    // the trial shows what a migration carries and what it cannot.
+    std::cout << "Meldungen der Migration (" << sammler->zeilen.size()
+              << "; was die andere Version nicht kennt, traegt die Probe nicht hinueber):\n";
     for (std::string const& zeile : sammler->zeilen)
         std::cout << "  " << zeile << "\n";
     sammler->Vernichte();
@@ -377,7 +424,7 @@ int Lauf(std::string const& dokument, std::string const& ordner)
     // With the shipped configuration: validation on, against the schema of the
     // document's version where one is installed (the kernel says when none is).
     Halter<Datenbestand> bestand = Lade(dokument);
-    if (bestand == nullptr)
+    if (bestand == nullptr || Abgebrochen())
         return 1;
     std::cout << "Dokument " << dokument << ", Version " << bestand->GibVersion().GibText(true).AlsString()
               << ", " << bestand->GibAnzahl() << " Objekte\n";
@@ -386,41 +433,43 @@ int Lauf(std::string const& dokument, std::string const& ordner)
         std::cout << "  " << art << ": " << n << "\n";
 
     MigriereHinUndZurueck(bestand.get());
+    if (Abgebrochen())
+        return 1;
 
+    // Findings are reported; they do not fail the run.
     bool const gueltig = bestand->IstGueltig(true, false);
     std::cout << "Pruefung: " << (gueltig ? "gueltig" : "mit Befunden (siehe Meldungen)") << "\n";
 
     // Written only now: a failed load writes nothing. A failed write throws.
-    std::filesystem::create_directories(ordner);
+    std::error_code fehler;
+    std::filesystem::create_directories(ordner, fehler);
+    if (fehler) {
+        Meldung("Der Ausgabeordner " + ordner + " kann nicht angelegt werden: " + fehler.message());
+        return 1;
+    }
     std::string const xml = ordner + "/beispiel.xml", cte = ordner + "/beispiel.cte";
     {
         Halter<DateiAusgabe> ausgabe(DateiAusgabe::Erzeuge(Text(xml)));
         Halter<XMLAusgabeKonverter> schreiber(XMLAusgabeKonverter::Erzeuge(ausgabe.get()));
         schreiber->Entlade(bestand.get());
     }
+    if (Abgebrochen())
+        return 1;
     {
         Halter<DateiAusgabe> ausgabe(DateiAusgabe::Erzeuge(Text(cte)));
         Halter<CTEAusgabeKonverter> schreiber(CTEAusgabeKonverter::Erzeuge(ausgabe.get()));
         schreiber->Entlade(bestand.get());
     }
+    if (Abgebrochen())
+        return 1;
     std::cout << "XML " << xml << ": " << Digest(xml) << "\n";
     std::cout << "CTE " << cte << ": " << Digest(cte) << "\n";
     return Datenbank(bestand.get(), ordner + "/beispiel.sqlite") ? 0 : 1;
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+// The run, with what a thrown failure says on standard error.
+int LaufMitFehlern(std::string const& dokument, std::string const& ordner)
 {
-    std::string const dokument = argc > 1 ? argv[1] : VERDIL_BEISPIELDOKUMENT;
-    std::string const ordner = argc > 2 ? argv[2] : VERDIL_BEISPIELORDNER;
-    // Registered for the run; each leaves the environment again as it goes with main.
-    Halter<Konsolenprotokoll> protokoll(new Konsolenprotokoll);
-    Halter<Statuszeile> status(new Statuszeile);
-    Halter<Fortschrittszeile> fortschritt(new Fortschrittszeile);
-    Umgebung::Registriere(protokoll.get(), pt_meldungen);
-    Umgebung::Registriere(status.get(), pt_statuszeilen);
-    Umgebung::Registriere(fortschritt.get());
     try {
         return Lauf(dokument, ordner);
     } catch (Ausnahme const& a) {
@@ -431,4 +480,37 @@ int main(int argc, char** argv)
         Meldung(std::string("Fehler: ") + a.what());
     }
     return 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc > 3) {
+        std::cerr << "Aufruf: " << argv[0] << " [Dokument [Ausgabeordner]]\n";
+        return 2;
+    }
+    std::string const dokument = argc > 1 ? argv[1] : VERDIL_BEISPIELDOKUMENT;
+    std::string const ordner = argc > 2 ? argv[2] : VERDIL_BEISPIELORDNER;
+    // Registered for the run; each leaves the environment again as it goes with main.
+    Halter<Konsolenprotokoll> protokoll(new Konsolenprotokoll);
+    Halter<Statuszeile> status(new Statuszeile);
+    Halter<Fortschrittszeile> fortschritt(new Fortschrittszeile);
+    Halter<Signalabbruch> abbruch(new Signalabbruch);
+    Umgebung::Registriere(protokoll.get(), pt_meldungen);
+    Umgebung::Registriere(status.get(), pt_statuszeilen);
+    Umgebung::Registriere(fortschritt.get());
+    Umgebung::Registriere(abbruch.get());
+    struct sigaction fang = {};
+    fang.sa_handler = BeiSignal;
+    sigemptyset(&fang.sa_mask);
+    sigaction(SIGINT, &fang, nullptr);
+    sigaction(SIGTERM, &fang, nullptr);
+    int const rc = LaufMitFehlern(dokument, ordner);
+    if (int const signal = g_nSignal.load()) {
+        Meldung(std::string("Abgebrochen durch ") + (signal == SIGINT ? "Strg+C" : "SIGTERM") +
+                ": was lief, ist verworfen; fertig geschriebene Dateien bleiben.");
+        return 128 + signal;
+    }
+    return rc;
 }

@@ -9,18 +9,33 @@
  * stores it in a SpatiaLite database and reads that back, and prints the counts,
  * the digests and the messages its logger received.
  *
- * The readers and the storage writer report most failures to the loggers and
- * return normally: after every load and every storage write the host looks at
- * the lines of severity "fehler" and "abbruch" its logger received during the
- * call. A load that failed ends the road before anything is written, with the
- * reason and exit code 1. The document is read as CTE when its name ends in
- * ".cte", as a SpatiaLite database when it ends in ".sqlite" or ".db", else as
+ * The readers report most failures to the loggers and return normally. A load
+ * failed when the call gave a code or no dataset, or when the reader said in
+ * the log that it failed ("… ist fehlgeschlagen", the form its failure reason
+ * takes there; the C interface hands out no reason); messages of any severity
+ * about single objects, validation findings among them, do not make a load
+ * failed, nor do the validation's findings change the exit code. A storage
+ * write failed when the host's logger received a line of severity "fehler" or
+ * "abbruch" during it. The logger's file is emptied before the road starts, so
+ * that the host judges this run by this run's lines only. A load or write that
+ * failed ends the road, with the reason on standard error and exit code 1;
+ * nothing is written after a failed load. The output directory is made when it
+ * is missing; one that cannot be made or written to is said as such.
+ *
+ * Ctrl-C or SIGTERM stops the road after the step that runs (the C interface
+ * has no cancel signal of its own to hand the kernel; a second one ends the
+ * process at once) with a line on standard error and exit code 128 + the
+ * signal's number. The document is read as CTE when its name ends in ".cte",
+ * as a SpatiaLite database when it ends in ".sqlite" or ".db", else as
  * XML/GML. Built from the installed header alone:
  *
  *   cc -std=c99 CBeispiel.c $(pkg-config --cflags --libs verdil) \
  *      -Wl,-rpath,$(pkg-config --variable=libdir verdil)
  *   ./a.out [document [output directory]]
  */
+
+/* mkdir, sigaction */
+#define _POSIX_C_SOURCE 200809L
 
 #include <VerdilStdC.h>
 
@@ -33,9 +48,13 @@
 #endif
 
 #include <ctype.h>
+#include <errno.h>
 #include <iconv.h>
+#include <locale.h>
+#include <signal.h>
 #include <stdio.h>
 #include <string.h>
+#include <sys/stat.h>
 
 /* The interface's texts are the kernel's 8-bit characters (Windows-1252); the
    terminal takes UTF-8. The result lies in puffer; a text that cannot be
@@ -69,9 +88,10 @@ static CText* NeuerText(char const* zeichen)
     return text;
 }
 
-/* Prints the failure of a call and frees its exception. The exception is read
-   through its variable, which the call has written by the time this runs. */
-static int Melde(char const* was, int32_t code, void** ausnahme)
+/* Prints the failure of a call into the stream and frees its exception. The
+   exception is read through its variable, which the call has written by the
+   time this runs. */
+static int Zeige(FILE* strom, char const* was, int32_t code, void** ausnahme)
 {
     CText* meldung = NULL;
     void* inneres = NULL;
@@ -80,13 +100,54 @@ static int Melde(char const* was, int32_t code, void** ausnahme)
     Ausnahme_GibMeldungstext(*ausnahme, &meldung, &inneres);
     {
         char utf8[4096];
-        printf("%s: Fehler 0x%08X: %s\n", was, (unsigned)code,
-               meldung ? AlsUtf8(meldung->zeichen, utf8, sizeof utf8) : "");
+        fprintf(strom, "%s: Fehler 0x%08X: %s\n", was, (unsigned)code,
+                meldung ? AlsUtf8(meldung->zeichen, utf8, sizeof utf8) : "");
     }
     VerdilCBefreieText(&meldung);
     VerdilObjekt_Vernichte(*ausnahme, NULL);
     *ausnahme = NULL;
     return 1;
+}
+
+/* A failure of a call, on standard error. */
+static int Melde(char const* was, int32_t code, void** ausnahme)
+{
+    return Zeige(stderr, was, code, ausnahme);
+}
+
+/* ------------------------------------------------------------ Ctrl-C */
+
+/* The signal that asked the road to stop, 0 while none did. */
+static volatile sig_atomic_t g_nSignal = 0;
+
+/* Notes the first signal; a second one ends the process at once. */
+static void BeiSignal(int signal)
+{
+    if (g_nSignal != 0) {
+        struct sigaction standard;
+        memset(&standard, 0, sizeof standard);
+        standard.sa_handler = SIG_DFL;
+        sigaction(signal, &standard, NULL);
+        raise(signal);
+        return;
+    }
+    g_nSignal = signal;
+}
+
+static void FangeSignale(void)
+{
+    struct sigaction fang;
+    memset(&fang, 0, sizeof fang);
+    fang.sa_handler = BeiSignal;
+    sigemptyset(&fang.sa_mask);
+    sigaction(SIGINT, &fang, NULL);
+    sigaction(SIGTERM, &fang, NULL);
+}
+
+/* Nonzero when a signal asked to stop. */
+static int Unterbrochen(void)
+{
+    return g_nSignal != 0;
 }
 
 /* The versions the catalogue knows, and the object types of the newest main
@@ -141,27 +202,52 @@ static void Frei(void** handle)
     *handle = NULL;
 }
 
-/* The lines of severity "fehler" and "abbruch" in the host's log file: their
-   number, and those after the first ab of them printed with a prefix. The file
-   logger writes each line out as it gets it; before its first line there is
-   no file. */
-static unsigned Fehlerzeilen(char const* protokoll, unsigned ab, char const* praefix)
+/* The lines of the host's log a count looks for. */
+enum Auswahl {
+    ZEILEN_ALLE,
+    /* severity "fehler" or "abbruch" */
+    ZEILEN_FEHLER,
+    /* a reader's statement that its load failed, with its reason */
+    ZEILEN_LADEFEHLER
+};
+
+static int Gewaehlt(char const* zeile, enum Auswahl auswahl)
+{
+    switch (auswahl) {
+    case ZEILEN_FEHLER:
+        return strncmp(zeile, "fehler:", 7) == 0 || strncmp(zeile, "abbruch:", 8) == 0;
+    case ZEILEN_LADEFEHLER:
+        return strstr(zeile, "Laden ist fehlgeschlagen") != NULL ||
+            strstr(zeile, "Laden von XML ist fehlgeschlagen") != NULL;
+    default:
+        return 1;
+    }
+}
+
+/* The lines of the host's log file: the number of all, and the chosen ones
+   among the lines after the first ab printed with a prefix to the stream
+   (when there is one); with a chosen auswahl, the number of those after ab.
+   The file logger writes each line out as it gets it. */
+static unsigned Zeilen(char const* protokoll, unsigned ab, enum Auswahl auswahl, FILE* strom,
+                       char const* praefix)
 {
     char zeile[1024];
-    unsigned anzahl = 0;
+    unsigned nummer = 0, gewaehlt = 0;
     FILE* datei = fopen(protokoll, "r");
     if (datei == NULL)
         return 0;
     while (fgets(zeile, sizeof zeile, datei) != NULL) {
-        if (strncmp(zeile, "fehler:", 7) == 0 || strncmp(zeile, "abbruch:", 8) == 0) {
+        zeile[strcspn(zeile, "\n")] = '\0';
+        if (++nummer <= ab || !Gewaehlt(zeile, auswahl))
+            continue;
+        ++gewaehlt;
+        if (strom != NULL) {
             char utf8[4 * sizeof zeile];
-            zeile[strcspn(zeile, "\n")] = '\0';
-            if (++anzahl > ab && praefix != NULL)
-                printf("%s%s\n", praefix, AlsUtf8(zeile, utf8, sizeof utf8));
+            fprintf(strom, "%s%s\n", praefix, AlsUtf8(zeile, utf8, sizeof utf8));
         }
     }
     fclose(datei);
-    return anzahl;
+    return auswahl == ZEILEN_ALLE ? nummer : gewaehlt;
 }
 
 /* The kinds of input, by the name's ending. */
@@ -187,9 +273,9 @@ static enum Format FormatVon(char const* pfad)
 }
 
 /* Loads a document of the format: a new dataset, or 0 after a failed load. A
-   load failed when the call failed, gave no dataset, or its reader reported an
-   error or an abort to the host's logger (its log file protokoll) meanwhile;
-   the reason is printed. The reader and the input go afterwards; the dataset
+   load failed when the call failed, gave no dataset, or its reader said in the
+   host's log (its file protokoll) meanwhile that the load failed; the reason
+   goes to standard error. The reader and the input go afterwards; the dataset
    is the host's. */
 static void* Lade(char const* pfad, enum Format format, char const* protokoll)
 {
@@ -198,7 +284,7 @@ static void* Lade(char const* pfad, enum Format format, char const* protokoll)
     void* leser = NULL;
     void* bestand = NULL;
     CText* name = NeuerText(pfad);
-    unsigned const vorher = Fehlerzeilen(protokoll, 0, NULL);
+    unsigned const vorher = Zeilen(protokoll, 0, ZEILEN_ALLE, NULL, "");
     int fehler = 0;
     char was[1100];
     snprintf(was, sizeof was, "%s wurde nicht geladen", pfad);
@@ -213,11 +299,11 @@ static void* Lade(char const* pfad, enum Format format, char const* protokoll)
         fehler = Melde(was, EingabeKonverter_Lade_0(leser, &bestand, &exc), &exc);
     Frei(&leser);
     Frei(&eingabe);
-    if (!fehler && (bestand == NULL || Fehlerzeilen(protokoll, 0, NULL) != vorher)) {
-        printf("%s:\n", was);
-        Fehlerzeilen(protokoll, vorher, "  ");
+    if (!fehler && (bestand == NULL || Zeilen(protokoll, vorher, ZEILEN_LADEFEHLER, NULL, "") != 0)) {
+        fprintf(stderr, "%s:\n", was);
+        Zeilen(protokoll, vorher, ZEILEN_LADEFEHLER, stderr, "  ");
         if (bestand == NULL)
-            printf("  kein Datenbestand\n");
+            fprintf(stderr, "  kein Datenbestand\n");
         Frei(&bestand);
     }
     VerdilCBefreieText(&name);
@@ -278,14 +364,14 @@ static void* Speichere(void* bestand, char const* pfad, char const* protokoll)
     void* version = NULL;
     CText* name = NeuerText(pfad);
     CText* text = NULL;
-    unsigned const vorher = Fehlerzeilen(protokoll, 0, NULL);
+    unsigned const vorher = Zeilen(protokoll, 0, ZEILEN_ALLE, NULL, "");
     int fehler = Melde("Datenbank", SpatialiteAusgabeKonverter_Erzeuge(&schreiber, &exc, name), &exc);
     if (!fehler)
         fehler = Melde("Speichern", SpatialiteAusgabeKonverter_Entlade(schreiber, &exc, bestand), &exc);
     Frei(&schreiber);
-    if (!fehler && Fehlerzeilen(protokoll, 0, NULL) != vorher) {
-        printf("%s wurde nicht geschrieben:\n", pfad);
-        Fehlerzeilen(protokoll, vorher, "  ");
+    if (!fehler && Zeilen(protokoll, vorher, ZEILEN_FEHLER, NULL, "") != 0) {
+        fprintf(stderr, "%s wurde nicht geschrieben:\n", pfad);
+        Zeilen(protokoll, vorher, ZEILEN_FEHLER, stderr, "  ");
         fehler = 1;
     }
     if (!fehler)
@@ -374,6 +460,48 @@ static void Migriere(void* bestand)
     Frei(&nachfolger);
 }
 
+/* Makes the directory with the directories above it where they are missing;
+   nonzero with errno set when one cannot be made. */
+static int MacheOrdner(char const* ordner)
+{
+    char pfad[1024];
+    size_t const n = strlen(ordner);
+    size_t i;
+    if (n == 0 || n >= sizeof pfad) {
+        errno = n == 0 ? ENOENT : ENAMETOOLONG;
+        return 1;
+    }
+    memcpy(pfad, ordner, n + 1);
+    for (i = 1; i <= n; ++i) {
+        if (pfad[i] != '/' && pfad[i] != '\0')
+            continue;
+        pfad[i] = '\0';
+        if (mkdir(pfad, 0777) != 0 && errno != EEXIST)
+            return 1;
+        pfad[i] = ordner[i];
+    }
+    return 0;
+}
+
+/* Makes the output directory and empties the log file in it (so that its lines
+   are this run's); nonzero, with the file or directory and the reason on
+   standard error, when either cannot be made. */
+static int BereiteOrdner(char const* ordner, char const* protokoll)
+{
+    FILE* datei;
+    if (MacheOrdner(ordner) != 0) {
+        fprintf(stderr, "Der Ausgabeordner %s kann nicht angelegt werden: %s\n", ordner, strerror(errno));
+        return 1;
+    }
+    datei = fopen(protokoll, "w");
+    if (datei == NULL) {
+        fprintf(stderr, "Die Protokolldatei %s kann nicht angelegt werden: %s\n", protokoll, strerror(errno));
+        return 1;
+    }
+    fclose(datei);
+    return 0;
+}
+
 /* The main road on the document; its files go into the directory. Nonzero when a
    step failed. */
 static int Hauptweg(char const* dokument, char const* ordner)
@@ -394,6 +522,8 @@ static int Hauptweg(char const* dokument, char const* ordner)
     snprintf(xml, sizeof xml, "%s/cbeispiel.xml", ordner);
     snprintf(cte, sizeof cte, "%s/cbeispiel.cte", ordner);
     snprintf(db, sizeof db, "%s/cbeispiel.sqlite", ordner);
+    if (BereiteOrdner(ordner, protokoll) != 0)
+        return 1;
 
     /* The host's own logger: a file logger, registered for the messages. */
     name = NeuerText(protokoll);
@@ -406,41 +536,50 @@ static int Hauptweg(char const* dokument, char const* ordner)
     bestand = Lade(dokument, FormatVon(dokument), protokoll);
     if (bestand == NULL) {
         fehler = 1;
-    } else {
+    } else if (!Unterbrochen()) {
         printf("Dokument %s:\n", dokument);
         printf("  zusammen %u Objekte\n", (unsigned)Zaehle(bestand, 1));
+        /* Findings are reported; they do not fail the run. */
         if (!Melde("Pruefung", Datenbestand_IstGueltig_2(bestand, &gueltig, &exc, 1, 0), &exc))
             printf("Pruefung: %s\n", gueltig ? "gueltig" : "mit Befunden (siehe Meldungen)");
         Migriere(bestand);
 
         /* Written as XML/GML and as CTE, each loaded again. */
         anzahl = Zaehle(bestand, 0);
-        fehler |= Schreibe(bestand, xml, 0);
-        fehler |= Schreibe(bestand, cte, 1);
+        fehler |= Unterbrochen() || Schreibe(bestand, xml, 0);
+        fehler |= Unterbrochen() || Schreibe(bestand, cte, 1);
         {
             char const* pfade[2];
             int i;
             pfade[0] = xml;
             pfade[1] = cte;
-            for (i = 0; i < 2; ++i) {
+            /* A count that differs is said, as the C++ host says it; what the
+               formats do not carry is no failure of the run. */
+            for (i = 0; i < 2 && !fehler && !Unterbrochen(); ++i) {
                 void* wieder = Lade(pfade[i], i ? FORMAT_CTE : FORMAT_XML, protokoll);
                 uint32_t n = wieder != NULL ? Zaehle(wieder, 0) : 0;
+                fehler |= wieder == NULL;
                 digest[0] = '\0';
                 DruckeZeilen(pfade[i], NULL, digest, sizeof digest);
-                printf("%s %s: %u Objekte (%s), %s\n", i ? "CTE" : "XML", pfade[i], (unsigned)n,
-                       n == anzahl ? "gleich" : "NICHT gleich", digest);
-                fehler |= n != anzahl;
+                if (wieder != NULL)
+                    printf("%s %s: %u Objekte (%s), %s\n", i ? "CTE" : "XML", pfade[i], (unsigned)n,
+                           n == anzahl ? "gleich" : "NICHT gleich", digest);
                 Frei(&wieder);
             }
         }
 
         /* Stored in SpatiaLite and read back. */
-        {
+        if (!fehler && !Unterbrochen()) {
             void* wieder = Speichere(bestand, db, protokoll);
             uint32_t const n = wieder != NULL ? Zaehle(wieder, 0) : 0;
-            printf("SpatiaLite %s: %u Objekte zurueckgelesen (%s)\n", db, (unsigned)n,
-                   n == anzahl ? "gleich" : "NICHT gleich");
-            fehler |= wieder == NULL || n != anzahl;
+            if (wieder != NULL)
+                printf("SpatiaLite %s: %u Objekte zurueckgelesen (%s)\n", db, (unsigned)n,
+                       n == anzahl ? "gleich" : "NICHT gleich");
+            if (wieder != NULL && n != anzahl)
+                printf("  (der Speicher liest ein Objekt ohne Werte und Relationen nicht zurueck, eine "
+                       "CTE-Datei "
+                       "haelt keine Geometrie)\n");
+            fehler |= wieder == NULL;
             Frei(&wieder);
         }
     }
@@ -449,7 +588,11 @@ static int Hauptweg(char const* dokument, char const* ordner)
     Melde("Protokoll", Umgebung_Registriere_0(&ersetzt, &exc, vorher), &exc);
     Frei(&protokollant);
     Frei(&protokollausgabe);
-    printf("Meldungen an den Protokollanten:\n");
+    /* The log of this run as it stands: what the kernel told the host's
+       logger, its warnings and the reports of each load and write included. */
+    printf(
+        "Meldungen an den Protokollanten (%s; darunter, was die Migration zur Probe nicht hinuebertraegt):\n",
+        protokoll);
     DruckeZeilen(protokoll, "  | ", NULL, 0);
     Frei(&bestand);
     return fehler;
@@ -518,8 +661,10 @@ static int Werte(void)
     fehler |= Melde("Koordinate", Koordinate_GibText(koordinate, &aus, &exc), &exc);
     printf("Koordinate: %s\n", aus ? aus->zeichen : "");
 
-    /* A provoked failure: there is no 13th month. The handle stays as it was. */
-    Melde("Provozierter Fehler", Datum_Erzeuge_0(&falsch, &exc, 2021, 13, 1), &exc);
+    /* A provoked failure: there is no 13th month. The handle stays as it was.
+       Shown on purpose, on standard output: it is no failure of the run. */
+    printf("Zur Vorfuehrung ein absichtlich falscher Aufruf (Monat 13); die Meldung danach ist gewollt:\n");
+    Zeige(stdout, "Provozierter Fehler", Datum_Erzeuge_0(&falsch, &exc, 2021, 13, 1), &exc);
     printf("Ergebnis nach dem Fehler: %s\n", falsch == NULL ? "unveraendert" : "geschrieben");
 
     VernichteCollection(block);
@@ -536,8 +681,21 @@ static int Werte(void)
 
 int main(int argc, char** argv)
 {
-    int fehler = Werte();
-    if (argc > 1)
+    int fehler;
+    if (argc > 3) {
+        fprintf(stderr, "Aufruf: %s [Dokument [Ausgabeordner]]\n", argv[0]);
+        return 2;
+    }
+    /* strerror in the user's language; numbers stay as the kernel writes them. */
+    setlocale(LC_MESSAGES, "");
+    FangeSignale();
+    fehler = Werte();
+    if (argc > 1 && !Unterbrochen())
         fehler |= Hauptweg(argv[1], argc > 2 ? argv[2] : VERDIL_BEISPIELORDNER);
+    if (Unterbrochen()) {
+        fprintf(stderr, "Abgebrochen durch %s: der Lauf endete nach dem Schritt, der lief.\n",
+                g_nSignal == SIGINT ? "Strg+C" : "SIGTERM");
+        return 128 + g_nSignal;
+    }
     return fehler;
 }
