@@ -15,7 +15,7 @@
 #   Abbruch     Ctrl-C while the hosts run on a large document: 130, the
 #               German line on standard error, and no file left beside a
 #               target
-#   Aufruf      a call with too many arguments: 2 and the usage
+#   Aufruf      a call with more arguments than any form takes: 2 and the usage
 foreach(v FALL ZIEL)
   if(NOT DEFINED ${v})
     message(FATAL_ERROR "${v} fehlt")
@@ -86,9 +86,9 @@ elseif(FALL STREQUAL "Abbruch")
     endif()
   endforeach()
 elseif(FALL STREQUAL "Aufruf")
-  starte(${WERKZEUG} a b c)
+  starte(${WERKZEUG} a b c d e)
   if(NOT rc EQUAL 2 OR NOT fehler MATCHES "^Aufruf:")
-    message(FATAL_ERROR "${WERKZEUG} a b c: exit ${rc}, no usage:\n${alles}")
+    message(FATAL_ERROR "${WERKZEUG} a b c d e: exit ${rc}, no usage:\n${alles}")
   endif()
 else()
   message(FATAL_ERROR "unknown case ${FALL}")

@@ -17,6 +17,7 @@
 #include "Datenbestand.h"
 #include "DateiEingabe.h"
 #include "Fachobjekt.h"
+#include "Aufruf.h"
 #include "LadenDokument.h"
 #include "Seitenpool.h"
 #include "Spitzenspeicher.h"
@@ -77,10 +78,10 @@ uint64_t Objektdatei()
 
 int main(int argc, char** argv)
 {
-    if (argc < 3) {
-        std::fprintf(stderr, "verdil_auslagerungslauf <dokument|mitglieder> standard|viertel|<seiten> [ergebnis]\n");
-        return 2;
-    }
+    if (argc < 3 || argc > 4)
+        return VerdilBench::Aufruf(
+            "  verdil_auslagerungslauf <dokument|mitglieder> standard|viertel|<seiten> "
+            "[ergebnis]\n");
     std::string dokument = argv[1];
     if (dokument.find_first_not_of("0123456789") == std::string::npos)
         dokument = VerdilBench::LadenDokument(std::atoi(argv[1]));

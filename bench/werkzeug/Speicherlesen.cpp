@@ -14,6 +14,7 @@
 // named (objects, the load's seconds, the process's peak resident memory).
 // It runs with the sample catalogue, as the tests do.
 
+#include "Aufruf.h"
 #include "Spitzenspeicher.h"
 #include "support/Speicherdatenbank.h"
 #include "support/UmgebungTestbasis.h"
@@ -206,12 +207,14 @@ int Roh(char const* datei)
 
 int main(int argc, char** argv)
 {
-    if (argc == 4 && std::strcmp(argv[1], "baue") == 0)
-        return Baue(argv[2], std::atol(argv[3]));
+    int anzahl = 0;
+    if (argc == 4 && std::strcmp(argv[1], "baue") == 0 && VerdilBench::Anzahl(argv[3], anzahl))
+        return Baue(argv[2], anzahl);
     if ((argc == 3 || argc == 4) && std::strcmp(argv[1], "lies") == 0)
         return Lies(argv[2], argc == 4 ? argv[3] : nullptr);
     if (argc == 3 && std::strcmp(argv[1], "roh") == 0)
         return Roh(argv[2]);
-    std::fprintf(stderr, "verdil_speicherlesen baue <db> <anzahl> | lies <db> [ergebnis] | roh <db>\n");
-    return 2;
+    return VerdilBench::Aufruf("  verdil_speicherlesen baue <db> <anzahl>\n"
+                               "  verdil_speicherlesen lies <db> [ergebnis]\n"
+                               "  verdil_speicherlesen roh <db>\n");
 }

@@ -8,6 +8,7 @@
 // It runs with the sample catalogue, as the tests do.
 
 #include "support/UmgebungTestbasis.h"
+#include "../Aufruf.h"
 
 #include "AufzaehlungenKoordRefSys.h"
 #include "Datenbestand.h"
@@ -83,11 +84,11 @@ int Transformiere(char const* ein, char const* aus, char const* pool)
 
 int main(int argc, char** argv)
 {
-    if (argc == 4 && std::strcmp(argv[1], "schreibe") == 0)
-        return Schreibe(argv[2], std::atol(argv[3]));
+    int anzahl = 0;
+    if (argc == 4 && std::strcmp(argv[1], "schreibe") == 0 && VerdilBench::Anzahl(argv[3], anzahl))
+        return Schreibe(argv[2], anzahl);
     if ((argc == 4 || argc == 5) && std::strcmp(argv[1], "transformiere") == 0)
         return Transformiere(argv[2], argv[3], argc == 5 ? argv[4] : nullptr);
-    std::fprintf(stderr,
-                 "verdil_transformation schreibe <csv> <anzahl> | transformiere <csv> <aus> [rahmen]\n");
-    return 2;
+    return VerdilBench::Aufruf("  verdil_transformation schreibe <csv> <anzahl>\n"
+                               "  verdil_transformation transformiere <csv> <aus> [rahmen]\n");
 }
