@@ -85,6 +85,8 @@ elseif(FALL STREQUAL "Abbruch")
       message(FATAL_ERROR "${wirt} left files beside its targets: ${neben}")
     endif()
   endforeach()
+  # The large document and its copy for GDAL go again after a good run.
+  file(REMOVE_RECURSE ${ZIEL})
 elseif(FALL STREQUAL "Aufruf")
   starte(${WERKZEUG} a b c d e)
   if(NOT rc EQUAL 2 OR NOT fehler MATCHES "^Aufruf:")
