@@ -16,7 +16,7 @@ listed; a row marked "-" keeps its signature in the table and nothing else.
 
 The second form writes the COM twins of the same rows (every row has one, in its
 slot):
-  IVerdilCOM.h              the interface: all 998 methods in slot order
+  IVerdilCOM.h              the interface: all 999 methods in slot order
   CVerdilCOMMethoden.inc    their declarations in the body of CVerdilCOM
   COMMethoden<i>.cpp        the bodies of the built rows, i = 1 .. <method files>
   COMNichtGebaut.cpp        the bodies of the rows not built yet: NichtImplementiert
@@ -33,8 +33,12 @@ import os
 import re
 import sys
 
-ANZAHL_SLOTS = 998
+ANZAHL_SLOTS = 999
 ERSTER_SLOT = 3
+# The interface's description ends at this slot. Rows after it are additions,
+# appended so that no described slot moves (a client binds by slot); a family
+# may continue there.
+LETZTER_BESCHRIEBENER_SLOT = 1000
 ANZAHL_PUFFER = 7
 
 # Element codes of the collection blocks and the kernel element type of each.
@@ -322,6 +326,8 @@ def pruefe_ordnung(pfad, zeilen):
     gesehen = set()
     vorige = None
     for z in operationen:
+        if z.slot > LETZTER_BESCHRIEBENER_SLOT:
+            break
         if z.familie != vorige:
             if z.familie in gesehen:
                 raise Fehler(f"{pfad}:{z.nummer}: die Familie {z.familie} ist unterbrochen")
@@ -774,7 +780,7 @@ COM_HERKUNFT = "Generated from VerdilStdC/Schnittstelle.txt by ErzeugeSchnittste
 
 
 def com_schnittstelle(zeilen):
-    """IVerdilCOM.h: the abstract interface, its 998 methods in slot order after
+    """IVerdilCOM.h: the abstract interface, its 999 methods in slot order after
     IUnknown's three, each with the kernel call of its row (or "not built yet")."""
     teile = [f"#pragma once\n// {COM_HERKUNFT}\n",
              "//\n// IVerdilCOM, the one interface of the COM server's class VerdilCOM. An abstract\n",

@@ -118,6 +118,37 @@ TEST_F(COMKonverter, TheXmlReader)
         PruefeAblauf(m_pCom, ablauf);
 }
 
+// A load that stops inside the document returns what it read; its failure text,
+// empty after a whole load, is how a client tells the two apart.
+TEST_F(COMKonverter, TheLoadFailureTellsACutDocumentFromAWholeOne)
+{
+    std::string const test = Konverterdokument("test.xml");
+    std::string inhalt;
+    {
+        std::ifstream datei(test, std::ios::binary);
+        inhalt.assign(std::istreambuf_iterator<char>(datei), std::istreambuf_iterator<char>());
+    }
+    std::size_t const schnitt = inhalt.find("</viakatObjekt>");
+    ASSERT_NE(schnitt, std::string::npos);
+    std::string const geschnitten = Pfad("geschnitten.xml");
+    std::ofstream(geschnitten, std::ios::binary) << inhalt.substr(0, schnitt + 40);
+    Ablauf const ablaeufe[] = {
+        {"a whole document",
+         {{"DateiEingabe_Erzeuge", {test}, "DateiEingabe"},
+          {"XMLEingabeKonverter_Erzeuge", {"$0"}, "XMLEingabeKonverter"},
+          {"EingabeKonverter_GibLadefehler", {"$1"}, ""},
+          {"XMLEingabeKonverter_Lade_0", {"$1"}, "Datenbestand"},
+          {"EingabeKonverter_GibLadefehler", {"$1"}, ""}}},
+        {"a cut document",
+         {{"DateiEingabe_Erzeuge", {geschnitten}, "DateiEingabe"},
+          {"XMLEingabeKonverter_Erzeuge", {"$0"}, "XMLEingabeKonverter"},
+          {"XMLEingabeKonverter_Lade_0", {"$1"}, "Datenbestand"},
+          {"EingabeKonverter_GibLadefehler", {"$1"}, "*"}}},
+    };
+    for (Ablauf const& ablauf : ablaeufe)
+        PruefeAblauf(m_pCom, ablauf);
+}
+
 TEST_F(COMKonverter, TheCteReaderAndWriter)
 {
     std::string const cte = std::string(Verdil::Testhilfe::kCTEDaten) + "/beispiel-1015.cte";

@@ -1,6 +1,6 @@
 // The table-driven tests over every method of IVerdilCOM (the generated
 // manifest): each slot holds its row's method and the server carries the type
-// library of all 998; a method whose row is not built yet returns
+// library of all 999; a method whose row is not built yet returns
 // NichtImplementiert; every handle parameter of a built method refuses null, a
 // freed object and one of another class with AbbruchFehler 0xA0490001, leaving
 // the result as it was; a call with fitting arguments clears pExc when it
@@ -178,7 +178,7 @@ protected:
 TEST_F(COMTabelle, EverySlotHoldsTheMethodOfItsRowInTableOrder)
 {
     ASSERT_EQ(std::size(COMManifest::kEintraege), static_cast<std::size_t>(COMManifest::kAnzahlMethoden));
-    EXPECT_EQ(COMManifest::kAnzahlMethoden, 998);
+    EXPECT_EQ(COMManifest::kAnzahlMethoden, 999);
     int slot = 3;
     for (auto const& e : COMManifest::kEintraege) {
         EXPECT_EQ(e.slot, slot) << e.name;
@@ -187,6 +187,7 @@ TEST_F(COMTabelle, EverySlotHoldsTheMethodOfItsRowInTableOrder)
         ++slot;
     }
     EXPECT_EQ(COMManifest::kEintraege[997].memberId, 0x600103E5u);
+    EXPECT_EQ(COMManifest::kEintraege[998].memberId, 0x600103E6u);
     // Each built C function has its COM twin in the same slot with the same
     // parameters, and no other method is built.
     std::size_t gebaut = 0;
@@ -207,6 +208,9 @@ TEST_F(COMTabelle, EverySlotHoldsTheMethodOfItsRowInTableOrder)
 // them, one group a line: its slots and the families in it, each with its
 // number of methods where the description counts them (0: counted by the range
 // alone).
+// The interface's description ends at this slot; methods after it are appended.
+constexpr int kLetzterBeschriebenerSlot = 1000;
+
 struct Familiengruppe {
     int erster;
     int letzter;
@@ -251,15 +255,23 @@ std::vector<Familiengruppe> const kFamiliengruppen = {
     {953, 964, {{"Fremdobjekt", 0}, {"Fremddatenbestand", 0}, {"IsybauObjekt", 0}}},
     {965, 984, {{"Transaktion", 8}, {"DBImporteur", 4}, {"DBExporteur", 4}, {"ExportEnumerator", 4}}},
     {985, 1000, {{"Kommunikationskanal", 0}, {"Verarbeiter", 0}}},
+    // Appended after the described slots, so that none of them moves.
+    {1001, 1001, {{"EingabeKonverter", 0}}},
 };
 
 TEST_F(COMTabelle, EveryFamilyHoldsTheSlotsAndTheNumberOfMethodsItsDescriptionGives)
 {
     std::map<std::string, std::pair<int, int>> bereiche; // family: first and last slot
     std::map<std::string, int> anzahlen;
+    std::map<std::string, int> angehaengt;
     for (auto const& e : COMManifest::kEintraege) {
         std::string const name = e.name;
         std::string const familie = name.substr(1, name.find('_') - 1);
+        if (e.slot > kLetzterBeschriebenerSlot) {
+            // An appended method continues a family outside its described range.
+            ++angehaengt[familie];
+            continue;
+        }
         auto [eintrag, neu] = bereiche.try_emplace(familie, e.slot, e.slot);
         EXPECT_TRUE(neu || eintrag->second.second == e.slot - 1) << familie << " is interrupted at " << e.slot;
         eintrag->second.second = e.slot;
@@ -272,6 +284,14 @@ TEST_F(COMTabelle, EveryFamilyHoldsTheSlotsAndTheNumberOfMethodsItsDescriptionGi
         EXPECT_EQ(g.erster, naechster) << "the groups cover every slot once";
         naechster = g.letzter + 1;
         int methoden = 0;
+        if (g.erster > kLetzterBeschriebenerSlot) {
+            for (auto const& [familie, anzahl] : g.familien) {
+                EXPECT_NE(bereiche.find(familie), bereiche.end()) << familie << " continues a described family";
+                methoden += angehaengt[familie];
+            }
+            EXPECT_EQ(methoden, g.letzter - g.erster + 1) << "slots " << g.erster << "-" << g.letzter;
+            continue;
+        }
         for (auto const& [familie, anzahl] : g.familien) {
             auto const bereich = bereiche.find(familie);
             ASSERT_NE(bereich, bereiche.end()) << familie;
@@ -287,7 +307,7 @@ TEST_F(COMTabelle, EveryFamilyHoldsTheSlotsAndTheNumberOfMethodsItsDescriptionGi
         }
         EXPECT_EQ(methoden, g.letzter - g.erster + 1) << "slots " << g.erster << "-" << g.letzter;
     }
-    EXPECT_EQ(naechster, 1001);
+    EXPECT_EQ(naechster, kLetzterBeschriebenerSlot + 2);
     EXPECT_EQ(gesehen.size(), bereiche.size());
 }
 
@@ -512,6 +532,7 @@ std::vector<Gepinnt> const kGepinnteSlots = {
     VERDIL_SLOT(CKommunikationskanal_GibKennung, 995),
     VERDIL_SLOT(CVerarbeiter_Kopiere, 996),
     VERDIL_SLOT(CVerarbeiter_GibKennung, 1000),
+    VERDIL_SLOT(CEingabeKonverter_GibLadefehler, 1001),
 };
 #undef VERDIL_SLOT
 
@@ -521,7 +542,7 @@ TEST_F(COMTabelle, TheFirstAndLastMethodOfEveryFamilyAndEachMovedOneHoldTheirDes
     for (Gepinnt const& g : kGepinnteSlots) {
         EXPECT_EQ(g.slot, g.erwartet) << g.name;
         ASSERT_GE(g.erwartet, 3) << g.name;
-        ASSERT_LE(g.erwartet, 1000) << g.name;
+        ASSERT_LE(g.erwartet, kLetzterBeschriebenerSlot + 1) << g.name;
         EXPECT_STREQ(COMManifest::kEintraege[g.erwartet - 3].name, g.name);
         std::string const name = g.name;
         familien.insert(name.substr(1, name.find('_') - 1));
@@ -552,10 +573,10 @@ TEST_F(COMTabelle, TheServerCarriesTheTypeLibraryOfEveryMethod)
     EXPECT_NE(kopf["library"].find("\"VerdilCOM 1.0 Type Library\""), std::string::npos);
     EXPECT_NE(kopf["coclass"].find(Plattform::GuidAlsText(CLSID_VerdilCOM)), std::string::npos);
     EXPECT_NE(kopf["interface"].find(Plattform::GuidAlsText(IID_IVerdilCOM) +
-                                     " version 1.0 flags 0 helpstring \"IVerdilCOM Interface\" base IUnknown slots 1001"),
+                                     " version 1.0 flags 0 helpstring \"IVerdilCOM Interface\" base IUnknown slots 1002"),
               std::string::npos);
 
-    ASSERT_EQ(methoden.size(), 998u);
+    ASSERT_EQ(methoden.size(), 999u);
     for (std::size_t i = 0; i < methoden.size(); ++i) {
         auto const& e = COMManifest::kEintraege[i];
         char memberId[16];
@@ -576,7 +597,7 @@ TEST_F(COMTabelle, AMethodNotBuiltYetReturnsNichtImplementiert)
     auto const offen = Methoden(false);
     if (offen.empty()) {
         // Every row is built: no slot is left to refuse.
-        EXPECT_EQ(Methoden(true).size(), 998u);
+        EXPECT_EQ(Methoden(true).size(), 999u);
         return;
     }
     for (auto const* e : offen) {

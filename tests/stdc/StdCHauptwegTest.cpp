@@ -326,6 +326,38 @@ TEST_F(StdCHauptweg, AMissingOrBrokenDocumentGivesTheReadersCode)
     EXPECT_EQ(C(XMLEingabeKonverter_Lade_0(XmlLeser(pfad), &bestand, &m_pExc)), kVersionFalsch) << m_strMeldung;
 }
 
+// A reader reports a load that stopped inside the document and returns what it
+// read; its failure text is how a C host tells that load from a good one.
+TEST_F(StdCHauptweg, TheLoadFailureTellsACutDocumentFromAWholeOne)
+{
+    std::string const xml = Datei(kXmlDokument);
+    std::string const cte = Datei(kCteDokument);
+    std::size_t const xmlSchnitt = xml.find("</gml:featureMember>");
+    std::size_t const cteSchnitt = cte.find("ENDSEC;", cte.find("DATA;"));
+    ASSERT_NE(xmlSchnitt, std::string::npos);
+    ASSERT_NE(cteSchnitt, std::string::npos);
+    struct Fall {
+        char const* name;
+        std::string inhalt;
+        bool gescheitert;
+    } const faelle[] = {
+        {"ganz.xml", xml, false},
+        {"geschnitten.xml", xml.substr(0, xmlSchnitt + 40), true},
+        {"ganz.cte", cte, false},
+        {"geschnitten.cte", cte.substr(0, cteSchnitt - 20), true},
+    };
+    for (Fall const& f : faelle) {
+        SCOPED_TRACE(f.name);
+        std::string const name = f.name;
+        void* leser = Leser(m_Ordner.Schreibe(f.name, f.inhalt), name.substr(name.size() - 3) == "cte");
+        void* bestand = nullptr;
+        ASSERT_EQ(C(EingabeKonverter_Lade_0(leser, &bestand, &m_pExc)), 0u) << m_strMeldung;
+        Behalte(bestand);
+        std::string const fehler = Lies(EingabeKonverter_GibLadefehler, leser);
+        EXPECT_EQ(!fehler.empty(), f.gescheitert) << fehler;
+    }
+}
+
 // ---------------------------------------------------------------- datasets
 
 class StdCDatenbestand : public StdCHauptweg {};

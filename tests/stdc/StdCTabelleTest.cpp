@@ -297,7 +297,7 @@ TEST(StdCTabelle, TheLibraryExportsExactlyTheBuiltRows)
     for (auto const& e : StdCManifest::kEintraege)
         tabelle.insert(e.name);
     EXPECT_EQ(exportiert, tabelle);
-    EXPECT_EQ(StdCManifest::kZeilenInDerTabelle, 1005);
+    EXPECT_EQ(StdCManifest::kZeilenInDerTabelle, 1006);
 }
 
 } // namespace
