@@ -10,11 +10,10 @@
  * the digests and the messages its logger received.
  *
  * The readers report most failures to the loggers and return normally. A load
- * failed when the call gave a code or no dataset, or when the reader said in
- * the log that it failed ("… ist fehlgeschlagen", the form its failure reason
- * takes there; the C interface hands out no reason); messages of any severity
- * about single objects, validation findings among them, do not make a load
- * failed, nor do the validation's findings change the exit code. A storage
+ * failed when the call gave a code or no dataset, or when the reader's load
+ * failure (EingabeKonverter_GibLadefehler) is not empty; messages of any
+ * severity about single objects, validation findings among them, do not make a
+ * load failed, nor do the validation's findings change the exit code. A storage
  * write failed when the host's logger received a line of severity "fehler" or
  * "abbruch" during it. The logger's file is emptied before the road starts, so
  * that the host judges this run by this run's lines only. A load or write that
@@ -206,9 +205,7 @@ static void Frei(void** handle)
 enum Auswahl {
     ZEILEN_ALLE,
     /* severity "fehler" or "abbruch" */
-    ZEILEN_FEHLER,
-    /* a reader's statement that its load failed, with its reason */
-    ZEILEN_LADEFEHLER
+    ZEILEN_FEHLER
 };
 
 static int Gewaehlt(char const* zeile, enum Auswahl auswahl)
@@ -216,9 +213,6 @@ static int Gewaehlt(char const* zeile, enum Auswahl auswahl)
     switch (auswahl) {
     case ZEILEN_FEHLER:
         return strncmp(zeile, "fehler:", 7) == 0 || strncmp(zeile, "abbruch:", 8) == 0;
-    case ZEILEN_LADEFEHLER:
-        return strstr(zeile, "Laden ist fehlgeschlagen") != NULL ||
-            strstr(zeile, "Laden von XML ist fehlgeschlagen") != NULL;
     default:
         return 1;
     }
@@ -273,18 +267,17 @@ static enum Format FormatVon(char const* pfad)
 }
 
 /* Loads a document of the format: a new dataset, or 0 after a failed load. A
-   load failed when the call failed, gave no dataset, or its reader said in the
-   host's log (its file protokoll) meanwhile that the load failed; the reason
-   goes to standard error. The reader and the input go afterwards; the dataset
-   is the host's. */
-static void* Lade(char const* pfad, enum Format format, char const* protokoll)
+   load failed when the call failed, gave no dataset, or its reader gives a load
+   failure; the reason goes to standard error. The reader and the input go
+   afterwards; the dataset is the host's. */
+static void* Lade(char const* pfad, enum Format format)
 {
     void* exc = NULL;
     void* eingabe = NULL;
     void* leser = NULL;
     void* bestand = NULL;
     CText* name = NeuerText(pfad);
-    unsigned const vorher = Zeilen(protokoll, 0, ZEILEN_ALLE, NULL, "");
+    CText* grund = NULL;
     int fehler = 0;
     char was[1100];
     snprintf(was, sizeof was, "%s wurde nicht geladen", pfad);
@@ -296,16 +289,22 @@ static void* Lade(char const* pfad, enum Format format, char const* protokoll)
                                                      : XMLEingabeKonverter_Erzeuge(&leser, &exc, eingabe),
                        &exc);
     if (!fehler)
-        fehler = Melde(was, EingabeKonverter_Lade_0(leser, &bestand, &exc), &exc);
+        fehler = Melde(was, EingabeKonverter_Lade_0(leser, &bestand, &exc), &exc) ||
+                 Melde("Ladefehler", EingabeKonverter_GibLadefehler(leser, &grund, &exc), &exc);
     Frei(&leser);
     Frei(&eingabe);
-    if (!fehler && (bestand == NULL || Zeilen(protokoll, vorher, ZEILEN_LADEFEHLER, NULL, "") != 0)) {
+    if (fehler)
+        Frei(&bestand);
+    else if (bestand == NULL || (grund != NULL && grund->nLaenge > 0)) {
+        char utf8[4 * 1024];
         fprintf(stderr, "%s:\n", was);
-        Zeilen(protokoll, vorher, ZEILEN_LADEFEHLER, stderr, "  ");
+        if (grund != NULL && grund->nLaenge > 0)
+            fprintf(stderr, "  %s\n", AlsUtf8(grund->zeichen, utf8, sizeof utf8));
         if (bestand == NULL)
             fprintf(stderr, "  kein Datenbestand\n");
         Frei(&bestand);
     }
+    VerdilCBefreieText(&grund);
     VerdilCBefreieText(&name);
     return bestand;
 }
@@ -384,7 +383,7 @@ static void* Speichere(void* bestand, char const* pfad, char const* protokoll)
     Frei(&version);
     Frei(&leser);
     VerdilCBefreieText(&name);
-    return fehler ? NULL : Lade(pfad, FORMAT_DB, protokoll);
+    return fehler ? NULL : Lade(pfad, FORMAT_DB);
 }
 
 /* Prints every line of a text file, read through a file input, with a prefix;
@@ -533,7 +532,7 @@ static int Hauptweg(char const* dokument, char const* ordner)
     VerdilCBefreieText(&name);
     /* The shipped configuration validates against the schema of the document's
        version where one is installed; the logger hears when none is. */
-    bestand = Lade(dokument, FormatVon(dokument), protokoll);
+    bestand = Lade(dokument, FormatVon(dokument));
     if (bestand == NULL) {
         fehler = 1;
     } else if (!Unterbrochen()) {
@@ -556,7 +555,7 @@ static int Hauptweg(char const* dokument, char const* ordner)
             /* A count that differs is said, as the C++ host says it; what the
                formats do not carry is no failure of the run. */
             for (i = 0; i < 2 && !fehler && !Unterbrochen(); ++i) {
-                void* wieder = Lade(pfade[i], i ? FORMAT_CTE : FORMAT_XML, protokoll);
+                void* wieder = Lade(pfade[i], i ? FORMAT_CTE : FORMAT_XML);
                 uint32_t n = wieder != NULL ? Zaehle(wieder, 0) : 0;
                 fehler |= wieder == NULL;
                 digest[0] = '\0';
