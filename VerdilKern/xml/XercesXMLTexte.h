@@ -69,6 +69,10 @@ inline constexpr char kHttpGesamtzeit1[] = "The transfer took longer than ";
 inline constexpr char kHttpGesamtzeit2[] = " seconds (setting KanalTimeout).";
 inline constexpr char kHttpOutputFile[] = "The output file cannot be written: ";
 inline constexpr char kPasswordMask[] = "****";
+// The catalogue entries of the German line of a failed transfer: the status
+// of a refusal, any other reason.
+inline constexpr char kHttpStatusKey[] = "GetErrorStatus";
+inline constexpr char kHttpReasonKey[] = "GetErrorReason";
 
 // What parsers may read besides their document. Each is followed by the
 // location, then its kRefused... reason.
