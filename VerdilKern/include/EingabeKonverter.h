@@ -116,8 +116,9 @@ protected:
     void Fehler(Text const& meldung, eMeldTyp typ);
     // Throws FehlerOeffnen (0xA0490007, severity error, this reader) naming the
     // file when the input is a file that cannot be opened (missing, unreadable,
-    // a directory), and keeps its text as the failure reason: no load can start
-    // then. Other inputs are not asked here.
+    // a directory), and with the input's message when it is a download that
+    // failed; keeps that text as the failure reason: no load can start then.
+    // Other inputs are not asked here.
     void PruefeDateieingabe(Eingabe* eingabe);
     // True unless profile checking is on and the dataset has a profile other
     // than the standard one that does not admit all its objects.

@@ -3,6 +3,7 @@
 #include "AusnahmeBehaelter.h"
 #include "Ausnahmen.h"
 #include "DateiEingabe.h"
+#include "HttpEingabe.h"
 #include "Dateihilfen.h"
 #include "Datenbestand.h"
 #include "Fachbedeutungsliste.h"
@@ -37,6 +38,12 @@ EingabeKonverter::EingabeKonverter()
 
 void EingabeKonverter::PruefeDateieingabe(Eingabe* eingabe)
 {
+    // A download that failed is no document of an unknown version either: the
+    // caller learns why it failed.
+    if (auto* http = dynamic_cast<HttpEingabe*>(eingabe); http != nullptr && !http->IstGueltig()) {
+        m_strLadefehler = http->GibFehlermeldung();
+        throw FehlerOeffnen(m_strLadefehler, at_OeffnenVerboten, mt_fehler, this);
+    }
     auto* datei = dynamic_cast<DateiEingabe*>(eingabe);
     if (datei == nullptr || datei->IstGueltig())
         return;

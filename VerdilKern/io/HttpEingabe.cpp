@@ -292,7 +292,9 @@ bool HttpEingabe::Initialisiere()
         m_pInnen = DateiEingabe::Erzeuge(Text(pfad));
         m_bGeladen = true;
     } catch (XercesXML::Exception const& e) {
-        std::string const text = e.getMessage();
+        // The toolkit's German line; its English detail stays out of the
+        // caller's message.
+        std::string const text = XercesXML::Meldungszeile(e);
         Scheitere(Text(text.empty() ? std::string(M::kHttpKeinText) : text));
     } catch (structured_exception const& e) {
         Scheitere(Umgebung::GibFehlermeldung(e, "", M::kHttpSchwererFehler, M::kHttpKlasse));

@@ -843,7 +843,7 @@ void XMLEingabeKonverter::Befuellungslauf::ImMitglied(F&& arbeit)
     try {
         arbeit();
     } catch (XercesXML::Exception const& e) {
-        Text const text(e.getMessage());
+        Text const text(XercesXML::Meldungszeile(e));
         Umgebung::Melde(-1, text, mt_fehler, pt_meldungen);
         if (m_K.m_strFehlergrund.size() == 0)
             m_K.m_strFehlergrund = text;

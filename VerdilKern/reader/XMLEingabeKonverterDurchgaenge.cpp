@@ -649,8 +649,10 @@ void XMLEingabeKonverter::LadenSD(Datenbestand* bestand)
         if (!zaehlen && !Befuellen(aktuell, mitglied, mitglieder, m_bSAX ? nullptr : &wurzel))
             return;
     } catch (XercesXML::Exception const& e) {
-        Text const text(e.getMessage());
-        Umgebung::Melde(-1, text, mt_fehler, pt_meldungen);
+        Text const text(XercesXML::Meldungszeile(e));
+        // The DOM parser's handler has reported the line of its failure.
+        if (dom.fehler == nullptr || dom.fehler->GibLetzteZeile() != text.AlsString())
+            Umgebung::Melde(-1, text, mt_fehler, pt_meldungen);
         if (m_strFehlergrund.size() == 0)
             m_strFehlergrund = text;
     }

@@ -150,8 +150,10 @@ bool XMLEingabeKonverter::HeaderLaden(bool zeigen)
     if (m_pEingabe == nullptr)
         return false;
     if (!m_pEingabe->IstGueltig()) {
+        // Only a file input is named by its path; any other (a download that
+        // failed) has told why itself.
         Text const beschreibung = m_pEingabe->GibBeschreibung();
-        if (!file_exists(beschreibung))
+        if (m_pEingabe->GibKlassenname() == Text(M::kDateiEingabe) && !file_exists(beschreibung))
             Umgebung::Melde(-1, Text(M::kDateiVorn) + beschreibung + Text(M::kNichtGefunden), mt_warnung,
                             pt_meldungen);
         return false;
@@ -167,6 +169,13 @@ bool XMLEingabeKonverter::HeaderLaden(bool zeigen)
     LockingConditional sperre(1, true, __LINE__, __FILE__);
     if (m_pMetadatenKnoten != nullptr)
         return true;
+    // A document the toolkit cannot read: one line, reported where a host that
+    // prints its error lines sees it, and carried by the exception alike.
+    auto xmlAbbruch = [this](std::string const& text) {
+        Text const meldung = Text(M::kAusnahmeXml) + (text.empty() ? Text(M::kKeine) : Text(text));
+        Umgebung::Melde(-1, meldung, mt_fehler, pt_meldungen);
+        throw FehlerLesen(meldung, at_LesenVerboten, mt_fehler, this);
+    };
     delete m_pBoundingKnoten;
     m_pBoundingKnoten = nullptr;
     m_Wurzelnamespaces = Wurzelnamespaces();
@@ -315,15 +324,11 @@ bool XMLEingabeKonverter::HeaderLaden(bool zeigen)
             weiter();
         }
     } catch (XercesXML::Exception const& e) {
-        std::string const text = e.getMessage();
-        throw FehlerLesen(Text(M::kAusnahmeXml) + (text.empty() ? Text(M::kKeine) : Text(text)),
-                          at_LesenVerboten, mt_fehler, this);
+        xmlAbbruch(XercesXML::Meldungszeile(e));
     } catch (Ausnahme const&) {
         throw;
     } catch (std::exception const& e) {
-        std::string const text = e.what();
-        throw FehlerLesen(Text(M::kAusnahmeXml) + (text.empty() ? Text(M::kKeine) : Text(text)),
-                          at_LesenVerboten, mt_fehler, this);
+        xmlAbbruch(XercesXML::Berichtszeile(e.what()));
     }
     return m_pMetadatenKnoten != nullptr || m_bWfsResponse;
 }

@@ -59,7 +59,7 @@ Fachobjekt* XMLEingabeKonverter::SchluesselwertRegistrieren(XercesXML::DOMNode c
     } catch (Ausnahme const& e) {
         Umgebung::Melde(-1, e.GibMeldungstext(), mt_fehler, pt_meldungen);
     } catch (XercesXML::Exception const& e) {
-        Text const meldung(e.getMessage());
+        Text const meldung(XercesXML::Meldungszeile(e));
         Umgebung::Melde(-1, meldung, mt_fehler, pt_meldungen);
         grund = meldung;
     }

@@ -4,6 +4,7 @@
 #include "Text.h"
 #include "Umgebung.h"
 #include "reader/Adaptermeldungen.h"
+#include "xml/Exception.h"
 
 namespace Verdil {
 
@@ -24,17 +25,20 @@ void XercesXMLErrorHandler::fatalError(std::string const& text)
 
 void XercesXMLErrorHandler::ausgabe(char const* text, int stufe)
 {
+    // One line of the log for each of the parser's reports.
+    m_strLetzte = XercesXML::Berichtszeile(text);
     if (m_bStumm || Umgebung::Beendend())
         return;
+    Text const zeile(m_strLetzte);
     switch (stufe) {
     case 1:
-        Umgebung::Meldung(Text(text), mt_warnung, Adaptermeldung::kSchluesselWarnung);
+        Umgebung::Meldung(zeile, mt_warnung, Adaptermeldung::kSchluesselWarnung);
         break;
     case 2:
-        Umgebung::Meldung(Text(text), mt_fehler, Adaptermeldung::kSchluesselFehler);
+        Umgebung::Meldung(zeile, mt_fehler, Adaptermeldung::kSchluesselFehler);
         break;
     default:
-        Umgebung::Meldung(Text(text), mt_abbruch, Adaptermeldung::kSchluesselAbbruch);
+        Umgebung::Meldung(zeile, mt_abbruch, Adaptermeldung::kSchluesselAbbruch);
         break;
     }
 }

@@ -31,9 +31,12 @@ public:
     // Level 1 as a warning, 2 as an error, any other as an abort; nothing when
     // silent or when no environment is running.
     void ausgabe(char const* text, int stufe);
+    // The line of the last report, also when silent.
+    std::string const& GibLetzteZeile() const { return m_strLetzte; }
 
 private:
     bool m_bStumm;
+    std::string m_strLetzte;
 };
 
 } // namespace Verdil

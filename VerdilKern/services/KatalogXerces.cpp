@@ -10,7 +10,7 @@ short const c_nDeutsch = 2;
 char const c_szXerces[] = "Xerces";
 
 struct XercesKatalog {
-    MessageDefinition eintraege[9];
+    MessageDefinition eintraege[13];
 };
 
 } // namespace
@@ -32,6 +32,17 @@ void RegistriereXercesKatalog()
         {1000008, 0, c_nDeutsch, c_szXerces, "GetError", "Fehler beim Abruf einer Datei aus dem Internet."},
         {1000009, 0, c_nDeutsch, c_szXerces, "MalformedUrl",
          "Eine URL ist syntaktisch falsch angegeben worden."},
+        // The failures told in full, each on one line: a parser's report of a
+        // place in a document (&0 the file, &1 line, &2 column, &3 the parser's
+        // reason), and a download (&0 the address without its credentials).
+        {1000010, 0, c_nDeutsch, c_szXerces, "ParsingErrorAt",
+         "Fehler bei der Analyse der XML-Datei &0 in Zeile &1, Spalte &2: &3"},
+        {1000011, 0, c_nDeutsch, c_szXerces, "ParsingErrorLine",
+         "Fehler bei der Analyse einer XML-Datei in Zeile &1, Spalte &2: &3"},
+        {1000012, 0, c_nDeutsch, c_szXerces, "GetErrorStatus",
+         "Fehler beim Abruf der Datei &0 aus dem Internet: Der Server antwortete mit dem HTTP-Status &1."},
+        {1000013, 0, c_nDeutsch, c_szXerces, "GetErrorReason",
+         "Fehler beim Abruf der Datei &0 aus dem Internet: &1"},
     }};
     (void)katalog;
 }

@@ -26,11 +26,15 @@ std::string Exception::getMessage() const
     Klasse::Klasse(std::string const& message) : Exception(message, #Klasse)                                 \
     {                                                                                                        \
     }                                                                                                        \
+    Klasse::Klasse(std::string const& message, std::string meldung) : Exception(message, #Klasse)            \
+    {                                                                                                        \
+        setzeMeldung(std::move(meldung));                                                                    \
+    }                                                                                                        \
     Klasse::Klasse(Klasse const& other) = default;                                                           \
     Klasse::~Klasse() = default;                                                                             \
     Klasse* Klasse::clone() const                                                                            \
     {                                                                                                        \
-        return new Klasse(getMessage());                                                                     \
+        return new Klasse(getMessage(), getMeldung());                                                       \
     }                                                                                                        \
     void Klasse::raise() const                                                                               \
     {                                                                                                        \

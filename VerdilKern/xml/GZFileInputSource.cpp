@@ -14,6 +14,7 @@
 #include <climits>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include <cerrno>
 #include <cstring>
@@ -210,6 +211,23 @@ XMLFilePos GZInputStream::curPos() const
 }
 
 XMLSize_t GZInputStream::readBytes(XMLByte* toFill, XMLSize_t maxToRead)
+{
+    if (m_Aufgeschoben) {
+        std::exception_ptr const fehler = std::exchange(m_Aufgeschoben, nullptr);
+        std::rethrow_exception(fehler);
+    }
+    if (m_bGelesen)
+        return Lies(toFill, maxToRead);
+    m_bGelesen = true;
+    try {
+        return Lies(toFill, maxToRead);
+    } catch (Exception const&) {
+        m_Aufgeschoben = std::current_exception();
+        return 0;
+    }
+}
+
+XMLSize_t GZInputStream::Lies(XMLByte* toFill, XMLSize_t maxToRead)
 {
     if (m_pDatei == nullptr)
         return 0;

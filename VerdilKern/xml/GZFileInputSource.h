@@ -8,6 +8,7 @@
 
 #include "VerdilExport.h"
 
+#include <exception>
 #include <memory>
 #include <string>
 
@@ -81,14 +82,21 @@ public:
     XMLFilePos curPos() const override;
     // 0 at the end of the data. Corrupt or cut compressed data is no end: after
     // the bytes read before it, ParsingError with zlib's text and the file name;
-    // data that decompresses past its bound ends with ParsingError as well.
+    // data that decompresses past its bound ends with ParsingError as well. A
+    // failure of the first read is thrown by the second: the parser makes its
+    // first read inside the constructor of its reader, which would leak what it
+    // had taken when an exception leaves it.
     XMLSize_t readBytes(XMLByte* toFill, XMLSize_t maxToRead) override;
     // None.
     XMLCh const* getContentType() const override;
 
 private:
+    XMLSize_t Lies(XMLByte* toFill, XMLSize_t maxToRead);
+
     std::string m_strPfad;
     std::unique_ptr<GZInputFileStream> m_pDatei;
+    bool m_bGelesen = false;           // the first read is over
+    std::exception_ptr m_Aufgeschoben; // its failure, thrown by the next read
     XMLFilePos m_nGeliefert = 0;
     unsigned long long m_nGrenze = 0; // decompressed bytes at most; set at the first read
 

@@ -28,6 +28,9 @@ namespace {
 
 constexpr char kHttp[] = "http://";
 constexpr char kHttps[] = "https://";
+// The only answer taken as data: any other (also "no content" or a part) is
+// the server's refusal or a body that is not the document asked for.
+constexpr long kErfolg = 200;
 
 // The scheme's letters in any case, "://" exactly; 0 when it is neither.
 std::size_t SchemaLaenge(std::string const& url)
@@ -195,7 +198,7 @@ std::size_t Empfange(char* daten, std::size_t, std::size_t n, void* nutzer) noex
     try {
         if (!u.geprueft) {
             curl_easy_getinfo(u.curl, CURLINFO_RESPONSE_CODE, &u.status);
-            if (u.status < 200 || u.status > 299) {
+            if (u.status != kErfolg) {
                 u.abbruch = Uebertragung::Abbruch::Status;
                 return 0;
             }
@@ -343,8 +346,8 @@ void HttpAccess::PruefeUrl() const
     if (m_strUrl.empty())
         throw GetError(T::kUrlEmpty);
     if (SchemaLaenge(m_strUrl) == 0)
-        throw GetError(std::string(T::kHttpAbort) + getDisplayUrl() + T::kHttpMessageIs + T::kHttpScheme +
-                       "\n");
+        throw GetError(std::string(T::kHttpAbort) + getDisplayUrl() + T::kHttpMessageIs + T::kHttpScheme + "\n",
+                       Katalogtext(T::kHttpReasonKey, {m_strUrl, T::kHttpScheme}));
 }
 
 std::string HttpAccess::getFile(unsigned int maxBytes, std::string const& outputFile, bool get,
@@ -372,11 +375,14 @@ std::string HttpAccess::getFile(unsigned int maxBytes, std::FILE* dateiZeiger, s
     auto fehler = [&anzeige](std::string const& grund) {
         return std::string(T::kHttpAbort) + anzeige + T::kHttpMessageIs + grund + "\n";
     };
+    // The German line of a failure names the address without its credentials.
+    auto meldung = [this](std::string const& grund) { return Katalogtext(T::kHttpReasonKey, {m_strUrl, grund}); };
+    auto scheitere = [&](std::string const& grund) { return GetError(fehler(grund), meldung(grund)); };
 
     StarteCurl();
     std::unique_ptr<CURL, CurlSchliesser> curl(curl_easy_init());
     if (!curl)
-        throw GetError(fehler(curl_easy_strerror(CURLE_FAILED_INIT)));
+        throw scheitere(curl_easy_strerror(CURLE_FAILED_INIT));
     // The setting bounds every answer, the caller's limit within it.
     unsigned long long grenze = static_cast<unsigned long long>(
                                     std::max(0, Verdil::Umgebung::GibEinstellung<int>(Verdil::es_MaxAntwort)))
@@ -438,7 +444,7 @@ std::string HttpAccess::getFile(unsigned int maxBytes, std::FILE* dateiZeiger, s
     CURLcode const code = curl_easy_perform(c);
     if (code == CURLE_OK && u.abbruch == Uebertragung::Abbruch::Keiner) {
         curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &u.status);
-        if (u.status < 200 || u.status > 299)
+        if (u.status != kErfolg)
             u.abbruch = Uebertragung::Abbruch::Status;
     }
     if (datei) {
@@ -458,11 +464,12 @@ std::string HttpAccess::getFile(unsigned int maxBytes, std::FILE* dateiZeiger, s
     case Uebertragung::Abbruch::Keiner:
         break;
     case Uebertragung::Abbruch::Status:
-        throw GetError(fehler(T::kHttpStatus + std::to_string(u.status) + "."));
+        throw GetError(fehler(T::kHttpStatus + std::to_string(u.status) + "."),
+                       Katalogtext(T::kHttpStatusKey, {m_strUrl, std::to_string(u.status)}));
     case Uebertragung::Abbruch::Grenze:
-        throw SafetyException(fehler(T::kHttpMaxBytes));
+        throw SafetyException(fehler(T::kHttpMaxBytes), meldung(T::kHttpMaxBytes));
     case Uebertragung::Abbruch::Datei:
-        throw GetError(fehler(T::kHttpOutputFile + outputFile + ": " + std::strerror(u.dateifehler)));
+        throw scheitere(T::kHttpOutputFile + outputFile + ": " + std::strerror(u.dateifehler));
     case Uebertragung::Abbruch::Ausnahme:
         try {
             std::rethrow_exception(u.ausnahme);
@@ -474,7 +481,7 @@ std::string HttpAccess::getFile(unsigned int maxBytes, std::FILE* dateiZeiger, s
         break;
     }
     if (code == CURLE_FILESIZE_EXCEEDED)
-        throw SafetyException(fehler(T::kHttpMaxBytes));
+        throw SafetyException(fehler(T::kHttpMaxBytes), meldung(T::kHttpMaxBytes));
     if (code == CURLE_OPERATION_TIMEDOUT) {
         // The transfer's own time, or a wait for the connection or for data.
         // curl's timers may end the transfer a little before its time, and a
@@ -482,11 +489,11 @@ std::string HttpAccess::getFile(unsigned int maxBytes, std::FILE* dateiZeiger, s
         double gebraucht = 0.0;
         curl_easy_getinfo(c, CURLINFO_TOTAL_TIME, &gebraucht);
         if (gesamtzeit > 0 && (gesamtzeit < zeit || gebraucht + 0.25 >= static_cast<double>(gesamtzeit)))
-            throw GetError(fehler(T::kHttpGesamtzeit1 + std::to_string(gesamtzeit) + T::kHttpGesamtzeit2));
-        throw GetError(fehler(T::kHttpTimeout1 + std::to_string(zeit) + T::kHttpTimeout2));
+            throw scheitere(T::kHttpGesamtzeit1 + std::to_string(gesamtzeit) + T::kHttpGesamtzeit2);
+        throw scheitere(T::kHttpTimeout1 + std::to_string(zeit) + T::kHttpTimeout2);
     }
     if (code != CURLE_OK)
-        throw GetError(fehler(puffer[0] != '\0' ? puffer : curl_easy_strerror(code)));
+        throw scheitere(puffer[0] != '\0' ? puffer : curl_easy_strerror(code));
     return ergebnis;
 }
 

@@ -105,6 +105,14 @@ private:
     throw ParsingError(strom.str());
 }
 
+// A parse that ended with errors: the collected lines, and the report of its
+// cause in one German line (a caller's handler took the reports themselves).
+[[noreturn]] void WirfMitFehlern(std::ostringstream& strom, TreeErrorReporter const& melder)
+{
+    strom << Texte::kFinishedWithErrors << "\n";
+    throw ParsingError(strom.str(), Berichtszeile(melder.getCause()));
+}
+
 // Ends a parse that Xerces-C or the toolkit aborted: the rule of the collected
 // lines for each kind of failure. Called inside a catch handler.
 [[noreturn]] void WirfAbbruch(std::ostringstream& strom)
@@ -270,7 +278,7 @@ DOMNode Parser::Parse(XERCES_CPP_NAMESPACE::InputSource const& quelle, std::stri
             WirfAbbruch(strom);
         }
         if (melder.hadErrors())
-            WirfMitStrom(strom, Texte::kFinishedWithErrors);
+            WirfMitFehlern(strom, melder);
     }
     if (schritt == Schritt::mitXInclude && (m_bXInclude || !m_strXIncludeDatei.empty()))
         return XIncludeSchritt(systemId);
@@ -323,7 +331,7 @@ DOMNode Parser::XIncludeSchritt(std::string const& systemId)
             WirfAbbruch(strom);
         }
         if (melder.hadErrors())
-            WirfMitStrom(strom, Texte::kFinishedWithErrors);
+            WirfMitFehlern(strom, melder);
     }
     return DOMNode(m_pParser->adoptDocument(), nullptr);
 }

@@ -2,6 +2,7 @@
 
 #include "xml/XercesXML.h"
 #include "xml/XercesXMLErrorHandlerInterface.h"
+#include "xml/XercesXMLTexte.h"
 
 #include <xercesc/parsers/XercesDOMParser.hpp>
 #include <xercesc/sax/SAXParseException.hpp>
@@ -41,13 +42,19 @@ void TreeErrorReporter::warning(SAXParseException const&)
 void TreeErrorReporter::error(SAXParseException const& e)
 {
     m_bFehler = true;
-    m_pHandler->error(formatError(e, false));
+    std::string const text = formatError(e, false);
+    if (m_strFehler.empty())
+        m_strFehler = text;
+    m_pHandler->error(text);
 }
 
 void TreeErrorReporter::fatalError(SAXParseException const& e)
 {
     m_bFehler = true;
-    m_pHandler->fatalError(formatError(e, true));
+    std::string const text = formatError(e, true);
+    if (m_strSchwer.empty())
+        m_strSchwer = text;
+    m_pHandler->fatalError(text);
 }
 
 void TreeErrorReporter::resetErrors()
@@ -57,9 +64,10 @@ void TreeErrorReporter::resetErrors()
 std::string TreeErrorReporter::formatError(SAXParseException const& e, bool fatal)
 {
     std::ostringstream text;
-    text << (fatal ? "Fatal error " : "Error ") << "in file \"" << transcodeFromXMLCh(e.getSystemId())
-         << "\", line " << e.getLineNumber() << ", column " << e.getColumnNumber() << "\n"
-         << std::setw(35) << ' ' << "Message: " << transcodeFromXMLCh(e.getMessage()) << "\n";
+    text << (fatal ? Texte::kReportFatal : Texte::kReportError) << Texte::kReportFile
+         << transcodeFromXMLCh(e.getSystemId()) << Texte::kReportLine << e.getLineNumber() << Texte::kReportColumn
+         << e.getColumnNumber() << "\n"
+         << std::setw(35) << ' ' << Texte::kReportMessage << transcodeFromXMLCh(e.getMessage()) << "\n";
     return text.str();
 }
 

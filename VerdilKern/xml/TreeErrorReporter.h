@@ -41,6 +41,9 @@ public:
 
     // An error or fatal error was seen.
     bool hadErrors() const { return m_bFehler; }
+    // The report that says why the parse failed: the first fatal error, else
+    // the first error; empty without.
+    std::string const& getCause() const { return m_strSchwer.empty() ? m_strFehler : m_strSchwer; }
 
     // "Error in file \"f\", line l, column c", a line end, 35 blanks, "Message: ",
     // the message and a line end; "Fatal error ..." for a fatal one.
@@ -51,6 +54,8 @@ private:
     XERCES_CPP_NAMESPACE::SAX2XMLReader* m_pLeser = nullptr;
     XercesXMLErrorHandlerInterface* m_pHandler;
     bool m_bFehler = false;
+    std::string m_strFehler; // the first error's report
+    std::string m_strSchwer; // the first fatal error's report
 };
 
 } // namespace XercesXML

@@ -69,6 +69,10 @@ inline constexpr char kHttpGesamtzeit1[] = "The transfer took longer than ";
 inline constexpr char kHttpGesamtzeit2[] = " seconds (setting KanalTimeout).";
 inline constexpr char kHttpOutputFile[] = "The output file cannot be written: ";
 inline constexpr char kPasswordMask[] = "****";
+// The catalogue entries of the German line of a failed transfer: the status
+// of a refusal, any other reason.
+inline constexpr char kHttpStatusKey[] = "GetErrorStatus";
+inline constexpr char kHttpReasonKey[] = "GetErrorReason";
 
 // What parsers may read besides their document. Each is followed by the
 // location, then its kRefused... reason.
@@ -94,6 +98,15 @@ inline constexpr char kAbortParsing[] = "XercesXML - Abort: error while parsing:
 inline constexpr char kAbortDom[] = "XercesXML - Abort: error in DOM while parsing: ";
 inline constexpr char kUnknownError[] = "XercesXML - Unknown system error while parsing.";
 inline constexpr char kFinishedWithErrors[] = "XercesXML - Parsing finished with errors.";
+// A parse error's report: kReportError or kReportFatal, kReportFile, the
+// file, kReportLine, the line, kReportColumn, the column and a line end; 35
+// blanks, kReportMessage, the parser's message and a line end.
+inline constexpr char kReportError[] = "Error ";
+inline constexpr char kReportFatal[] = "Fatal error ";
+inline constexpr char kReportFile[] = "in file \"";
+inline constexpr char kReportLine[] = "\", line ";
+inline constexpr char kReportColumn[] = ", column ";
+inline constexpr char kReportMessage[] = "Message: ";
 inline constexpr char kFile[] = "File ";
 inline constexpr char kNotOpened[] = " could not be opened\n";
 // The report of a processor fault inside the parser.

@@ -2,7 +2,10 @@
 // temporary file, credentials, masking of passwords, the size bound, repeated
 // downloads and failures. Nothing leaves the machine.
 
+#include "Ausnahmen.h"
+#include "Datenbestand.h"
 #include "HttpEingabe.h"
+#include "XMLEingabeKonverter.h"
 #include "support/Halter.h"
 #include "support/HttpTestserver.h"
 #include "support/Ordner.h"
@@ -242,4 +245,49 @@ TEST_F(HttpEingabeTest, AnUnreachableServerIsAFailureNotAnException)
     EXPECT_FALSE(e->GibFehlermeldung().AlsString().empty());
     Halter<HttpEingabe> ohne(HttpEingabe::Erzeuge());
     EXPECT_FALSE(ohne->GibFehlermeldung().AlsString().empty());
+}
+
+// A server that refuses (or sends no document): the input tells it in one German
+// line with the status and the address without its credentials, and a reader
+// over it fails to open with that line, not with a missing file or version.
+TEST_F(HttpEingabeTest, ARefusedDownloadIsOneGermanLineWithItsStatus)
+{
+    struct Fall {
+        int status;
+        char const* pfad;
+    } const faelle[] = {{401, "/geschuetzt"}, {404, "/fehlt"}, {204, "/leer"}};
+    for (Fall const& f : faelle) {
+        SCOPED_TRACE(f.status);
+        HttpTestserver::Antwort antwort;
+        antwort.status = f.status;
+        if (f.status != 204)
+            antwort.stuecke = {"<ExceptionReport/>"};
+        m_Server.Setze(f.pfad, antwort);
+        Mitschrift mitschrift;
+        std::string const url = m_Server.Url();
+        Halter<HttpEingabe> e(HttpEingabe::Erzeuge());
+        e->SetzeURL(Text(("http://nutzer:adressgeheim@" + url.substr(7)).c_str()));
+        e->SetzeRequest(Text((std::string(f.pfad + 1) + "?password=anfragegeheim").c_str()));
+        std::string const erwartet = "Fehler beim Abruf der Datei " + url + f.pfad +
+            "?password=**** aus dem Internet: Der Server antwortete mit dem HTTP-Status " + std::to_string(f.status) +
+            ".";
+        EXPECT_EQ(e->GibFehlermeldung().AlsString(), erwartet);
+
+        Halter<XMLEingabeKonverter> leser(XMLEingabeKonverter::Erzeuge(e.get()));
+        try {
+            Halter<Datenbestand> bestand(leser->Lade(nullptr, nullptr));
+            ADD_FAILURE() << "loaded";
+        } catch (FehlerOeffnen const& a) {
+            EXPECT_EQ(a.GibMeldungstext().AlsString(), erwartet);
+            EXPECT_EQ(static_cast<uint32_t>(a.GibCode()), 0xA0490007u);
+        }
+        EXPECT_EQ(leser->GibLadefehler().AlsString(), erwartet);
+        int gemeldet = 0;
+        for (std::string const& zeile : mitschrift->m_vZeilen) {
+            gemeldet += zeile.find(erwartet) != std::string::npos;
+            for (char const* fremd : {"geheim", "XercesXML", "Ungültige Version", "wurde nicht gefunden", "\n"})
+                EXPECT_EQ(zeile.find(fremd), std::string::npos) << zeile;
+        }
+        EXPECT_EQ(gemeldet, 1);
+    }
 }

@@ -123,8 +123,10 @@ TEST_F(Schemavalidierung, ASchemaThatIsNotAtHandIsSaidOnceAndTheDocumentLoadsUnv
             EXPECT_EQ(Meldungen(f.meldung), 1);
             EXPECT_EQ(Meldungen("XML-Datei wurde nicht geprüft"), 1);
         }
-        // The toolkit's errors come only from a schema that refuses the document.
-        EXPECT_EQ(Meldungen("while parsing/validating") != 0, f.fehler);
+        // The toolkit's errors come only from a schema that refuses the document,
+        // each on one line with its place.
+        EXPECT_EQ(Meldungen("Fehler bei der Analyse der XML-Datei " + m_strDatei + " in Zeile ") != 0, f.fehler);
+        EXPECT_EQ(Meldungen("\n"), 0);
         EXPECT_EQ(Meldungen("Das Laden der Daten schlägt möglicherweise fehl.") != 0, f.fehler);
         EXPECT_TRUE(m_Leser->GibLadefehler().AlsString().empty()) << m_Leser->GibLadefehler().AlsString();
     }

@@ -287,6 +287,11 @@ Wortlaut const c_aTexte[] = {
     {"Xerces", "FormatError", 1000007, 0, "Es ist ein Formatfehler aufgetreten."},
     {"Xerces", "GetError", 1000008, 0, "Fehler beim Abruf einer Datei aus dem Internet."},
     {"Xerces", "MalformedUrl", 1000009, 0, "Eine URL ist syntaktisch falsch angegeben worden."},
+    {"Xerces", "ParsingErrorAt", 1000010, 0, "Fehler bei der Analyse der XML-Datei &0 in Zeile &1, Spalte &2: &3"},
+    {"Xerces", "ParsingErrorLine", 1000011, 0, "Fehler bei der Analyse einer XML-Datei in Zeile &1, Spalte &2: &3"},
+    {"Xerces", "GetErrorStatus", 1000012, 0,
+     "Fehler beim Abruf der Datei &0 aus dem Internet: Der Server antwortete mit dem HTTP-Status &1."},
+    {"Xerces", "GetErrorReason", 1000013, 0, "Fehler beim Abruf der Datei &0 aus dem Internet: &1"},
 };
 
 } // namespace
@@ -365,8 +370,8 @@ TEST_F(Katalog, RegistrationIsIdempotent)
     EXPECT_NO_THROW(RegistriereKernkatalog());
     EXPECT_NO_THROW(RegistriereXercesKatalog());
     EXPECT_EQ(tabelle->GetEntryCount(), vorher);
-    // 133 + 2 + 9 of this catalogue, plus whatever other units registered.
-    EXPECT_GE(vorher, 144u);
+    // 133 + 2 + 13 of this catalogue, plus whatever other units registered.
+    EXPECT_GE(vorher, 148u);
 }
 
 TEST_F(Katalog, ValidationTextEndsInIdentifierPlaceholder)

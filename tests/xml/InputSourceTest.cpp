@@ -166,6 +166,30 @@ TEST_F(InputSourceTest, CutGzipDataIsAnErrorNotAnEarlyEnd)
     }
 }
 
+// The parser makes its first read inside its reader's constructor, which leaks
+// what it took when an exception leaves it: a first read that fails gives no
+// bytes, the next one throws, and a parse still ends with the gzip reason.
+TEST_F(InputSourceTest, AFailedFirstReadIsThrownByTheNext)
+{
+    std::string kaputt("\x1f\x8b\x08\x00\x00\x00\x00\x00\x00\x03", 10);
+    kaputt += std::string(200, '\xff');
+    std::string const pfad = m_ordner.Schreibe("kaputt.xml.gz", kaputt);
+    {
+        GZInputStream strom(pfad);
+        XMLByte puffer[64];
+        XMLSize_t gelesen = 1;
+        EXPECT_NO_THROW(gelesen = strom.readBytes(puffer, sizeof puffer));
+        EXPECT_EQ(gelesen, 0u);
+        EXPECT_THROW(strom.readBytes(puffer, sizeof puffer), ParsingError);
+    }
+    try {
+        SaxEreignisse(GZFileInputSource(pfad));
+        ADD_FAILURE() << "no exception";
+    } catch (ParsingError const& e) {
+        EXPECT_NE(std::string(e.what()).find("invalid block type"), std::string::npos) << e.what();
+    }
+}
+
 TEST_F(InputSourceTest, AMissingFileGivesNoStream)
 {
     GZFileInputSource relativ(u"gibt-es-nicht/nirgends.xml");
