@@ -375,7 +375,7 @@ Text SpatialiteVerbindungspool::ErzeugeNachbardatei(Text const& datei)
 {
     std::string const form = Pfadformen(datei).first;
     std::string pfad;
-    int const deskriptor = Plattform::ErzeugeNachbardatei(form, pfad);
+    int const deskriptor = Plattform::ErzeugeNachbardatei(form, pfad, false);
     if (deskriptor < 0) {
         std::error_code const fehler(errno, std::generic_category());
         throw FehlerSchreiben(Text(M::kNachbardatei) + datei + Text(M::kNichtAngelegt) +

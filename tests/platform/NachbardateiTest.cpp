@@ -57,7 +57,7 @@ TEST(Nachbardatei, TheNewFileKeepsToTheModeOfTheFileItReplaces)
             ::chmod(ziel.c_str(), static_cast<mode_t>(f.ziel));
         }
         std::string pfad;
-        int const fd = Verdil::Plattform::ErzeugeNachbardatei(ziel, pfad);
+        int const fd = Verdil::Plattform::ErzeugeNachbardatei(ziel, pfad, true);
         ASSERT_GE(fd, 0);
         EXPECT_EQ(std::filesystem::path(pfad).parent_path(), std::filesystem::path(ziel).parent_path());
         EXPECT_EQ(pfad.rfind(ziel + ".", 0), 0u) << pfad;
@@ -80,7 +80,7 @@ TEST(Nachbardatei, TheNewFileKeepsToTheModeOfTheFileItReplaces)
     std::string const verweis = ordner.Unter("verweis");
     std::filesystem::create_symlink(datei, verweis);
     std::string pfad;
-    int const fd = Verdil::Plattform::ErzeugeNachbardatei(verweis, pfad);
+    int const fd = Verdil::Plattform::ErzeugeNachbardatei(verweis, pfad, true);
     ASSERT_GE(fd, 0);
     EXPECT_EQ(pfad.rfind(datei + ".", 0), 0u) << pfad;
     ::close(fd);
