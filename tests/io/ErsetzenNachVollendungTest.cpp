@@ -20,6 +20,7 @@
 #include "support/Dateigroessengrenze.h"
 #include "support/Halter.h"
 #include "support/Katalogpfade.h"
+#include "support/Kindprozess.h"
 #include "support/Ordner.h"
 
 #include <gtest/gtest.h>
@@ -34,9 +35,7 @@
 #include <vector>
 
 #include <fcntl.h>
-#include <grp.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace Verdil;
@@ -110,39 +109,15 @@ public:
 };
 
 // The unprivileged user the tests become when they run privileged.
-constexpr uid_t kNiemand = 65534;
+constexpr uid_t kNiemand = Testhilfe::kUnprivilegiert;
 
 // Runs the check in a child process, as the unprivileged user when the test
-// runs privileged; what it reports (empty: nothing), or why it did not run.
+// runs privileged; what it reports (empty: nothing), or how the child ended.
 std::string AlsNutzer(bool wechseln, std::function<std::string()> const& pruefe)
 {
-    int rohr[2];
-    if (::pipe(rohr) != 0)
-        return "no pipe";
-    pid_t const kind = ::fork();
-    if (kind < 0)
-        return "no child";
-    if (kind == 0) {
-        ::close(rohr[0]);
-        std::string bericht;
-        if (wechseln && (::setgroups(0, nullptr) != 0 || ::setgid(kNiemand) != 0 || ::setuid(kNiemand) != 0))
-            bericht = "cannot become the user";
-        else
-            bericht = pruefe();
-        ssize_t const n = ::write(rohr[1], bericht.data(), bericht.size());
-        ::_exit(n == static_cast<ssize_t>(bericht.size()) ? 0 : 1);
-    }
-    ::close(rohr[1]);
-    std::string bericht;
-    char puffer[256];
-    for (ssize_t n; (n = ::read(rohr[0], puffer, sizeof puffer)) > 0;)
-        bericht.append(puffer, static_cast<std::size_t>(n));
-    ::close(rohr[0]);
-    int status = 0;
-    ::waitpid(kind, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        bericht += "the child ended badly";
-    return bericht;
+    Testhilfe::Kindergebnis const ergebnis = Testhilfe::ImKind(
+        [&] { return wechseln && !Testhilfe::WerdeUnprivilegiert() ? std::string("no user") : pruefe(); }, 0, 60);
+    return ergebnis.Gelungen() ? ergebnis.bericht : ergebnis.Beschreibung();
 }
 
 class ErsetzenNachVollendung : public ::testing::Test {
