@@ -25,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -81,17 +82,27 @@ public:
     bool Empfange() override { return true; }
 };
 
-// Asks to cancel at its n-th question, or throws there (a kernel exception or
-// one from outside), and notes then the largest file beside the target; never
+// Set by a signal handler, as a host turns an interrupt into a cancel.
+volatile std::sig_atomic_t g_bUnterbrochen = 0;
+extern "C" void Unterbrich(int)
+{
+    g_bUnterbrochen = 1;
+}
+
+// Asks to cancel at its n-th question (or from then on answers what a signal
+// handler raised there has set), or throws there (a kernel exception or one
+// from outside), and notes then the largest file beside the target; never
 // when n is 0. The number of questions asked is kept.
 class Stopp : public Abbruchsignal {
 public:
-    enum Art { kAbbruch, kAusnahme, kFremd };
+    enum Art { kAbbruch, kSignal, kAusnahme, kFremd };
     Stopp(Art art, unsigned long ab, std::string ordner) : art(art), ab(ab), ordner(std::move(ordner)) {}
     bool Empfange() override
     {
-        if (++fragen != ab)
+        if (++fragen < ab || ab == 0)
             return false;
+        if (fragen > ab)
+            return art != kSignal || g_bUnterbrochen != 0;
         for (auto const& eintrag : std::filesystem::directory_iterator(ordner))
             if (eintrag.path().filename() != "ziel.txt")
                 daneben = std::max(daneben, static_cast<std::size_t>(eintrag.file_size()));
@@ -99,6 +110,10 @@ public:
             throw AbbruchFehler(Text("Probefehler"));
         if (art == kFremd)
             throw std::bad_alloc();
+        if (art == kSignal) {
+            std::raise(SIGUSR1);
+            return g_bUnterbrochen != 0;
+        }
         return true;
     }
     Art art;
@@ -459,6 +474,7 @@ TEST_F(ErsetzenNachVollendung, AWriteStoppedHalfWayLeavesTheEarlierFileAndNothin
             bool voll; // the disk is full half-way
         } const faelle[] = {
             {"cancelled", Stopp::kAbbruch, false},
+            {"cancelled from a signal handler", Stopp::kSignal, false},
             {"a kernel exception", Stopp::kAusnahme, false},
             {"an exception from outside", Stopp::kFremd, false},
             {"a full disk", Stopp::kAbbruch, true},
@@ -468,15 +484,20 @@ TEST_F(ErsetzenNachVollendung, AWriteStoppedHalfWayLeavesTheEarlierFileAndNothin
             ordner.Schreibe("ziel.txt", "alt\n");
             Halter<Stopp> signal(new Stopp(f.art, f.voll ? 0 : fragen / 2, ordner.Pfad()));
             vorher = Umgebung::Registriere(signal.get());
+            g_bUnterbrochen = 0;
+            auto const handler = std::signal(SIGUSR1, Unterbrich);
             {
                 std::optional<Verdil::Test::Dateigroessengrenze> grenze;
                 if (f.voll)
                     grenze.emplace(groesse / 2);
                 EXPECT_ANY_THROW(schreibe());
             }
+            std::signal(SIGUSR1, handler);
             Umgebung::Registriere(vorher);
             if (!f.voll) {
                 EXPECT_GT(signal->daneben, std::size_t(64) << 10) << "stopped before the file beside grew";
+                // The first answer that asks to stop stops the write.
+                EXPECT_EQ(signal->fragen, signal->ab);
             }
             EXPECT_EQ(Lies(ziel), "alt\n");
             EXPECT_EQ(Namen(ordner.Pfad()), std::vector<std::string>{"ziel.txt"});
