@@ -2,7 +2,10 @@
 // the file output writes beside the target when asked to, the XML and CTE
 // writers and the XML generator ask for it, and a write that fails or is
 // stopped leaves the earlier file as it was and no other file beside it. The
-// file that replaces one keeps its mode; a link stays a link.
+// file that replaces one keeps its mode, owner and group; a link stays a link.
+// Writing beside the target refuses what writing the file itself refuses (a
+// target that is no file, a file the user may not write), and writes the file
+// itself where a file beside it could not keep what the target is.
 
 #include "Abbruchsignal.h"
 #include "Ausnahmen.h"
