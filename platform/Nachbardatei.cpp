@@ -48,7 +48,25 @@ std::string GibZieldatei(std::string const& ziel)
     return datei;
 }
 
-int ErzeugeNachbardatei(std::string const& ziel, std::string& pfad)
+Zielart PruefeZiel(std::string const& ziel)
+{
+    struct stat info {};
+    if (::stat(ziel.c_str(), &info) != 0)
+        return errno == ENOENT ? Zielart::kFrei : Zielart::kAnOrt;
+    if (!S_ISREG(info.st_mode))
+        return Zielart::kKeineDatei;
+    // The effective ids decide, as they do when the file itself is opened.
+    if (::faccessat(AT_FDCWD, ziel.c_str(), W_OK, AT_EACCESS) != 0)
+        return Zielart::kGesperrt;
+    return info.st_nlink > 1 ? Zielart::kAnOrt : Zielart::kErsetzbar;
+}
+
+bool IstNachbarVerwehrt(int fehler)
+{
+    return fehler == EACCES || fehler == EROFS || fehler == EPERM;
+}
+
+int ErzeugeNachbardatei(std::string const& ziel, std::string& pfad, bool besitzBehalten)
 {
     std::string const datei = GibZieldatei(ziel);
     for (int versuch = 0; versuch < 100; ++versuch) {
@@ -62,6 +80,14 @@ int ErzeugeNachbardatei(std::string const& ziel, std::string& pfad)
         }
         struct stat alt {}, neu {};
         if (::stat(datei.c_str(), &alt) == 0 && S_ISREG(alt.st_mode) && ::fstat(fd, &neu) == 0) {
+            // Owner and group first: giving the file away clears bits of its mode.
+            if ((alt.st_uid != neu.st_uid || alt.st_gid != neu.st_gid) &&
+                ::fchown(fd, alt.st_uid, alt.st_gid) != 0 && besitzBehalten) {
+                ::close(fd);
+                ::unlink(name.c_str());
+                errno = EPERM;
+                return -1;
+            }
             mode_t const eng = (neu.st_mode & alt.st_mode & 07777) | S_IRUSR | S_IWUSR;
             if (eng != (neu.st_mode & 07777))
                 ::fchmod(fd, eng);

@@ -42,8 +42,20 @@ public:
     // content was completed (Vollende) and written without failure, else it is
     // removed; a failed rename throws FehlerSchreiben and removes it too.
     void Schliesse() override;
-    // Read by Oeffne, for a regular file or a path where none is (a device or a
-    // pipe is written in place); the target is locked as Oeffne locks it.
+    // Read by the next Oeffne; Schliesse clears it. The target is locked as
+    // Oeffne locks it. Writing beside the target lets nothing be written that
+    // writing the file itself would not: Oeffne refuses, with FehlerOeffnen
+    // (0xA0492007) and its German reason, a target that is no regular file (a
+    // directory, a device, a pipe, which is not opened and so cannot block) and
+    // a file this process may not write. The new file takes the target's mode,
+    // owner and group; where that cannot be (a directory this process may not
+    // write, on a read-only file system, or a target whose owner or group only
+    // a privileged process could give it) or the target has further names
+    // (hard links, which a new file would part from it), the file itself is
+    // written, as without the request. What the request keeps is then lost:
+    // the earlier content goes when the file is opened, a write that fails or
+    // is stopped leaves the file part-written, and readers see it while it is
+    // written.
     void ErsetzeErstVollstaendig(bool an) override { m_bNebenan = an; }
     void Vollende() override { m_bVollstaendig = true; }
     // A failed write throws FehlerSchreiben (0xA0490008).
@@ -82,9 +94,8 @@ private:
     int Entleere();
     // Throws FehlerSchreiben with the system's error number.
     [[noreturn]] void WirfSchreibfehler(int nummer);
-    // The path names a regular file or nothing: a file beside it can take its
-    // place.
-    static bool IstErsetzbar(Text const& name);
+    // Reports a target that writing beside it refuses, and throws FehlerOeffnen.
+    [[noreturn]] void WirfAbgelehnt(Text const& name, Text const& grund);
     // Ends the write beside the target: the file takes the target's place
     // (ersetzen) or goes; the target's lock goes either way. 0, or the error
     // number of a failed rename (the file is removed then).

@@ -8,9 +8,13 @@
 //
 // A writer made for a file writes a new database: into a new file beside the
 // target, which takes the target's place (replacing a file there) only once a
-// write has succeeded; until then the target is not touched, and a writer
-// destroyed before that removes its new file. Later writes of the same writer
-// go into the target, each inside its own transaction.
+// write has succeeded; until then the target is not touched. A write that
+// fails or is cancelled removes its new file (and its journal) before it
+// returns, and the next write begins another; a writer destroyed before a
+// write succeeded removes its new file too. A target that is no regular file,
+// or that the process may not write, is not replaced. Later writes of the same
+// writer go into the target, each inside its own transaction, and a cancel
+// there keeps what was written, as on a caller's connection.
 //
 // Made by Erzeuge and released with Vernichte. A writer made for a file owns its
 // connection and the connection's metadata and frees both with itself; one made
@@ -80,8 +84,20 @@ private:
     void H_FSSchemaIdentifiers(Text const& text) { m_Schemakennungen.push_back(text); }
 
     // After a write: the new database takes the target's place when the write
-    // succeeded; false (after its report) when that failed.
+    // succeeded; false (after its report) when that failed. A new database
+    // whose write failed, or which could not take its place, is removed.
     bool Abschliessen(bool erfolg);
+    // Whether a write that the engine ended stands: not when it failed, and
+    // not when a write of a new database was cancelled (which is reported).
+    bool IstVollstaendig(bool fehlgeschlagen, bool abgebrochen);
+    // Makes the new file beside the target and opens the connection on it;
+    // a failure is kept for MeldeOeffnungsfehler (and reported, when melden).
+    void OeffneNeueDatei(bool melden);
+    // Closes the connection and removes the new file.
+    void VerwirfNeueDatei();
+    // Before a write: a new file for one whose earlier write removed its own;
+    // false (after MeldeOeffnungsfehler's report) when there is none to write.
+    bool BereiteVor(char const* schluss);
     // A writer of a file name whose database could not be made or opened: the
     // reason is reported again, with the closing text; true then. The file is
     // not tried again, which would hide the first failure behind that of a
@@ -104,6 +120,8 @@ private:
     Text m_strNeueDatei;
     // Why the file-name factory's database did not open; empty when it did.
     Text m_strOeffnungsfehler;
+    // A failed write removed the new file: the next write makes another.
+    bool m_bNeuAnlegen = false;
 };
 
 } // namespace Verdil

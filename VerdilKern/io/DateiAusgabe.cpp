@@ -109,32 +109,59 @@ void DateiAusgabe::Oeffne()
             name += Text(".gz");
     }
     m_strName = name;
+    // Writing beside the target refuses what writing the file itself would
+    // refuse or could not do, and keeps to the file itself where a file beside
+    // it would change what the target is (see the header).
+    bool nebenan = false;
+    if (m_bNebenan) {
+        Plattform::Zielart const art = Plattform::PruefeZiel(name.AlsString());
+        int const grund = errno;
+        switch (art) {
+        case Plattform::Zielart::kKeineDatei:
+            WirfAbgelehnt(name, Text(Kanalmeldung::kKeineRegulaereDatei));
+        case Plattform::Zielart::kGesperrt:
+            WirfAbgelehnt(name, Text(Kanalmeldung::kKeinSchreibrecht) + AlsText(grund));
+        case Plattform::Zielart::kFrei:
+        case Plattform::Zielart::kErsetzbar:
+            nebenan = true;
+            break;
+        case Plattform::Zielart::kAnOrt:
+            break;
+        }
+    }
     // Other programs may read the file while it is written, but no other output
     // may write it: the exclusive lock is taken before the file is emptied, so
     // that a refused writer leaves the first one's content alone.
     int nummer = 0;
     int datei = -1;
-    if (m_bNebenan && IstErsetzbar(name)) {
+    if (nebenan) {
         // Beside the target: the target stays as it is, locked against another
         // output, until the new file takes its place.
         int const sperre = ::open(Plattform::GibZieldatei(name.AlsString()).c_str(), O_RDONLY | O_CLOEXEC);
         if (sperre >= 0 && ::flock(sperre, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
             nummer = errno;
             ::close(sperre);
-        } else if ((datei = Plattform::ErzeugeNachbardatei(name.AlsString(), m_strNeben)) < 0) {
+        } else if ((datei = Plattform::ErzeugeNachbardatei(name.AlsString(), m_strNeben, true)) < 0) {
             nummer = errno;
             if (sperre >= 0)
                 ::close(sperre);
+            // No file can be made beside it that keeps to the target's
+            // directory and owner: the file itself is written.
+            nebenan = !Plattform::IstNachbarVerwehrt(nummer);
         } else {
             m_nZielsperre = sperre;
         }
-    } else if ((datei = ::open(name.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666)) < 0) {
-        nummer = errno;
-    } else if ((::flock(datei, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) || !LeereRegulaereDatei(datei)) {
-        // A file system without locks writes unlocked.
-        nummer = errno;
-        ::close(datei);
-        datei = -1;
+    }
+    if (!nebenan) {
+        if ((datei = ::open(name.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666)) < 0) {
+            nummer = errno;
+        } else if ((::flock(datei, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) ||
+                   !LeereRegulaereDatei(datei)) {
+            // A file system without locks writes unlocked.
+            nummer = errno;
+            ::close(datei);
+            datei = -1;
+        }
     }
     if (datei >= 0) {
         // Text mode is binary here: lines end with the single LF they are given.
@@ -150,6 +177,13 @@ void DateiAusgabe::Oeffne()
     }
     Text const meldung =
         Text(Kanalmeldung::kOeffnenDerDatei) + name + Kanalmeldung::kFehlgeschlagen + AlsText(nummer);
+    Umgebung::Warnung(nullptr, meldung, Umgebungsmeldung::kTitelDateifehler, Kanalmeldung::kStilWarnung);
+    throw FehlerOeffnen(meldung, at_NichtSchreiben, mt_warnung, this);
+}
+
+void DateiAusgabe::WirfAbgelehnt(Text const& name, Text const& grund)
+{
+    Text const meldung = Text(Kanalmeldung::kOeffnenDerDatei) + name + Kanalmeldung::kAbgelehnt + grund;
     Umgebung::Warnung(nullptr, meldung, Umgebungsmeldung::kTitelDateifehler, Kanalmeldung::kStilWarnung);
     throw FehlerOeffnen(meldung, at_NichtSchreiben, mt_warnung, this);
 }
@@ -175,12 +209,6 @@ void DateiAusgabe::Schliesse()
     m_bVollstaendig = false;
     if (fehler != 0)
         WirfSchreibfehler(fehler);
-}
-
-bool DateiAusgabe::IstErsetzbar(Text const& name)
-{
-    struct stat info {};
-    return ::stat(name.c_str(), &info) != 0 ? errno == ENOENT : S_ISREG(info.st_mode);
 }
 
 int DateiAusgabe::LoeseNebendatei(bool ersetzen)

@@ -12,6 +12,14 @@ namespace Verdil::Kanalmeldung {
 // "Öffnen der Datei " + path + " fehlgeschlagen. Fehlercode: " + reason.
 inline constexpr char kOeffnenDerDatei[] = "Öffnen der Datei ";
 inline constexpr char kFehlgeschlagen[] = " fehlgeschlagen. Fehlercode: ";
+// "Öffnen der Datei " + path + " abgelehnt: " + why, for a file that is to be
+// written beside its target: a target that is no file, or one this process
+// may not write, is refused as writing it in place would refuse it.
+inline constexpr char kAbgelehnt[] = " abgelehnt: ";
+inline constexpr char kKeineRegulaereDatei[] =
+    "das Ziel ist keine gewöhnliche Datei (ein Verzeichnis, ein Gerät, eine Pipe oder ein Socket).";
+// kKeinSchreibrecht + the system's error number.
+inline constexpr char kKeinSchreibrecht[] = "die Datei darf nicht geschrieben werden. Fehlercode: ";
 // The style of the warning box that reports it (a warning icon).
 inline constexpr int kStilWarnung = 0x30;
 // Reasons of a failed opening of an input.

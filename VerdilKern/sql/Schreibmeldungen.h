@@ -21,6 +21,9 @@ inline constexpr char kCode[] = " Code: ";
 // Speichermeldung::kNichtAngelegt reason, a writer whose new file did not open.
 inline constexpr char kNeueDatenbank[] = "Die neue Datenbank ";
 inline constexpr char kNichtAnIhrenPlatz[] = " konnte nicht an ihren Platz gebracht werden: ";
+// kNeueDatenbank target kVerworfen: a cancelled write of a new database.
+inline constexpr char kVerworfen[] =
+    " wird nach dem Abbruch verworfen; eine Datei dieses Namens bleibt unverändert.";
 inline constexpr char kUnveraendert[] =
     "Die Datenübertragung ist fehlgeschlagen, die Datenbank bleibt unverändert.";
 inline constexpr char kUebernahmeFehler[] =

@@ -23,6 +23,7 @@
 #include "structured_exception.h"
 
 #include <optional>
+#include <utility>
 
 namespace Verdil {
 
@@ -47,6 +48,15 @@ void MeldeAbbruch(E const& e, char const* fuehrung, char const* schluss)
         text += Umgebung::GibZeilenumbruch() + Text(spur);
     MeldeSpeicher(text, mt_fehler);
     MeldeSpeicher(Text(schluss), mt_abbruch);
+}
+
+// Detaches the connection's metadata and destroys them.
+void LoeseMetadaten(SpatialiteVerbindung* verbindung)
+{
+    DbMetadaten* metadaten = verbindung->getDbMetadaten(false);
+    verbindung->setDbMetadaten(nullptr);
+    if (metadaten != nullptr)
+        metadaten->Vernichte();
 }
 
 // Runs the write inside a frame of the converter's connection, then (when the
@@ -111,29 +121,63 @@ SpatialiteAusgabeKonverter* SpatialiteAusgabeKonverter::Erzeuge(Text const& pfad
     schreiber->m_bEigeneVerbindung = true;
     schreiber->m_bProfilAnwenden = profilAnwenden;
     schreiber->m_strZiel = pfad;
+    schreiber->OeffneNeueDatei(true);
+    return schreiber;
+}
+
+void SpatialiteAusgabeKonverter::OeffneNeueDatei(bool melden)
+{
+    auto* verbindung = static_cast<SpatialiteVerbindung*>(m_pVerbindung);
+    m_strOeffnungsfehler = Text();
     try {
         // A file at the path stays as it is until a write has succeeded.
-        schreiber->m_strNeueDatei = SpatialiteVerbindung::ErzeugeNachbardatei(pfad);
+        m_strNeueDatei = SpatialiteVerbindung::ErzeugeNachbardatei(m_strZiel);
     } catch (Ausnahme const& e) {
-        schreiber->m_strOeffnungsfehler = e.GibMeldungstext();
-        MeldeSpeicher(schreiber->m_strOeffnungsfehler, mt_fehler);
-        return schreiber;
+        m_strOeffnungsfehler = e.GibMeldungstext();
+        if (melden)
+            MeldeSpeicher(m_strOeffnungsfehler, mt_fehler);
+        return;
     }
     try {
-        if (verbindung->SLOeffneDatei(schreiber->m_strNeueDatei)) {
+        if (verbindung->SLOeffneDatei(m_strNeueDatei)) {
             DbMetadaten* metadaten = verbindung->getDbMetadaten(true);
             metadaten->setDbSchema(Text());
             verbindung->setSchema(Text());
             verbindung->setAbfragenProtokollieren(false);
         } else {
-            schreiber->m_strOeffnungsfehler = verbindung->getLetzteFehlermeldung();
+            m_strOeffnungsfehler = verbindung->getLetzteFehlermeldung();
         }
     } catch (Ausnahme const& e) {
         // The connection has reported it; the writer shows it again when it writes.
-        schreiber->m_strOeffnungsfehler = e.GibMeldungstext();
-        MeldeSpeicher(schreiber->m_strOeffnungsfehler, mt_fehler);
+        m_strOeffnungsfehler = e.GibMeldungstext();
+        if (melden)
+            MeldeSpeicher(m_strOeffnungsfehler, mt_fehler);
     }
-    return schreiber;
+}
+
+void SpatialiteAusgabeKonverter::VerwirfNeueDatei()
+{
+    auto* verbindung = static_cast<SpatialiteVerbindung*>(m_pVerbindung);
+    // What the metadata know of the file goes with it.
+    LoeseMetadaten(verbindung);
+    verbindung->SchliesseEndgueltig();
+    verbindung->VergissVorbereitung();
+    Text const neu = std::exchange(m_strNeueDatei, Text());
+    m_bNeuAnlegen = true;
+    try {
+        SpatialiteVerbindung::EntferneDatenbank(neu);
+    } catch (Ausnahme const& e) {
+        MeldeSpeicher(e.GibMeldungstext(), mt_warnung);
+    }
+}
+
+bool SpatialiteAusgabeKonverter::BereiteVor(char const* schluss)
+{
+    if (m_bNeuAnlegen) {
+        m_bNeuAnlegen = false;
+        OeffneNeueDatei(false);
+    }
+    return !MeldeOeffnungsfehler(schluss);
 }
 
 bool SpatialiteAusgabeKonverter::MeldeOeffnungsfehler(char const* schluss)
@@ -153,10 +197,7 @@ SpatialiteAusgabeKonverter::~SpatialiteAusgabeKonverter()
     if (!m_bEigeneVerbindung)
         return;
     auto* verbindung = static_cast<SpatialiteVerbindung*>(m_pVerbindung);
-    DbMetadaten* metadaten = verbindung->getDbMetadaten(false);
-    verbindung->setDbMetadaten(nullptr);
-    if (metadaten != nullptr)
-        metadaten->Vernichte();
+    LoeseMetadaten(verbindung);
     verbindung->SchliesseEndgueltig();
     verbindung->Vernichte();
     // A new database that never took its target's place goes.
@@ -214,8 +255,14 @@ void SpatialiteAusgabeKonverter::KonkordanzSetzen(Ausgabe* ausgabe, char const* 
 
 bool SpatialiteAusgabeKonverter::Abschliessen(bool erfolg)
 {
-    if (!erfolg || m_strNeueDatei.size() == 0 || !m_bEigeneVerbindung)
+    if (m_strNeueDatei.size() == 0 || !m_bEigeneVerbindung)
         return erfolg;
+    // A write that failed or was cancelled takes its new file with it; the
+    // next write makes another.
+    if (!erfolg) {
+        VerwirfNeueDatei();
+        return false;
+    }
     auto* verbindung = static_cast<SpatialiteVerbindung*>(m_pVerbindung);
     try {
         // The new database takes the target's place in one step; the handles of
@@ -225,7 +272,7 @@ bool SpatialiteAusgabeKonverter::Abschliessen(bool erfolg)
     } catch (Ausnahme const& e) {
         MeldeSpeicher(Text(M::kNeueDatenbank) + m_strZiel + Text(M::kNichtAnIhrenPlatz) + e.GibMeldungstext(),
                       mt_fehler);
-        verbindung->SLOeffneDatei(m_strNeueDatei);
+        VerwirfNeueDatei();
         return false;
     }
     m_strNeueDatei = Text();
@@ -233,10 +280,23 @@ bool SpatialiteAusgabeKonverter::Abschliessen(bool erfolg)
     return true;
 }
 
+bool SpatialiteAusgabeKonverter::IstVollstaendig(bool fehlgeschlagen, bool abgebrochen)
+{
+    if (fehlgeschlagen)
+        return false;
+    // The engine ends a cancelled run as one that succeeded, and so it is for a
+    // database written into; a new one is not whole and does not replace its
+    // target.
+    if (!abgebrochen || m_strNeueDatei.size() == 0 || !m_bEigeneVerbindung)
+        return true;
+    MeldeSpeicher(Text(M::kNeueDatenbank) + m_strZiel + Text(M::kVerworfen), mt_warnung);
+    return false;
+}
+
 void SpatialiteAusgabeKonverter::Entlade(Datenbestand* bestand)
 {
     Erweiterungsschalter const erweiterungen(m_bErweiterungen);
-    if (bestand == nullptr || m_pVerbindung == nullptr || MeldeOeffnungsfehler(M::kEntladenAbbruch))
+    if (bestand == nullptr || m_pVerbindung == nullptr || !BereiteVor(M::kEntladenAbbruch))
         return;
     auto* verbindung = dynamic_cast<SpatialiteVerbindung*>(m_pVerbindung);
     std::optional<Viakat2Spatialite> maschine;
@@ -265,7 +325,7 @@ void SpatialiteAusgabeKonverter::Entlade(Datenbestand* bestand)
                              m_pFortschritt != nullptr ? m_pFortschritt : Umgebung::GibFortschrittswaechter(),
                              m_pAbbruch != nullptr ? m_pAbbruch : Umgebung::GibAbbruchsignal());
         Nachbehandlung();
-        return !maschine->IstFehlgeschlagen();
+        return IstVollstaendig(maschine->IstFehlgeschlagen(), maschine->IstAbgebrochen());
     };
     // The follow-up scripts of the transfer run once its data are committed:
     // a failing one is reported and takes nothing with it.
@@ -277,7 +337,7 @@ void SpatialiteAusgabeKonverter::Entlade(Datenbestand* bestand)
 void SpatialiteAusgabeKonverter::SchreibeTabellen(Profil* profil)
 {
     Erweiterungsschalter const erweiterungen(m_bErweiterungen);
-    if (profil == nullptr || m_pVerbindung == nullptr || MeldeOeffnungsfehler(M::kTabellenAbbruch))
+    if (profil == nullptr || m_pVerbindung == nullptr || !BereiteVor(M::kTabellenAbbruch))
         return;
     auto* verbindung = dynamic_cast<SpatialiteVerbindung*>(m_pVerbindung);
     bool const erfolg = Schreibe(verbindung, M::kTabellenFehler, M::kTabellenAbbruch, [&] {
@@ -292,7 +352,7 @@ void SpatialiteAusgabeKonverter::SchreibeTabellen(Profil* profil)
         metadaten->setViakatVersion(version);
         Viakat2Spatialite maschine(metadaten, kodierung, profil, m_bProfilAnwenden, false);
         maschine.ErzeugeTabellen(profil, Text(), m_pFortschritt, m_pAbbruch);
-        return !maschine.IstFehlgeschlagen();
+        return IstVollstaendig(maschine.IstFehlgeschlagen(), maschine.IstAbgebrochen());
     }, [] {});
     Abschliessen(erfolg);
 }

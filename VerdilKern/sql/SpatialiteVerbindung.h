@@ -94,8 +94,11 @@ public:
     // A new empty file in the directory of the database file, named after it
     // with a full stop and six more characters, of the mode the umask gives,
     // for a database to be written and put in its place afterwards
-    // (ErsetzeDatenbank); FehlerSchreiben 0xA0490008 when none can be made (a
-    // directory that does not exist, one not writable).
+    // (ErsetzeDatenbank); it takes the owner and group of a file there where
+    // the process may give them. FehlerSchreiben 0xA0490008 when none can be
+    // made (a directory that does not exist, one not writable), and for a
+    // target that is no regular file or that the process may not write, which
+    // a new database must not replace.
     static Text ErzeugeNachbardatei(Text const& datei);
     // Puts the database file quelle in the place of ziel in one step: a file at
     // ziel is replaced, keeps its mode, and its journal, write-ahead log and
@@ -140,6 +143,14 @@ public:
     // and its SpatiaLite cache; the converters call it before they destroy the
     // connection they own.
     void SchliesseEndgueltig();
+    // With no handle open: the next opening prepares the file it opens, as a
+    // connection's first opening does; for a connection that moves on to a
+    // new file.
+    void VergissVorbereitung()
+    {
+        if (m_pHandle == nullptr)
+            m_bInitialisiert = false;
+    }
     bool HatHandle() const { return m_pHandle != nullptr; }
 
     // ----------------------------------------------------------- statements

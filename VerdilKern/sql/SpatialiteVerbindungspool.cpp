@@ -374,8 +374,18 @@ void SpatialiteVerbindungspool::EntferneDatei(Text const& datei)
 Text SpatialiteVerbindungspool::ErzeugeNachbardatei(Text const& datei)
 {
     std::string const form = Pfadformen(datei).first;
+    // Replacing the target must not do what writing into it would refuse.
+    Plattform::Zielart const art = Plattform::PruefeZiel(form);
+    int const grund = errno;
+    if (art == Plattform::Zielart::kKeineDatei)
+        throw FehlerSchreiben(Text(M::kDieDatenbank) + datei + Text(M::kKeineDatei), at_SchreibenVerboten, mt_fehler,
+                              nullptr);
+    if (art == Plattform::Zielart::kGesperrt)
+        throw FehlerSchreiben(Text(M::kDieDatenbank) + datei + Text(M::kNichtBeschreibbar) +
+                                  Text(std::error_code(grund, std::generic_category()).message()),
+                              at_SchreibenVerboten, mt_fehler, nullptr);
     std::string pfad;
-    int const deskriptor = Plattform::ErzeugeNachbardatei(form, pfad);
+    int const deskriptor = Plattform::ErzeugeNachbardatei(form, pfad, false);
     if (deskriptor < 0) {
         std::error_code const fehler(errno, std::generic_category());
         throw FehlerSchreiben(Text(M::kNachbardatei) + datei + Text(M::kNichtAngelegt) +

@@ -37,6 +37,11 @@ inline constexpr char kAnderswoBenutzt[] =
 // kNachbardatei file kNichtAngelegt reason: no file beside a database file.
 inline constexpr char kNachbardatei[] = "Die temporäre Datenbankdatei neben ";
 inline constexpr char kNichtAngelegt[] = " kann nicht angelegt werden: ";
+// kDieDatenbank file kKeineDatei; kDieDatenbank file kNichtBeschreibbar reason:
+// a target that a new database does not replace.
+inline constexpr char kKeineDatei[] =
+    " ist keine gewöhnliche Datei (ein Verzeichnis, ein Gerät, eine Pipe oder ein Socket) und wird nicht ersetzt.";
+inline constexpr char kNichtBeschreibbar[] = " darf nicht geschrieben werden und wird nicht ersetzt: ";
 
 // ------------------------------------------------------------ connection
 inline constexpr char kKlassenname[] = "SpatialiteVerbindung";

@@ -557,13 +557,19 @@ bool XMLAusgabeKonverter::Lauf::contained(Fachobjekt const* objekt) const
     return objekt->GibDatenbestand() == w.m_pDatenbestand;
 }
 
+bool XMLAusgabeKonverter::Lauf::Abgebrochen()
+{
+    if (!Umgebung::AbbruchstatusErfragen())
+        return false;
+    w.Fehler(Text(M::kAbbruchBenutzer), mt_warnung);
+    Umgebung::Fortschrittsmeldung(0, ft_ende);
+    return true;
+}
+
 bool XMLAusgabeKonverter::Lauf::Schritt(float schritt, float& summe)
 {
-    if (Umgebung::AbbruchstatusErfragen()) {
-        w.Fehler(Text(M::kAbbruchBenutzer), mt_warnung);
-        Umgebung::Fortschrittsmeldung(0, ft_ende);
+    if (Abgebrochen())
         return false;
-    }
     summe += schritt;
     while (summe >= 1.0f) {
         ++fortschritt;
@@ -638,7 +644,7 @@ bool XMLAusgabeKonverter::Lauf::ImBesitzer(Fachobjekt* objekt)
     return gehalten != nullptr && *gehalten == art;
 }
 
-void XMLAusgabeKonverter::Lauf::FreieMitglieder(std::vector<PasIdentifizierer> const& objekte,
+bool XMLAusgabeKonverter::Lauf::FreieMitglieder(std::vector<PasIdentifizierer> const& objekte,
                                                 std::string const& name)
 {
     // Geometry first: a free point may name a symbol by its key.
@@ -657,8 +663,12 @@ void XMLAusgabeKonverter::Lauf::FreieMitglieder(std::vector<PasIdentifizierer> c
                 freiesMitglied = false;
                 throw;
             }
+            // The generator's host decides between its calls.
+            if (!w.m_bGenerator && Abgebrochen())
+                return false;
         }
     }
+    return true;
 }
 
 bool XMLAusgabeKonverter::Lauf::putXML()
@@ -690,7 +700,8 @@ bool XMLAusgabeKonverter::Lauf::putXML()
             return false;
     }
 
-    FreieMitglieder(objekte, mitglied);
+    if (!FreieMitglieder(objekte, mitglied))
+        return false;
 
     if (!w.m_bSchluesseltabellenEinbetten || !schluesselwerte.empty()) {
         Umgebung::Melde(-1, Text(M::kSchluesseltabellen), mt_info, pt_statuszeilen);

@@ -80,11 +80,14 @@ struct XMLAusgabeKonverter::Lauf {
     // member's geometry holds in place or a reference names by its key.
     bool GeometrieOderSymbol(Objektart const* art);
     // Objects left out so that no member holds them, written as members of
-    // their own after the others, so that they are not lost.
-    void FreieMitglieder(std::vector<PasIdentifizierer> const& objekte, std::string const& name);
+    // their own after the others, so that they are not lost. The converter's
+    // run asks the cancel signal after each; false on a cancel.
+    bool FreieMitglieder(std::vector<PasIdentifizierer> const& objekte, std::string const& name);
     bool contained(Fachobjekt const* objekt) const;
     // Cancel check and progress step after one object; false on a cancel.
     bool Schritt(float schritt, float& summe);
+    // The cancel check of the converter's run: a cancel is reported; true then.
+    bool Abgebrochen();
 
     // ---------------------------------------------- head and end (XMLAusgabeKopf.cpp)
     void BeginneAusgabe();

@@ -4,6 +4,7 @@
 #include "DateiAusgabe.h"
 #include "DateiEingabe.h"
 #include "Umgebung.h"
+#include "support/Dateigroessengrenze.h"
 #include "support/Halter.h"
 #include "support/Kanalprobe.h"
 #include "support/ObjektbasisProbe.h"
@@ -299,17 +300,21 @@ TEST_F(DateiKanal, AnOutputWithoutPathWritesNowhere)
     EXPECT_NO_THROW(ausgabe->Schliesse());
 }
 
+// A disk that takes no more bytes: the files of the process may not grow.
 TEST_F(DateiKanal, AFailedWriteThrowsFehlerSchreiben)
 {
-    auto ausgabe = Ausgabe("/dev/full");
+    std::string const pfad = ordner.Unter("voll");
+    auto ausgabe = Ausgabe(pfad);
     ausgabe->Oeffne();
     ausgabe->SchreibeZeile(Text("x"));
+    Verdil::Test::Dateigroessengrenze grenze(0);
     try {
         ausgabe->Leere();
         ADD_FAILURE() << "kein FehlerSchreiben";
     } catch (FehlerSchreiben const& f) {
+        grenze.Hebeauf();
         EXPECT_EQ(f.GibMeldungstext().AlsString(),
-                  "Schreiben der Datei /dev/full fehlgeschlagen. Fehlercode: " + std::to_string(ENOSPC));
+                  "Schreiben der Datei " + pfad + " fehlgeschlagen. Fehlercode: " + std::to_string(EFBIG));
         EXPECT_EQ(f.GibCode(), at_SchreibenVerboten);
     }
 }
@@ -380,10 +385,12 @@ TEST_F(DateiKanal, WhatIsWrittenBeforeOpeningGoesIntoTheDigestOnly)
 // and reported once.
 TEST_F(DateiKanal, AFailedWriteOfTheLastPieceThrowsAtClosing)
 {
-    auto ausgabe = Ausgabe("/dev/full");
+    auto ausgabe = Ausgabe(ordner.Unter("voll"));
     ausgabe->Oeffne();
     ausgabe->SchreibeZeile(Text("x"));
+    Verdil::Test::Dateigroessengrenze grenze(0);
     EXPECT_THROW(ausgabe->Schliesse(), FehlerSchreiben);
+    grenze.Hebeauf();
     EXPECT_NO_THROW(ausgabe->Schliesse());
 }
 

@@ -4,14 +4,17 @@
 // link stays and the file it leads to is replaced.
 
 #include "platform/Nachbardatei.h"
+#include "support/Kindprozess.h"
 #include "support/Ordner.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -57,7 +60,7 @@ TEST(Nachbardatei, TheNewFileKeepsToTheModeOfTheFileItReplaces)
             ::chmod(ziel.c_str(), static_cast<mode_t>(f.ziel));
         }
         std::string pfad;
-        int const fd = Verdil::Plattform::ErzeugeNachbardatei(ziel, pfad);
+        int const fd = Verdil::Plattform::ErzeugeNachbardatei(ziel, pfad, true);
         ASSERT_GE(fd, 0);
         EXPECT_EQ(std::filesystem::path(pfad).parent_path(), std::filesystem::path(ziel).parent_path());
         EXPECT_EQ(pfad.rfind(ziel + ".", 0), 0u) << pfad;
@@ -80,7 +83,7 @@ TEST(Nachbardatei, TheNewFileKeepsToTheModeOfTheFileItReplaces)
     std::string const verweis = ordner.Unter("verweis");
     std::filesystem::create_symlink(datei, verweis);
     std::string pfad;
-    int const fd = Verdil::Plattform::ErzeugeNachbardatei(verweis, pfad);
+    int const fd = Verdil::Plattform::ErzeugeNachbardatei(verweis, pfad, true);
     ASSERT_GE(fd, 0);
     EXPECT_EQ(pfad.rfind(datei + ".", 0), 0u) << pfad;
     ::close(fd);
@@ -88,4 +91,59 @@ TEST(Nachbardatei, TheNewFileKeepsToTheModeOfTheFileItReplaces)
     EXPECT_TRUE(Verdil::Plattform::ErsetzeZiel(pfad, verweis, fehler));
     EXPECT_TRUE(std::filesystem::is_symlink(verweis));
     EXPECT_EQ(Inhalt(verweis), "");
+}
+
+// A file beside another user's file takes that user's owner and group, or,
+// where the process may not give them (an unprivileged one), is not made when
+// they are to be kept: a write in place keeps them then. Tried as an
+// unprivileged user in a child when the test runs privileged.
+TEST(Nachbardatei, TheNewFileTakesTheOwnerOrIsNotMadeWhenItMustKeepIt)
+{
+    Verdil::Testhilfe::Ordner ordner;
+    bool const privilegiert = ::geteuid() == 0;
+    if (!privilegiert)
+        GTEST_SKIP() << "another user's file takes a privileged process to make";
+    ASSERT_EQ(::chmod(ordner.Pfad().c_str(), 0777), 0);
+    std::string const ziel = ordner.Schreibe("ziel", "alt");
+    ASSERT_EQ(::chmod(ziel.c_str(), 0666), 0);
+
+    // Privileged: the new file is the target's owner's.
+    ASSERT_EQ(::chown(ziel.c_str(), Verdil::Testhilfe::kUnprivilegiert, Verdil::Testhilfe::kUnprivilegiert), 0);
+    std::string pfad;
+    int const fd = Verdil::Plattform::ErzeugeNachbardatei(ziel, pfad, true);
+    ASSERT_GE(fd, 0);
+    struct stat info {};
+    ASSERT_EQ(::fstat(fd, &info), 0);
+    EXPECT_EQ(info.st_uid, Verdil::Testhilfe::kUnprivilegiert);
+    EXPECT_EQ(info.st_gid, Verdil::Testhilfe::kUnprivilegiert);
+    ::close(fd);
+    ::unlink(pfad.c_str());
+
+    // Unprivileged, beside a file of the privileged user's.
+    ASSERT_EQ(::chown(ziel.c_str(), 0, 0), 0);
+    Verdil::Testhilfe::Kindergebnis const ergebnis = Verdil::Testhilfe::ImKind(
+        [&] {
+            if (!Verdil::Testhilfe::WerdeUnprivilegiert())
+                return std::string("no user");
+            std::string bericht;
+            std::string neben;
+            int const behalten = Verdil::Plattform::ErzeugeNachbardatei(ziel, neben, true);
+            if (behalten >= 0 || errno != EPERM || !neben.empty())
+                bericht += "made though the owner cannot be kept; ";
+            int const eigen = Verdil::Plattform::ErzeugeNachbardatei(ziel, neben, false);
+            struct stat s {};
+            if (eigen < 0 || ::fstat(eigen, &s) != 0 || s.st_uid != Verdil::Testhilfe::kUnprivilegiert)
+                bericht += "not made as the writer's own; ";
+            if (eigen >= 0)
+                ::close(eigen);
+            ::unlink(neben.c_str());
+            return bericht;
+        },
+        0, 60);
+    EXPECT_TRUE(ergebnis.Gelungen()) << ergebnis.Beschreibung();
+    EXPECT_EQ(ergebnis.bericht, "");
+    std::vector<std::string> namen;
+    for (auto const& eintrag : std::filesystem::directory_iterator(ordner.Pfad()))
+        namen.push_back(eintrag.path().filename().string());
+    EXPECT_EQ(namen, std::vector<std::string>{"ziel"});
 }

@@ -5,7 +5,9 @@
 
 #include "Umgebung.h"
 #include "sql/SchreibProbe.h"
+#include "support/Kindprozess.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -232,4 +234,68 @@ TEST_F(DatenbankErsetzen, ADatabaseHeldInATransactionIsNotReplaced)
     EXPECT_EQ(Zeilen(db, "SELECT VALUE FROM metadaten WHERE KEY IN ('kind', 'hier') ORDER BY VALUE"),
               (std::vector<std::vector<std::string>>{{"1"}, {"2"}}));
     PruefeBestand(db);
+}
+
+// The writer does not replace what writing into it would refuse: a target
+// that is no regular file (a pipe is not even opened, which would wait for a
+// writer), and a database the user may not write (tried as an unprivileged
+// user: a privileged process may write every file). Nothing is left beside it.
+TEST_F(DatenbankErsetzen, ATargetThatIsNoFileOrMayNotBeWrittenIsNotReplaced)
+{
+    std::string const rohr = Datei("rohr.db");
+    ASSERT_EQ(::mkfifo(rohr.c_str(), 0600), 0);
+    // Both ends open: no opening of the pipe can wait, whatever the writer does.
+    int const leser = ::open(rohr.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(leser, 0);
+    int const schreiber = ::open(rohr.c_str(), O_WRONLY);
+    ASSERT_GE(schreiber, 0);
+    std::string const verzeichnis = Datei("verzeichnis.db");
+    std::filesystem::create_directory(verzeichnis);
+    for (std::string const& pfad : {rohr, verzeichnis}) {
+        SCOPED_TRACE(pfad);
+        hoerer->meldungen.clear();
+        Speichere(netz.get(), pfad);
+        EXPECT_TRUE(Gemeldet("Die neue Datenbank " + pfad + " kann nicht angelegt werden: Die Datenbank " + pfad +
+                             " ist keine gewöhnliche Datei (ein Verzeichnis, ein Gerät, eine Pipe oder ein Socket) "
+                             "und wird nicht ersetzt."))
+            << Meldungen();
+    }
+    struct stat info {};
+    ASSERT_EQ(::lstat(rohr.c_str(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
+    EXPECT_TRUE(std::filesystem::is_empty(verzeichnis));
+    EXPECT_EQ(Dateien(), (std::vector<std::string>{"rohr.db", "verzeichnis.db"}));
+    ::close(schreiber);
+    ::close(leser);
+
+    // A write-protected database in a folder the user may write.
+    bool const privilegiert = ::geteuid() == 0;
+    std::string const db = Datei("geschuetzt/netz.db");
+    std::filesystem::create_directory(Datei("geschuetzt"));
+    Speichere(netz.get(), db);
+    std::string const vorher = SpeicherTest::Dateiinhalt(db);
+    ASSERT_EQ(::chmod(ordner.Pfad().c_str(), 0755), 0);
+    ASSERT_EQ(::chmod(Datei("geschuetzt").c_str(), privilegiert ? 0777 : 0755), 0);
+    ASSERT_EQ(::chmod(db.c_str(), 0444), 0);
+    if (privilegiert) {
+        ASSERT_EQ(::chown(db.c_str(), Testhilfe::kUnprivilegiert, Testhilfe::kUnprivilegiert), 0);
+    }
+    Testhilfe::Kindergebnis const ergebnis = Testhilfe::ImKind(
+        [&] {
+            if (privilegiert && !Testhilfe::WerdeUnprivilegiert())
+                return std::string("no user");
+            hoerer->meldungen.clear();
+            Speichere(netz.get(), db);
+            return Gemeldet("Die Datenbank " + db + " darf nicht geschrieben werden und wird nicht ersetzt: ")
+                ? std::string()
+                : Meldungen();
+        },
+        0, 120);
+    EXPECT_TRUE(ergebnis.Gelungen()) << ergebnis.Beschreibung();
+    EXPECT_EQ(ergebnis.bericht, "");
+    EXPECT_TRUE(SpeicherTest::Dateiinhalt(db) == vorher) << "the file changed";
+    std::vector<std::string> namen;
+    for (auto const& eintrag : std::filesystem::directory_iterator(Datei("geschuetzt")))
+        namen.push_back(eintrag.path().filename().string());
+    EXPECT_EQ(namen, std::vector<std::string>{"netz.db"});
 }

@@ -6,6 +6,7 @@
 
 #include "Abbruchsignal.h"
 #include "AnyType.h"
+#include "Ausnahmen.h"
 #include "Profil.h"
 #include "Umgebung.h"
 #include "sql/SchreibProbe.h"
@@ -20,6 +21,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <set>
 
 using namespace SchreibTest;
@@ -455,6 +457,66 @@ TEST_F(UebertragungTest, AWriterWhoseFileCannotBeMadeNamesItAndWritesNothing)
     EXPECT_EQ(hoerer->meldungen[1].text, "Der Entladevorgang wird abgebrochen.");
     EXPECT_EQ(hoerer->meldungen[1].typ, mt_abbruch);
     EXPECT_TRUE(Dateien().empty());
+}
+
+// A new database whose write stops half-way, with many rows in the file
+// beside the target, does not take the target's place, and its file and
+// journal go before the write returns: cancelled through the signal (which
+// the engine ends as a success), failed by an exception from within, or
+// failed writing (a full disk). The writer then writes again.
+TEST_F(UebertragungTest, ANewDatabaseStoppedHalfWayLeavesTheEarlierOneAndNothingBesideIt)
+{
+    Halter<Datenbestand> netz(Netz());
+    Halter<Datenbestand> viele(Viele(3000));
+    std::string const db = Datei("netz.db");
+    Speichere(netz.get(), db);
+    enum Art { kAbbruch, kAusnahme, kVoll };
+    struct Fall {
+        char const* name;
+        Art art;
+    } const faelle[] = {{"cancelled", kAbbruch}, {"an exception", kAusnahme}, {"a full disk", kVoll}};
+    for (Fall const& f : faelle) {
+        SCOPED_TRACE(f.name);
+        std::string const vorher = Inhalt(db);
+        hoerer->meldungen.clear();
+        Abbruchzaehler signal(f.art == kAbbruch ? 1500 : ~0ul);
+        std::vector<std::string> beimStopp;
+        std::optional<Verdil::Test::Dateigroessengrenze> grenze;
+        signal.beiFrage = [&](unsigned long frage) {
+            if (frage != 1500)
+                return;
+            beimStopp = Dateien();
+            if (f.art == kAusnahme)
+                throw AbbruchFehler(Text("Probefehler"));
+            if (f.art == kVoll) {
+                std::uintmax_t groesste = 0;
+                for (std::string const& name : beimStopp)
+                    groesste = std::max(groesste, std::filesystem::file_size(Datei(name)));
+                grenze.emplace(groesste + 4096);
+            }
+        };
+        Halter<SpatialiteAusgabeKonverter> s(SpatialiteAusgabeKonverter::Erzeuge(Text(db.c_str()), true));
+        s->GibVerbindung()->DatenAendern(Text("PRAGMA cache_size=4;"));
+        s->SetzeAbbruchsignal(&signal);
+        s->Entlade(viele.get());
+        grenze.reset();
+        EXPECT_EQ(beimStopp.size(), 3u) << "the new file and its journal were not there";
+        EXPECT_TRUE(Inhalt(db) == vorher) << "the file changed";
+        EXPECT_EQ(Dateien(), std::vector<std::string>{"netz.db"});
+        if (f.art == kAbbruch) {
+            EXPECT_TRUE(Gemeldet("Die neue Datenbank " + db +
+                                 " wird nach dem Abbruch verworfen; eine Datei dieses Namens bleibt unverändert."))
+                << Meldungen();
+        }
+
+        hoerer->meldungen.clear();
+        Abbruchzaehler nie(~0ul);
+        s->SetzeAbbruchsignal(&nie);
+        s->Entlade(netz.get());
+        EXPECT_FALSE(Gemeldet("fehlgeschlagen")) << Meldungen();
+        EXPECT_EQ(Dateien(), std::vector<std::string>{"netz.db"});
+        EXPECT_EQ(Zeilen(db, "SELECT count(*) FROM Strasse"), (Ergebniszeilen{{"1"}}));
+    }
 }
 
 // A process killed while it writes leaves the file before it: the new file

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <exception>
 
+#include <grp.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -180,6 +181,11 @@ Kindergebnis StarteProgramm(std::vector<std::string> const& aufruf,
         argumente.push_back(nullptr);
         execvp(argumente[0], argumente.data());
     });
+}
+
+bool WerdeUnprivilegiert()
+{
+    return setgroups(0, nullptr) == 0 && setgid(kUnprivilegiert) == 0 && setuid(kUnprivilegiert) == 0;
 }
 
 } // namespace Verdil::Testhilfe

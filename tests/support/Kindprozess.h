@@ -48,4 +48,11 @@ Kindergebnis StarteProgramm(std::vector<std::string> const& aufruf,
 // The process runs under AddressSanitizer or ThreadSanitizer.
 bool UnterSanitizer();
 
+// The unprivileged user (nobody) that a child of a privileged test process
+// becomes to try what a user without privileges may do.
+inline constexpr unsigned kUnprivilegiert = 65534;
+// In a child: gives up every privilege for that user's ids; false when it
+// cannot. A privileged process may write every file.
+bool WerdeUnprivilegiert();
+
 } // namespace Verdil::Testhilfe

@@ -246,6 +246,15 @@ public:
     bool Empfange() override { return true; }
 };
 
+// Answers yes from the question after the given number on, and counts them.
+class AbbruchNachFragen : public Abbruchsignal {
+public:
+    explicit AbbruchNachFragen(unsigned long nach) : nach(nach) {}
+    bool Empfange() override { return ++fragen > nach; }
+    unsigned long nach;
+    unsigned long fragen = 0;
+};
+
 } // namespace
 
 TEST_F(XMLAusgabeTest, AFailingChannelFailsTheRunClosesItAndLeavesTheDatasetAsItWas)
@@ -690,6 +699,29 @@ TEST_F(XMLAusgabeTest, GeometryObjectsAndSymbolsAreMembersOnlyWhereNothingHoldsT
         EXPECT_NE(text.find(std::string("gml:id=\"") + id + "\""), std::string::npos) << id << "\n" << text;
     EXPECT_NE(text.find(">0012345</"), std::string::npos) << text;
     EXPECT_NE(text.find("gml:id=\"Z1\""), std::string::npos) << text;
+}
+
+// Free members come after the walk of every object; a cancel that comes while
+// they are written stops the document after the one being written.
+TEST_F(XMLAusgabeTest, ACancelWhileFreeMembersAreWrittenStopsTheRun)
+{
+    Oeffne(1, 15);
+    int const anzahl = 20;
+    for (int i = 0; i < anzahl; ++i)
+        Punkt(("P" + std::to_string(i)).c_str(), i, i);
+    Halter<Textpuffer> puffer(Textpuffer::Erzeuge(Text()));
+    Halter<Ausgabe> ausgabe(puffer->GibAusgabe());
+    Halter<XMLAusgabeKonverter> schreiber(XMLAusgabeKonverter::Erzeuge(ausgabe.get()));
+    Halter<AbbruchNachFragen> signal(new AbbruchNachFragen(anzahl));
+    Abbruchsignal* vorher = Umgebung::Registriere(signal.get());
+    EXPECT_THROW(schreiber->Entlade(bestand.get()), FehlerSchreiben);
+    Umgebung::Registriere(vorher);
+    EXPECT_EQ(signal->fragen, static_cast<unsigned long>(anzahl) + 1);
+    std::string const text = puffer->GibPuffer().AlsString();
+    std::size_t punkte = 0;
+    for (std::size_t i = text.find("gml:id=\"P"); i != std::string::npos; i = text.find("gml:id=\"P", i + 1))
+        ++punkte;
+    EXPECT_EQ(punkte, 1u) << text;
 }
 
 // Before 1.012 a route object holds its sections in place: each in its own
