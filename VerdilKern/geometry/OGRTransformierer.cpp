@@ -460,20 +460,17 @@ Umwandlung const& GibUmwandlung(CtSchluessel schluessel, eKoordRefSys quelle, eK
 
 // One step: x and y in the kernel's axis order of the source, then of the
 // target. False, with x and y of no use, when the pair has no operation of
-// known accuracy or it fails on the point. mitGitter tells whether a grid of
-// the pair is in force; gitterdatei, unless null, gets its text (a copy: the
-// notice function may empty the caches and with them the clone).
-bool Schritt(double& x, double& y, eKoordRefSys quelle, eKoordRefSys ziel, bool benutzeGitter, bool& mitGitter,
-             Text* gitterdatei)
+// known accuracy or it fails on the point. benutzt: the thread's transformation
+// of the pair, valid until the next step.
+bool Schritt(double& x, double& y, eKoordRefSys quelle, eKoordRefSys ziel, bool benutzeGitter,
+             Umwandlung const*& benutzt)
 {
     int const vorzeichen = benutzeGitter ? -1 : 1;
     // The grid lists in force follow from the codes and the grid table; a change
     // of the table empties the caches (LeereCache), so the codes suffice as key.
     CtSchluessel const schluessel(vorzeichen * static_cast<int>(quelle), vorzeichen * static_cast<int>(ziel));
     Umwandlung const& umwandlung = GibUmwandlung(schluessel, quelle, ziel, benutzeGitter);
-    mitGitter = umwandlung.m_strGitter.length() != 0;
-    if (gitterdatei != nullptr)
-        *gitterdatei = umwandlung.m_strGitter;
+    benutzt = &umwandlung;
     if (umwandlung.m_pCT == nullptr)
         return false;
     if (umwandlung.m_bVonVertauscht)
@@ -528,19 +525,17 @@ bool OGRTransformierer::Transformiere(Koordinate& koordinate, eKoordRefSys ziel,
     bool const benutzeGitter = gitter || BenutzeGitter();
     double x = koordinate.X();
     double y = koordinate.Y();
-    Text gitterdatei;
-    bool mitGitter = false;
-    bool ok = Schritt(x, y, quelle, ziel, benutzeGitter, mitGitter,
-                      m_pMeldungskanal != nullptr && benutzeGitter ? &gitterdatei : nullptr);
+    Umwandlung const* umwandlung = nullptr;
+    bool ok = Schritt(x, y, quelle, ziel, benutzeGitter, umwandlung);
     // No operation of the pair reaches the point: through ETRS89, where each
     // step has its own. Not past a grid registered for the pair: the host chose
     // that shift.
-    if (!ok && !mitGitter && quelle != kZwischensystem && ziel != kZwischensystem) {
+    if (!ok && umwandlung->m_strGitter.length() == 0 && quelle != kZwischensystem && ziel != kZwischensystem) {
         x = koordinate.X();
         y = koordinate.Y();
-        bool zwischenGitter = false;
-        ok = Schritt(x, y, quelle, kZwischensystem, benutzeGitter, zwischenGitter, nullptr) &&
-            Schritt(x, y, kZwischensystem, ziel, benutzeGitter, zwischenGitter, nullptr);
+        ok = Schritt(x, y, quelle, kZwischensystem, benutzeGitter, umwandlung) &&
+            Schritt(x, y, kZwischensystem, ziel, benutzeGitter, umwandlung);
+        umwandlung = nullptr; // the pair's, without grid, is not at hand
     }
     if (!ok) {
         Umgebung::Melde(-1, Text(M::kPunktfehler), mt_warnung, pt_meldungen);
@@ -549,8 +544,11 @@ bool OGRTransformierer::Transformiere(Koordinate& koordinate, eKoordRefSys ziel,
     koordinate.X(x);
     koordinate.Y(y);
     koordinate.SetzeKoordRefSys(ziel);
-    if (m_pMeldungskanal != nullptr)
+    if (m_pMeldungskanal != nullptr) {
+        // A copy: the notice function may empty the caches and with them this clone.
+        Text const gitterdatei = umwandlung != nullptr ? umwandlung->m_strGitter : Text();
         Protokolliere(false, quelle, ziel, gitterdatei);
+    }
     return true;
 }
 
