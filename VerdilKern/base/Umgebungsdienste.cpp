@@ -4,8 +4,8 @@ namespace Verdil {
 
 namespace {
 
-constexpr bool kAus = false;
-constexpr int kKeineStufe = 0;
+constexpr std::atomic<bool> kAus{false};
+constexpr std::atomic<int> kKeineStufe{0};
 
 constexpr Umgebungsdienste kUnangeschlossen{
     [] { return static_cast<VerdilObjekt*>(nullptr); },

@@ -9,6 +9,7 @@
 #include "Text.h"
 #include "base/Anschluss.h"
 
+#include <atomic>
 #include <string>
 
 namespace Sync {
@@ -51,15 +52,16 @@ struct Umgebungsdienste {
     // leaving the conversion to the caller, otherwise. Unconnected: false.
     bool (*Transkodiere)(std::string const& s, eKodierung quelle, eKodierung ziel, std::string& ergebnis);
 
-    // Switches read in place, on paths too hot for a call. They stay valid for the
-    // process; unconnected, every switch is off.
-    bool const* bVerbose;
-    bool const* bVerboseMultithreading;
-    bool const* bMemHole;
-    bool const* bThreading;
-    int const* nThreadingLevel;
-    bool const* bLogging;
-    int const* nLogLevel;
+    // Switches read in place, on paths too hot for a call; atomic, since a host
+    // may change them while calls run. They stay valid for the process;
+    // unconnected, every switch is off.
+    std::atomic<bool> const* bVerbose;
+    std::atomic<bool> const* bVerboseMultithreading;
+    std::atomic<bool> const* bMemHole;
+    std::atomic<bool> const* bThreading;
+    std::atomic<int> const* nThreadingLevel;
+    std::atomic<bool> const* bLogging;
+    std::atomic<int> const* nLogLevel;
 };
 
 // The environment as the lower areas reach it.

@@ -17,6 +17,8 @@ unsigned int UmgebungIntern::GibPoolgrenze()
 
 void SetzeSeitenpoolgrenze(unsigned int rahmen)
 {
+    // The configuration is read first, so that its limit does not undo this one.
+    UmgebungIntern::SichereProfil();
     UmgebungIntern::SetzePoolgrenze(rahmen);
     // A handle's start check applies the new limit to the running store.
     PasIdentifizierer anwenden;
@@ -25,6 +27,7 @@ void SetzeSeitenpoolgrenze(unsigned int rahmen)
 
 unsigned int GibSeitenpoolgrenze()
 {
+    UmgebungIntern::SichereProfil();
     return UmgebungIntern::GibPoolgrenze();
 }
 

@@ -174,7 +174,8 @@ Text ServiceContainer::GibNameZuCode(eKoordRefSys krs) const
 {
     Text name;
     if (Hauptsystem const* h = SucheHauptsystem(krs)) {
-        GibName(Text(h->datum), Text(h->zone), name, Umgebung::Texte().m_strSRSPrefix);
+        GibName(Text(h->datum), Text(h->zone), name,
+                UmgebungIntern::LiesText(Umgebung::Texte().m_strSRSPrefix));
         return name;
     }
     if (krs == krs_undefiniert || krs == krs_verschieden)
@@ -188,7 +189,8 @@ Text ServiceContainer::GibNameZuCode(eKoordRefSys krs) const
         return name;
     Text anzeige = AlsText(krs);
     if (anzeige.size() > 8 && anzeige.find("DHDN", 3) == 3)
-        GibName(Text("DHDN"), anzeige.substr(8), name, Umgebung::Texte().m_strSRSPrefix);
+        GibName(Text("DHDN"), anzeige.substr(8), name,
+                UmgebungIntern::LiesText(Umgebung::Texte().m_strSRSPrefix));
     return name;
 }
 

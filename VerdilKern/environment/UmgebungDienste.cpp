@@ -23,7 +23,7 @@ constexpr Umgebungsdienste kDienste{
     [](int (*funktion)()) { Umgebung::Finalisierer(funktion); },
     [](VerdilObjekt* dienst) { UmgebungIntern::EntferneAusSlots(dienst); },
     [] { return Umgebung::GibTransformierer(); },
-    [] { return Umgebung::m_ePlattformKodierung; },
+    [] { return Umgebung::m_ePlattformKodierung.load(); },
     [](std::string const& s, eKodierung quelle, eKodierung ziel, std::string& ergebnis) {
         return UmgebungIntern::TranskodiereText(s, quelle, ziel, ergebnis);
     },

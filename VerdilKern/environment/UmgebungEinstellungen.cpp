@@ -40,14 +40,14 @@ namespace Verdil {
 
 // ------------------------------------------------------ values at load
 
-#define VERDIL_DEFINIERE(Typ, Mitglied, Wert) Typ Umgebung::Mitglied = Wert;
+#define VERDIL_DEFINIERE(Typ, Mitglied, Wert) std::atomic<Typ> Umgebung::Mitglied{Wert};
 VERDIL_GRUNDWERTE(VERDIL_DEFINIERE)
 VERDIL_LADEWERTE(VERDIL_DEFINIERE)
 #undef VERDIL_DEFINIERE
 
 // Raised by every reading of the main configuration (see Grundwert::kThreads).
-unsigned int Umgebung::m_nMaxThreads = Grundwert::kThreads;
-unsigned int Umgebung::m_nLimitThreads = Grundwert::kThreads;
+std::atomic<unsigned int> Umgebung::m_nMaxThreads{Grundwert::kThreads};
+std::atomic<unsigned int> Umgebung::m_nLimitThreads{Grundwert::kThreads};
 
 Umgebung::Textwerte& Umgebung::Texte()
 {
@@ -141,7 +141,7 @@ bool IstGeographisch(eKoordRefSys krs)
 // Text form of setting 26 with its file check; throws when the file is unusable.
 Text PruefeSchemaDB()
 {
-    Text const& name = Umgebung::Texte().m_strSchemaDBName;
+    Text const name = UmgebungIntern::LiesText(Umgebung::Texte().m_strSchemaDBName);
     std::string datei = Schmal(name);
     std::string meldung = Umgebungsmeldung::kSchemaDB + datei + "\"";
     std::error_code fehler;
@@ -168,6 +168,28 @@ Text PruefeSchemaDB()
 }
 
 } // namespace
+
+namespace {
+
+std::mutex& Textsperre()
+{
+    static std::mutex* sperre = new std::mutex; // lives to the end: exit handlers read texts
+    return *sperre;
+}
+
+} // namespace
+
+Text UmgebungIntern::LiesText(Text const& feld)
+{
+    std::lock_guard<std::mutex> sperre(Textsperre());
+    return feld;
+}
+
+void UmgebungIntern::SchreibeText(Text& feld, Text const& wert)
+{
+    std::lock_guard<std::mutex> sperre(Textsperre());
+    feld = wert;
+}
 
 void UmgebungIntern::SichereProfil()
 {
@@ -293,18 +315,19 @@ Text Umgebung::GibEinstellung<Text>(eEinstellung e)
     Textwerte& t = Texte();
     switch (e) {
     case es_XMLSchema:
-        return t.m_strXMLSchema;
+        return UmgebungIntern::LiesText(t.m_strXMLSchema);
     case es_Referenzpraefix:
-        return t.m_strURNPrefix;
+        return UmgebungIntern::LiesText(t.m_strURNPrefix);
     case es_SRSPraefix:
-        return t.m_strSRSPrefix;
+        return UmgebungIntern::LiesText(t.m_strSRSPrefix);
     case es_Fachbedeutungen:
-        return t.m_strFbliste;
+        return UmgebungIntern::LiesText(t.m_strFbliste);
     case es_FbFehlerbehandlung:
         return Text(m_bValidateFbSimple ? "einfach" : "komplett");
-    case es_Ressourcen:
-        return t.m_strRessourcen.size() != 0 ? t.m_strRessourcen
-                                             : AlsKernText(UmgebungIntern::Basisverzeichnis());
+    case es_Ressourcen: {
+        Text const ressourcen = UmgebungIntern::LiesText(t.m_strRessourcen);
+        return ressourcen.size() != 0 ? ressourcen : AlsKernText(UmgebungIntern::Basisverzeichnis());
+    }
     case es_Geometrieformat:
         return m_bGeoKomp ? TextKompakt() : TextViakat();
     case es_Vergleichsgenauigkeit:
@@ -320,21 +343,21 @@ Text Umgebung::GibEinstellung<Text>(eEinstellung e)
     case es_SchemaDBName:
         return PruefeSchemaDB();
     case es_Profile:
-        return t.m_strProfile;
+        return UmgebungIntern::LiesText(t.m_strProfile);
     case es_ProfilNamensraum:
-        return t.m_strProfilNamensraum;
+        return UmgebungIntern::LiesText(t.m_strProfilNamensraum);
     case es_Textformat:
         return Text(m_eTextType != Text::eString ? "wstring" : "string");
     case es_Protokoll:
-        return t.m_strProtokoll;
+        return UmgebungIntern::LiesText(t.m_strProtokoll);
     case es_GDAL_DATA:
-        return t.m_strGdalData;
+        return UmgebungIntern::LiesText(t.m_strGdalData);
     case es_HerstellungsDatum:
         return Text(__DATE__ " " __TIME__);
     case es_BenutzerKonfiguration:
-        return t.m_strUserConfig;
+        return UmgebungIntern::LiesText(t.m_strUserConfig);
     case es_Dokumentation:
-        return t.m_strDocumentation;
+        return UmgebungIntern::LiesText(t.m_strDocumentation);
     case es_PlattformKodierung:
         return Text(m_ePlattformKodierung == kod_isolatin1         ? "ISO-8859-1"
                         : m_ePlattformKodierung == kod_windows1252 ? "WINDOWS1252"
@@ -342,7 +365,7 @@ Text Umgebung::GibEinstellung<Text>(eEinstellung e)
     case es_TimeoutFaktor:
         return Dezimal(m_nTimeoutFactor);
     case es_OrdnerGitterdateien:
-        return t.m_strNadGrids;
+        return UmgebungIntern::LiesText(t.m_strNadGrids);
     case es_Gitterdatei:
         return UmgebungIntern::GibGitterdateien();
     case es_AnzahlThreads:
@@ -402,7 +425,7 @@ int Umgebung::GibEinstellung<int>(eEinstellung e)
 }
 
 namespace {
-bool* BoolMitglied(eEinstellung e)
+std::atomic<bool>* BoolMitglied(eEinstellung e)
 {
     switch (e) {
     case es_XMLSchemavalidierung:
@@ -470,7 +493,7 @@ bool Umgebung::GibEinstellung<bool>(eEinstellung e)
     UmgebungIntern::SichereProfil();
     if (e == es_Exportmodell)
         return m_eExportModel == mod_uml;
-    bool* mitglied = BoolMitglied(e);
+    std::atomic<bool>* mitglied = BoolMitglied(e);
     return mitglied != nullptr && *mitglied;
 }
 
@@ -494,23 +517,24 @@ double Umgebung::GibEinstellung<double>(eEinstellung e)
 void UmgebungIntern::SetzeRessourcen(Text const& wert)
 {
     Umgebung::Textwerte& t = Umgebung::Texte();
-    if (wert == t.m_strRessourcen)
+    if (wert == LiesText(t.m_strRessourcen))
         return;
     // The catalogue read so far came from the old directory's schema database.
     if (GibSchemadienste()->IstSchemaGelesen())
         throw AbbruchFehler(Text(Umgebungsmeldung::kRessourcenNachSchema), at_FehlerInit, mt_fehler, nullptr);
     Sync::RegionLock sperre(&UmgebungIntern::SperreUmgebung());
-    t.m_strRessourcen = wert;
+    Text ressourcen = wert;
     std::string text = Schmal(wert);
     if (!text.empty() && text[0] == '.') {
         std::string arbeit = Plattform::GibArbeitsverzeichnis();
         if (!arbeit.empty()) {
             if (text.size() > 1 && text[1] == '.')
-                t.m_strRessourcen = AlsKernText(arbeit + kTrenner + text);
+                ressourcen = AlsKernText(arbeit + kTrenner + text);
             else
-                t.m_strRessourcen = AlsKernText(arbeit + text.substr(1));
+                ressourcen = AlsKernText(arbeit + text.substr(1));
         }
     }
+    SchreibeText(t.m_strRessourcen, ressourcen);
     if (LiesProfil(Umgebung::m_eTextType, 1))
         UmgebungIntern::s_bProfilGelesen.store(true, std::memory_order_release);
     else
@@ -522,13 +546,15 @@ namespace {
 
 void SetzeProfile(Text const& wert)
 {
-    Text& profile = Umgebung::Texte().m_strProfile;
+    Text& feld = Umgebung::Texte().m_strProfile;
+    Text profile = UmgebungIntern::LiesText(feld);
     if (wert.size() == 0)
         profile = Text();
     else if (profile.size() == 0)
         profile = wert;
     else
         profile += Text(";") + wert;
+    UmgebungIntern::SchreibeText(feld, profile);
     // Every write, also of the same value, ends the use of earlier profiles.
     GibProfilpfaddienste()->MeldeAenderung();
 }
@@ -578,16 +604,16 @@ void Umgebung::SetzeEinstellung<Text>(eEinstellung e, Text const& wert)
     Textwerte& t = Texte();
     switch (e) {
     case es_XMLSchema:
-        t.m_strXMLSchema = wert;
+        UmgebungIntern::SchreibeText(t.m_strXMLSchema, wert);
         break;
     case es_Referenzpraefix:
-        t.m_strURNPrefix = wert;
+        UmgebungIntern::SchreibeText(t.m_strURNPrefix, wert);
         break;
     case es_SRSPraefix:
-        t.m_strSRSPrefix = SRSPraefixAus(wert);
+        UmgebungIntern::SchreibeText(t.m_strSRSPrefix, SRSPraefixAus(wert));
         break;
     case es_Fachbedeutungen:
-        t.m_strFbliste = wert;
+        UmgebungIntern::SchreibeText(t.m_strFbliste, wert);
         break;
     case es_FbFehlerbehandlung:
         m_bValidateFbSimple = Kleinbuchstaben(Schmal(wert)) == "einfach";
@@ -610,19 +636,19 @@ void Umgebung::SetzeEinstellung<Text>(eEinstellung e, Text const& wert)
         SetzeProfile(wert);
         break;
     case es_ProfilNamensraum:
-        t.m_strProfilNamensraum = wert;
+        UmgebungIntern::SchreibeText(t.m_strProfilNamensraum, wert);
         break;
     case es_Protokoll:
-        t.m_strProtokoll = wert;
+        UmgebungIntern::SchreibeText(t.m_strProtokoll, wert);
         break;
     case es_GDAL_DATA:
-        t.m_strGdalData = wert;
+        UmgebungIntern::SchreibeText(t.m_strGdalData, wert);
         break;
     case es_BenutzerKonfiguration:
-        t.m_strUserConfig = wert;
+        UmgebungIntern::SchreibeText(t.m_strUserConfig, wert);
         break;
     case es_Dokumentation:
-        t.m_strDocumentation = wert;
+        UmgebungIntern::SchreibeText(t.m_strDocumentation, wert);
         break;
     case es_PlattformKodierung: {
         bool bekannt;
@@ -630,7 +656,7 @@ void Umgebung::SetzeEinstellung<Text>(eEinstellung e, Text const& wert)
         break;
     }
     case es_OrdnerGitterdateien:
-        t.m_strNadGrids = wert;
+        UmgebungIntern::SchreibeText(t.m_strNadGrids, wert);
         break;
     case es_Gitterdatei:
         UmgebungIntern::SetzeGitterdateien(wert);
@@ -664,7 +690,7 @@ void Umgebung::SetzeEinstellung<int>(eEinstellung e, int const& wert)
         else if (wert == 0)
             m_nNumThreads = number_of_processors();
         else if (wert > 63)
-            m_nNumThreads = m_nMaxThreads;
+            m_nNumThreads = m_nMaxThreads.load();
         else
             m_nNumThreads = static_cast<unsigned int>(wert);
         break;
@@ -704,7 +730,7 @@ void Umgebung::SetzeEinstellung<bool>(eEinstellung e, bool const& wert)
         m_eExportModel = wert ? mod_uml : mod_express;
         return;
     }
-    if (bool* mitglied = BoolMitglied(e))
+    if (std::atomic<bool>* mitglied = BoolMitglied(e))
         *mitglied = wert;
 }
 
@@ -803,7 +829,7 @@ void UmgebungIntern::SetzeGitterdateien(Text const& wert)
         tabelle.clear();
         return;
     }
-    std::string ordner = Schmal(Umgebung::Texte().m_strNadGrids);
+    std::string ordner = Schmal(LiesText(Umgebung::Texte().m_strNadGrids));
     for (std::string const& eintrag : Eintraege(text)) {
         std::vector<std::string> teile = Teile(eintrag, '@');
         if (teile.size() != 2 && teile.size() != 3) {
@@ -860,7 +886,7 @@ Text UmgebungIntern::GibGitterdateien()
 bool Umgebung::GibErweiterungen()
 {
     int8_t const lauf = Laufmodus::Aktuell().nErweiterungen;
-    return lauf < 0 ? m_bExtension : lauf != 0;
+    return lauf < 0 ? m_bExtension.load() : lauf != 0;
 }
 
 namespace {
@@ -868,7 +894,7 @@ namespace {
 // Reads the configuration first (when it has not been read), so that its
 // reading cannot undo the value later.
 template <class T>
-void SetzeNachStart(T& mitglied, T wert)
+void SetzeNachStart(std::atomic<T>& mitglied, T wert)
 {
     UmgebungIntern::SichereProfil();
     mitglied = wert;
@@ -943,7 +969,7 @@ void Umgebung::ProtokolliereVerdilObjekte(bool an, unsigned int anzahl)
 
 void Umgebung::SchreibeVerdilObjekte(unsigned int anzahl, bool leer)
 {
-    VerdilObjekt::Report(anzahl == 0 ? m_nMemHoleReportSize : anzahl, leer);
+    VerdilObjekt::Report(anzahl == 0 ? m_nMemHoleReportSize.load() : anzahl, leer);
 }
 
 Text Umgebung::GibXMLSchemaVerzeichnis()
@@ -1049,12 +1075,12 @@ Text Umgebung::GibSchemaDBName()
 }
 Text Umgebung::GibDatenbankKennwort()
 {
-    return Texte().m_strDatenbankKennwort;
+    return UmgebungIntern::LiesText(Texte().m_strDatenbankKennwort);
 }
 void Umgebung::SetzeDatenbankKennwort(Text const& kennwort)
 {
     UmgebungIntern::SichereProfil();
-    Texte().m_strDatenbankKennwort = kennwort;
+    UmgebungIntern::SchreibeText(Texte().m_strDatenbankKennwort, kennwort);
 }
 Text Umgebung::GibSchemaDBVersion()
 {

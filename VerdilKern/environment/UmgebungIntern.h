@@ -32,6 +32,12 @@ struct Umgebung::Textwerte {
 // Exported (Umgebung names it as a friend, and the environment's white-box tests
 // reach its state); its helpers are the environment's own.
 struct VERDIL_EXPORT UmgebungIntern {
+    // The text-valued settings (Umgebung::Texte()) are read and written under a
+    // lock of their own, since a host may set one while another thread reads it;
+    // held only to copy or assign the one text, never while anything else runs.
+    static Text LiesText(Text const& feld);
+    static void SchreibeText(Text& feld, Text const& wert);
+
     // The page store's pool limit (Seitenpool.h).
     static void SetzePoolgrenze(unsigned int rahmen);
     static unsigned int GibPoolgrenze();

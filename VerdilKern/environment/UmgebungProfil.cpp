@@ -183,16 +183,16 @@ struct Schluessel {
     void (*handler)(std::string const& wert, Lesekontext& k);
 };
 
-void Setze(bool& ziel, std::string const& wert, char const* label)
+void Setze(std::atomic<bool>& ziel, std::string const& wert, char const* label)
 {
     ziel = IstJa(wert);
     Berichte(label + wert);
 }
 
-void SetzeZahl(unsigned int& ziel, unsigned int wert, char const* label)
+void SetzeZahl(std::atomic<unsigned int>& ziel, unsigned int wert, char const* label)
 {
     ziel = wert;
-    Berichte(label + std::to_string(ziel));
+    Berichte(label + std::to_string(wert));
 }
 
 // Reports the decimal read and hands a positive one on.
@@ -422,7 +422,7 @@ Schluessel const kSchluessel[] = {
          int n = static_cast<int>(Ganzzahl(w));
          unsigned int anzahl = n < 0 ? 0u : n == 0 ? number_of_processors() : static_cast<unsigned int>(n);
          if (anzahl > Umgebung::m_nMaxThreads) {
-             Umgebung::m_nNumThreads = Umgebung::m_nMaxThreads;
+             Umgebung::m_nNumThreads = Umgebung::m_nMaxThreads.load();
              Berichte("Anzahl Threads in XML Reader wurde beschränkt: " +
                       std::to_string(Umgebung::m_nNumThreads));
          } else {
@@ -534,7 +534,7 @@ Schluessel const kSchluessel[] = {
     {"DatenbankKennwort", Form::Wort,
      [](std::string const& w, Lesekontext&) {
          // The value itself is never reported.
-         T().m_strDatenbankKennwort = AlsKernText(w);
+         UmgebungIntern::SchreibeText(T().m_strDatenbankKennwort, AlsKernText(w));
          Berichte(Umgebungsmeldung::kDatenbankKennwort);
      }},
     {"ProfilNamensraum", Form::Wort,
@@ -578,7 +578,7 @@ Schluessel const kSchluessel[] = {
      [](std::string const& w, Lesekontext& k) {
          std::string p = Pfad(w, k, false);
          if (Existiert(p)) {
-             T().m_strSchemaDBName = AlsKernText(p);
+             UmgebungIntern::SchreibeText(T().m_strSchemaDBName, AlsKernText(p));
              Umgebung::Meldung(AlsKernText("Schemadatenbank: " + p), mt_debug, nullptr);
          } else if (!k.S.empty()) {
              Berichte("Fehlende Schemadatenbank, verwende: " + k.S, mt_warnung);
@@ -813,7 +813,7 @@ void SetzeGrundeinstellungen(Text::eStringType& kind)
 // directory; "~" stands for the kernel library's directory.
 std::string Ressourcenbasis()
 {
-    std::string v = Schmal(T().m_strRessourcen);
+    std::string v = Schmal(UmgebungIntern::LiesText(T().m_strRessourcen));
     if (v.empty())
         v = UmgebungIntern::Basisverzeichnis();
     std::string const bibliothek = g_szKernVerzeichnis;
@@ -853,10 +853,10 @@ bool SucheBasisverzeichnis(Lesekontext& k)
     if (SucheKonfiguration(k.U, k.V))
         return true;
 
-    Text& schemaDB = T().m_strSchemaDBName;
+    Text const schemaDB = UmgebungIntern::LiesText(T().m_strSchemaDBName);
     std::string relativ = std::string("res") + kTrenner + Schmal(schemaDB);
     if (schemaDB.size() != 0 && !Existiert(Schmal(schemaDB)) && Existiert(relativ))
-        schemaDB = AlsKernText(relativ);
+        UmgebungIntern::SchreibeText(T().m_strSchemaDBName, AlsKernText(relativ));
     k.U = Registrierungswert("Config");
     k.V.clear();
     return SucheKonfiguration(k.U, k.V);
@@ -868,12 +868,12 @@ void WaehleSchemaDB(Lesekontext& k)
         return;
     k.S = MitTrenner(k.V) + "res" + kTrenner + "Viakat.db";
     if (Existiert(k.S)) {
-        T().m_strSchemaDBName = AlsKernText(k.S);
+        UmgebungIntern::SchreibeText(T().m_strSchemaDBName, AlsKernText(k.S));
         return;
     }
     k.S = Registrierungswert("SchemaDB");
     if (Existiert(k.S)) {
-        T().m_strSchemaDBName = AlsKernText(k.S);
+        UmgebungIntern::SchreibeText(T().m_strSchemaDBName, AlsKernText(k.S));
         return;
     }
     Berichte(Umgebungsmeldung::kKeineSchemaDB + k.S, mt_fehler);
@@ -926,7 +926,7 @@ bool Umgebung::LiesProfil(Text::eStringType& kind, int modus)
         WaehleSchemaDB(k);
     } else {
         k.V = Ressourcenbasis();
-        Text const& ressourcen = Texte().m_strRessourcen;
+        Text const ressourcen = UmgebungIntern::LiesText(Texte().m_strRessourcen);
         if (modus == 1) {
             std::string name = Schmal(ressourcen);
             if (!SucheKonfiguration(k.U, k.V)) {
@@ -937,9 +937,9 @@ bool Umgebung::LiesProfil(Text::eStringType& kind, int modus)
             k.S = MitTrenner(k.V) + "res" + kTrenner +
                 (ressourcen.find("quorv", 0) != Text::npos ? "QUORV.db" : "Viakat.db");
             if (Existiert(k.S))
-                Texte().m_strSchemaDBName = AlsKernText(k.S);
+                UmgebungIntern::SchreibeText(Texte().m_strSchemaDBName, AlsKernText(k.S));
         } else {
-            std::string datei = Schmal(Texte().m_strUserConfig);
+            std::string datei = Schmal(UmgebungIntern::LiesText(Texte().m_strUserConfig));
             if (!Existiert(datei)) {
                 Berichte(Umgebungsmeldung::kBenutzerkonfigurationInDatei + datei +
                          Umgebungsmeldung::kNichtGefunden);
@@ -948,7 +948,7 @@ bool Umgebung::LiesProfil(Text::eStringType& kind, int modus)
             Berichte(Umgebungsmeldung::kBenutzerkonfigurationInDatei + datei +
                      Umgebungsmeldung::kUebernommen);
             k.U = datei;
-            k.S = Schmal(Texte().m_strSchemaDBName);
+            k.S = Schmal(UmgebungIntern::LiesText(Texte().m_strSchemaDBName));
         }
     }
 

@@ -7,6 +7,7 @@
 #include "Umgebung.h"
 #include "geometry/ExakterWkt.h"
 #include "geometry/GeometrieMeldungen.h"
+#include "values/Zonenpraefix.h"
 
 #include <ogr_geometry.h>
 
@@ -26,15 +27,6 @@ Text WKTVon(OGRGeometry const* g)
     if (fehler != OGRERR_NONE)
         return Text();
     return Text(wkt);
-}
-
-double OhneZone(eKoordRefSys krs, double x)
-{
-    if (krs == krs_ETRS89_UTM32 && x > 3.2e7)
-        return x - 32000000.0;
-    if (krs == krs_ETRS89_UTM33 && x > 3.3e7)
-        return x - 33000000.0;
-    return x;
 }
 
 Koordinate TransformiereLage(double x, double y, float z, eKoordRefSys krs, eKoordRefSys hoehe,

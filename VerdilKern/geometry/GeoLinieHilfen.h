@@ -31,10 +31,6 @@ using Halter = std::unique_ptr<G, Vernichter>;
 // The WKT text of an OGR geometry; empty for null or when OGR refuses.
 Text WKTVon(OGRGeometry const* g);
 
-// The easting without the zone prefix that 25832 (above 3.2e7) and 25833 (above
-// 3.3e7) eastings may carry; other systems unchanged. The prefix is not added back.
-double OhneZone(eKoordRefSys krs, double x);
-
 // The position (x without zone prefix, y, z) in the system krs/hoehe transformed
 // to ziel through the environment's transformer. A position the transformer
 // gives up on (a false result, or the position handed back untouched and not

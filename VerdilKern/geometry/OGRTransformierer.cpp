@@ -85,10 +85,16 @@ struct Umwandlung {
         : m_pCT(ct), m_bVonVertauscht(vonVertauscht), m_bNachVertauscht(nachVertauscht), m_strGitter(gitter)
     {
     }
-    ~Umwandlung() { OGRCoordinateTransformation::DestroyCT(m_pCT); }
+    ~Umwandlung()
+    {
+        if (m_pCT != nullptr)
+            OGRCoordinateTransformation::DestroyCT(m_pCT);
+    }
     Umwandlung(Umwandlung const&) = delete;
     Umwandlung& operator=(Umwandlung const&) = delete;
 
+    // Null when PROJ offers no operation of known accuracy for the pair, only its
+    // ballpark one without datum shift: the points go through ETRS89 then.
     OGRCoordinateTransformation* m_pCT;
     // Axis swaps of the source and target side, decided once (see VertauscheAchsen).
     bool m_bVonVertauscht;
@@ -266,6 +272,31 @@ Text const& LeererText()
     return leer;
 }
 
+// The system through which a pair without an operation of its own is
+// transformed, in two steps.
+constexpr eKoordRefSys kZwischensystem = krs_ETRS89_LatLon;
+
+// A transformation of the pair without PROJ's ballpark operation, which ignores
+// the datum shift wherever the precise operations' areas do not reach the
+// point. Null when PROJ has no other; then, with keinPlatzhalter, whether GDAL
+// gives no transformation at all.
+OGRCoordinateTransformation* ErzeugeGenau(OGRSpatialReference const* von, OGRSpatialReference const* nach,
+                                          bool& keinPlatzhalter)
+{
+    StilleGdalFehler still;
+    OGRCoordinateTransformationOptions genau;
+    genau.SetBallparkAllowed(false);
+    OGRCoordinateTransformation* ct = OGRCreateCoordinateTransformation(von, nach, genau);
+    keinPlatzhalter = false;
+    if (ct == nullptr) {
+        OGRCoordinateTransformation* platzhalter = OGRCreateCoordinateTransformation(von, nach);
+        keinPlatzhalter = platzhalter == nullptr;
+        if (platzhalter != nullptr)
+            OGRCoordinateTransformation::DestroyCT(platzhalter);
+    }
+    return ct;
+}
+
 } // namespace
 
 namespace {
@@ -362,19 +393,17 @@ std::unique_ptr<Umwandlung> Klone(CtSchluessel schluessel, eKoordRefSys quelle, 
             Fehler(Meldung(quelle, ziel) + M::kNichtUnterstuetztOhnePunkt + M::kImportFehler1 +
                    AlsText(ziel) + M::kImportFehler2);
         }
-        OGRCoordinateTransformation* ct = nullptr;
-        bool vonVertauscht = false, nachVertauscht = false;
-        {
-            StilleGdalFehler still;
-            ct = OGRCreateCoordinateTransformation(von.m_pSrs, nach.m_pSrs);
-            if (ct != nullptr) {
-                vonVertauscht = VertauscheAchsen(ct->GetSourceCS());
-                nachVertauscht = VertauscheAchsen(ct->GetTargetCS());
-            }
-        }
-        if (ct == nullptr) {
+        bool keineUmwandlung = false;
+        OGRCoordinateTransformation* ct = ErzeugeGenau(von.m_pSrs, nach.m_pSrs, keineUmwandlung);
+        if (keineUmwandlung) {
             sperre.unlock();
             Fehler(Meldung(quelle, ziel) + M::kNichtUnterstuetztOhnePunkt + M::kErzeugungsfehler);
+        }
+        bool vonVertauscht = false, nachVertauscht = false;
+        if (ct != nullptr) {
+            StilleGdalFehler still;
+            vonVertauscht = VertauscheAchsen(ct->GetSourceCS());
+            nachVertauscht = VertauscheAchsen(ct->GetTargetCS());
         }
         auto neu = std::make_unique<Umwandlung>(ct, vonVertauscht, nachVertauscht,
                                                 benutzeGitter ? gitterdatei : LeererText());
@@ -382,11 +411,11 @@ std::unique_ptr<Umwandlung> Klone(CtSchluessel schluessel, eKoordRefSys quelle, 
     }
     Umwandlung const& original = *it->second;
     OGRCoordinateTransformation* klon = nullptr;
-    {
+    if (original.m_pCT != nullptr) {
         StilleGdalFehler still;
         klon = original.m_pCT->Clone();
     }
-    if (klon == nullptr) {
+    if (klon == nullptr && original.m_pCT != nullptr) {
         sperre.unlock();
         Fehler(Meldung(quelle, ziel) + M::kNichtUnterstuetztOhnePunkt + M::kErzeugungsfehler);
     }
@@ -429,6 +458,33 @@ Umwandlung const& GibUmwandlung(CtSchluessel schluessel, eKoordRefSys quelle, eK
     return *eigene;
 }
 
+// One step: x and y in the kernel's axis order of the source, then of the
+// target. False, with x and y of no use, when the pair has no operation of
+// known accuracy or it fails on the point. benutzt: the thread's transformation
+// of the pair, valid until the next step.
+bool Schritt(double& x, double& y, eKoordRefSys quelle, eKoordRefSys ziel, bool benutzeGitter,
+             Umwandlung const*& benutzt)
+{
+    int const vorzeichen = benutzeGitter ? -1 : 1;
+    // The grid lists in force follow from the codes and the grid table; a change
+    // of the table empties the caches (LeereCache), so the codes suffice as key.
+    CtSchluessel const schluessel(vorzeichen * static_cast<int>(quelle), vorzeichen * static_cast<int>(ziel));
+    Umwandlung const& umwandlung = GibUmwandlung(schluessel, quelle, ziel, benutzeGitter);
+    benutzt = &umwandlung;
+    if (umwandlung.m_pCT == nullptr)
+        return false;
+    if (umwandlung.m_bVonVertauscht)
+        std::swap(x, y);
+    bool ok = false;
+    {
+        StilleGdalFehler still;
+        ok = umwandlung.m_pCT->Transform(1, &x, &y, nullptr) != FALSE && std::isfinite(x) && std::isfinite(y);
+    }
+    if (ok && umwandlung.m_bNachVertauscht)
+        std::swap(x, y);
+    return ok;
+}
+
 } // namespace
 
 OGRSpatialReference* GibSRS(eKoordRefSys krs, bool pruefe, Text const& gitter, bool gitterBenutzen)
@@ -467,31 +523,30 @@ bool OGRTransformierer::Transformiere(Koordinate& koordinate, eKoordRefSys ziel,
     PruefeLage(koordinate);
 
     bool const benutzeGitter = gitter || BenutzeGitter();
-    int const vorzeichen = benutzeGitter ? -1 : 1;
-    // The grid lists in force follow from the codes and the grid table; a change
-    // of the table empties the caches (LeereCache), so the codes suffice as key.
-    CtSchluessel const schluessel(vorzeichen * static_cast<int>(quelle), vorzeichen * static_cast<int>(ziel));
-    Umwandlung const& umwandlung = GibUmwandlung(schluessel, quelle, ziel, benutzeGitter);
-
-    double x = umwandlung.m_bVonVertauscht ? koordinate.Y() : koordinate.X();
-    double y = umwandlung.m_bVonVertauscht ? koordinate.X() : koordinate.Y();
-    bool ok = false;
-    {
-        StilleGdalFehler still;
-        ok = umwandlung.m_pCT->Transform(1, &x, &y, nullptr) != FALSE && std::isfinite(x) && std::isfinite(y);
+    double x = koordinate.X();
+    double y = koordinate.Y();
+    Umwandlung const* umwandlung = nullptr;
+    bool ok = Schritt(x, y, quelle, ziel, benutzeGitter, umwandlung);
+    // No operation of the pair reaches the point: through ETRS89, where each
+    // step has its own. Not past a grid registered for the pair: the host chose
+    // that shift.
+    if (!ok && umwandlung->m_strGitter.length() == 0 && quelle != kZwischensystem && ziel != kZwischensystem) {
+        x = koordinate.X();
+        y = koordinate.Y();
+        ok = Schritt(x, y, quelle, kZwischensystem, benutzeGitter, umwandlung) &&
+            Schritt(x, y, kZwischensystem, ziel, benutzeGitter, umwandlung);
+        umwandlung = nullptr; // the pair's, without grid, is not at hand
     }
     if (!ok) {
         Umgebung::Melde(-1, Text(M::kPunktfehler), mt_warnung, pt_meldungen);
         return true;
     }
-    if (umwandlung.m_bNachVertauscht)
-        std::swap(x, y);
     koordinate.X(x);
     koordinate.Y(y);
     koordinate.SetzeKoordRefSys(ziel);
     if (m_pMeldungskanal != nullptr) {
         // A copy: the notice function may empty the caches and with them this clone.
-        Text const gitterdatei = benutzeGitter ? umwandlung.m_strGitter : LeererText();
+        Text const gitterdatei = umwandlung != nullptr ? umwandlung->m_strGitter : Text();
         Protokolliere(false, quelle, ziel, gitterdatei);
     }
     return true;

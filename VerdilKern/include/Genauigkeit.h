@@ -2,14 +2,18 @@
 #define VERDIL_GENAUIGKEIT_H
 
 // Process-wide precision bounds for comparing floating-point values and
-// coordinates, and rounding to decimal places. The bounds are plain values
-// without a lock: set them during configuration, before worker threads compare.
+// coordinates, and rounding to decimal places. The bounds are atomic, since a
+// host may set them while worker threads compare; a bound and its decimal
+// places are set one after the other, so a comparison running meanwhile may
+// see the one new and the other old.
+#include <atomic>
+
 namespace Verdil {
 
-extern double g_dGenauigkeitsschranke;     // 1e-8
-extern int g_nNachkommastellen;            // 9, decimal places of the bound
-extern double g_dGenauigkeitKoordinaten;   // 0.01
-extern int g_nNachkommastellenKoordinaten; // 3
+extern std::atomic<double> g_dGenauigkeitsschranke;     // 1e-8
+extern std::atomic<int> g_nNachkommastellen;            // 9, decimal places of the bound
+extern std::atomic<double> g_dGenauigkeitKoordinaten;   // 0.01
+extern std::atomic<int> g_nNachkommastellenKoordinaten; // 3
 
 double ErfrageGenauigkeitsschranke();
 // Accepts 1e-15 <= p <= 1e-5; otherwise the bound stays. Reports either way

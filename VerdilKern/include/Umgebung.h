@@ -275,82 +275,85 @@ public:
     };
 
     // ------------------------------------------------- state the kernel reads
+    // The settings are atomic: a host may change them on one thread while calls
+    // run on others. Each reading takes the value once (a plain load on this
+    // platform); a call that needs one value throughout reads it into a local.
     // Life state: 0 never started, 1 running, 2 clean-up, 3 clean-up finished.
     // Every new object reads it (Beendend) while another thread may start the
     // environment.
     static std::atomic<long> m_nExitFlag;
     static Text::eStringType m_eTextType; // kind written by the configuration reading
 
-    static bool m_bThreading;
-    static int m_nThreadingLevel;
-    static bool m_bLogging;
-    static int m_nLogLevel;
-    static bool m_bMemHole;
-    static unsigned int m_nMemHoleReportSize;
-    static bool m_bMemStat;
-    static int m_nMemLevel;
-    static bool m_bStatistic;
-    static int m_nStatLevel;
-    static bool m_bVerbose;
-    static bool m_bVerboseMultithreading;
-    static bool m_bShowMultithreading;
+    static std::atomic<bool> m_bThreading;
+    static std::atomic<int> m_nThreadingLevel;
+    static std::atomic<bool> m_bLogging;
+    static std::atomic<int> m_nLogLevel;
+    static std::atomic<bool> m_bMemHole;
+    static std::atomic<unsigned int> m_nMemHoleReportSize;
+    static std::atomic<bool> m_bMemStat;
+    static std::atomic<int> m_nMemLevel;
+    static std::atomic<bool> m_bStatistic;
+    static std::atomic<int> m_nStatLevel;
+    static std::atomic<bool> m_bVerbose;
+    static std::atomic<bool> m_bVerboseMultithreading;
+    static std::atomic<bool> m_bShowMultithreading;
     // True while Melde delivers on this thread: a re-entry guard of the delivering
     // thread, so other threads' reports are never suppressed by it.
     static thread_local bool m_bMeldet;
-    static unsigned int m_nPagePoolSize;
-    static int m_nPasLevel;
-    static bool m_bStackTrace;
-    static bool m_bGeometrieMessages;
-    static bool m_bWarnungen;
-    static bool m_bWriteMessageNumbers;
-    static eKodierung m_ePlattformKodierung; // default encoding of new loggers and channels
-    static eKodierung m_eStandardKodierung;
+    static std::atomic<unsigned int> m_nPagePoolSize;
+    static std::atomic<int> m_nPasLevel;
+    static std::atomic<bool> m_bStackTrace;
+    static std::atomic<bool> m_bGeometrieMessages;
+    static std::atomic<bool> m_bWarnungen;
+    static std::atomic<bool> m_bWriteMessageNumbers;
+    static std::atomic<eKodierung> m_ePlattformKodierung; // default encoding of new loggers and channels
+    static std::atomic<eKodierung> m_eStandardKodierung;
 
-    static bool m_bXMLSchemaValidierung;
-    static bool m_bEmbedKeytable;
-    static unsigned int m_nCharPerCTELine;
-    static bool m_bDomainMerge;
-    static bool m_bIDFix;
-    static bool m_bFbListValidate;
-    static bool m_bGeoKomp;
-    static bool m_bExtension;
-    static bool m_bExpressGeometrie;
-    static bool m_bDeveloper;
-    static bool m_bGeometrieDelete;
-    static bool m_bReferenzGeometrie;
-    static bool m_bFremddatenVerpacken;
-    static bool m_bXMLSchemaError;
-    static eModellierung m_eExportModel;
-    static unsigned int m_nTimeoutFactor;
-    static bool m_bIconvTranskodierer;
-    static bool m_bDoppelpunkte;
-    static bool m_bSrsInitialisieren;
-    static unsigned int m_nNumThreads;
-    static unsigned int m_nMaxThreads;
-    static unsigned int m_nLimitThreads;
-    static unsigned int m_nThreadFaktor;
-    static bool m_bKurzVersion;
-    static unsigned int m_nMaxChannel;
-    static unsigned int m_nStdChannel;
-    static unsigned int m_nChannelTimeout;
-    static unsigned int m_nHttpTimeout; // seconds; configuration key HttpTimeout
+    static std::atomic<bool> m_bXMLSchemaValidierung;
+    static std::atomic<bool> m_bEmbedKeytable;
+    static std::atomic<unsigned int> m_nCharPerCTELine;
+    static std::atomic<bool> m_bDomainMerge;
+    static std::atomic<bool> m_bIDFix;
+    static std::atomic<bool> m_bFbListValidate;
+    static std::atomic<bool> m_bGeoKomp;
+    static std::atomic<bool> m_bExtension;
+    static std::atomic<bool> m_bExpressGeometrie;
+    static std::atomic<bool> m_bDeveloper;
+    static std::atomic<bool> m_bGeometrieDelete;
+    static std::atomic<bool> m_bReferenzGeometrie;
+    static std::atomic<bool> m_bFremddatenVerpacken;
+    static std::atomic<bool> m_bXMLSchemaError;
+    static std::atomic<eModellierung> m_eExportModel;
+    static std::atomic<unsigned int> m_nTimeoutFactor;
+    static std::atomic<bool> m_bIconvTranskodierer;
+    static std::atomic<bool> m_bDoppelpunkte;
+    static std::atomic<bool> m_bSrsInitialisieren;
+    static std::atomic<unsigned int> m_nNumThreads;
+    static std::atomic<unsigned int> m_nMaxThreads;
+    static std::atomic<unsigned int> m_nLimitThreads;
+    static std::atomic<unsigned int> m_nThreadFaktor;
+    static std::atomic<bool> m_bKurzVersion;
+    static std::atomic<unsigned int> m_nMaxChannel;
+    static std::atomic<unsigned int> m_nStdChannel;
+    static std::atomic<unsigned int> m_nChannelTimeout;
+    static std::atomic<unsigned int> m_nHttpTimeout; // seconds; configuration key HttpTimeout
     // Milliseconds a storage database waits for another process's lock; key
     // DatenbankTimeout. Read by every new database handle.
-    static unsigned int m_nDatenbankTimeout;
-    static unsigned int m_nMaxEntpackfaktor; // configuration key MaxEntpackfaktor
-    static unsigned int m_nMaxAntwort;       // megabytes; configuration key MaxAntwort
-    static bool m_bBackend;
-    static bool m_bFrontend;
-    static bool m_bXMLSchemaNetzzugriff;
-    static bool m_bKanalAlleAdressen; // configuration key KanalAlleAdressen
-    static bool m_bCTE1010Error;
-    static bool m_bOgrTransformierer;
-    static unsigned int m_nCorrGeoError;
-    static bool m_bXMLRelBeidseitig;
-    static bool m_bExtendedStats;
-    static bool m_bXmlIdCaseInsensitive;
-    static unsigned int m_nAutoCorrect;
-    static double m_dTolerance;
+    static std::atomic<unsigned int> m_nDatenbankTimeout;
+    static std::atomic<unsigned int> m_nMaxEntpackfaktor; // configuration key MaxEntpackfaktor
+    static std::atomic<unsigned int> m_nMaxAntwort;       // megabytes; configuration key MaxAntwort
+    static std::atomic<bool> m_bBackend;
+    static std::atomic<bool> m_bFrontend;
+    static std::atomic<bool> m_bXMLSchemaNetzzugriff;
+    static std::atomic<bool> m_bKanalAlleAdressen; // configuration key KanalAlleAdressen
+    static std::atomic<bool> m_bCTE1010Error;
+    static std::atomic<bool> m_bOgrTransformierer;
+    static std::atomic<unsigned int> m_nCorrGeoError;
+    static std::atomic<bool> m_bXMLRelBeidseitig;
+    static std::atomic<bool> m_bExtendedStats;
+    static std::atomic<bool> m_bXmlIdCaseInsensitive;
+    static std::atomic<unsigned int> m_nAutoCorrect;
+    static std::atomic<double> m_dTolerance;
     // The text-valued settings (m_strXMLSchema, ...), kernel-internal: built on
     // first use, so that the first configuration reading, which can come while the
     // library is still being loaded, finds them made. Hosts use the settings.
@@ -358,8 +361,8 @@ public:
     static Textwerte& Texte();
 
     // Code-list and key-table checks of domain objects (settings 9 and 11).
-    static bool m_bValidateFbSimple;
-    static bool m_bValidateKeyTable;
+    static std::atomic<bool> m_bValidateFbSimple;
+    static std::atomic<bool> m_bValidateKeyTable;
 
     // ---------------------------------------------------------- standard datasets
     // The protected standard dataset of the version, made on first request; it

@@ -20,6 +20,7 @@
 #include "objects/Koordinatennamen.h"
 #include "objects/Koordinatentraversierung.h"
 #include "objects/Objektmeldungen.h"
+#include "values/Zonenpraefix.h"
 
 #include <cmath>
 #include <memory>
@@ -75,7 +76,7 @@ using T = Koordinatentraversierung;
 
 bool NormiereZone(Koordinate& k, eKoordRefSys krs)
 {
-    double const x = GeoHilfe::OhneZone(krs, k.X());
+    double const x = OhneZone(krs, k.X());
     if (x == k.X())
         return false;
     k.X(x);
@@ -130,7 +131,7 @@ bool HatZonenpraefix(Geometrie const& g, eKoordRefSys krs)
         return false;
     GeoPunkt unten, oben;
     g.BoundingBox(unten, oben);
-    return GeoHilfe::OhneZone(krs, oben.X()) != oben.X();
+    return OhneZone(krs, oben.X()) != oben.X();
 }
 
 // Folds the position's system for the queries; false for the other operations.

@@ -15,15 +15,16 @@ namespace {
 std::atomic<PasUmgebung const*> s_pUmgebung{nullptr};
 
 // The settings without an environment.
-constinit unsigned int const s_nKeinePoolgrenze = 0;
-constinit int const s_nKeineStufe = 0;
+constinit std::atomic<unsigned int> const s_nKeinePoolgrenze{0};
+constinit std::atomic<int> const s_nKeineStufe{0};
 
 } // namespace
 
-constinit std::atomic<unsigned int const*> PasUmgebung::s_pPoolgrenze{&s_nKeinePoolgrenze};
-constinit std::atomic<int const*> PasUmgebung::s_pStufe{&s_nKeineStufe};
+constinit std::atomic<std::atomic<unsigned int> const*> PasUmgebung::s_pPoolgrenze{&s_nKeinePoolgrenze};
+constinit std::atomic<std::atomic<int> const*> PasUmgebung::s_pStufe{&s_nKeineStufe};
 
-void PasUmgebung::Registriere(PasUmgebung const* umgebung, unsigned int const* poolgrenze, int const* stufe)
+void PasUmgebung::Registriere(PasUmgebung const* umgebung, std::atomic<unsigned int> const* poolgrenze,
+                              std::atomic<int> const* stufe)
 {
     s_pPoolgrenze.store(poolgrenze, std::memory_order_release);
     s_pStufe.store(stufe, std::memory_order_release);

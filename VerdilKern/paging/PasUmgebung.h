@@ -23,13 +23,20 @@ class PasUmgebung {
 public:
     // Lent for the life of the process, as are the two settings, which the
     // environment keeps where they are given (a host changes them in place).
-    static void Registriere(PasUmgebung const* umgebung, unsigned int const* poolgrenze, int const* stufe);
+    static void Registriere(PasUmgebung const* umgebung, std::atomic<unsigned int> const* poolgrenze,
+                            std::atomic<int> const* stufe);
 
     // The pool limit (0 unbounded) and the debug level a starting store takes.
     // Without an environment the pool is unbounded and nothing is tracked.
     // Every handle made asks: they are read in place, without a call.
-    static unsigned int GibPoolgrenze() { return *s_pPoolgrenze.load(std::memory_order_acquire); }
-    static int GibStufe() { return *s_pStufe.load(std::memory_order_acquire); }
+    static unsigned int GibPoolgrenze()
+    {
+        return s_pPoolgrenze.load(std::memory_order_acquire)->load(std::memory_order_relaxed);
+    }
+    static int GibStufe()
+    {
+        return s_pStufe.load(std::memory_order_acquire)->load(std::memory_order_relaxed);
+    }
     // A line of the verbose report; the environment keeps it only when it
     // reports verbosely.
     static void MeldeAusfuehrlich(Text const& text);
@@ -60,8 +67,8 @@ protected:
                         char const* ort) const = 0;
 
 private:
-    static std::atomic<unsigned int const*> s_pPoolgrenze;
-    static std::atomic<int const*> s_pStufe;
+    static std::atomic<std::atomic<unsigned int> const*> s_pPoolgrenze;
+    static std::atomic<std::atomic<int> const*> s_pStufe;
 };
 
 } // namespace Verdil

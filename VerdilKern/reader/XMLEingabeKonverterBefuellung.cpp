@@ -794,7 +794,7 @@ inline XMLEingabeKonverter::Befuellungslauf::Befuellungslauf(XMLEingabeKonverter
       m_rAktuell(aktuell),
       m_nMitglieder(mitglieder),
       m_pWurzel(wurzel),
-      m_nFaeden(std::min(Umgebung::m_nNumThreads, Umgebung::m_nMaxThreads)),
+      m_nFaeden(std::min(Umgebung::m_nNumThreads.load(), Umgebung::m_nMaxThreads.load())),
       m_Nebenlaeufig(konverter.m_bMultithreading && m_nFaeden > 0)
 {
 }

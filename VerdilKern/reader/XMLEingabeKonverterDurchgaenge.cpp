@@ -352,7 +352,8 @@ bool XMLEingabeKonverter::MitgliederVorab(Text const& praefix, Version const& ve
     fund.suche = Idsuche{IdAttributnamen(), mitglied, version.GibModellierung() == mod_uml, RepariertNachDemLaden()};
     // A filling pass on worker threads records each member there from its
     // place; a member whose first element is GML is left to the loading thread.
-    unsigned const faeden = m_bMultithreading ? std::min(Umgebung::m_nNumThreads, Umgebung::m_nMaxThreads) : 0;
+    unsigned const faeden =
+        m_bMultithreading ? std::min(Umgebung::m_nNumThreads.load(), Umgebung::m_nMaxThreads.load()) : 0;
     bool const mitStellen = !m_bZaehlen && m_bSAX && faeden > 0 && XMLAdapter::s_bAufgezeichnetFuellen;
     // With threads the walk is cut into pieces at members, walked side by
     // side; one that does not fit the walk of the whole makes it walk alone.

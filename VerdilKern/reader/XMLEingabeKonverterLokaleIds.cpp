@@ -260,7 +260,7 @@ bool XMLEingabeKonverter::LokaleIdsRegistrierenSAX(Datenbestand*, double schritt
     Sync::CriticalRegion scanSperre;
     int const n = m_bMultithreading && Umgebung::m_nThreadFaktor != 0
                       ? static_cast<int>(std::min(Umgebung::m_nThreadFaktor * Umgebung::m_nNumThreads,
-                                                  Umgebung::m_nMaxThreads))
+                                                  Umgebung::m_nMaxThreads.load()))
                       : 0;
     // The tasks enter GML objects into the version's dataset side by side.
     Nebenlaeufigkeit const nebenlaeufig(n > 0);

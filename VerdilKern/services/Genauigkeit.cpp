@@ -11,10 +11,10 @@
 namespace Verdil {
 
 // Constant-initialised: valid before any code of the library runs.
-double g_dGenauigkeitsschranke = 1e-8;
-int g_nNachkommastellen = 9;
-double g_dGenauigkeitKoordinaten = 0.01;
-int g_nNachkommastellenKoordinaten = 3;
+constinit std::atomic<double> g_dGenauigkeitsschranke{1e-8};
+constinit std::atomic<int> g_nNachkommastellen{9};
+constinit std::atomic<double> g_dGenauigkeitKoordinaten{0.01};
+constinit std::atomic<int> g_nNachkommastellenKoordinaten{3};
 
 namespace {
 
@@ -59,9 +59,10 @@ bool RundeGanzzahl(double y, long long& r)
 
 // The shared work of both setters: one bound, its decimal places, its range
 // and the name the texts give the compared values.
-double SetzeSchranke(double p, double& schranke, int& stellen, double maximum, char const* was)
+double SetzeSchranke(double p, std::atomic<double>& schranke, std::atomic<int>& stellen, double maximum,
+                     char const* was)
 {
-    double alt = schranke;
+    double const alt = schranke;
     if (p >= c_dMinimum && p <= maximum) {
         std::string text = std::string("Die Genauigkeitsschranke fuer Vergleiche von ") + was + " " +
             Zahl(alt) + " wird veraendert in " + Zahl(p);

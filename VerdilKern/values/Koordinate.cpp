@@ -8,6 +8,7 @@
 #include "Transformierer.h"
 #include "base/Umgebungsdienste.h"
 #include "values/Wertmeldungen.h"
+#include "values/Zonenpraefix.h"
 
 #include <cmath>
 #include <cstdint>
@@ -384,7 +385,34 @@ void Koordinate::Transformiere(eKoordRefSys ziel)
         throw KoordinatensystemUngueltig(M::kNichtTransformierbar1 + AlsText(ziel) +
                                              M::kNichtTransformierbar2,
                                          at_SRSUnbekannt, mt_warnung, this);
-    transformierer->Transformiere(*this, ziel, false);
+    // The transformers expect plain UTM eastings; a coordinate the transformer
+    // leaves in its system keeps its easting as it was.
+    double const x = m_Wert.m_dX;
+    double const ohne = OhneZone(GibKoordRefSys(), x);
+    if (ohne == x) {
+        transformierer->Transformiere(*this, ziel, false);
+        return;
+    }
+    eKoordRefSys const quelle = GibKoordRefSys();
+    m_Wert.m_dX = ohne;
+    try {
+        transformierer->Transformiere(*this, ziel, false);
+    } catch (...) {
+        if (GibKoordRefSys() == quelle)
+            m_Wert.m_dX = x;
+        throw;
+    }
+    if (GibKoordRefSys() == quelle)
+        m_Wert.m_dX = x;
+}
+
+double OhneZone(eKoordRefSys krs, double x)
+{
+    if (krs == krs_ETRS89_UTM32 && x > 3.2e7)
+        return x - 32000000.0;
+    if (krs == krs_ETRS89_UTM33 && x > 3.3e7)
+        return x - 33000000.0;
+    return x;
 }
 
 Text Koordinate::E_in_pos_ref_system() const

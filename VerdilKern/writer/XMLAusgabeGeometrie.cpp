@@ -265,7 +265,7 @@ void HaengeZahlAn(std::string& ziel, double x, unsigned d)
 
 void XMLAusgabeKonverter::Lauf::HaengeKooAn(std::string& text, Koordinate const& k, char trenner, int stellen) const
 {
-    unsigned const d = static_cast<unsigned>(stellen >= 0 ? stellen : g_nNachkommastellenKoordinaten);
+    unsigned const d = static_cast<unsigned>(stellen >= 0 ? stellen : g_nNachkommastellenKoordinaten.load());
     HaengeZahlAn(text, w.m_bKoordinatenVertauschen ? k.Y() : k.X(), d);
     text += trenner;
     HaengeZahlAn(text, w.m_bKoordinatenVertauschen ? k.X() : k.Y(), d);

@@ -263,7 +263,7 @@ void HttpAccess::VergissZugang()
 
 unsigned int HttpAccess::getTimeout() const
 {
-    return m_nTimeout != 0 ? m_nTimeout : Verdil::Umgebung::m_nHttpTimeout;
+    return m_nTimeout != 0 ? m_nTimeout : Verdil::Umgebung::m_nHttpTimeout.load();
 }
 
 // ------------------------------------------------------------------- URL

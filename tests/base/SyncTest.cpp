@@ -11,12 +11,13 @@
 
 #include <atomic>
 #include <chrono>
-#include <ctime>
 #include <functional>
 #include <memory>
 #include <set>
 #include <thread>
 #include <vector>
+
+#include <sys/time.h>
 
 using namespace std::chrono_literals;
 
@@ -201,11 +202,16 @@ TEST(SyncSemaphore, CountsSeveralPermits)
 
 TEST(SyncCurrentTime, GivesSecondsAndMicroseconds)
 {
+    // Bounded by the same clock: time() is coarser and lags behind it at a
+    // second boundary.
     int zeit[2] = {-1, -1};
-    std::time_t const vorher = std::time(nullptr);
+    timeval vorher{};
+    ::gettimeofday(&vorher, nullptr);
     EXPECT_EQ(Sync::CurrentTime(zeit, nullptr), 0);
-    EXPECT_GE(zeit[0], vorher);
-    EXPECT_LE(zeit[0], std::time(nullptr));
+    timeval nachher{};
+    ::gettimeofday(&nachher, nullptr);
+    EXPECT_GE(zeit[0], vorher.tv_sec);
+    EXPECT_LE(zeit[0], nachher.tv_sec);
     EXPECT_GE(zeit[1], 0);
     EXPECT_LT(zeit[1], 1000000);
 }

@@ -38,3 +38,19 @@ TEST(Einstellungsvorrang, ASettingMadeBeforeTheFirstKernelObjectOutlivesTheConfi
             << weg;
     }
 }
+
+// The page store's pool limit, set before anything has started the kernel: the
+// store the setter starts reads the configuration's limit, which must not win.
+TEST(Einstellungsvorrang, APoolLimitSetBeforeTheFirstKernelObjectHolds)
+{
+    ASSERT_TRUE(std::filesystem::exists(Vorranghelfer())) << Vorranghelfer();
+    Verdil::Testhilfe::Ordner basis;
+    basis.Schreibe("res/config.cfg", "PagePoolLimit=2000\n");
+    for (char const* grenze : {"9", "0", "4711"}) {
+        Verdil::Testhilfe::Kindergebnis const lauf = Verdil::Testhilfe::StarteProgramm(
+            {Vorranghelfer(), "pool", grenze}, {{"VERDIL_HOME", basis.Pfad()}, {"XDG_CONFIG_HOME", basis.Pfad()}},
+            60);
+        ASSERT_TRUE(lauf.Gelungen()) << grenze << ": " << lauf.Beschreibung();
+        EXPECT_EQ(lauf.bericht, std::string("Seitenpoolgrenze=") + grenze + "\n");
+    }
+}

@@ -315,7 +315,7 @@ TEST_F(Konfiguration, KeyLinesReachTheirSettingsWithReportLines)
 {
     using U = Umgebung;
     Zeile const zeilen[] = {
-        {"  Verbose = Ja  ", [] { return U::m_bVerbose; }, "debug: Verbose: Ja"},
+        {"  Verbose = Ja  ", [] { return U::m_bVerbose.load(); }, "debug: Verbose: Ja"},
         {"verbose=ja", [] { return !U::m_bVerbose; }, nullptr},
         {"Protokoll=C:\\logs\\#1.log", [] { return Feld(T().m_strProtokoll) == "C:\\logs\\"; },
          "debug: Protokoll: C:\\logs\\"},
@@ -375,7 +375,7 @@ TEST_F(Konfiguration, KeyLinesReachTheirSettingsWithReportLines)
         {"SRSPraefix=EPSG", [] { return Feld(T().m_strSRSPrefix) == "EPSG:"; }, nullptr},
         {"SRSPraefix=urn:ogc", [] { return Feld(T().m_strSRSPrefix) == "urn:"; }, nullptr},
         {"Referenzpraefix=URN:ABC:", [] { return Feld(T().m_strURNPrefix) == "urn:abc:"; }, nullptr},
-        {"MessageNumbers=JA", [] { return U::m_bWriteMessageNumbers; }, "debug: Ausgabe Meldungsnummern: ja"},
+        {"MessageNumbers=JA", [] { return U::m_bWriteMessageNumbers.load(); }, "debug: Ausgabe Meldungsnummern: ja"},
         {"GeometrieKorrektur=nein", [] { return U::m_nCorrGeoError == 0; },
          "debug: Geometriekorrektur: nein"},
         {"CTEExport=Express", [] { return U::m_eExportModel == mod_express; },

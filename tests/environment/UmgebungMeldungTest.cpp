@@ -261,7 +261,7 @@ TEST_F(Registrierung, TransformationsOnManyThreadsShareTheDefaultTransformer)
 {
     // The environment sets the default transformer's initialisation switch before
     // every transformation it forwards, on whichever thread asks.
-    bool const ogr = std::exchange(Umgebung::m_bOgrTransformierer, false);
+    bool const ogr = Umgebung::m_bOgrTransformierer.exchange(false);
     auto transformiere = [] {
         Koordinate k =
             Koordinate::Gib(3500000.0, 5540000.0, Koordinate::kOhneHoehe, krs_DHDN_3GK3, krs_undefiniert);
@@ -408,7 +408,7 @@ TEST_F(Registrierung, DeliveryOnOneThreadDoesNotSilenceReportsOfAnother)
 {
     auto* p = new WartenderProtokollant;
     Umgebung::Registriere(p, pt_meldungen);
-    bool const verbose = std::exchange(Umgebung::m_bVerbose, true);
+    bool const verbose = Umgebung::m_bVerbose.exchange(true);
     std::thread liefernd([] { Umgebung::Melde(-1, Text("erste"), mt_info, pt_meldungen); });
     p->WarteAufErste();
     // Reported in verbose mode unless a delivery on this thread is under way.

@@ -222,6 +222,76 @@ TEST_F(OgrTransformer, ProjectedTargetsCarryTheirOwnEastingForm)
     EXPECT_EQ(p.GibKoordRefSys(), krs_42_83_3GK4);
 }
 
+// Pairs whose precise operations do not reach the point, where PROJ would fall
+// back to its ballpark operation without datum shift (46 to 138 m off here):
+// they go through ETRS89 in two steps, each with its own operation. The
+// reference values are PROJ's two steps through ETRS89.
+TEST_F(OgrTransformer, PairsWithoutAnOperationForThePointGoThroughEtrs89)
+{
+    struct Fall {
+        eKoordRefSys quelle, ziel;
+        double x, y;
+        double xErwartet, yErwartet;
+    };
+    Fall const faelle[] = {
+        {krs_RD_Amersfoort, krs_DHDN_3GK2, 121800.0, 487000.0, 2425100.949, 5804629.881},
+        {krs_RD_Amersfoort, krs_DHDN_3GK3, 121800.0, 487000.0, 3220860.273, 5811976.012},
+        {krs_RD_Amersfoort, krs_42_83_3GK4, 121800.0, 487000.0, 4016836.777, 5828416.583},
+        {krs_42_83_3GK4, krs_RD_Amersfoort, 4500000.0, 5650000.0, 618850.554, 353239.149},
+        {krs_42_83_3GK5, krs_RD_Amersfoort, 5300000.0, 5700000.0, 623438.086, 399991.663},
+        {krs_DHDN_3GK3, krs_42_83_3GK5, 3500000.0, 5540000.0, 5069979.092, 5557865.144},
+        {krs_42_83_3GK5, krs_DHDN_3GK3, 5069979.0, 5557865.0, 3499999.921, 5539999.850},
+        {krs_42_83_3GK4, krs_DHDN_3GK4, 4483438.0, 5498688.0, 4483417.535, 5498099.544},
+        {krs_DHDN_3GK4, krs_42_83_3GK4, 4483000.0, 5500000.0, 4483020.476, 5500588.457},
+        {krs_ETRS89_UTM32, krs_42_83_3GK4, 700000.0, 5500000.0, 4483438.982, 5498688.098},
+        {krs_ETRS89_UTM32, krs_42_83_3GK5, 500000.0, 5538630.0, 5070086.644, 5558265.266},
+    };
+    for (Fall const& f : faelle) {
+        SCOPED_TRACE(testing::Message() << f.quelle << " nach " << f.ziel);
+        Mitschrift mitschrift;
+        Koordinate k = K(f.x, f.y, f.quelle, 42.0f);
+        EXPECT_TRUE(T().Transformiere(k, f.ziel, false));
+        EXPECT_EQ(k.GibKoordRefSys(), f.ziel);
+        EXPECT_NEAR(k.X(), f.xErwartet, 1.0);
+        EXPECT_NEAR(k.Y(), f.yErwartet, 1.0);
+        EXPECT_EQ(k.Z(), 42.0f);
+        EXPECT_TRUE(mitschrift.m_vEintraege.empty());
+        // And back to where it came from.
+        EXPECT_TRUE(T().Transformiere(k, f.quelle, false));
+        EXPECT_NEAR(k.X(), f.x, 1.0);
+        EXPECT_NEAR(k.Y(), f.y, 1.0);
+    }
+}
+
+// Without any operation of known accuracy, neither of the pair nor of the
+// steps through ETRS89 (the Pulkowo 6° systems, whose area of use lies outside
+// every shift to ETRS89), a point is not transformed: the warning of a point
+// GDAL fails on, the coordinate as it was.
+TEST_F(OgrTransformer, PairsWithoutAnyPreciseOperationLeaveThePoint)
+{
+    struct Fall {
+        eKoordRefSys quelle, ziel;
+        double x, y;
+    };
+    Fall const faelle[] = {
+        {krs_RD_Amersfoort, krs_42_83_6GK2, 121800.0, 487000.0},
+        {krs_ETRS89_LatLon, krs_42_83_6GK2, 50.0, 9.0},
+        {krs_42_83_6GK3, krs_DHDN_3GK3, 500000.0, 5600000.0},
+    };
+    for (Fall const& f : faelle) {
+        SCOPED_TRACE(testing::Message() << f.quelle << " nach " << f.ziel);
+        Mitschrift mitschrift;
+        Koordinate k = K(f.x, f.y, f.quelle);
+        Koordinate const vorher = k;
+        EXPECT_TRUE(T().Transformiere(k, f.ziel, false));
+        EXPECT_TRUE(k == vorher);
+        EXPECT_EQ(k.GibKoordRefSys(), f.quelle);
+        ASSERT_EQ(mitschrift.m_vEintraege.size(), 1u);
+        EXPECT_EQ(mitschrift.m_vEintraege[0].typ, mt_warnung);
+        EXPECT_EQ(mitschrift.m_vEintraege[0].text, kPunktfehler);
+    }
+}
+
 TEST_F(OgrTransformer, GdalFailureOnAPointWarnsAndLeavesThePoint)
 {
     Mitschrift mitschrift;

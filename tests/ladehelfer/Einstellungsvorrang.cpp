@@ -2,16 +2,20 @@
 // (which starts the environment and reads the configuration) and prints what
 // the settings hold: the environment's tests give it a configuration that says
 // the opposite of every change. "kern" sets through the kernel's classes, "c"
-// through the C interface.
+// through the C interface. "pool" sets the page store's pool limit and prints
+// what it reads back.
 //
 //   verdil_einstellungsvorrang kern|c
+//   verdil_einstellungsvorrang pool <frames>
 
 #include "AufzaehlungenUmgebung.h"
 #include "Datum.h"
+#include "Seitenpool.h"
 #include "Umgebung.h"
 #include "VerdilStdC.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -52,6 +56,13 @@ bool C()
 int main(int argc, char** argv)
 {
     std::string const weg = argc > 1 ? argv[1] : "";
+    if (weg == "pool" && argc > 2) {
+        SetzeSeitenpoolgrenze(static_cast<unsigned int>(std::strtoul(argv[2], nullptr, 10)));
+        Datum* datum = Datum::Erzeuge(2021, 3, 5);
+        datum->Vernichte();
+        std::printf("Seitenpoolgrenze=%u\n", GibSeitenpoolgrenze());
+        return 0;
+    }
     if (weg == "kern")
         Kern();
     else if (weg != "c" || !C())

@@ -2,6 +2,7 @@
 // Temporary folders, environment variables and process-wide switches for the
 // length of a test.
 
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -96,18 +97,26 @@ private:
     bool m_bGesetzt = false;
 };
 
-// Gives a process-wide switch or value another value for a scope and restores
-// it afterwards.
+// Gives a process-wide switch or value (plain or atomic, as the environment's
+// settings are) another value for a scope and restores it afterwards.
 template <class T>
 class Belegung {
 public:
-    Belegung(T& ziel, T wert) : m_ziel(ziel), m_alt(ziel) { m_ziel = wert; }
-    ~Belegung() { m_ziel = m_alt; }
+    Belegung(T& ziel, T wert) : m_pZiel(&ziel), m_alt(ziel) { ziel = wert; }
+    Belegung(std::atomic<T>& ziel, T wert) : m_pAtomar(&ziel), m_alt(ziel.load()) { ziel = wert; }
+    ~Belegung()
+    {
+        if (m_pAtomar != nullptr)
+            *m_pAtomar = m_alt;
+        else
+            *m_pZiel = m_alt;
+    }
     Belegung(Belegung const&) = delete;
     Belegung& operator=(Belegung const&) = delete;
 
 private:
-    T& m_ziel;
+    T* m_pZiel = nullptr;
+    std::atomic<T>* m_pAtomar = nullptr;
     T m_alt;
 };
 

@@ -259,3 +259,76 @@ TEST(Koordinate, TransformsThroughTheRegisteredTransformer)
     Umgebung::Registriere(vorher);
     t->Vernichte();
 }
+
+namespace {
+
+// Notes the easting it is handed and leaves the coordinate in its system, as a
+// transformer does with a position it cannot transform.
+class Zuschauer : public Transformierer {
+public:
+    bool Transformiere(Koordinate& k, eKoordRefSys, bool) const override
+    {
+        m_dGesehen = k.X();
+        return true;
+    }
+    bool IstUnterstuetzt(eKoordRefSys) const override { return true; }
+    bool IstLatLong(eKoordRefSys) const override { return false; }
+    bool IstEastingNorthing(eKoordRefSys) const override { return true; }
+    Text GibKlassenname() const override { return Text("Zuschauer"); }
+
+    mutable double m_dGesehen = 0.0;
+};
+
+} // namespace
+
+// A UTM easting with its zone prefix reaches the transformer without it, so
+// that both built-in transformers give what the plain easting gives.
+TEST(Koordinate, TransformsUtmEastingsWithZonePrefixAsPlainEastings)
+{
+    struct Fall {
+        eKoordRefSys quelle;
+        double praefix; // the zone prefix in metres
+        double x, y;
+        eKoordRefSys ziel;
+    };
+    Fall const faelle[] = {
+        {krs_ETRS89_UTM32, 32e6, 500000.0, 5538630.703, krs_ETRS89_LatLon},
+        {krs_ETRS89_UTM32, 32e6, 500000.0, 5538630.703, krs_DHDN_3GK3},
+        {krs_ETRS89_UTM33, 33e6, 390000.0, 5820000.0, krs_ETRS89_UTM32},
+        {krs_ETRS89_UTM33, 33e6, 390000.0, 5820000.0, krs_WGS84_LatLon},
+    };
+    Umgebung::Objekt();
+    bool const vorher = Umgebung::m_bOgrTransformierer;
+    for (bool ogr : {false, true}) {
+        Umgebung::m_bOgrTransformierer = ogr;
+        for (Fall const& f : faelle) {
+            SCOPED_TRACE(testing::Message() << (ogr ? "OGR " : "Formeln ") << f.quelle << " nach " << f.ziel);
+            Koordinate mit = K(f.praefix + f.x, f.y, Koordinate::kOhneHoehe, f.quelle);
+            Koordinate ohne = K(f.x, f.y, Koordinate::kOhneHoehe, f.quelle);
+            mit.Transformiere(f.ziel);
+            ohne.Transformiere(f.ziel);
+            EXPECT_EQ(mit.GibKoordRefSys(), f.ziel);
+            EXPECT_EQ(mit.X(), ohne.X());
+            EXPECT_EQ(mit.Y(), ohne.Y());
+            if (f.ziel == krs_ETRS89_LatLon || f.ziel == krs_WGS84_LatLon) {
+                // In Germany: latitude first.
+                EXPECT_NEAR(mit.X(), 51.0, 4.0);
+                EXPECT_NEAR(mit.Y(), 10.5, 5.0);
+            } else {
+                EXPECT_LT(mit.X(), 1e7);
+            }
+        }
+    }
+    Umgebung::m_bOgrTransformierer = vorher;
+
+    // Left in its system by the transformer, the coordinate keeps its prefix.
+    Zuschauer* zuschauer = new Zuschauer;
+    Transformierer* registriert = Umgebung::Registriere(zuschauer);
+    Koordinate k = K(32500000.0, 5538630.703, Koordinate::kOhneHoehe, krs_ETRS89_UTM32);
+    k.Transformiere(krs_ETRS89_LatLon);
+    EXPECT_EQ(zuschauer->m_dGesehen, 500000.0);
+    EXPECT_EQ(k.X(), 32500000.0);
+    EXPECT_EQ(k.GibKoordRefSys(), krs_ETRS89_UTM32);
+    Umgebung::Registriere(registriert);
+    zuschauer->Vernichte();
+}
