@@ -182,6 +182,11 @@ public:
     // one is bound into.
     Geometrie* GibReferenz() const;
 
+    // Whether a value that owns its content (a domain object's) holds this
+    // geometry. The kernel destroys it with that value; the facades refuse a
+    // host's Vernichte of it, since a host only ever has it lent.
+    bool IstGehalten() const { return m_bGehalten; }
+
 protected:
     // Records this geometry as a holder of g; the caller enters g into the
     // component list. Throws FehlerSchreiben when g already contains this one.
@@ -242,6 +247,10 @@ protected:
 private:
     // Vernichte was called while the geometry was held.
     mutable bool m_bVernichtenAngefragt = false;
+    // Set and cleared by the owning value alone (AnyWert::UebernimmInhalt); a
+    // copy starts unheld.
+    friend class AnyWert;
+    mutable bool m_bGehalten = false;
 
     void copyOrAssign(bool zuweisen, Geometrie const& quelle, Kopiertabelle* tabelle);
     // Releases the components as the destructor does.
