@@ -121,7 +121,7 @@ void AnyWert::HalteGeometrien(bool an) const
         return;
     auto halte = [an](Geometrie* g) {
         if (g != nullptr)
-            g->m_bGehalten = an;
+            g->SetzeGehalten(an);
     };
     if (m_nAggregation == agg_ohne) {
         halte(Fach<Geometrie*>());

@@ -250,6 +250,22 @@ TEST_F(COMHauptweg, AFreedLentGeometryStaysTheObjects)
           {"Geometrie_GibWKT", {"$40"}, "=6"}}});
 }
 
+// A foreign object lends its geometry as a domain object does: a host that
+// frees it frees nothing, and the object reads it on.
+TEST_F(COMHauptweg, AForeignObjectsFreedGeometryStaysItsOwn)
+{
+    std::string const isybau = std::string(Verdil::Testhilfe::kIsybauDaten) + "/isybau-stammdaten.xml";
+    PruefeAblauf(m_pCom, {"isybau geometry freed by the host",
+                          {{"DateiEingabe_Erzeuge", {isybau}, "DateiEingabe"},
+                           {"IsybauObjekt_Importiere", {"$0"}, "Fremddatenbestand"},
+                           {"Fremddatenbestand_GibObjekt", {"$1", "0"}, "IsybauObjekt"},
+                           {"Fremdobjekt_GibGeometrie", {"$2"}, "*"},
+                           {"Geometrie_GibWKT", {"$3"}, "*"},
+                           {"VerdilObjekt_Vernichte", {"$3"}, "ok"},
+                           {"Fremdobjekt_GibGeometrie", {"$2"}, "*"},
+                           {"Geometrie_GibWKT", {"$6"}, "=4"}}});
+}
+
 // A file logger registered for the messages receives what the kernel reports
 // while it loads, one line a message, and its own lines with their severity.
 TEST_F(COMHauptweg, AFileLoggerReceivesTheKernelsMessages)
