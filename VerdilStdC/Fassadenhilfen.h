@@ -18,6 +18,7 @@ class Geometrie;
 class Objektart;
 class Text;
 class Version;
+class VerdilObjekt;
 class Fachobjekt;
 class XMLAusgabeGenerator;
 } // namespace Verdil
@@ -68,6 +69,12 @@ Version* NeueVersion(Enumerator const* enumerator);
 // position, which it keeps and frees at its next step (a Vernichte on it does
 // nothing). The caller frees neither. Null when the enumerator gives none.
 Geometrie* LeiheGeometrie(Enumerator const* enumerator);
+
+// A host's Vernichte: the object's own, except for a geometry a domain object's
+// value holds (Geometrie::IstGehalten), which goes with its holder. A host only
+// ever has such a geometry lent, and freeing it frees nothing, as for a
+// protected value.
+void Vernichte(VerdilObjekt const* objekt);
 
 // The property of that name of the type (in the version, null: the type's), or
 // null when the type has none: the look-up of the interfaces answers a missing

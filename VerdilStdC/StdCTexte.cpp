@@ -19,6 +19,10 @@ namespace {
 // Header (capacity, length) and at least four character bytes.
 constexpr std::size_t kKopf = 8;
 constexpr std::size_t kMindestgroesse = 12;
+// The largest capacity whose block (header, characters, closing zero) a 32-bit
+// size still counts, as for a BSTR; a larger one is refused as memory running
+// out would be, before anything is allocated.
+constexpr uint32_t kHoechstkapazitaet = UINT32_MAX - kKopf - 1;
 
 [[noreturn]] void WirfText(char const* meldung)
 {
@@ -29,6 +33,8 @@ constexpr std::size_t kMindestgroesse = 12;
 
 CText* NeuerText(uint32_t kapazitaet)
 {
+    if (kapazitaet > kHoechstkapazitaet)
+        throw std::bad_alloc();
     std::size_t const zeichen = std::max<std::size_t>(std::size_t{kapazitaet} + 1, 4);
     std::size_t const groesse = std::max(kMindestgroesse, kKopf + zeichen);
     auto* text = static_cast<CText*>(std::malloc(groesse));

@@ -268,6 +268,10 @@ private:
     // it never moves with the content).
     static constexpr uint8_t kTraeger = 0x10;
 
+    // Marks the geometries the value holds as held by an owner, or no longer
+    // (Geometrie::IstGehalten), as the value takes or gives up its content.
+    void HalteGeometrien(bool an) const;
+
     // Adds a geometry under the type code (19 or 22 to 28): the one adder behind
     // FuegeHinzu<Geometrie*> and the subtype members.
     void FuegeHinzu(Geometrie* const& geometrie, eTyp typ);
@@ -292,7 +296,12 @@ private:
     bool IstLeer() const { return m_nFlags & kLeer; }
     bool IstLoeschend() const { return m_nFlags & kLoeschend; }
     bool IstGeoKomp() const { return m_nFlags & kGeoKomp; }
-    void UebernimmInhalt(bool an) { SetzeFlag(kBesitztInhalt, an); }
+    void UebernimmInhalt(bool an)
+    {
+        SetzeFlag(kBesitztInhalt, an);
+        if (m_nTyp == typ_geometrie || (m_nTyp >= typ_punkt && m_nTyp <= typ_multivolumen))
+            HalteGeometrien(an);
+    }
     void SetzeLeer(bool an) { SetzeFlag(kLeer, an); }
     void SetzeLoeschend(bool an) { SetzeFlag(kLoeschend, an); }
     void SetzeGeoKomp(bool an) { SetzeFlag(kGeoKomp, an); }

@@ -182,6 +182,14 @@ public:
     // one is bound into.
     Geometrie* GibReferenz() const;
 
+    // Whether an owner in the kernel holds this geometry: a value that owns its
+    // content (a domain object's) or a foreign object. The kernel destroys it
+    // with that owner; the facades refuse a host's Vernichte of it, since a
+    // host only ever has it lent. Set and cleared by the owner alone, as it
+    // takes the geometry or lets it go; a copy starts unheld.
+    bool IstGehalten() const { return m_bGehalten; }
+    void SetzeGehalten(bool an) const { m_bGehalten = an; }
+
 protected:
     // Records this geometry as a holder of g; the caller enters g into the
     // component list. Throws FehlerSchreiben when g already contains this one.
@@ -242,6 +250,7 @@ protected:
 private:
     // Vernichte was called while the geometry was held.
     mutable bool m_bVernichtenAngefragt = false;
+    mutable bool m_bGehalten = false;
 
     void copyOrAssign(bool zuweisen, Geometrie const& quelle, Kopiertabelle* tabelle);
     // Releases the components as the destructor does.

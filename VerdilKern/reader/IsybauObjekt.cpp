@@ -409,6 +409,8 @@ void IsybauObjekt::SetzeGeometrie(Geometrie* geometrie)
     if (m_pGeometrie != nullptr && m_pGeometrie != geometrie)
         m_pGeometrie->Vernichte();
     m_pGeometrie = geometrie;
+    if (geometrie != nullptr)
+        geometrie->SetzeGehalten(true);
 }
 
 Fremddatenbestand* IsybauObjekt::Importiere(Eingabe* eingabe)

@@ -194,6 +194,78 @@ TEST_F(COMHauptweg, TheSampleDocumentsAreStoredInSpatialiteAndReadBack)
     }
 }
 
+// A host that frees a geometry an object lent it, by any of the lenders, frees
+// nothing: the object's line reads as before, the dataset's extent and the
+// written file see it; a geometry the host handed over to an object is the
+// object's as well.
+TEST_F(COMHauptweg, AFreedLentGeometryStaysTheObjects)
+{
+    std::string const dokument = std::string(Verdil::Testhilfe::kBeispieldaten) + "/netz-2019.xml";
+    std::string const xml = Datei("nach-vernichte.xml");
+    PruefeAblauf(
+        m_pCom,
+        {"lent geometries freed by the host",
+         {{"DateiEingabe_Erzeuge", {dokument}, "DateiEingabe"},
+          {"XMLEingabeKonverter_Erzeuge", {"$0"}, "XMLEingabeKonverter"},
+          {"XMLEingabeKonverter_Lade_0", {"$1"}, "Datenbestand"},
+          {"Datenbestand_Suche", {"$2", "a1"}, "*"},
+          {"Fachobjekt_Gib", {"$3", "Liniengeometrie"}, "*"},
+          {"AnyType_Gib_Geometrie", {"$4"}, "*"},
+          {"Geometrie_GibWKT", {"$5"}, "LINESTRING (580000 5400000 -99999,580200 5400100 -99999)"},
+          {"VerdilObjekt_Vernichte", {"$5"}, "ok"},
+          {"AnyType_GibEnumerator", {"$4"}, "*"},
+          {"AnyEnumerator_GibObjekt_Geometrie", {"$8"}, "*"},
+          {"VerdilObjekt_Vernichte", {"$9"}, "ok"},
+          {"Enumerator_GibObjekt_Geometrie", {"$8"}, "*"},
+          {"VerdilObjekt_Vernichte", {"$11"}, "ok"},
+          {"GeometrieEnumerator_GibObjekt_Geometrie", {"$8"}, "*"},
+          {"VerdilObjekt_Vernichte", {"$13"}, "ok"},
+          {"AnyType_GibAlle_Geometrie", {"$4", "1"}, "*"},
+          {"Fachobjekt_Gib", {"$3", "Liniengeometrie"}, "*"},
+          {"AnyType_Gib_Geometrie", {"$16"}, "*"},
+          {"Geometrie_GibWKT", {"$17"}, "=6"},
+          {"Datenbestand_GibAusdehnung", {"$2"}, "GeoRechteck"},
+          // A point the host makes and hands over to the object.
+          {"Geometrie_Erzeuge_0", {"1", "25832", "POINT (580100 5400050)"}, "GeoPunkt"},
+          {"AnyType_Erzeuge_Geometrie", {"$20"}, "AnyType GeoPunkt[POINT (580100 5400050)]"},
+          {"Datenbestand_Suche", {"$2", "po1"}, "*"},
+          {"Fachobjekt_Setze", {"$22", "dargestellt_von_Punkt", "$21"}, "ok"},
+          {"VerdilObjekt_Vernichte", {"$21"}, "ok"},
+          {"VerdilObjekt_Vernichte", {"$20"}, "ok"},
+          {"Fachobjekt_Gib", {"$22", "dargestellt_von_Punkt"}, "*"},
+          {"AnyType_Gib_Geometrie", {"$26"}, "*"},
+          {"Geometrie_GibWKT", {"$27"}, "POINT (580100 5400050)"},
+          {"DateiAusgabe_Erzeuge", {xml}, "DateiAusgabe"},
+          {"XMLAusgabeKonverter_Erzeuge", {"$29"}, "XMLAusgabeKonverter"},
+          {"XMLAusgabeKonverter_Entlade", {"$30", "$2"}, "ok"},
+          {"VerdilObjekt_Vernichte", {"$30"}, "ok"},
+          {"VerdilObjekt_Vernichte", {"$29"}, "ok"},
+          {"DateiEingabe_Erzeuge", {xml}, "DateiEingabe"},
+          {"XMLEingabeKonverter_Erzeuge", {"$34"}, "XMLEingabeKonverter"},
+          {"XMLEingabeKonverter_Lade_0", {"$35"}, "Datenbestand"},
+          {"Datenbestand_GibAnzahl", {"$36"}, "*"},
+          {"Datenbestand_Suche", {"$36", "a1"}, "*"},
+          {"Fachobjekt_Gib", {"$38", "Liniengeometrie"}, "*"},
+          {"AnyType_Gib_Geometrie", {"$39"}, "*"},
+          {"Geometrie_GibWKT", {"$40"}, "=6"}}});
+}
+
+// A foreign object lends its geometry as a domain object does: a host that
+// frees it frees nothing, and the object reads it on.
+TEST_F(COMHauptweg, AForeignObjectsFreedGeometryStaysItsOwn)
+{
+    std::string const isybau = std::string(Verdil::Testhilfe::kIsybauDaten) + "/isybau-stammdaten.xml";
+    PruefeAblauf(m_pCom, {"isybau geometry freed by the host",
+                          {{"DateiEingabe_Erzeuge", {isybau}, "DateiEingabe"},
+                           {"IsybauObjekt_Importiere", {"$0"}, "Fremddatenbestand"},
+                           {"Fremddatenbestand_GibObjekt", {"$1", "0"}, "IsybauObjekt"},
+                           {"Fremdobjekt_GibGeometrie", {"$2"}, "*"},
+                           {"Geometrie_GibWKT", {"$3"}, "*"},
+                           {"VerdilObjekt_Vernichte", {"$3"}, "ok"},
+                           {"Fremdobjekt_GibGeometrie", {"$2"}, "*"},
+                           {"Geometrie_GibWKT", {"$6"}, "=4"}}});
+}
+
 // A file logger registered for the messages receives what the kernel reports
 // while it loads, one line a message, and its own lines with their severity.
 TEST_F(COMHauptweg, AFileLoggerReceivesTheKernelsMessages)

@@ -19,6 +19,8 @@ class COMObjekte : public COMTest::VerdilCOMTest {};
 
 TEST_F(COMObjekte, TheObjectMethodsWorkOnAnyObject)
 {
+    std::string const kNull = "!A0490001 Das Handle bezeichnet kein lebendes Objekt der Bibliothek.";
+    std::string const kNullC = "!A0490001 Ungültiges Handle: 0, erwartet wird ein Objekt der Klasse VerdilObjekt";
     Ablauf const ablaeufe[] = {
         {"class names and destruction",
          {{"AnyType_Erzeuge_int", {"1"}, "*"},
@@ -32,6 +34,14 @@ TEST_F(COMObjekte, TheObjectMethodsWorkOnAnyObject)
           {"Koordinate_X_0", {"$4"}, "!A0490001"},
           {"VerdilObjekt_Vernichte", {"$4"}, "!A0490001"},
           {"VerdilObjekt_SucheIdentifizierer", {"18446744073709551615"}, "0"}}},
+        // Refused before the call, never a processor fault of a call through 0.
+        {"the object methods given no object",
+         {{"VerdilObjekt_GibKlassenname", {"0"}, kNull, kNullC},
+          {"VerdilObjekt_GibDokumentation", {"0"}, kNull, kNullC},
+          {"VerdilObjekt_Vernichte", {"0"}, kNull, kNullC},
+          {"VerdilObjekt_GibIdentifizierer", {"0"}, kNull, kNullC},
+          {"VerdilObjekt_Referenziere", {"0"}, kNull, kNullC},
+          {"VerdilObjekt_Dereferenziere", {"0"}, kNull, kNullC}}},
         {"an enumerator over nothing's description",
          {{"VerdilObjekt_GibEnumerator", {"0"}, "*"},
           {"AnyEnumerator_GibObjekt_Text", {"$0"}, "leer"},

@@ -209,6 +209,45 @@ TEST_F(Import, RelationToAnUnreadRowMakesAPlaceholderThatItsOwnRowCompletes)
     EXPECT_EQ(importeur->Verflechte(), 0u);
 }
 
+// The same on the row path: the row of the placeholder's own table, handed
+// over at once, completes it; a row that only fills an implicit property makes
+// a new object a placeholder and leaves one as it is, as the values handed over
+// one by one do.
+TEST_F(Import, ARowHandedOverAtOnceCompletesAPlaceholderUnlessItFillsOnlyAnImplicitProperty)
+{
+    auto reihe = [&](int schluessel, char const* art, char const* eigenschaft, AnyType* wert) {
+        WertPtr s(AnyType::Erzeuge<int>(schluessel));
+        WertPtr w(wert);
+        Text const name(eigenschaft);
+        unsigned int index = 0;
+        Objektart const* typ = Art(art);
+        Eigenschaft const* e = typ->FindeEigenschaft(name, index);
+        ASSERT_NE(e, nullptr);
+        DBImporteur::Zeilenwert zeile{&name, e, index, w.get()};
+        importeur->UebernimmZeile(praefix, s.get(), typ, &zeile, 1);
+    };
+    Relation<int>(1, "Wertetest", "Sortiert", 2, "Sortierziel");
+    ASSERT_TRUE(Objekt("P.2")->IstReferenz());
+    reihe(2, "Sortierziel", "Wert", AnyType::Erzeuge<double>(5.0));
+    EXPECT_FALSE(Objekt("P.2")->IstReferenz());
+    EXPECT_EQ(Objekt("P.2")->Gib(Text("Wert"))->Gib<double>(), 5.0);
+
+    unsigned int index = 0;
+    Eigenschaft const* implizit = Art("Geowandel_A")->FindeEigenschaft(Text("GeoPunkt"), index);
+    ASSERT_NE(implizit, nullptr);
+    ASSERT_TRUE(implizit->IstImplizit());
+    auto punkt = [] {
+        return AnyType::Erzeuge<Geometrie*>(GeoPunkt::Erzeuge(1.5, 2.5, 0.0f, krs_undefiniert, krs_undefiniert));
+    };
+    reihe(8, "Geowandel_A", "GeoPunkt", punkt());
+    ASSERT_NE(Objekt("P.8"), nullptr);
+    EXPECT_TRUE(Objekt("P.8")->IstReferenz());
+    WertPtr s9(AnyType::Erzeuge<int>(9));
+    WertPtr w9(punkt());
+    importeur->Uebernimm(praefix, s9.get(), Text("Geowandel_A"), Text("GeoPunkt"), w9.get(), false, true);
+    EXPECT_TRUE(Objekt("P.9")->IstReferenz());
+}
+
 TEST_F(Import, RelationKeepsTheInverseInStep)
 {
     Relation<int>(1, "Migrationstest", "r", 2, "Migrationstest");

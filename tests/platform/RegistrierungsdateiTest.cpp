@@ -196,13 +196,17 @@ TEST(Registrierungsdatei, AKeyOrValueGivenTwiceIsAmbiguous)
     Registrierungsdatei datei = Registrierungsdatei::AusText(
         "[HKCR\\CLSID\\{A}\\InprocServer32]\n@=/tmp/fremd.so\n[HKCR\\CLSID\\{B}]\n@=B\n@=zweites B\n"
         "[HKEY_CLASSES_ROOT\\clsid\\{a}\\inprocserver32]\n@=/lib/a.so\nThreadingModel=Apartment\n"
-        "[HKCR\\CLSID\\{C}]\n@=C\n");
+        "[HKCR\\CLSID\\{C}]\n@=C\n"
+        // The second copy names only values the first does not.
+        "[HKCR\\CLSID\\{E}]\n@=E\n[HKCR\\CLSID\\{E}]\nThreadingModel=Both\n");
     EXPECT_EQ(Registrywert(datei, "HKCR\\CLSID\\{A}\\InprocServer32", ""), "/tmp/fremd.so");
     EXPECT_EQ(Registrywert(datei, "HKCR\\CLSID\\{A}\\InprocServer32", "ThreadingModel"), "Apartment");
     EXPECT_EQ(Registrywert(datei, "HKCR\\CLSID\\{B}", ""), "B");
     EXPECT_TRUE(datei.IstMehrdeutig("hkcr\\CLSID\\{A}\\InprocServer32"));
     EXPECT_TRUE(datei.IstMehrdeutig("HKCR\\CLSID\\{B}"));
     EXPECT_FALSE(datei.IstMehrdeutig("HKCR\\CLSID\\{C}"));
+    EXPECT_TRUE(datei.IstMehrdeutig("HKCR\\CLSID\\{E}"));
+    EXPECT_EQ(Registrywert(datei, "HKCR\\CLSID\\{E}", "ThreadingModel"), "Both");
     EXPECT_FALSE(datei.IstMehrdeutig("HKCR\\CLSID\\{A}"));
     EXPECT_FALSE(datei.IstMehrdeutig("HKCR\\CLSID\\{D}"));
     Registrierungsdatei const wieder = Registrierungsdatei::AusText(datei.AlsText());

@@ -210,3 +210,30 @@ TEST_F(VerbindungspoolTest, EveryNewHandleHasForeignKeysOnAndLoadsNoExtension)
         v->BeendeAbfrage();
     }
 }
+
+// A reader's released read-only handle waits for readers alone: the next writer
+// of the same file gets a handle it can write through.
+TEST_F(VerbindungspoolTest, AReadersReleasedHandleGoesToNoWriter)
+{
+    std::string const datei = Datei("rw.db");
+    {
+        Verbindungshalter anlegen(OeffneDatei(datei));
+        ASSERT_EQ(anlegen->DatenAendern(Text("CREATE TABLE t (x);")), 0);
+    }
+    Verbindungshalter leser(SpatialiteVerbindung::GibSLVerbindung());
+    ASSERT_TRUE(leser->SLOeffneDateiLesend(Text(datei.c_str())));
+    ASSERT_TRUE(leser->IstNurLesend());
+    SQLAbfrage* abfrage = leser->DatenLesen(Text("SELECT count(*) FROM t"));
+    ASSERT_TRUE(IstFehlerfrei(abfrage));
+    ASSERT_TRUE(abfrage->Schritt());
+    EXPECT_EQ(abfrage->LiesGanzzahl(0), 0);
+    leser->BeendeAbfrage();
+    leser->Trenne();
+
+    Verbindungshalter schreiber(OeffneDatei(datei));
+    ASSERT_TRUE(schreiber->HatHandle());
+    EXPECT_FALSE(schreiber->IstNurLesend());
+    EXPECT_EQ(schreiber->DatenAendern(Text("INSERT INTO t VALUES (1);")), 0);
+    EXPECT_EQ(schreiber->getLetzteFehlermeldung().AlsString(), "");
+    EXPECT_EQ(Zeilen(datei, "SELECT x FROM t"), (std::vector<std::vector<std::string>>{{"1"}}));
+}

@@ -178,3 +178,47 @@ TEST_F(Zeitstempelruhe, ATransferLeavesTheTimeStampsOfTheTablesItWrote)
                 << art << " " << tabelle << "." << spalte;
     }
 }
+
+// The rest leaves a trigger of SpatiaLite's name and form alone when its body
+// does more than set the time stamp, or when its table has no rowids (whose
+// changes the handle never hears of): both go on working while the others rest.
+TEST_F(Zeitstempelruhe, ATriggerThatDoesMoreOrWatchesATableWithoutRowidsKeepsWorking)
+{
+    std::string const db = Datei("bleibt.db");
+    Baue(db);
+    std::string const stempel = "FOR EACH ROW BEGIN\nUPDATE geometry_columns_time SET last_insert = "
+                                "strftime('%Y-%m-%dT%H:%M:%fZ', 'now')\nWHERE Lower(f_table_name) = ";
+    std::vector<std::string> const anlegen = {
+        "CREATE TABLE Protokoll (was text);",
+        "CREATE TRIGGER \"tmi_Strasse_Protokoll\" AFTER INSERT ON \"Strasse\"\n" + stempel +
+              "Lower('Strasse') AND Lower(f_geometry_column) = Lower('Achse');\nINSERT INTO Protokoll VALUES "
+              "(NEW.OID);\nEND;",
+        "CREATE TABLE Ohne (OID text PRIMARY KEY, x int) WITHOUT ROWID;",
+        "CREATE TRIGGER \"tmi_Ohne_x\" AFTER INSERT ON \"Ohne\"\n" + stempel +
+              "Lower('Ohne') AND Lower(f_geometry_column) = Lower('x');\nEND;"};
+    std::set<std::string> const bleiben = {"tmi_Strasse_Protokoll", "tmi_Ohne_x"};
+    {
+        SpeicherTest::Verbindungshalter v(SpeicherTest::OeffneDatei(db));
+        for (std::string const& sql : anlegen)
+            ASSERT_GE(v->DatenAendern(Text(sql.c_str())), 0) << v->getLetzteFehlermeldung().AlsString();
+        ASSERT_TRUE(v->BeginneRahmen());
+        ASSERT_TRUE(v->LegeZeitstempelStill());
+        // Seen through the resting handle, inside its frame.
+        std::set<std::string> uebrig;
+        SQLAbfrage* tm = v->DatenLesen(Text("SELECT name FROM sqlite_master WHERE type = 'trigger';"));
+        ASSERT_TRUE(tm != nullptr);
+        bool null = false;
+        while (tm->Schritt())
+            uebrig.insert(tm->LiesText(0, null).AlsString());
+        v->BeendeAbfrage();
+        for (std::string const& name : uebrig)
+            EXPECT_TRUE(bleiben.count(name) != 0 || name.rfind("tm", 0) != 0) << name << " rests";
+        for (std::string const& name : bleiben)
+            EXPECT_EQ(uebrig.count(name), 1u) << name;
+        v->DatenAendern(Text("INSERT INTO Strasse (OID, Bezeichnung) VALUES ('3', 'B 3');"));
+        v->DatenAendern(Text("INSERT INTO Ohne (OID, x) VALUES ('o', 1);"));
+        EXPECT_TRUE(v->BelebeZeitstempel());
+        EXPECT_TRUE(v->BeendeRahmen(true));
+    }
+    EXPECT_EQ(Abfrage(db, "SELECT was FROM Protokoll ORDER BY 1"), (Ergebniszeilen{{"3"}}));
+}

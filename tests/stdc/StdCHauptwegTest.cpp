@@ -8,12 +8,14 @@
 #include "Objektartfilter.h"
 #include "Version.h"
 #include "StdCHauptwegProbe.h"
+#include "platform/LebendeObjekte.h"
 #include "support/Ordner.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <sstream>
 #include <string>
@@ -43,6 +45,33 @@ protected:
                   0u);
         ASSERT_EQ(C(AusgabeKonverter_Entlade(schreiber, &m_pExc, bestand)), 0u) << m_strMeldung;
         VerdilObjekt_Vernichte(schreiber, nullptr);
+    }
+
+    // The geometry values of every object of the dataset, each lent by its object.
+    std::vector<void*> Geometriewerte(void* bestand)
+    {
+        std::vector<void*> werte;
+        void* e = nullptr;
+        EXPECT_EQ(C(Datenbestand_GibEnumerator_0(bestand, &e, &m_pExc)), 0u);
+        uint8_t ende = 0;
+        while (C(DatenbestandEnumerator_IstBeendet(e, &ende, &m_pExc)) == 0 && !ende) {
+            void* objekt = nullptr;
+            EXPECT_EQ(C(DatenbestandEnumerator_GibObjekt_Fachobjekt(e, &objekt, &m_pExc)), 0u);
+            for (Text const& name : Kern<Fachobjekt>(objekt)->GibEigenschaftsnamen()) {
+                void* wert = nullptr;
+                int32_t typ = 0;
+                uint8_t unbelegt = 1;
+                if (C(Fachobjekt_Gib(objekt, &wert, &m_pExc, T(name.AlsString()))) != 0 ||
+                    C(AnyType_GibTyp(wert, &typ, &m_pExc)) != 0 ||
+                    C(AnyType_IstUnbelegt(wert, &unbelegt, &m_pExc)) != 0)
+                    continue;
+                if (!unbelegt && (typ == typ_geometrie || (typ >= typ_punkt && typ <= typ_multivolumen)))
+                    werte.push_back(wert);
+            }
+            EXPECT_EQ(C(DatenbestandEnumerator_Weiter(e, &m_pExc)), 0u);
+        }
+        VerdilObjekt_Vernichte(e, nullptr);
+        return werte;
     }
 
     Testhilfe::Ordner m_Ordner;
@@ -132,6 +161,118 @@ TEST_F(StdCHauptweg, TheFamilyPrefixOfASharedOperationIsNotTheClass)
     Behalte(schreiber);
     ASSERT_EQ(C(CTEAusgabeKonverter_Entlade(schreiber, &m_pExc, xml)), 0u) << m_strMeldung;
     EXPECT_EQ(Datei(pfad).rfind("<?xml", 0), 0u);
+}
+
+// Every geometry an object's value lends, by each function that lends one, stays
+// the object's: a host that frees it frees nothing (the call succeeds, as for a
+// protected value), and the dataset reads, measures and writes as before. A
+// geometry the host made stays the host's to free, also when a value of its own
+// lends it back.
+TEST_F(StdCHauptweg, AHostThatFreesALentGeometryFreesNothing)
+{
+    using Plattform::LebendeObjekte;
+    void* bestand = Lade(XmlLeser(kXmlDokument));
+    ASSERT_NE(bestand, nullptr);
+    std::vector<void*> const werte = Geometriewerte(bestand);
+    ASSERT_GE(werte.size(), 4u) << "the axis, the section's line and two points";
+    std::vector<std::string> vorher;
+    for (void* wert : werte)
+        vorher.push_back(Lies(AnyType_GibText, wert));
+
+    // Each lender gives the geometries of one value.
+    auto ueberEnumerator = [this](int32_t (*lies)(void*, void**, void**)) {
+        return [this, lies](void* wert) {
+            std::vector<void*> geliehen;
+            void* e = nullptr;
+            EXPECT_EQ(C(AnyType_GibEnumerator(wert, &e, &m_pExc)), 0u) << m_strMeldung;
+            uint8_t ende = 0;
+            while (C(Enumerator_IstBeendet(e, &ende, &m_pExc)) == 0 && !ende) {
+                void* g = nullptr;
+                EXPECT_EQ(C(lies(e, &g, &m_pExc)), 0u) << m_strMeldung;
+                geliehen.push_back(g);
+                EXPECT_EQ(C(Enumerator_Weiter(e, &m_pExc)), 0u);
+            }
+            VerdilObjekt_Vernichte(e, nullptr);
+            return geliehen;
+        };
+    };
+    struct Leiher {
+        char const* name;
+        std::function<std::vector<void*>(void*)> leihe;
+    } const leiher[] = {
+        {"AnyType_Gib_Geometrie and AnyType_GibBei_Geometrie",
+         [this](void* wert) {
+             std::vector<void*> geliehen;
+             uint8_t mehrwertig = 0;
+             EXPECT_EQ(C(AnyType_IstMehrwertig(wert, &mehrwertig, &m_pExc)), 0u);
+             uint32_t anzahl = 0;
+             EXPECT_EQ(C(AnyType_GibAnzahl(wert, &anzahl, &m_pExc)), 0u);
+             for (uint32_t i = 0; i < anzahl; ++i) {
+                 void* g = nullptr;
+                 EXPECT_EQ(C(mehrwertig ? AnyType_GibBei_Geometrie(wert, &g, &m_pExc, i)
+                                        : AnyType_Gib_Geometrie(wert, &g, &m_pExc)),
+                           0u)
+                     << m_strMeldung;
+                 geliehen.push_back(g);
+             }
+             return geliehen;
+         }},
+        {"AnyType_GibAlle_Geometrie",
+         [this](void* wert) {
+             uint32_t anzahl = 0;
+             EXPECT_EQ(C(AnyType_GibAnzahl(wert, &anzahl, &m_pExc)), 0u);
+             std::vector<void*> geliehen(anzahl);
+             EXPECT_EQ(C(AnyType_GibAlle_Geometrie(wert, &m_pExc, geliehen.data())), 0u) << m_strMeldung;
+             return geliehen;
+         }},
+        {"AnyEnumerator_GibObjekt_Geometrie", ueberEnumerator(AnyEnumerator_GibObjekt_Geometrie)},
+        {"Enumerator_GibObjekt_Geometrie", ueberEnumerator(Enumerator_GibObjekt_Geometrie)},
+        {"GeometrieEnumerator_GibObjekt_Geometrie", ueberEnumerator(GeometrieEnumerator_GibObjekt_Geometrie)},
+    };
+    for (Leiher const& l : leiher) {
+        SCOPED_TRACE(l.name);
+        std::size_t gefreit = 0;
+        for (void* wert : werte) {
+            std::vector<void*> const geliehen = l.leihe(wert);
+            std::size_t const lebend = LebendeObjekte::GibAnzahl();
+            for (void* g : geliehen) {
+                ASSERT_NE(g, nullptr);
+                EXPECT_EQ(C(VerdilObjekt_Vernichte(g, &m_pExc)), 0u) << m_strMeldung;
+                ++gefreit;
+            }
+            EXPECT_EQ(LebendeObjekte::GibAnzahl(), lebend) << "a lent geometry was freed";
+        }
+        EXPECT_GE(gefreit, werte.size());
+        for (std::size_t i = 0; i < werte.size(); ++i)
+            EXPECT_EQ(Lies(AnyType_GibText, werte[i]), vorher[i]);
+        // The derived values and the extent read the geometries again.
+        EXPECT_EQ(Geometriewerte(bestand).size(), werte.size());
+        void* ausdehnung = nullptr;
+        ASSERT_EQ(C(Datenbestand_GibAusdehnung(bestand, &ausdehnung, &m_pExc)), 0u) << m_strMeldung;
+        EXPECT_NE(ausdehnung, nullptr);
+        VerdilObjekt_Vernichte(ausdehnung, nullptr);
+    }
+    std::string const pfad = m_Ordner.Unter("nach-vernichte.xml");
+    Schreibe(bestand, pfad, false);
+    void* wieder = Lade(XmlLeser(pfad));
+    ASSERT_NE(wieder, nullptr);
+    EXPECT_EQ(Unterschiede(bestand, wieder), std::vector<std::string>{});
+    std::vector<void*> const gelesen = Geometriewerte(wieder);
+    ASSERT_EQ(gelesen.size(), werte.size());
+    for (std::size_t i = 0; i < gelesen.size(); ++i)
+        EXPECT_EQ(Lies(AnyType_GibText, gelesen[i]), vorher[i]);
+
+    // The host's own point, lent back by the host's value, is the host's to free.
+    void* punkt = nullptr;
+    ASSERT_EQ(C(Geometrie_Erzeuge_0(&punkt, &m_pExc, 1, 25832, T("POINT (1 2)"))), 0u) << m_strMeldung;
+    void* eigener = nullptr;
+    ASSERT_EQ(C(AnyType_Erzeuge_Geometrie(&eigener, &m_pExc, punkt)), 0u) << m_strMeldung;
+    void* zurueck = nullptr;
+    ASSERT_EQ(C(AnyType_Gib_Geometrie(eigener, &zurueck, &m_pExc)), 0u);
+    EXPECT_EQ(zurueck, punkt);
+    EXPECT_EQ(C(VerdilObjekt_Vernichte(zurueck, &m_pExc)), 0u);
+    EXPECT_FALSE(LebendeObjekte::Enthaelt(punkt)) << "the host's own geometry is freed";
+    EXPECT_EQ(C(VerdilObjekt_Vernichte(eigener, &m_pExc)), 0u);
 }
 
 TEST_F(StdCHauptweg, TheXmlReaderAnswersFromTheHeaderBeforeItLoads)

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <string>
 
@@ -55,6 +56,14 @@ TEST(StdCText, NewBuffersAreZeroFilledWithTheirCapacity)
     CText* leer = nullptr;
     EXPECT_EQ(VerdilCBefreieText(&leer), &leer);
     EXPECT_EQ(VerdilCBefreieText(nullptr), nullptr);
+}
+
+// A capacity whose block a 32-bit size no longer counts is refused as memory
+// running out is, before anything is allocated or touched.
+TEST(StdCText, ACapacityPastTheLargestBlockIsRefused)
+{
+    for (uint32_t kapazitaet : {UINT32_MAX, UINT32_MAX - 8u})
+        EXPECT_EQ(VerdilCErzeugeText(kapazitaet), nullptr) << kapazitaet;
 }
 
 // A text result of five characters into buffers of several capacities.
