@@ -17,6 +17,7 @@
 #include "VerdilExport.h"
 #include "geometry/GeometrieBinaerform.h"
 #include "sql/Db2Viakat.h"
+#include "sql/SpatialiteGeometrie.h"
 
 #include <initializer_list>
 #include <map>
@@ -84,6 +85,10 @@ private:
         Text feldliste;
         // A geometry cell that holds no geometry: no value.
         bool keineGeometrie = false;
+        // A cell whose value cannot be taken (another storage class, an
+        // element or number the type does not hold, a refused geometry
+        // blob): no value, and why.
+        Text grund;
     };
     // LiesWert; a malformed array text and a cell that holds no geometry are
     // told in the finding (and give no value) instead of being thrown or
@@ -96,9 +101,13 @@ private:
                              Spaltenbefund& befund);
     // keine: the text makes no geometry of the property's kind.
     AnyType* LiesGeometrie(Eigenschaft const* eigenschaft, Text const& text, bool& keine);
-    // The geometry of a blob cell that SpatialiteGeometrie reads; gelesen
-    // false (and no value) for any other, whose text is SpatiaLite's to give.
-    AnyType* LiesGeometrieblob(Eigenschaft const* eigenschaft, SQLAbfrage const* abfrage, int spalte, bool& gelesen);
+    // The geometry of a blob cell that SpatialiteGeometrie reads; no value
+    // for any other, and the finding: a refused blob, or one whose text is
+    // SpatiaLite's to give.
+    AnyType* LiesGeometrieblob(Eigenschaft const* eigenschaft, SQLAbfrage const* abfrage, int spalte,
+                               SpatialiteGeometrie::eBlobbefund& befund);
+    // The text's first characters, as a message shows a cell.
+    static Text Auszug(Text const& text);
     // PruefeKoordRefSys of a stored reference system, remembered for the
     // last code asked (a table's geometry mostly shares one).
     int Bezugssystem(int code);
