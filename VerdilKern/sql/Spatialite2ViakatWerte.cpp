@@ -595,22 +595,28 @@ void Spatialite2Viakat::Verknuepfe(Text const& rolle, Text const& rid, Text cons
         return;
     }
     Text const zielname = zielart->GibName();
-    // A target whose row is read already needs no place on a work list.
-    if (m_Zeilen.find(Zeilenschluessel(rid, zielart->GibOID())) == m_Zeilen.end()) {
+    // A target whose row is read already needs no place on a work list; one
+    // of a link the importer refuses gets none either.
+    auto const merke = [&] {
+        if (m_Zeilen.find(Zeilenschluessel(rid, zielart->GibOID())) != m_Zeilen.end())
+            return;
         if (relation.geometrie)
             MerkeGeometrieobjekt(zielname, rid);
         else if (relation.konzeptionell)
             MerkeKonzeptionellesObjekt(zielname, rid);
         else
             MerkeObjekt(zielname, rid);
-    }
-    if (!relation.aufzeichnen)
+    };
+    if (!relation.aufzeichnen) {
+        merke();
         return;
+    }
     Text const& zielkennung =
         m_bMitViakatId && !relation.konzeptionell && !zielart->IstSchluesseltabelle() && guid.size() != 0 ? guid : rid;
     std::unique_ptr<AnyType, void (*)(AnyType*)> zielwert(
         AnyType::Erzeuge<Text>(AlsText(zielart->GibOID()) + Text(".") + zielkennung), Spatialite2Viakat::VerwirfWert);
     importeur->Verknuepfe(m_strQuellname, kennung, objektart, rolle, m_strQuellname, zielwert.get(), zielname, true);
+    merke();
 }
 
 // The relation rows of a relation table by the source type they belong to:

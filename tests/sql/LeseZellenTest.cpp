@@ -183,3 +183,21 @@ TEST_F(LeseZellen, AGeometryBlobIsReadToTheLastDigit)
     }
     EXPECT_TRUE(gefunden);
 }
+
+// A relation row that the importer refuses (its target type is not the
+// role's, and no row of it is stored) leaves no object behind: the dataset is
+// the one without the row.
+TEST_F(LeseZellen, ARefusedRelationRowLeavesNoPlaceholder)
+{
+    std::vector<std::string> const gelesen = Lies(Veraendert(
+        "INSERT INTO zwischentab (OID, ROLE, ID, RID, SEQNR, SOURCE, TARGET) VALUES "
+        "('2-555-e', 'hat_Strassenpunkt', '2', '555', 2, 'abschnitt', 'abschnitt');"));
+    EXPECT_EQ(gelesen, unversehrt) << Unterschiede(unversehrt, gelesen) << Warnungen();
+    EXPECT_EQ(fehler, "");
+    EXPECT_EQ(AnzahlGemeldet("Die Relationszeile 2-555-e der Tabelle zwischentab (Relation hat_Strassenpunkt des "
+                             "Objekts 2 der Objektart Abschnitt) wird \xfc" "bergangen: "),
+              1u)
+        << Warnungen();
+    // Nor is the target looked for.
+    EXPECT_FALSE(Gemeldet("Das Objekt 555 ")) << Warnungen();
+}
