@@ -33,18 +33,16 @@ namespace N = Speichername;
 
 namespace {
 
-// Whether a relation row of the version's relation table leads to the oid.
+// Whether a relation row of the version's relation table leads to the oid,
+// asked on the connection of the relation rows (which holds no statement
+// between two rows).
 bool IstRelationsziel(SpatialiteVerbindung* verbindung, Text const& tabelle, Text const& oid,
                       Text const& kodierung)
 {
-    std::unique_ptr<SpatialiteVerbindung, void (*)(SpatialiteVerbindung*)> kopie(
-        SpatialiteVerbindung::ErzeugeSLVerbindung(verbindung), [](SpatialiteVerbindung* v) {
-            v->BeendeAbfrage();
-            v->Trenne();
-            v->Vernichte();
-        });
-    SQLAbfrage* abfrage = kopie->DatenLesen(Leseanweisung::Relationsziel(tabelle, oid), kodierung);
-    return IstFehlerfrei(abfrage) && abfrage->Schritt();
+    SQLAbfrage* abfrage = verbindung->DatenLesen(Leseanweisung::Relationsziel(tabelle, oid), kodierung);
+    bool const ziel = IstFehlerfrei(abfrage) && abfrage->Schritt();
+    verbindung->BeendeAbfrage();
+    return ziel;
 }
 
 // Rows between two status lines.
@@ -328,8 +326,9 @@ bool Spatialite2Viakat::LadeObjektart(SQLVerbindung* verbindung, Text const& obj
                     // all the same (a node of a face holds none): the relation
                     // alone would leave a placeholder.
                     if (werte.Gib().empty() &&
-                        IstRelationsziel(sl, QualifizierterTabellenname(Text(N::kZwischentabelle) + suffix),
-                                         oid, m_strKodierung))
+                        IstRelationsziel(Relationsverbindung(sl),
+                                         QualifizierterTabellenname(Text(N::kZwischentabelle) + suffix), oid,
+                                         m_strKodierung))
                         for (Eigenschaft const* p : art->GibEigenschaften(false))
                             if (!p->IstImplizit()) {
                                 importeur->Uebernimm(m_strQuellname, kennung.get(), typname, p->GibName(),
