@@ -50,13 +50,17 @@ public:
     void setVerbose(bool an) override { m_bVerbose = an; }
     bool getVerbose() const override { return m_bVerbose; }
     // A row whose array column is malformed is reported with its oid and
-    // passed over, with its relations; the table goes on.
+    // passed over, with its relations; the table goes on. A cell whose value
+    // cannot be taken (see Spaltenbefund, and a value whose making throws a
+    // kernel exception) is reported with its table, oid and column and passed
+    // over; the row is read, and the table does not count as failed.
     bool LadeObjektart(SQLVerbindung* verbindung, Text const& objektart, Text const& bedingung,
                        DBImporteur* importeur, Version const* version, Text const& suffix, Menge<Text> const* schluessel,
                        Menge<Text> const* ids, Fortschrittswaechter* waechter, Abbruchsignal* signal) override;
     // A malformed array text throws FehlerLesen 0xA0499010; a date text that is
-    // none and a geometry that cannot be made throw what they throw. A
-    // geometry value's geometry is the caller's, as is the value.
+    // none and a geometry that cannot be made throw what they throw. Another
+    // cell whose value cannot be taken gives no value and a warning naming
+    // the column. A geometry value's geometry is the caller's, as is the value.
     AnyType* LiesWert(Eigenschaft const* eigenschaft, SQLAbfrage const* abfrage, int zeile, int spalte,
                       bool schluesseltabelle, Objektart const* zielart, AnyType* aktuell) override;
     bool LadeRelationen(SQLVerbindung* verbindung, Text const& suffix, Text const& oid, Text const& objektart,
