@@ -22,6 +22,7 @@
 #include <initializer_list>
 #include <map>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -91,8 +92,9 @@ private:
         bool keineGeometrie = false;
         // A cell whose value cannot be taken (another storage class, an
         // element or number the type does not hold, a refused geometry
-        // blob): no value, and why.
-        Text grund;
+        // blob): no value, and why. Made only then: a finding is asked for
+        // every cell.
+        std::optional<Text> grund;
     };
     // LiesWert; a malformed array text and a cell that holds no geometry are
     // told in the finding (and give no value) instead of being thrown or

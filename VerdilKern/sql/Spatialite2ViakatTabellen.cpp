@@ -227,6 +227,8 @@ bool Spatialite2Viakat::LadeObjektart(SQLVerbindung* verbindung, Text const& obj
                     MeldeSpeicher(Text(M::kDaten) + abfrage->GibFehlertext(), mt_warnung);
             } else {
                 Zeilenwerte werte;
+                // What a cell's reading found, one for all cells.
+                Spaltenbefund befund;
                 int zeile = 0;
                 while (ergebnis && abfrage->Schritt()) {
                     ++zeile;
@@ -284,7 +286,6 @@ bool Spatialite2Viakat::LadeObjektart(SQLVerbindung* verbindung, Text const& obj
                         }
                         if (eigenschaft->IstImplizit() || fehlerspalte.size() != 0)
                             continue;
-                        Spaltenbefund befund;
                         AnyType* wert = nullptr;
                         // A value that cannot be made (a date that is none, a
                         // geometry the kernel does not take) costs the cell,
@@ -294,7 +295,7 @@ bool Spatialite2Viakat::LadeObjektart(SQLVerbindung* verbindung, Text const& obj
                                                    ziele[i], nullptr, true, befund);
                         } catch (Ausnahme const& e) {
                             befund.grund = e.GibMeldungstext();
-                            if (befund.grund.size() == 0)
+                            if (befund.grund->size() == 0)
                                 befund.grund = Text(M::kInhalt) + Auszug(Zellenform(abfrage, spalte));
                         }
                         if (befund.feldlisteFehlerhaft) {
@@ -303,8 +304,9 @@ bool Spatialite2Viakat::LadeObjektart(SQLVerbindung* verbindung, Text const& obj
                         } else if (wert != nullptr) {
                             werte.Hinzu(eigenschaft, ziele[i], wert, i);
                         }
-                        if (befund.keineGeometrie || befund.grund.size() != 0)
-                            uebergangen.emplace_back(abfrage->GibSpaltenname(spalte), befund.grund);
+                        if (befund.keineGeometrie || befund.grund)
+                            uebergangen.emplace_back(abfrage->GibSpaltenname(spalte),
+                                                     befund.grund ? *befund.grund : Text());
                     }
                     if (doppelt || !kennungDa)
                         continue;

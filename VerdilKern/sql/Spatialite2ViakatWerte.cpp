@@ -170,9 +170,9 @@ AnyType* Spatialite2Viakat::LiesWert(Eigenschaft const* eigenschaft, SQLAbfrage 
                               befund.feldliste,
                           at_FehlerInhalt, mt_warnung, nullptr);
     // The row and table are the caller's to know.
-    if (befund.grund.size() != 0)
+    if (befund.grund)
         MeldeSpeicher(Text(M::kKeineGeometrie1) + abfrage->GibSpaltenname(spalte) + Text(M::kUnlesbar) +
-                          befund.grund,
+                          *befund.grund,
                       mt_warnung);
     return wert;
 }
@@ -220,7 +220,10 @@ AnyType* Spatialite2Viakat::LiesSpaltenwert(Eigenschaft const* eigenschaft, SQLA
                                             int spalte, bool schluesseltabelle, Objektart const* zielart,
                                             AnyType* aktuell, bool roh, Spaltenbefund& befund)
 {
-    befund = Spaltenbefund();
+    // Reset field by field: the finding is the caller's, kept for its texts.
+    befund.feldlisteFehlerhaft = false;
+    befund.keineGeometrie = false;
+    befund.grund.reset();
     if (eigenschaft == nullptr || abfrage == nullptr)
         return aktuell;
     eTyp const typ = eigenschaft->GibTyp();
