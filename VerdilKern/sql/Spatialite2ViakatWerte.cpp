@@ -120,20 +120,32 @@ AnyType* AusElementen(std::vector<Text> const& elemente, bool geordnet, F&& wand
     return wert;
 }
 
+// An element of an array text without the blanks around it (a server's
+// array text may put one after each comma).
+std::string_view Kern(Text const& element)
+{
+    std::string_view kern(element.data(), element.size());
+    while (!kern.empty() && kern.front() == ' ')
+        kern.remove_prefix(1);
+    while (!kern.empty() && kern.back() == ' ')
+        kern.remove_suffix(1);
+    return kern;
+}
+
 // An element of an array text as a number of the type: the whole element,
-// nothing around it; false for anything else and for a number the type does
-// not hold.
+// nothing else; false for anything else and for a number the type does not
+// hold.
 bool AlsZahl(Text const& element, int& zahl)
 {
-    return Zahlform::LiesGanzzahl(std::string_view(element.data(), element.size()), zahl);
+    return Zahlform::LiesGanzzahl(Kern(element), zahl);
 }
 template <class T>
 bool AlsZahl(Text const& element, T& zahl)
 {
-    char const* const anfang = element.data();
-    char const* const ende = anfang + element.size();
-    auto const [rest, fehler] = std::from_chars(anfang, ende, zahl);
-    return fehler == std::errc() && rest == ende && anfang != ende;
+    std::string_view const kern = Kern(element);
+    char const* const ende = kern.data() + kern.size();
+    auto const [rest, fehler] = std::from_chars(kern.data(), ende, zahl);
+    return fehler == std::errc() && rest == ende && !kern.empty();
 }
 
 // Characters of a cell a message shows.

@@ -89,6 +89,7 @@ TEST_F(LeseWerte, EachElementTypeReadsItsStorageClassAndNothingElse)
         // message), not 0 in its place.
         {"Liste", Zeilenprobe::Zeichen("{1.5,-2,abc}"), "-"},
         {"Kard", Zeilenprobe::Zeichen("{1,2.5}"), "-"},
+        {"Kard", Zeilenprobe::Zeichen("{1, 2 }"), "IntListe[1,2]"},
         {"Kard", Zeilenprobe::Zeichen("{1,4294967296}"), "-"},
         {"Ganz", Zeilenprobe::Zahl(4294967296), "-"},
         {"Tag", Zeilenprobe::Zeichen("2019-05-01 13:45:10"), "01.05.2019"},
