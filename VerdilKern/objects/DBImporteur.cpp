@@ -296,6 +296,9 @@ void DBImporteur::Verknuepfe(Text const& praefix, AnyType const* schluessel, Tex
         q->SetzeReferenz(qReferenz);
         if (zGemacht) {
             zHalt.reset();
+            // Its number names no stored row: without it the object goes for
+            // good instead of being marked deleted.
+            z->SetzeInternId(0);
             z->Vernichte();
         }
         throw;
