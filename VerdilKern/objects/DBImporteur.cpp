@@ -276,19 +276,33 @@ void DBImporteur::Verknuepfe(Text const& praefix, AnyType const* schluessel, Tex
     Text const ztext = Schluesseltext(zielschluessel);
     Text zkennung;
     Fachobjekt* z = Finde(zielpraefix, ztext, zielart, zkennung);
-    if (q && !z)
+    bool const zGemacht = q && !z;
+    if (zGemacht)
         z = Ende(zkennung, zielpraefix + "." + ztext, zielart, zielschluessel);
     if (!q || !z) {
         Vormerken(qkennung, zkennung, eigenschaft, Objektart::Gib(zielart, version));
         return;
     }
-    FixMe zHalt(z);
+    std::unique_ptr<FixMe> zHalt(new FixMe(z));
     bool const qNeu = q->IstNeu();
     bool const qReferenz = q->IstReferenz();
     bool const zNeu = z->IstNeu();
     bool const zReferenz = z->IstReferenz();
     q->SetzeReferenz(false);
-    Hinzu(q, eigenschaft, z);
+    try {
+        Hinzu(q, eigenschaft, z);
+    } catch (Ausnahme const&) {
+        // A placeholder made for a link that is refused goes with it.
+        q->SetzeReferenz(qReferenz);
+        if (zGemacht) {
+            zHalt.reset();
+            // Its number names no stored row: without it the object goes for
+            // good instead of being marked deleted.
+            z->SetzeInternId(0);
+            z->Vernichte();
+        }
+        throw;
+    }
     // A placeholder that holds its code first stays one; one whose first value
     // is something else has become a full object.
     auto ErsterIstFachkennung = [](Fachobjekt const* o) {

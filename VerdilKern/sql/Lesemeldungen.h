@@ -125,6 +125,22 @@ inline constexpr char kKeineGeometrie1[] = "Die Spalte ";
 inline constexpr char kKeineGeometrie2[] = " der Zeile ";
 inline constexpr char kKeineGeometrie3[] = " der Tabelle ";
 inline constexpr char kKeineGeometrie4[] = " enthält keine Geometrie, der Wert wird übergangen.";
+// kKeineGeometrie1 column kKeineGeometrie2 oid kKeineGeometrie3 table
+// kUnlesbar reason: a cell whose value cannot be taken; the value is passed
+// over, the row and the table are read. The reasons: kInhalt cell
+// kKeinWertDesTyps type (a cell of another storage class), kElement element
+// kKeinWertDesTyps type (an element of an array text), kZahl number
+// kAusserhalb type, kKoordinateAusserhalb and kAndereGeometrieart (a
+// geometry blob), or an exception's text.
+inline constexpr char kUnlesbar[] = " enthält keinen lesbaren Wert, der Wert wird übergangen: ";
+inline constexpr char kInhalt[] = "der Inhalt ";
+inline constexpr char kElement[] = "das Element ";
+inline constexpr char kZahl[] = "die Zahl ";
+inline constexpr char kKeinWertDesTyps[] = " ist kein Wert des Typs ";
+inline constexpr char kAusserhalb[] = " liegt außerhalb des Wertebereichs des Typs ";
+inline constexpr char kKoordinateAusserhalb[] =
+    "eine Koordinate der Geometrie ist keine endliche Zahl oder nicht kleiner als 1e15";
+inline constexpr char kAndereGeometrieart[] = "die Geometrie ist von anderer Art als die Eigenschaft";
 // kOidKeinText1 cell kOidKeinText2 table kOidKeinText3: a row whose oid is no
 // text (a number, a blob, NULL) makes no object.
 inline constexpr char kOidKeinText1[] = "Die Objektnummer ";

@@ -199,6 +199,11 @@ inline constexpr char kEinwertigMehrfach[] =
 inline constexpr char kBeiTyp[] = ", bei Fachobjekt vom Typ ";
 inline constexpr char kEigenschaft[] = ", Eigenschaft: ";
 inline constexpr char kUebernahme[] = "Fehler bei Übernahme eines Fachobjekte mit der Kennung ";
+// kBinaerdaten1 property kBinaerdaten2 type kBinaerdaten3: binary values are
+// not stored; said once per property and run.
+inline constexpr char kBinaerdaten1[] = "Die Binärdaten der Eigenschaft ";
+inline constexpr char kBinaerdaten2[] = " der Objektart ";
+inline constexpr char kBinaerdaten3[] = " werden nicht gespeichert.";
 
 // ------------------------------------------------------------ object identifiers
 inline constexpr char kKeinObjekt[] = "Fachobjekt darf nicht NULL sein.";

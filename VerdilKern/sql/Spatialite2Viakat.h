@@ -17,10 +17,12 @@
 #include "VerdilExport.h"
 #include "geometry/GeometrieBinaerform.h"
 #include "sql/Db2Viakat.h"
+#include "sql/SpatialiteGeometrie.h"
 
 #include <initializer_list>
 #include <map>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -49,13 +51,17 @@ public:
     void setVerbose(bool an) override { m_bVerbose = an; }
     bool getVerbose() const override { return m_bVerbose; }
     // A row whose array column is malformed is reported with its oid and
-    // passed over, with its relations; the table goes on.
+    // passed over, with its relations; the table goes on. A cell whose value
+    // cannot be taken (see Spaltenbefund, and a value whose making throws a
+    // kernel exception) is reported with its table, oid and column and passed
+    // over; the row is read, and the table does not count as failed.
     bool LadeObjektart(SQLVerbindung* verbindung, Text const& objektart, Text const& bedingung,
                        DBImporteur* importeur, Version const* version, Text const& suffix, Menge<Text> const* schluessel,
                        Menge<Text> const* ids, Fortschrittswaechter* waechter, Abbruchsignal* signal) override;
     // A malformed array text throws FehlerLesen 0xA0499010; a date text that is
-    // none and a geometry that cannot be made throw what they throw. A
-    // geometry value's geometry is the caller's, as is the value.
+    // none and a geometry that cannot be made throw what they throw. Another
+    // cell whose value cannot be taken gives no value and a warning naming
+    // the column. A geometry value's geometry is the caller's, as is the value.
     AnyType* LiesWert(Eigenschaft const* eigenschaft, SQLAbfrage const* abfrage, int zeile, int spalte,
                       bool schluesseltabelle, Objektart const* zielart, AnyType* aktuell) override;
     bool LadeRelationen(SQLVerbindung* verbindung, Text const& suffix, Text const& oid, Text const& objektart,
@@ -84,6 +90,11 @@ private:
         Text feldliste;
         // A geometry cell that holds no geometry: no value.
         bool keineGeometrie = false;
+        // A cell whose value cannot be taken (another storage class, an
+        // element or number the type does not hold, a refused geometry
+        // blob): no value, and why. Made only then: a finding is asked for
+        // every cell.
+        std::optional<Text> grund;
     };
     // LiesWert; a malformed array text and a cell that holds no geometry are
     // told in the finding (and give no value) instead of being thrown or
@@ -96,9 +107,13 @@ private:
                              Spaltenbefund& befund);
     // keine: the text makes no geometry of the property's kind.
     AnyType* LiesGeometrie(Eigenschaft const* eigenschaft, Text const& text, bool& keine);
-    // The geometry of a blob cell that SpatialiteGeometrie reads; gelesen
-    // false (and no value) for any other, whose text is SpatiaLite's to give.
-    AnyType* LiesGeometrieblob(Eigenschaft const* eigenschaft, SQLAbfrage const* abfrage, int spalte, bool& gelesen);
+    // The geometry of a blob cell that SpatialiteGeometrie reads; no value
+    // for any other, and the finding: a refused blob, or one whose text is
+    // SpatiaLite's to give.
+    AnyType* LiesGeometrieblob(Eigenschaft const* eigenschaft, SQLAbfrage const* abfrage, int spalte,
+                               SpatialiteGeometrie::eBlobbefund& befund);
+    // The text's first characters, as a message shows a cell.
+    static Text Auszug(Text const& text);
     // PruefeKoordRefSys of a stored reference system, remembered for the
     // last code asked (a table's geometry mostly shares one).
     int Bezugssystem(int code);

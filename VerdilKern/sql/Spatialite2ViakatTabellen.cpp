@@ -33,24 +33,20 @@ namespace N = Speichername;
 
 namespace {
 
-// Whether a relation row of the version's relation table leads to the oid.
+// Whether a relation row of the version's relation table leads to the oid,
+// asked on the connection of the relation rows (which holds no statement
+// between two rows).
 bool IstRelationsziel(SpatialiteVerbindung* verbindung, Text const& tabelle, Text const& oid,
                       Text const& kodierung)
 {
-    std::unique_ptr<SpatialiteVerbindung, void (*)(SpatialiteVerbindung*)> kopie(
-        SpatialiteVerbindung::ErzeugeSLVerbindung(verbindung), [](SpatialiteVerbindung* v) {
-            v->BeendeAbfrage();
-            v->Trenne();
-            v->Vernichte();
-        });
-    SQLAbfrage* abfrage = kopie->DatenLesen(Leseanweisung::Relationsziel(tabelle, oid), kodierung);
-    return IstFehlerfrei(abfrage) && abfrage->Schritt();
+    SQLAbfrage* abfrage = verbindung->DatenLesen(Leseanweisung::Relationsziel(tabelle, oid), kodierung);
+    bool const ziel = IstFehlerfrei(abfrage) && abfrage->Schritt();
+    verbindung->BeendeAbfrage();
+    return ziel;
 }
 
 // Rows between two status lines.
 constexpr int kStatusAbstand = 47;
-// Characters of a malformed array text a message shows.
-constexpr uint32_t kFeldlistenAuszug = 80;
 constexpr char kGeometriesuffix[] = "_geom";
 // Rows from which a table's relations are read with one statement.
 constexpr long long kVorratAb = 32;
@@ -82,13 +78,6 @@ public:
 private:
     std::vector<Zeilenwert> m_Werte;
 };
-
-Text Auszug(Text const& text)
-{
-    if (text.size() <= kFeldlistenAuszug)
-        return text;
-    return text.substr(0, kFeldlistenAuszug) + Text(M::kAuslassung);
-}
 
 } // namespace
 
@@ -238,6 +227,8 @@ bool Spatialite2Viakat::LadeObjektart(SQLVerbindung* verbindung, Text const& obj
                     MeldeSpeicher(Text(M::kDaten) + abfrage->GibFehlertext(), mt_warnung);
             } else {
                 Zeilenwerte werte;
+                // What a cell's reading found, one for all cells.
+                Spaltenbefund befund;
                 int zeile = 0;
                 while (ergebnis && abfrage->Schritt()) {
                     ++zeile;
@@ -258,7 +249,9 @@ bool Spatialite2Viakat::LadeObjektart(SQLVerbindung* verbindung, Text const& obj
                     Text kennungstext;
                     Text fehlerspalte;
                     Text feldliste;
-                    std::vector<Text> ohneGeometrie;
+                    // The cells whose value is passed over: column and why
+                    // (empty: no geometry).
+                    std::vector<std::pair<Text, Text>> uebergangen;
                     werte.Leere();
                     for (std::size_t i = 0; i < spalten.size() && !doppelt; ++i) {
                         Eigenschaft const* eigenschaft = spalten[i];
@@ -293,23 +286,35 @@ bool Spatialite2Viakat::LadeObjektart(SQLVerbindung* verbindung, Text const& obj
                         }
                         if (eigenschaft->IstImplizit() || fehlerspalte.size() != 0)
                             continue;
-                        Spaltenbefund befund;
-                        AnyType* wert = LiesSpaltenwert(eigenschaft, abfrage, zeile - 1, spalte, ziele[i] != nullptr,
-                                                        ziele[i], nullptr, true, befund);
+                        AnyType* wert = nullptr;
+                        // A value that cannot be made (a date that is none, a
+                        // geometry the kernel does not take) costs the cell,
+                        // not the row or the table.
+                        try {
+                            wert = LiesSpaltenwert(eigenschaft, abfrage, zeile - 1, spalte, ziele[i] != nullptr,
+                                                   ziele[i], nullptr, true, befund);
+                        } catch (Ausnahme const& e) {
+                            befund.grund = e.GibMeldungstext();
+                            if (befund.grund->size() == 0)
+                                befund.grund = Text(M::kInhalt) + Auszug(Zellenform(abfrage, spalte));
+                        }
                         if (befund.feldlisteFehlerhaft) {
                             fehlerspalte = abfrage->GibSpaltenname(spalte);
                             feldliste = befund.feldliste;
                         } else if (wert != nullptr) {
                             werte.Hinzu(eigenschaft, ziele[i], wert, i);
                         }
-                        if (befund.keineGeometrie)
-                            ohneGeometrie.push_back(abfrage->GibSpaltenname(spalte));
+                        if (befund.keineGeometrie || befund.grund)
+                            uebergangen.emplace_back(abfrage->GibSpaltenname(spalte),
+                                                     befund.grund ? *befund.grund : Text());
                     }
                     if (doppelt || !kennungDa)
                         continue;
-                    for (Text const& spalte : ohneGeometrie)
+                    for (auto const& [spalte, grund] : uebergangen)
                         MeldeSpeicher(Text(M::kKeineGeometrie1) + spalte + Text(M::kKeineGeometrie2) + oid +
-                                          Text(M::kKeineGeometrie3) + objektart + suffix + Text(M::kKeineGeometrie4),
+                                          Text(M::kKeineGeometrie3) + objektart + suffix +
+                                          (grund.size() != 0 ? Text(M::kUnlesbar) + grund
+                                                             : Text(M::kKeineGeometrie4)),
                                       mt_warnung);
                     if (fehlerspalte.size() != 0) {
                         MeldeSpeicher(Text(M::kFeldliste1) + fehlerspalte + Text(M::kFeldliste2) + oid +
@@ -323,8 +328,9 @@ bool Spatialite2Viakat::LadeObjektart(SQLVerbindung* verbindung, Text const& obj
                     // all the same (a node of a face holds none): the relation
                     // alone would leave a placeholder.
                     if (werte.Gib().empty() &&
-                        IstRelationsziel(sl, QualifizierterTabellenname(Text(N::kZwischentabelle) + suffix),
-                                         oid, m_strKodierung))
+                        IstRelationsziel(Relationsverbindung(sl),
+                                         QualifizierterTabellenname(Text(N::kZwischentabelle) + suffix), oid,
+                                         m_strKodierung))
                         for (Eigenschaft const* p : art->GibEigenschaften(false))
                             if (!p->IstImplizit()) {
                                 importeur->Uebernimm(m_strQuellname, kennung.get(), typname, p->GibName(),

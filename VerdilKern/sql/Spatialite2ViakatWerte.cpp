@@ -20,6 +20,7 @@
 #include "Textwerkzeuge.h"
 #include "TextwerkzeugeListen.h"
 #include "Umgebung.h"
+#include "base/Zahlform.h"
 #include "structured_exception.h"
 #include "sql/Leseanweisungen.h"
 #include "sql/Lesemeldungen.h"
@@ -32,6 +33,9 @@
 #include "sql/Speichernamen.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -116,7 +120,45 @@ AnyType* AusElementen(std::vector<Text> const& elemente, bool geordnet, F&& wand
     return wert;
 }
 
+// An element of an array text without the blanks around it (a server's
+// array text may put one after each comma).
+std::string_view Kern(Text const& element)
+{
+    std::string_view kern(element.data(), element.size());
+    while (!kern.empty() && kern.front() == ' ')
+        kern.remove_prefix(1);
+    while (!kern.empty() && kern.back() == ' ')
+        kern.remove_suffix(1);
+    return kern;
+}
+
+// An element of an array text as a number of the type: the whole element,
+// nothing else; false for anything else and for a number the type does not
+// hold.
+bool AlsZahl(Text const& element, int& zahl)
+{
+    return Zahlform::LiesGanzzahl(Kern(element), zahl);
+}
+template <class T>
+bool AlsZahl(Text const& element, T& zahl)
+{
+    std::string_view const kern = Kern(element);
+    char const* const ende = kern.data() + kern.size();
+    auto const [rest, fehler] = std::from_chars(kern.data(), ende, zahl);
+    return fehler == std::errc() && rest == ende && !kern.empty();
+}
+
+// Characters of a cell a message shows.
+constexpr uint32_t kAuszug = 80;
+
 } // namespace
+
+Text Spatialite2Viakat::Auszug(Text const& text)
+{
+    if (text.size() <= kAuszug)
+        return text;
+    return text.substr(0, kAuszug) + Text(M::kAuslassung);
+}
 
 void Spatialite2Viakat::VerwirfWert(AnyType* wert)
 {
@@ -139,6 +181,11 @@ AnyType* Spatialite2Viakat::LiesWert(Eigenschaft const* eigenschaft, SQLAbfrage 
         throw FehlerLesen(Text(M::kFeldlisteFehlerhaft) + abfrage->GibSpaltenname(spalte) + Text(": ") +
                               befund.feldliste,
                           at_FehlerInhalt, mt_warnung, nullptr);
+    // The row and table are the caller's to know.
+    if (befund.grund)
+        MeldeSpeicher(Text(M::kKeineGeometrie1) + abfrage->GibSpaltenname(spalte) + Text(M::kUnlesbar) +
+                          *befund.grund,
+                      mt_warnung);
     return wert;
 }
 
@@ -185,7 +232,10 @@ AnyType* Spatialite2Viakat::LiesSpaltenwert(Eigenschaft const* eigenschaft, SQLA
                                             int spalte, bool schluesseltabelle, Objektart const* zielart,
                                             AnyType* aktuell, bool roh, Spaltenbefund& befund)
 {
-    befund = Spaltenbefund();
+    // Reset field by field: the finding is the caller's, kept for its texts.
+    befund.feldlisteFehlerhaft = false;
+    befund.keineGeometrie = false;
+    befund.grund.reset();
     if (eigenschaft == nullptr || abfrage == nullptr)
         return aktuell;
     eTyp const typ = eigenschaft->GibTyp();
@@ -234,13 +284,25 @@ AnyType* Spatialite2Viakat::LiesSpaltenwert(Eigenschaft const* eigenschaft, SQLA
     }
 
     SQLAbfrage::eSpeicherklasse const klasse = abfrage->GibSpeicherklasse(spalte);
+    auto const typtext = [typ] { return Umgebung::GibTextZuWert(auf_eTyp, typ); };
+    // A stored value that is none of the type: no value, and why.
+    auto const fremd = [&] {
+        befund.grund =
+            Text(M::kInhalt) + Auszug(Zellenform(abfrage, spalte)) + Text(M::kKeinWertDesTyps) + typtext();
+        return aktuell;
+    };
     if (typ == typ_geometrie) {
         if (klasse == SQLAbfrage::sk_null)
             return aktuell;
-        bool gelesen = false;
-        AnyType* wert = klasse == SQLAbfrage::sk_binaer ? LiesGeometrieblob(eigenschaft, abfrage, spalte, gelesen)
-                                                        : nullptr;
-        if (!gelesen) {
+        SpatialiteGeometrie::eBlobbefund blob = SpatialiteGeometrie::bb_fremd;
+        AnyType* wert =
+            klasse == SQLAbfrage::sk_binaer ? LiesGeometrieblob(eigenschaft, abfrage, spalte, blob) : nullptr;
+        if (blob == SpatialiteGeometrie::bb_koordinate || blob == SpatialiteGeometrie::bb_art) {
+            befund.grund = Text(blob == SpatialiteGeometrie::bb_koordinate ? M::kKoordinateAusserhalb
+                                                                            : M::kAndereGeometrieart);
+            return aktuell;
+        }
+        if (blob != SpatialiteGeometrie::bb_gelesen) {
             // SpatiaLite gives no text of a stored value that is no blob, and
             // is asked only about a blob that holds together (it reads past
             // the end of others).
@@ -263,7 +325,7 @@ AnyType* Spatialite2Viakat::LiesSpaltenwert(Eigenschaft const* eigenschaft, SQLA
     switch (typ) {
     case typ_string:
         if (klasse != SQLAbfrage::sk_text)
-            return aktuell;
+            return fremd();
         if (!mehrwertig)
             return AnyType::Erzeuge<Text>(LiesSpalte(abfrage, zeile, spalte, istNull));
         break;
@@ -272,9 +334,15 @@ AnyType* Spatialite2Viakat::LiesSpaltenwert(Eigenschaft const* eigenschaft, SQLA
     case typ_longinteger:
         if (!mehrwertig) {
             if (klasse != SQLAbfrage::sk_ganzzahl)
-                return aktuell;
-            if (typ == typ_integer)
-                return AnyType::Erzeuge<int>(abfrage->LiesGanzzahl(spalte));
+                return fremd();
+            if (typ == typ_integer) {
+                int64_t const zahl = abfrage->LiesGanzzahl64(spalte);
+                if (zahl < std::numeric_limits<int>::min() || zahl > std::numeric_limits<int>::max()) {
+                    befund.grund = Text(M::kZahl) + AlsText(zahl) + Text(M::kAusserhalb) + typtext();
+                    return aktuell;
+                }
+                return AnyType::Erzeuge<int>(static_cast<int>(zahl));
+            }
             if (typ == typ_longinteger)
                 return AnyType::Erzeuge<unsigned long long>(
                     static_cast<unsigned long long>(abfrage->LiesGanzzahl64(spalte)));
@@ -287,49 +355,79 @@ AnyType* Spatialite2Viakat::LiesSpaltenwert(Eigenschaft const* eigenschaft, SQLA
     case typ_float:
         if (!mehrwertig) {
             if (klasse != SQLAbfrage::sk_dezimal)
-                return aktuell;
+                return fremd();
             double const zahl = abfrage->LiesDezimal(spalte);
-            return typ == typ_double ? AnyType::Erzeuge<double>(zahl)
-                                     : AnyType::Erzeuge<float>(static_cast<float>(zahl));
+            if (typ == typ_double)
+                return AnyType::Erzeuge<double>(zahl);
+            if (std::isfinite(zahl) && std::fabs(zahl) > std::numeric_limits<float>::max()) {
+                befund.grund = Text(M::kZahl) + Zellenform(abfrage, spalte) + Text(M::kAusserhalb) + typtext();
+                return aktuell;
+            }
+            return AnyType::Erzeuge<float>(static_cast<float>(zahl));
         }
         break;
     case typ_datum:
         if (klasse != SQLAbfrage::sk_text)
-            return aktuell;
+            return fremd();
         if (!mehrwertig)
             return AnyType::Erzeuge<Datum>(
                 LiesDatum(LiesSpalte(abfrage, zeile, spalte, istNull), eigenschaft->GibEinheit()));
         break;
     default:
-        MeldeSpeicher(eigenschaft->GibName() + Text(M::kMitTyp) + Umgebung::GibTextZuWert(auf_eTyp, typ) +
-                          Text(M::kNichtImplementiert),
+        MeldeSpeicher(eigenschaft->GibName() + Text(M::kMitTyp) + typtext() + Text(M::kNichtImplementiert),
                       mt_warnung);
         return aktuell;
     }
 
     // A set or list: the column's text is its array text.
-    if (klasse != SQLAbfrage::sk_text || !zerlege(LiesSpalte(abfrage, zeile, spalte, istNull)))
+    if (klasse != SQLAbfrage::sk_text)
+        return fremd();
+    if (!zerlege(LiesSpalte(abfrage, zeile, spalte, istNull)))
         return aktuell;
+    // The numbers of the elements; the first that is none gives no value.
+    auto const zahlen = [&](auto muster) -> AnyType* {
+        using T = decltype(muster);
+        AnyType* wert = nullptr;
+        try {
+            for (Text const& element : m_Elemente) {
+                T zahl{};
+                if (!AlsZahl(element, zahl)) {
+                    befund.grund = Text(M::kElement) + Auszug(element) + Text(M::kKeinWertDesTyps) + typtext();
+                    if (wert != nullptr)
+                        wert->Vernichte();
+                    return nullptr;
+                }
+                if (wert == nullptr)
+                    wert = AnyType::Erzeuge<T>(zahl, geordnet);
+                else
+                    wert->FuegeHinzu<T>(zahl);
+            }
+        } catch (...) {
+            if (wert != nullptr)
+                wert->Vernichte();
+            throw;
+        }
+        return wert;
+    };
     AnyType* wert = nullptr;
     switch (typ) {
     case typ_string:
         wert = AusElementen<Text>(m_Elemente, geordnet, [](Text const& t) { return t; });
         break;
     case typ_integer:
-        wert = AusElementen<int>(m_Elemente, geordnet, [](Text const& t) { return _atoNum<int>(t.c_str()); });
+        wert = zahlen(int());
         break;
     case typ_double:
-        wert = AusElementen<double>(m_Elemente, geordnet, [](Text const& t) { return _atoNum<double>(t.c_str()); });
+        wert = zahlen(double());
         break;
     case typ_float:
-        wert = AusElementen<float>(m_Elemente, geordnet, [](Text const& t) { return _atoNum<float>(t.c_str()); });
+        wert = zahlen(float());
         break;
     case typ_boolean:
         wert = AusElementen<bool>(m_Elemente, geordnet, [](Text const& t) { return t != Text("0"); });
         break;
     case typ_longinteger:
-        wert = AusElementen<unsigned long long>(
-            m_Elemente, geordnet, [](Text const& t) { return _atoNum<unsigned long long>(t.c_str()); });
+        wert = zahlen(static_cast<unsigned long long>(0));
         break;
     case typ_datum: {
         int const einheit = eigenschaft->GibEinheit();
@@ -352,16 +450,15 @@ int Spatialite2Viakat::Bezugssystem(int code)
 }
 
 AnyType* Spatialite2Viakat::LiesGeometrieblob(Eigenschaft const* eigenschaft, SQLAbfrage const* abfrage, int spalte,
-                                              bool& gelesen)
+                                              SpatialiteGeometrie::eBlobbefund& befund)
 {
-    gelesen = false;
     auto const art = static_cast<eGeoTyp>(Geometrieart(eigenschaft->GibEinheit()));
     uint32_t laenge = 0;
     unsigned char const* bytes = abfrage->LiesBytes(spalte, laenge);
     int code = 0;
-    if (!SpatialiteGeometrie::Lies(bytes, laenge, art, code, m_Geometrieteile))
+    befund = SpatialiteGeometrie::Befund(bytes, laenge, art, code, m_Geometrieteile);
+    if (befund != SpatialiteGeometrie::bb_gelesen)
         return nullptr;
-    gelesen = true;
     int const system = Bezugssystem(code);
     if (system == 0)
         MeldeSpeicher(Text(M::kKoordRefSysNichtErkannt) + AlsText(code), mt_warnung);
@@ -397,6 +494,12 @@ AnyType* Spatialite2Viakat::LiesGeometrie(Eigenschaft const* eigenschaft, Text c
     }
     Geometrie* geometrie = Geometrie::Erzeuge(static_cast<eGeoTyp>(art), static_cast<eKoordRefSys>(system),
                                               krs_undefiniert, wkt, lt_keine);
+    // An empty geometry of a text that names points (another kind than the
+    // property's, numbers OGR does not read) holds none of them.
+    if (geometrie != nullptr && geometrie->IstLeer() && wkt.upper().find(Text("EMPTY")) == Text::npos) {
+        geometrie->Vernichte();
+        geometrie = nullptr;
+    }
     if (geometrie == nullptr) {
         keine = true;
         return nullptr;
@@ -507,22 +610,28 @@ void Spatialite2Viakat::Verknuepfe(Text const& rolle, Text const& rid, Text cons
         return;
     }
     Text const zielname = zielart->GibName();
-    // A target whose row is read already needs no place on a work list.
-    if (m_Zeilen.find(Zeilenschluessel(rid, zielart->GibOID())) == m_Zeilen.end()) {
+    // A target whose row is read already needs no place on a work list; one
+    // of a link the importer refuses gets none either.
+    auto const merke = [&] {
+        if (m_Zeilen.find(Zeilenschluessel(rid, zielart->GibOID())) != m_Zeilen.end())
+            return;
         if (relation.geometrie)
             MerkeGeometrieobjekt(zielname, rid);
         else if (relation.konzeptionell)
             MerkeKonzeptionellesObjekt(zielname, rid);
         else
             MerkeObjekt(zielname, rid);
-    }
-    if (!relation.aufzeichnen)
+    };
+    if (!relation.aufzeichnen) {
+        merke();
         return;
+    }
     Text const& zielkennung =
         m_bMitViakatId && !relation.konzeptionell && !zielart->IstSchluesseltabelle() && guid.size() != 0 ? guid : rid;
     std::unique_ptr<AnyType, void (*)(AnyType*)> zielwert(
         AnyType::Erzeuge<Text>(AlsText(zielart->GibOID()) + Text(".") + zielkennung), Spatialite2Viakat::VerwirfWert);
     importeur->Verknuepfe(m_strQuellname, kennung, objektart, rolle, m_strQuellname, zielwert.get(), zielname, true);
+    merke();
 }
 
 // The relation rows of a relation table by the source type they belong to:

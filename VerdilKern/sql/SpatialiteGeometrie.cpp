@@ -61,7 +61,7 @@ public:
         return true;
     }
     // anzahl positions of dimension numbers: there, finite and below the
-    // bound, pointed at.
+    // bound, pointed at. A number that is not (AusserGrenze) refuses the blob.
     bool Positionen(uint32_t anzahl, int dimension, unsigned char const*& positionen)
     {
         std::size_t const bytes = static_cast<std::size_t>(m_pEnde - m_p);
@@ -73,11 +73,17 @@ public:
         for (unsigned char const* z = positionen; z != m_p; z += sizeof(double)) {
             double wert;
             std::memcpy(&wert, z, sizeof wert);
-            if (!(std::fabs(wert) < kGrenze))
+            if (!(std::fabs(wert) < kGrenze)) {
+                m_bAusserGrenze = true;
                 return false;
+            }
         }
         return true;
     }
+    bool AusserGrenze() const { return m_bAusserGrenze; }
+
+private:
+    bool m_bAusserGrenze = false;
 };
 
 double Wert(unsigned char const* positionen, std::size_t stelle)
@@ -208,7 +214,7 @@ public:
         if (grund == 2)
             return linie();
         uint32_t ringe = 0;
-        if (!Zahl(ringe))
+        if (!Zahl(ringe) || ringe == 0)
             return false;
         for (uint32_t i = 0; i < ringe; ++i)
             if (!linie())
@@ -254,6 +260,11 @@ bool SpatialiteGeometrie::IstStimmig(unsigned char const* bytes, std::size_t lae
             uint32_t k = 0;
             if (!pruefer.Byte(kEintrag) || !pruefer.Zahl(k) || !pruefer.Einfach(k))
                 return false;
+            // A multi-geometry's members are of its kind and dimensions (plain
+            // or compressed); a collection's of any simple kind.
+            if (grund != 7 && (k % 1000000 % kMitHoehe != grund - kZuMehrfach ||
+                               k % 1000000 / kMitHoehe != klasse / kMitHoehe))
+                return false;
         }
     } else {
         return false;
@@ -261,18 +272,18 @@ bool SpatialiteGeometrie::IstStimmig(unsigned char const* bytes, std::size_t lae
     return pruefer.AmEnde();
 }
 
-bool SpatialiteGeometrie::Lies(unsigned char const* bytes, std::size_t laenge, eGeoTyp art, int& srid,
-                               Geometrieteile& teile)
+SpatialiteGeometrie::eBlobbefund SpatialiteGeometrie::Befund(unsigned char const* bytes, std::size_t laenge,
+                                                              eGeoTyp art, int& srid, Geometrieteile& teile)
 {
     teile.clear();
 #if !defined(__BYTE_ORDER__) || __BYTE_ORDER__ != __ORDER_LITTLE_ENDIAN__
     // The numbers are read in the host's order, which must be the blob's.
-    return false;
+    return bb_fremd;
 #endif
     uint32_t const einfach = Klasse(art);
     if (bytes == nullptr || einfach == 0 || laenge < kKopf + sizeof(uint32_t) + 1 || bytes[0] != kAnfang ||
         bytes[1] != kKleinerAnfang || bytes[kKopf - 1] != kHuellenende || bytes[laenge - 1] != kEnde)
-        return false;
+        return bb_fremd;
     int32_t system = 0;
     std::memcpy(&system, bytes + 2, sizeof system);
     Leser leser(bytes + kKopf, bytes + laenge - 1);
@@ -280,41 +291,44 @@ bool SpatialiteGeometrie::Lies(unsigned char const* bytes, std::size_t laenge, e
     leser.Zahl(klasse);
     uint32_t const hoehe = klasse / kMitHoehe;
     uint32_t const grund = klasse % kMitHoehe;
-    if (hoehe > 1 || (grund != einfach && grund != einfach + kZuMehrfach))
-        return false;
+    if (hoehe > 1)
+        return bb_fremd;
+    if (grund != einfach && grund != einfach + kZuMehrfach)
+        return grund >= 1 && grund <= 3 + kZuMehrfach ? bb_art : bb_fremd;
+    // What ends the reading early: a coordinate out of bounds refuses the
+    // blob, anything else leaves it to SpatiaLite's text (when it holds
+    // together).
+    auto const abbruch = [&] {
+        teile.clear();
+        return leser.AusserGrenze() ? bb_koordinate : bb_fremd;
+    };
     int const dimension = hoehe == 1 ? 3 : 2;
     if (grund == einfach) {
         std::unique_ptr<OGRGeometry> teil = LiesTeil(leser, einfach, dimension);
         if (!teil)
-            return false;
+            return abbruch();
         teile.emplace_back(teil.release());
     } else {
         uint32_t anzahl = 0;
         if (!leser.Zahl(anzahl) || anzahl == 0)
-            return false;
+            return abbruch();
         // Each member takes at least its mark and its class: the count cannot
         // make the vector larger than the blob.
         uint32_t const mitglied = einfach + hoehe * kMitHoehe;
         for (uint32_t i = 0; i < anzahl; ++i) {
             uint32_t k = 0;
-            if (!leser.Byte(kEintrag) || !leser.Zahl(k) || k != mitglied) {
-                teile.clear();
-                return false;
-            }
+            if (!leser.Byte(kEintrag) || !leser.Zahl(k) || k != mitglied)
+                return abbruch();
             std::unique_ptr<OGRGeometry> teil = LiesTeil(leser, einfach, dimension);
-            if (!teil) {
-                teile.clear();
-                return false;
-            }
+            if (!teil)
+                return abbruch();
             teile.emplace_back(teil.release());
         }
     }
-    if (!leser.AmEnde()) {
-        teile.clear();
-        return false;
-    }
+    if (!leser.AmEnde())
+        return abbruch();
     srid = system;
-    return true;
+    return bb_gelesen;
 }
 
 } // namespace Verdil

@@ -306,6 +306,8 @@ protected:
     std::vector<Text> m_Indexanweisungen;
     std::map<Text, Text> m_Schluesseleintraege;
     std::set<Text> m_GemeldeteObjektarten;
+    // The properties whose binary values a run left out and said so.
+    std::set<Eigenschaft const*> m_GemeldeteBinaerdaten;
     std::map<Text, std::vector<Text>> m_AbhaengigeObjekte;
     std::set<Text> m_LoeschIds;
     Datum m_Heute;

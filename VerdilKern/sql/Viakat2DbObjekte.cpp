@@ -200,6 +200,7 @@ bool Viakat2Db::UebertrageObjekte(SQLVerbindung* verbindung, Steuerparameter con
     m_Kennungseigenschaften.clear();
     m_Schluesseleintraege.clear();
     m_GemeldeteObjektarten.clear();
+    m_GemeldeteBinaerdaten.clear();
     m_Zeilenplaene.clear();
     Text kopfzeile(M::kUebertrageSchluessel);
     MeldeStatus(kopfzeile);

@@ -474,7 +474,13 @@ void Viakat2Db::BindeWert(SQLVerbindung* verbindung, Fachobjekt const* objekt, O
         return;
     }
     case typ_binaerdaten:
-        anweisung.BindeText(x->GibText());
+        // The storage layout holds no binary values: the column stays empty
+        // rather than holding the value's display text.
+        if (m_GemeldeteBinaerdaten.insert(p).second)
+            MeldeSpeicher(Text(M::kBinaerdaten1) + p->GibName() + Text(M::kBinaerdaten2) + art->GibName() +
+                              Text(M::kBinaerdaten3),
+                          mt_warnung);
+        anweisung.BindeNull();
         return;
     default:
         if (IstGeometrieart(typ)) {

@@ -5,7 +5,8 @@
 // beside the value it makes of SpatiaLite's text (AsEWKT) of the same blob:
 // where it reads the blob itself, SpatiaLite must take the blob too, and both
 // must give the same kind, reference system, parts and coordinates (the text
-// keeps 15 decimals). Kernel exceptions are expected; anything else is a
+// keeps 15 decimals); a blob it refuses (a coordinate, another kind) gives no
+// value. Kernel exceptions are expected; anything else is a
 // finding.
 
 #include "AnyType.h"
@@ -183,7 +184,11 @@ extern "C" int LLVMFuzzerTestOneInput(uint8_t const* daten, size_t laenge)
         Geometrieteile teile;
         int const einheit = e->GibEinheit();
         int const art = (einheit - 550) % 4 == 3 ? geo_volumen : (einheit - 550) % 4 + 1;
-        bool const direkt = SpatialiteGeometrie::Lies(daten + 1, laenge - 1, static_cast<eGeoTyp>(art), srid, teile);
+        SpatialiteGeometrie::eBlobbefund const befund =
+            SpatialiteGeometrie::Befund(daten + 1, laenge - 1, static_cast<eGeoTyp>(art), srid, teile);
+        bool const direkt = befund == SpatialiteGeometrie::bb_gelesen;
+        // A blob refused for a coordinate or its kind gives no value at all.
+        bool const abgelehnt = befund == SpatialiteGeometrie::bb_koordinate || befund == SpatialiteGeometrie::bb_art;
         bool const stimmig = SpatialiteGeometrie::IstStimmig(daten + 1, laenge - 1);
         if (direkt && !stimmig)
             std::abort();
@@ -226,6 +231,9 @@ extern "C" int LLVMFuzzerTestOneInput(uint8_t const* daten, size_t laenge)
         }
         if (direkt) {
             if (!blobwert || !textwert || !Gleich(blobwert->Gib<Geometrie*>(), textwert->Gib<Geometrie*>()))
+                std::abort();
+        } else if (abgelehnt) {
+            if (blobwert)
                 std::abort();
         } else if (!blobwert != !textwert) {
             // Either SpatiaLite's text, the same for both, or no geometry.

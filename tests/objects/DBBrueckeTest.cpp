@@ -258,6 +258,22 @@ TEST_F(Import, RelationKeepsTheInverseInStep)
     EXPECT_FALSE(ziel->IstGeaendert());
 }
 
+// A link the target's type refuses (it has no inverse of that name) leaves no
+// placeholder of the target: the refused row made nothing of its own.
+TEST_F(Import, ARefusedLinkTakesThePlaceholderOfItsTargetWithIt)
+{
+    Zeile<int, int>(1, "Migrationstest", "Ganz", 1);
+    EXPECT_THROW(Relation<int>(1, "Migrationstest", "r", 2, "Sortierziel"), EigenschaftFehlt);
+    EXPECT_EQ(Objekt("P.2"), nullptr);
+    EXPECT_EQ(bestand->GibAnzahl(), 1u);
+    EXPECT_TRUE(Partner(Objekt("P.1"), "r").empty());
+    EXPECT_FALSE(Objekt("P.1")->IstReferenz());
+    // A target that was there stays.
+    Zeile<int, double>(3, "Sortierziel", "Wert", 5.0);
+    EXPECT_THROW(Relation<int>(1, "Migrationstest", "r", 3, "Sortierziel"), EigenschaftFehlt);
+    EXPECT_NE(Objekt("P.3"), nullptr);
+}
+
 TEST_F(Import, LinkFromATypeWithoutInstancesWaitsUntilBothEndsExist)
 {
     Relation<int>(5, "Migrationstest_Basis", "r", 6, "Migrationstest");

@@ -27,6 +27,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -249,4 +250,85 @@ TEST_F(LeseGeometrie, ABlobWhoseCountsRunPastItsEndHoldsNoGeometry)
     EXPECT_EQ(AnzahlGemeldet("Die Spalte Flaeche der Zeile 40 der Tabelle UML_Geometrietest enth\xe4lt keine "
                              "Geometrie, der Wert wird \xfc" "bergangen."),
               1u);
+}
+
+namespace {
+
+// A blob of SpatiaLite's form by hand: start, little-endian order, system
+// 25832, an extent, its end mark, the class and its body, the end byte.
+std::string Blobform(uint32_t klasse, std::string const& koerper)
+{
+    auto const zahl = [](uint32_t n) { return std::string(reinterpret_cast<char const*>(&n), 4); };
+    std::string b("\x00\x01", 2);
+    b += zahl(25832) + std::string(32, '\0') + "\x7c" + zahl(klasse) + koerper + "\xfe";
+    return b;
+}
+std::string Zahl4(uint32_t n)
+{
+    return std::string(reinterpret_cast<char const*>(&n), 4);
+}
+std::string Zahlen(std::initializer_list<double> zahlen)
+{
+    std::string b;
+    for (double z : zahlen)
+        b.append(reinterpret_cast<char const*>(&z), sizeof z);
+    return b;
+}
+// SpatiaLite's small form of a point: start, order, system, dimensions, the
+// numbers, the end byte.
+std::string Kleinpunkt(char dimensionen, std::string const& zahlen)
+{
+    return std::string("\x00\x81", 2) + Zahl4(25832) + std::string(1, dimensionen) + zahlen + "\xfe";
+}
+
+} // namespace
+
+// Damaged blobs at their boundaries, each beside the whole one it was made of:
+// whether the reader reads it itself and whether it holds together for
+// SpatiaLite. The reader reads no byte past a blob (the build with the address
+// sanitizer holds it).
+TEST(LeseGeometrieblob, DamagedBlobsAtTheirBoundariesAreRefused)
+{
+    std::string const zweiPunkte = Zahlen({1, 2, 3, 4});
+    std::string const ring = Zahl4(4) + Zahlen({0, 0, 1, 0, 1, 1, 0, 0});
+    struct Fall {
+        char const* was;
+        eGeoTyp art;
+        std::string blob;
+        bool gelesen;
+        bool stimmig;
+    } const faelle[] = {
+        {"line of 2 points", geo_linie, Blobform(2, Zahl4(2) + zweiPunkte), true, true},
+        {"line claiming 3 points, 2 there", geo_linie, Blobform(2, Zahl4(3) + zweiPunkte), false, false},
+        {"line of 2 points in 3 dimensions claiming 3", geo_linie,
+         Blobform(1002, Zahl4(3) + Zahlen({1, 2, 3, 4, 5, 6})), false, false},
+        {"line of 2 points and 8 bytes more", geo_linie, Blobform(2, Zahl4(2) + zweiPunkte + Zahlen({9})), false,
+         false},
+        {"polygon of one ring", geo_flaeche, Blobform(3, Zahl4(1) + ring), true, true},
+        {"polygon of no ring", geo_flaeche, Blobform(3, Zahl4(0)), false, false},
+        {"multipolygon of a polygon of no ring", geo_flaeche, Blobform(6, Zahl4(1) + "\x69" + Zahl4(3) + Zahl4(0)),
+         false, false},
+        {"multipoint of a point", geo_punkt, Blobform(4, Zahl4(1) + "\x69" + Zahl4(1) + Zahlen({1, 2})), true, true},
+        {"multipoint whose member is marked as a line", geo_punkt,
+         Blobform(4, Zahl4(1) + "\x69" + Zahl4(2) + Zahl4(2) + zweiPunkte), false, false},
+        {"multiline whose member is marked as a point", geo_linie,
+         Blobform(5, Zahl4(1) + "\x69" + Zahl4(1) + Zahlen({1, 2})), false, false},
+        {"multiline whose 3-dimensional member is marked plane", geo_linie,
+         Blobform(1005, Zahl4(1) + "\x69" + Zahl4(2) + Zahl4(2) + zweiPunkte), false, false},
+        {"small point", geo_punkt, Kleinpunkt(1, Zahlen({1, 2})), false, true},
+        {"small point in 3 dimensions", geo_punkt, Kleinpunkt(2, Zahlen({1, 2, 3})), false, true},
+        {"small point a number short", geo_punkt, Kleinpunkt(2, Zahlen({1, 2})), false, false},
+        {"small point a byte short", geo_punkt, Kleinpunkt(1, Zahlen({1, 2}).substr(1)), false, false},
+        {"small point a byte more", geo_punkt, Kleinpunkt(1, Zahlen({1, 2}) + "x"), false, false},
+        {"small point of no dimensions", geo_punkt, Kleinpunkt(0, Zahlen({1, 2})), false, false},
+    };
+    for (Fall const& f : faelle) {
+        // Exactly the blob's bytes, so that a read past them is seen.
+        std::unique_ptr<unsigned char[]> genau(new unsigned char[f.blob.size()]);
+        std::memcpy(genau.get(), f.blob.data(), f.blob.size());
+        int srid = 0;
+        Geometrieteile teile;
+        EXPECT_EQ(SpatialiteGeometrie::Lies(genau.get(), f.blob.size(), f.art, srid, teile), f.gelesen) << f.was;
+        EXPECT_EQ(SpatialiteGeometrie::IstStimmig(genau.get(), f.blob.size()), f.stimmig) << f.was;
+    }
 }

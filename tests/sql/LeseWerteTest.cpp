@@ -84,7 +84,14 @@ TEST_F(LeseWerte, EachElementTypeReadsItsStorageClassAndNothingElse)
         {"Kard", Zeilenprobe::Zeichen("{4,3,4}"), "IntListe[4,3,4]"},
         {"Kard", Zeilenprobe::Zeichen("{}"), "-"},
         {"Kard", Zeilenprobe::Zahl(4), "-"},
-        {"Liste", Zeilenprobe::Zeichen("{1.5,-2,abc}"), "DoubleListe[1.500000,-2.000000,0.000000]"},
+        {"Liste", Zeilenprobe::Zeichen("{1.5,-2,2.5e3}"), "DoubleListe[1.500000,-2.000000,2500.000000]"},
+        // An element that is no number of the type gives no value (and a
+        // message), not 0 in its place.
+        {"Liste", Zeilenprobe::Zeichen("{1.5,-2,abc}"), "-"},
+        {"Kard", Zeilenprobe::Zeichen("{1,2.5}"), "-"},
+        {"Kard", Zeilenprobe::Zeichen("{1, 2 }"), "IntListe[1,2]"},
+        {"Kard", Zeilenprobe::Zeichen("{1,4294967296}"), "-"},
+        {"Ganz", Zeilenprobe::Zahl(4294967296), "-"},
         {"Tag", Zeilenprobe::Zeichen("2019-05-01 13:45:10"), "01.05.2019"},
         {"Tag", Zeilenprobe::Zeichen("2019-05-01T00:00:00"), "01.05.2019"},
         {"Tag", Zeilenprobe::Zahl(20190501), "-"},
@@ -93,6 +100,9 @@ TEST_F(LeseWerte, EachElementTypeReadsItsStorageClassAndNothingElse)
     };
     for (Fall const& f : faelle)
         EXPECT_EQ(Lies("Wertetest", f.eigenschaft, f.spalte), f.erwartet) << f.eigenschaft << " " << f.spalte.text;
+    EXPECT_EQ(AnzahlGemeldet("Die Spalte x enth\xe4lt keinen lesbaren Wert, der Wert wird \xfc" "bergangen: das Element "
+                             "abc ist kein Wert des Typs Double"),
+              1u);
 }
 
 TEST_F(LeseWerte, KeyTableAndEnumerationReferencesNameTheirRowAndPutItOnTheWorkList)
