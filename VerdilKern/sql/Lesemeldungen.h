@@ -112,12 +112,6 @@ inline constexpr char kDaten[] = "Fehler bei Lesen der Daten: ";
 inline constexpr char kSpaltenname[] = "Spaltenname in Datenbank ";
 inline constexpr char kGeaendertIn[] = " wurde geändert in ";
 inline constexpr char kUnbekannt[] = "<unbekannt>";
-// kFeldliste1 column kFeldliste2 identifier kFeldliste3 type kFeldliste4 text:
-// a malformed array text; its row is passed over.
-inline constexpr char kFeldliste1[] = "Die Feldliste der Spalte ";
-inline constexpr char kFeldliste2[] = " des Objekts ";
-inline constexpr char kFeldliste3[] = " der Objektart ";
-inline constexpr char kFeldliste4[] = " ist fehlerhaft, das Objekt wird übergangen: ";
 // kKeineGeometrie1 column kKeineGeometrie2 oid kKeineGeometrie3 table
 // kKeineGeometrie4: a geometry cell that holds no geometry; the value is
 // passed over, the row is read.
@@ -131,10 +125,12 @@ inline constexpr char kKeineGeometrie4[] = " enthält keine Geometrie, der Wert 
 // kKeinWertDesTyps type (a cell of another storage class), kElement element
 // kKeinWertDesTyps type (an element of an array text), kZahl number
 // kAusserhalb type, kKoordinateAusserhalb and kAndereGeometrieart (a
-// geometry blob), or an exception's text.
+// geometry blob), kFeldliste text (a malformed array text), or an exception's
+// text.
 inline constexpr char kUnlesbar[] = " enthält keinen lesbaren Wert, der Wert wird übergangen: ";
 inline constexpr char kInhalt[] = "der Inhalt ";
 inline constexpr char kElement[] = "das Element ";
+inline constexpr char kFeldliste[] = "die Feldliste ist fehlerhaft: ";
 inline constexpr char kZahl[] = "die Zahl ";
 inline constexpr char kKeinWertDesTyps[] = " ist kein Wert des Typs ";
 inline constexpr char kAusserhalb[] = " liegt außerhalb des Wertebereichs des Typs ";
@@ -164,7 +160,7 @@ inline constexpr char kNichtImplementiert[] = " nicht implementiert.";
 inline constexpr char kRelationen[] = "Fehler bei Export der Relationen: ";
 // kRelationszeile1 the row's oid kRelationszeile2 table and then either
 // kKeinText1 column kKeinText2, or kRelationszeile3 role kUnbekannteZielart3
-// id kFeldliste3 type kRelationszeile4 reason: a relation row that gives no
+// id kDerObjektart type kRelationszeile4 reason: a relation row that gives no
 // relation; it is passed over, the object and the other rows are read.
 inline constexpr char kRelationszeile1[] = "Die Relationszeile ";
 inline constexpr char kRelationszeile2[] = " der Tabelle ";
@@ -172,6 +168,7 @@ inline constexpr char kKeinText1[] = " wird übergangen: die Spalte ";
 inline constexpr char kKeinText2[] = " enthält keinen Text.";
 inline constexpr char kRelationszeile3[] = " (Relation ";
 inline constexpr char kRelationszeile4[] = ") wird übergangen: ";
+inline constexpr char kDerObjektart[] = " der Objektart ";
 // kUnbekannteZielart1 type kUnbekannteZielart2 role kUnbekannteZielart3
 // identifier: a relation row whose target type the version does not know.
 inline constexpr char kUnbekannteZielart1[] = "Unbekannte Zielobjektart ";

@@ -247,8 +247,6 @@ bool Spatialite2Viakat::LadeObjektart(SQLVerbindung* verbindung, Text const& obj
                     bool kennungDa = false;
                     bool doppelt = false;
                     Text kennungstext;
-                    Text fehlerspalte;
-                    Text feldliste;
                     // The cells whose value is passed over: column and why
                     // (empty: no geometry).
                     std::vector<std::pair<Text, Text>> uebergangen;
@@ -284,7 +282,7 @@ bool Spatialite2Viakat::LadeObjektart(SQLVerbindung* verbindung, Text const& obj
                             kennungstext = artnummerText + kennung;
                             continue;
                         }
-                        if (eigenschaft->IstImplizit() || fehlerspalte.size() != 0)
+                        if (eigenschaft->IstImplizit())
                             continue;
                         AnyType* wert = nullptr;
                         // A value that cannot be made (a date that is none, a
@@ -298,12 +296,11 @@ bool Spatialite2Viakat::LadeObjektart(SQLVerbindung* verbindung, Text const& obj
                             if (befund.grund->size() == 0)
                                 befund.grund = Text(M::kInhalt) + Auszug(Zellenform(abfrage, spalte));
                         }
-                        if (befund.feldlisteFehlerhaft) {
-                            fehlerspalte = abfrage->GibSpaltenname(spalte);
-                            feldliste = befund.feldliste;
-                        } else if (wert != nullptr) {
+                        // A malformed array text costs its cell as any other.
+                        if (befund.feldlisteFehlerhaft && !befund.grund)
+                            befund.grund = Text(M::kFeldliste) + Auszug(befund.feldliste);
+                        else if (wert != nullptr)
                             werte.Hinzu(eigenschaft, ziele[i], wert, i);
-                        }
                         if (befund.keineGeometrie || befund.grund)
                             uebergangen.emplace_back(abfrage->GibSpaltenname(spalte),
                                                      befund.grund ? *befund.grund : Text());
@@ -316,12 +313,6 @@ bool Spatialite2Viakat::LadeObjektart(SQLVerbindung* verbindung, Text const& obj
                                           (grund.size() != 0 ? Text(M::kUnlesbar) + grund
                                                              : Text(M::kKeineGeometrie4)),
                                       mt_warnung);
-                    if (fehlerspalte.size() != 0) {
-                        MeldeSpeicher(Text(M::kFeldliste1) + fehlerspalte + Text(M::kFeldliste2) + oid +
-                                          Text(M::kFeldliste3) + typname + Text(M::kFeldliste4) + Auszug(feldliste),
-                                      mt_warnung);
-                        continue;
-                    }
                     std::unique_ptr<AnyType, void (*)(AnyType*)> kennung(AnyType::Erzeuge<Text>(kennungstext),
                                                                          Spatialite2Viakat::VerwirfWert);
                     // A row without values that a relation leads to is an object

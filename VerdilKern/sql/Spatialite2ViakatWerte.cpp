@@ -592,7 +592,7 @@ void Spatialite2Viakat::VerknuepfeZeile(Text const& tabelle, Text const& zeile, 
     } catch (Ausnahme const& e) {
         MeldeSpeicher(Text(M::kRelationszeile1) + zeile + Text(M::kRelationszeile2) + tabelle +
                           Text(M::kRelationszeile3) + rolle + Text(M::kUnbekannteZielart3) + oid +
-                          Text(M::kFeldliste3) + objektart + Text(M::kRelationszeile4) + e.GibMeldungstext(),
+                          Text(M::kDerObjektart) + objektart + Text(M::kRelationszeile4) + e.GibMeldungstext(),
                       mt_warnung);
     }
 }

@@ -296,7 +296,9 @@ TEST_F(SpatialiteLeser, MissingObjectsAreReportedAndTheRestOfTheDatabaseLoads)
     EXPECT_FALSE(Gemeldet("Es gab Probleme"));
 }
 
-TEST_F(SpatialiteLeser, ARowWithAMalformedArrayIsPassedOverWithItsRelations)
+// A malformed array text costs its cell, not the row: the object keeps its
+// other values and its relations.
+TEST_F(SpatialiteLeser, AMalformedArrayCostsItsCellAndTheRowLoadsWithItsRelations)
 {
     Speicherdatenbank db(Datei("feldliste.db"));
     Wertetabellen(db);
@@ -308,15 +310,22 @@ TEST_F(SpatialiteLeser, ARowWithAMalformedArrayIsPassedOverWithItsRelations)
 
     Leserbestand bestand = Lade(db.Pfad());
     ASSERT_TRUE(bestand);
-    EXPECT_NE(bestand.Objekt("Wertetest", "Ganz", "1"), nullptr);
-    EXPECT_EQ(bestand.Objekt("Wertetest", "Ganz", "2"), nullptr);
-    EXPECT_EQ(bestand.Objekt("Wertetest", "Ganz", "3"), nullptr);
-    EXPECT_TRUE(Gemeldet("Die Feldliste der Spalte Kard des Objekts 2 der Objektart Wertetest ist fehlerhaft, "
-                         "das Objekt wird \xfc" "bergangen: {1,'2}"));
-    EXPECT_TRUE(Gemeldet("des Objekts 3 der Objektart Wertetest"));
+    Fachobjekt* eins = bestand.Objekt("Wertetest", "Ganz", "1");
+    Fachobjekt* zwei = bestand.Objekt("Wertetest", "Ganz", "2");
+    Fachobjekt* drei = bestand.Objekt("Wertetest", "Ganz", "3");
+    ASSERT_TRUE(eins && zwei && drei);
+    EXPECT_NE(Leserbestand::Wert(eins, "Kard"), "<leer>");
+    for (Fachobjekt* o : {zwei, drei}) {
+        EXPECT_EQ(Leserbestand::Wert(o, "Kard"), "<leer>");
+        EXPECT_NE(Leserbestand::Wert(o, "Pflicht"), "<leer>");
+    }
+    EXPECT_TRUE(Gemeldet("Die Spalte Kard der Zeile 2 der Tabelle Wertetest enth\xe4lt keinen lesbaren Wert, "
+                         "der Wert wird \xfc" "bergangen: die Feldliste ist fehlerhaft: {1,'2}"));
+    EXPECT_TRUE(Gemeldet("Die Spalte Kard der Zeile 3 der Tabelle Wertetest"));
     Fachobjekt* zehn = bestand.Objekt("Wertetest_Ziel", "t", "zehn");
     ASSERT_NE(zehn, nullptr);
-    EXPECT_TRUE(Leserbestand::Partner(zehn, "s").empty());
+    ASSERT_EQ(Leserbestand::Partner(zwei, "r").size(), 1u);
+    EXPECT_EQ(Leserbestand::Partner(zwei, "r")[0], zehn);
 }
 
 TEST_F(SpatialiteLeser, TheOlderLayoutIsReadAsItsSettingsVersion)
