@@ -946,11 +946,12 @@ bool CTELeser::Ladelauf::Durchlaufe()
         if (name == nullptr) {
             if (!tok.Extract('#')) {
                 if (tok.IstBeendet()) {
-                    m_fAkku = akku;
-                    leser.Fehler(Text(M::kDateiFehlerhaft), mt_warnung);
-                    m_K.m_strLadefehler = Text(M::kDateiFehlerhaft);
-                    m_Eingabe.Schliesse();
-                    return false;
+                    // The input ends where a record should begin: cut off
+                    // there as anywhere else, it ends the pass at the end of
+                    // input, and the records before it are filled.
+                    if (leser.m_nDurchgang != 2 || !m_bEndeGemeldet)
+                        leser.Fehler(Text(M::kDateiFehlerhaft), mt_warnung);
+                    continue;
                 }
                 tok.UnRead(c);
                 if (tok.ReadNext(CTEMeldung::kZeileEndsec)) {
