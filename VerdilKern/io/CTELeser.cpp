@@ -460,7 +460,7 @@ struct CTELeser::Ladelauf {
     // while no other pass did).
     void MeldeEnde(bool& ohneEnde);
     // A pass that walked all records: its progress stands at its share.
-    void Vollende(int grenze);
+    void Durchgangsende(int grenze);
     // Reopens the channel and reads the header again; false (reported) when
     // it cannot be read.
     bool Wiederbeginne();
@@ -930,7 +930,7 @@ bool CTELeser::Ladelauf::Durchlaufe()
             // The end marker returns before the input is read up: a file
             // that ends without it was cut off, and its rest is missing.
             MeldeEnde(ohneEnde);
-            Vollende(grenze);
+            Durchgangsende(grenze);
             return true;
         }
         akku += schritt;
@@ -966,7 +966,7 @@ bool CTELeser::Ladelauf::Durchlaufe()
                 tok.UnRead(c);
                 if (tok.ReadNext(CTEMeldung::kZeileEndsec)) {
                     if (tok.ReadNext(CTEMeldung::kZeileEnde) || tok.Trim() != 0) {
-                        Vollende(grenze);
+                        Durchgangsende(grenze);
                         return true;
                     }
                     MeldeEnde(ohneEnde);
@@ -1002,7 +1002,7 @@ bool CTELeser::Ladelauf::Durchlaufe()
     }
 }
 
-void CTELeser::Ladelauf::Vollende(int grenze)
+void CTELeser::Ladelauf::Durchgangsende(int grenze)
 {
     m_fAkku = 0.0f;
     ++m_nLaeufeFertig;
