@@ -8,6 +8,7 @@
 #include "Liste.h"
 #include "Objektart.h"
 #include "Objektartfilter.h"
+#include "Umgebung.h"
 #include "Version.h"
 #include "reader/XMLEingabeKonverterPruefer.h"
 #include "support/Halter.h"
@@ -24,9 +25,11 @@ namespace {
 class XMLSymbolischesLadenTest : public VerdilTest::Leserfixture {
 protected:
     // The members loaded with roads selected for symbols.
-    Datenbestand* LadeSymbolisch(std::string const& mitglieder)
+    Datenbestand* LadeSymbolisch(std::string const& mitglieder, unsigned threads = 0)
     {
+        Umgebung::m_nNumThreads = threads;
         Leser(VerdilTest::ExpressDokument(15, "<schema_identifiers>VIAKAT 1.015</schema_identifiers>", mitglieder));
+        P::Fadenweise(*m_Leser, threads != 0);
         Halter<Version> version(Version::Erzeuge(1, 15, 0));
         Liste<Objektart const*> arten;
         arten.push_back(Objektart::Gib(Text("Strasse"), version.get()));
@@ -44,22 +47,33 @@ protected:
 
 } // namespace
 
-TEST_F(XMLSymbolischesLadenTest, CompleteKeysMakeSymbolsAndNothingIsLeftWaiting)
+// On the loading thread and on workers alike, where the fill of the member
+// still holds the object that its symbol replaces: the object goes once the
+// fill has let it go, and the dataset holds the symbols and what waits alone.
+TEST_F(XMLSymbolischesLadenTest, CompleteKeysMakeSymbolsAndIncompleteOnesAreReportedAtTheEnd)
 {
-    ASSERT_NE(LadeSymbolisch("<viakatObjekt><Strasse gml:id=\"B1\"/></viakatObjekt>\n"
-                             "<viakatObjekt><Strasse gml:id=\"B2\"/></viakatObjekt>\n"),
-              nullptr);
-    EXPECT_EQ(Art("B1"), "Strasse_Symbol");
-    EXPECT_EQ(Art("B2"), "Strasse_Symbol");
-    EXPECT_EQ(Meldungen(kNichtAlle), 0);
-}
-
-TEST_F(XMLSymbolischesLadenTest, AnIncompleteKeyAtTheVersionsEndIsReported)
-{
-    ASSERT_NE(LadeSymbolisch("<viakatObjekt><Strasse gml:id=\"B??\"/></viakatObjekt>\n"
-                             "<viakatObjekt><Strasse gml:id=\"B2\"/></viakatObjekt>\n"),
-              nullptr);
-    EXPECT_EQ(Art("B??"), "Strasse") << "an object whose key is incomplete stays";
-    EXPECT_EQ(Art("B2"), "Strasse_Symbol");
-    EXPECT_EQ(Meldungen(kNichtAlle), 1);
+    struct Fall {
+        char const* name;
+        char const* erste; // the first road's identifier, the second's is B2
+        char const* art;   // what the first becomes
+        int nichtAlle;
+    } const faelle[] = {
+        {"every key complete", "B1", "Strasse_Symbol", 0},
+        {"an incomplete key stays as it was", "B??", "Strasse", 1},
+    };
+    for (Fall const& f : faelle) {
+        for (unsigned threads : {0u, 4u}) {
+            SCOPED_TRACE(std::string(f.name) + ", " + std::to_string(threads) + " threads");
+            hoerer->meldungen.clear();
+            Datenbestand* b = LadeSymbolisch(std::string("<viakatObjekt><Strasse gml:id=\"") + f.erste +
+                                                 "\"/></viakatObjekt>\n"
+                                                 "<viakatObjekt><Strasse gml:id=\"B2\"/></viakatObjekt>\n",
+                                             threads);
+            ASSERT_NE(b, nullptr);
+            EXPECT_EQ(Art(f.erste), f.art);
+            EXPECT_EQ(Art("B2"), "Strasse_Symbol");
+            EXPECT_EQ(b->GibAnzahl(), 2u);
+            EXPECT_EQ(Meldungen(kNichtAlle), f.nichtAlle);
+        }
+    }
 }
