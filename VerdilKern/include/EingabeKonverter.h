@@ -83,6 +83,7 @@ public:
     Text NachbehandlungLaden(VerdilObjekt* objekt, Datenbestand* bestand, Objektartfilter const* filter,
                              bool& erledigt, bool ausAufraeumen);
     // One more try for every waiting object; true when none waits any longer.
+    // The replaced objects that their fills let go are destroyed first.
     bool Aufraeumen(Datenbestand* bestand, Objektartfilter const* filter);
     // The objects still waiting, in the order they were first met.
     Liste<PasIdentifizierer> const& GibWartende() const { return m_Wartende; }
@@ -130,6 +131,8 @@ protected:
     // Merges the dataset's symbolic objects with their real ones when merging
     // is on.
     void VerschmelzeFachobjekte(Datenbestand* bestand);
+    // Destroys the replaced objects that no fill pins any longer.
+    void VernichteErsetzte();
 
     Version m_Version;
     FblVersion m_FblVersion;
@@ -140,6 +143,10 @@ protected:
     int m_nFortschritt;
     std::map<Objektart const*, Objektart const*> m_SymbolischeTabelle;
     Liste<PasIdentifizierer> m_Wartende;
+    // Objects replaced by their symbols while the fill that called the
+    // treatment still pinned them: destroyed by the next clean-up that finds
+    // them let go.
+    Liste<PasIdentifizierer> m_Ersetzte;
     int m_nFblSetups;
     int m_nFblStatus;
     int m_nProfilSetups;

@@ -5,9 +5,10 @@
 // comment. The document need not be held in memory: each member is rendered,
 // written and released within its call.
 //
-// The generator owns its inner XML writer and, when it was opened without a
-// dataset, the empty dataset it made for the version; the channels and the
-// datasets handed over stay the caller's.
+// The generator owns its inner XML writer and an empty dataset it makes for
+// the version at opening, which its writer holds between calls; the channels
+// and the datasets handed over stay the caller's, and each may be destroyed
+// once the call that took it has returned.
 
 #include "AusgabeKonverter.h"
 #include "Text.h"
@@ -73,11 +74,14 @@ private:
     void Oeffne(Version const& version, BoundingBox const& box, Datenbestand* bestand);
     // FehlerSchreiben (0xA0490008) once the document is closed.
     void PruefeOffen() const;
+    // The dataset the writer and its adapter write from.
+    void SetzeBestand(Datenbestand* bestand);
+    struct Bestandswechsel;
 
     bool m_bGeoeffnet = false;
     bool m_bGeschlossen = false;
-    bool m_bEigenerDatenbestand = false;
     int m_eKodierungVorher = 0;
+    // The empty dataset of the version made at opening; owned.
     Datenbestand* m_pDatenbestand = nullptr;
     XMLAusgabeKonverter* m_pKonverter = nullptr;
 };

@@ -459,6 +459,8 @@ struct CTELeser::Ladelauf {
     // The missing end marker, reported once a pass (the filling pass only
     // while no other pass did).
     void MeldeEnde(bool& ohneEnde);
+    // A pass that walked all records: its progress stands at its share.
+    void Durchgangsende(int grenze);
     // Reopens the channel and reads the header again; false (reported) when
     // it cannot be read.
     bool Wiederbeginne();
@@ -498,9 +500,13 @@ struct CTELeser::Ladelauf {
     int m_nDurchgaenge = 2;
     unsigned m_nZeilen = 1;
     bool m_bPraefixDurchgang = false;
-    // Progress: a step per record, carried over from pass to pass.
+    // Progress: a step per record, carried over from pass to pass. The record
+    // passes share the hundred: each ends at its share, which the count of
+    // its records, taken from the lines, may fall short of or pass.
     float m_fSchritt = 0.0f;
     float m_fAkku = 0.0f;
+    int m_nLaeufe = 1;
+    int m_nLaeufeFertig = 0;
     bool m_bEndeGemeldet = false;
     valCTEType m_Halter;
     // The property name the record walk writes into.
@@ -624,7 +630,6 @@ bool CTELeser::Ladelauf::Beginne()
     m_bV1015 = IstVersion(m_K.m_Version, 1, 15);
     m_nDurchgaenge = m_bZaehlen ? 1 : (m_L.m_bKompakt && m_bV1015 ? 3 : 2);
     m_nZeilen = std::max(1u, m_Eingabe.GibZeilen());
-    m_fSchritt = 100.0f / (static_cast<float>(m_nZeilen) * static_cast<float>(m_nDurchgaenge));
 
     m_L.m_Angelegt.Leere();
     // Records mostly take a line each: the table is made that large at once
@@ -645,6 +650,10 @@ bool CTELeser::Ladelauf::Beginne()
     m_L.m_bExpressGeometrie = m_K.m_Version.GibModellierung() == 1 && modell != nullptr &&
         modell->GibName() == Text(M::kViakat) && Umgebung::GibEinstellung<bool>(es_ExpressGeometrieformat);
     m_bPraefixDurchgang = !m_bZaehlen && (m_bV1015 || m_L.m_bExpressGeometrie);
+    // The passes that walk the records, which the prefix pass may be one of
+    // also where the pass count of the texts leaves it out.
+    m_nLaeufe = (m_bPraefixDurchgang ? 1 : 0) + 1 + (m_bZaehlen ? 0 : 1);
+    m_fSchritt = 100.0f / (static_cast<float>(m_nZeilen) * static_cast<float>(m_nLaeufe));
     return true;
 }
 
@@ -702,7 +711,7 @@ void CTELeser::Ladelauf::Schliesse()
         m_L.m_nIdOffset = static_cast<int>(std::min<long long>(m_nHoechste, 0x7FFFFFFF));
         if (m_L.m_bKompakt)
             m_L.LeereEntitaeten();
-        Umgebung::Fortschrittsmeldung(m_K.m_nFortschritt, ft_start);
+        Umgebung::Fortschrittsmeldung(0, ft_start);
         m_L.Identitaetsanpassung(m_pBestand, m_Anpassung, m_nAnpassungsSaetze);
     }
     m_L.Lograhmen(false);
@@ -912,19 +921,20 @@ bool CTELeser::Ladelauf::Durchlaufe()
     CTETokenizer& tok = m_Tok;
     float const schritt = m_fSchritt;
     float akku = m_fAkku;
+    int const grenze = 100 * (m_nLaeufeFertig + 1) / m_nLaeufe;
     bool ohneEnde = false;
     for (;;) {
         char const c = tok.Read();
         if (c == 0) {
-            m_fAkku = akku;
             leser.SchreibeEntity();
             // The end marker returns before the input is read up: a file
             // that ends without it was cut off, and its rest is missing.
             MeldeEnde(ohneEnde);
+            Durchgangsende(grenze);
             return true;
         }
         akku += schritt;
-        while (akku >= 1.0f) {
+        while (akku >= 1.0f && m_K.m_nFortschritt < grenze) {
             ++m_K.m_nFortschritt;
             Umgebung::Fortschrittsmeldung(m_K.m_nFortschritt, ft_schritt);
             akku -= 1.0f;
@@ -946,16 +956,17 @@ bool CTELeser::Ladelauf::Durchlaufe()
         if (name == nullptr) {
             if (!tok.Extract('#')) {
                 if (tok.IstBeendet()) {
-                    m_fAkku = akku;
-                    leser.Fehler(Text(M::kDateiFehlerhaft), mt_warnung);
-                    m_K.m_strLadefehler = Text(M::kDateiFehlerhaft);
-                    m_Eingabe.Schliesse();
-                    return false;
+                    // The input ends where a record should begin: cut off
+                    // there as anywhere else, it ends the pass at the end of
+                    // input, and the records before it are filled.
+                    if (leser.m_nDurchgang != 2 || !m_bEndeGemeldet)
+                        leser.Fehler(Text(M::kDateiFehlerhaft), mt_warnung);
+                    continue;
                 }
                 tok.UnRead(c);
                 if (tok.ReadNext(CTEMeldung::kZeileEndsec)) {
                     if (tok.ReadNext(CTEMeldung::kZeileEnde) || tok.Trim() != 0) {
-                        m_fAkku = akku;
+                        Durchgangsende(grenze);
                         return true;
                     }
                     MeldeEnde(ohneEnde);
@@ -989,6 +1000,13 @@ bool CTELeser::Ladelauf::Durchlaufe()
         Artstand& stand = leser.Stand(name, laenge, nullptr);
         (this->*Satz)(n, static_cast<Text const&>(stand.name), stand);
     }
+}
+
+void CTELeser::Ladelauf::Durchgangsende(int grenze)
+{
+    m_fAkku = 0.0f;
+    ++m_nLaeufeFertig;
+    m_L.Vollende(grenze);
 }
 
 void CTELeser::Ladelauf::MeldeEnde(bool& ohneEnde)
@@ -1144,16 +1162,20 @@ void CTELeser::Identitaetsanpassung(Datenbestand* bestand, Liste<Objektart const
     m_K.m_nFortschritt = 0;
     m_nDurchgang = 4;
     Status(Text(M::kAnpassung));
-    if (bestand == nullptr || arten.size() == 0)
+    if (bestand == nullptr || arten.size() == 0) {
+        Vollende(100);
         return;
+    }
     Text const praefix = IdPraefixBestimmen();
     Objektartfilter* filter = Objektartfilter::Erzeuge(&arten);
     ObjektFreigabe filterFreigabe(filter);
     Datenbestand::FachobjektEnumerator* lauf = bestand->GibEnumerator(filter);
     ObjektFreigabe laufFreigabe(lauf);
+    // The records counted the objects; objects of the types that the
+    // dataset held before come on top.
     for (; !lauf->IstBeendet(); lauf->Weiter()) {
         akku += schritt;
-        while (akku >= 1.0f) {
+        while (akku >= 1.0f && m_K.m_nFortschritt < 100) {
             ++m_K.m_nFortschritt;
             Umgebung::Fortschrittsmeldung(m_K.m_nFortschritt, ft_schritt);
             akku -= 1.0f;
@@ -1166,6 +1188,15 @@ void CTELeser::Identitaetsanpassung(Datenbestand* bestand, Liste<Objektart const
         if (id.size() != 0)
             objekt->SetzeObjektId(id);
     }
+    Vollende(100);
+}
+
+void CTELeser::Vollende(int bis)
+{
+    if (m_K.m_nFortschritt >= bis)
+        return;
+    m_K.m_nFortschritt = bis;
+    Umgebung::Fortschrittsmeldung(bis, ft_schritt);
 }
 
 void CTELeser::Profilpruefung(Datenbestand* bestand)

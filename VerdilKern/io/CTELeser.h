@@ -440,6 +440,9 @@ private:
     [[gnu::noinline]] bool Abbrechen();
     void Statistikmeldung(Datenbestand* bestand, unsigned vorher);
     void Identitaetsanpassung(Datenbestand* bestand, Liste<Objektart const*> const& arten, unsigned saetze);
+    // A sweep of the progress done up to that value: reported as one step
+    // when the steps fell short of it.
+    void Vollende(int bis);
     void Profilpruefung(Datenbestand* bestand);
     // The entity context of the reports: the record's number, written into
     // the converter's text only once a report needs it (SchreibeEntity), as

@@ -97,7 +97,11 @@ unsigned int CTETokenizer::GibZeile()
 
 bool CTETokenizer::IstBeendet()
 {
-    return m_nPos >= m_nFuellung && (m_pEingabe == nullptr || m_pEingabe->IstBeendet());
+    if (m_nPos < m_nFuellung)
+        return false;
+    // A text buffer knows its end before it is read, a file only once a read
+    // found it: a read here makes the answer the same for every channel.
+    return m_pEingabe == nullptr || m_pEingabe->IstBeendet() || !Fuelle();
 }
 
 bool CTETokenizer::Fuelle()

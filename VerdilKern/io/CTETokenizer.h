@@ -81,7 +81,8 @@ public:
     // ahead (start of a load or of a header read: the channel was reopened).
     void Zuruecksetzen();
     // The input has ended: everything read ahead is taken and the channel
-    // found its end (the channel's own IstBeendet runs ahead of the tokenizer).
+    // has nothing more, which a read finds out where the channel cannot tell
+    // before (a file); what that read brings is taken next.
     bool IstBeendet();
     // The line of the input the reading stands in, counted from 1 (the line
     // of the record being read, for reports). Counted only when asked, over

@@ -86,7 +86,15 @@ EingabeKonverter& EingabeKonverter::operator=(EingabeKonverter const& andere)
     return *this;
 }
 
-EingabeKonverter::~EingabeKonverter() = default;
+// What a load left replaced goes with the reader, unless its dataset took it
+// along already.
+EingabeKonverter::~EingabeKonverter()
+{
+    try {
+        VernichteErsetzte();
+    } catch (Ausnahme const&) {
+    }
+}
 
 bool EingabeKonverter::GetVersion(int& haupt, int& unter, int& entwicklung, int& code, Text& text)
 {

@@ -19,6 +19,7 @@
 #include "io/Symboltabelle.h"
 
 #include <memory>
+#include <mutex>
 #include <vector>
 
 namespace Verdil {
@@ -44,7 +45,35 @@ void UebernimmText(Fachobjekt const* von, char const* quelle, Fachobjekt* nach, 
         nach->Setze(Text(ziel), wert);
 }
 
+// The replaced objects of every reader are few and change hands rarely:
+// one lock for them, also where workers fill members side by side.
+std::mutex& ErsetzteSperre()
+{
+    static std::mutex sperre;
+    return sperre;
+}
+
 } // namespace
+
+void EingabeKonverter::VernichteErsetzte()
+{
+    std::vector<Fachobjekt*> frei;
+    {
+        std::lock_guard<std::mutex> sperre(ErsetzteSperre());
+        for (Liste<PasIdentifizierer>::iterator it = m_Ersetzte.begin(); it != m_Ersetzte.end();) {
+            Fachobjekt* objekt = *it;
+            if (objekt != nullptr && objekt->IstFixiert()) {
+                ++it;
+                continue;
+            }
+            if (objekt != nullptr)
+                frei.push_back(objekt);
+            it = m_Ersetzte.erase(it);
+        }
+    }
+    for (Fachobjekt* objekt : frei)
+        objekt->Vernichte();
+}
 
 Text EingabeKonverter::NachbehandlungLaden(VerdilObjekt* objekt, Datenbestand* bestand,
                                            Objektartfilter const* filter, bool& erledigt, bool ausAufraeumen)
@@ -103,7 +132,16 @@ Text EingabeKonverter::NachbehandlungLaden(VerdilObjekt* objekt, Datenbestand* b
     Text const id = alt->ObjektIdErfragen();
     Identitaetswechsel(alt, neu, id);
     fixiert = FixMe(nullptr);
-    alt->Vernichte();
+    if (alt->IstFixiert()) {
+        // The fill of its member, which called the treatment, still pins it
+        // and lets it go on its return: it gives up its identifier now and
+        // goes later.
+        alt->ObjektIdSetzen(Text());
+        std::lock_guard<std::mutex> sperre(ErsetzteSperre());
+        m_Ersetzte.push_back(PasIdentifizierer(alt));
+    } else {
+        alt->Vernichte();
+    }
     neu->ObjektIdSetzen(id);
     erledigt = true;
     // The new object may complete the keys of waiting objects.
@@ -114,6 +152,7 @@ Text EingabeKonverter::NachbehandlungLaden(VerdilObjekt* objekt, Datenbestand* b
 
 bool EingabeKonverter::Aufraeumen(Datenbestand* bestand, Objektartfilter const* filter)
 {
+    VernichteErsetzte();
     // One pass; the list is neither extended nor shortened meanwhile. Objects
     // that went otherwise leave the list with the replaced ones.
     std::vector<PasIdentifizierer> fertig;

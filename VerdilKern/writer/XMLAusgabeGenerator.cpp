@@ -59,6 +59,22 @@ bool NochGehalten(Fachobjekt* objekt, XMLAusgabeKonverter::Lauf& lauf)
 
 } // namespace
 
+// The dataset the converter and its adapter write from for one call; the
+// generator's own again afterwards, whatever ends the call.
+struct XMLAusgabeGenerator::Bestandswechsel {
+    XMLAusgabeGenerator& g;
+    Bestandswechsel(XMLAusgabeGenerator& generator, Datenbestand* bestand) : g(generator) { g.SetzeBestand(bestand); }
+    ~Bestandswechsel() { g.SetzeBestand(g.m_pDatenbestand); }
+    Bestandswechsel(Bestandswechsel const&) = delete;
+    Bestandswechsel& operator=(Bestandswechsel const&) = delete;
+};
+
+void XMLAusgabeGenerator::SetzeBestand(Datenbestand* bestand)
+{
+    m_pKonverter->m_pDatenbestand = bestand;
+    m_pKonverter->m_pAdapter->m_pDatenbestand = bestand;
+}
+
 XMLAusgabeGenerator* XMLAusgabeGenerator::Erzeuge(Ausgabe* ausgabe)
 {
     XMLAusgabeGenerator* g = new XMLAusgabeGenerator();
@@ -85,7 +101,7 @@ XMLAusgabeGenerator::~XMLAusgabeGenerator()
         if (m_pKonverter != nullptr)
             m_pKonverter->Vernichte();
         m_pKonverter = nullptr;
-        if (m_bEigenerDatenbestand && m_pDatenbestand != nullptr)
+        if (m_pDatenbestand != nullptr)
             m_pDatenbestand->Vernichte();
         m_pDatenbestand = nullptr;
     } catch (AusnahmeBehaelter const& b) {
@@ -190,7 +206,10 @@ void XMLAusgabeGenerator::Oeffne(Version const& version, BoundingBox const& box,
     k.m_Version = version;
     delete k.m_pBBox;
     k.m_pBBox = new BoundingBox(box);
-    Datenbestand* eigener = bestand == nullptr ? Datenbestand::Erzeuge(&version) : nullptr;
+    // Between calls the converter holds the generator's own empty dataset of
+    // the version, also when the head was written from the caller's: that
+    // one may be gone by the next call.
+    Datenbestand* eigener = Datenbestand::Erzeuge(&version);
     // Each call of the generator runs with the writer's extensions, which go
     // with the call, not with the thread between calls.
     Erweiterungsschalter const erweiterungen(k.m_bErweiterungen);
@@ -202,12 +221,12 @@ void XMLAusgabeGenerator::Oeffne(Version const& version, BoundingBox const& box,
         k.m_nAusgabeBegonnen = 0;
         k.m_pLauf->BeginneAusgabe();
     } catch (...) {
-        if (eigener != nullptr)
-            eigener->Vernichte();
+        SetzeBestand(nullptr);
+        eigener->Vernichte();
         throw;
     }
-    m_bEigenerDatenbestand = eigener != nullptr;
-    m_pDatenbestand = bestand != nullptr ? bestand : eigener;
+    m_pDatenbestand = eigener;
+    SetzeBestand(eigener);
     m_bGeoeffnet = true;
 }
 
@@ -234,21 +253,14 @@ void XMLAusgabeGenerator::Entlade(Datenbestand* bestand, bool leeren)
         e->Vernichte();
         Oeffne(bestand->GibVersion(), box, bestand);
     }
-    Version const& aktuell = k.m_pDatenbestand->GibVersion();
-    if (aktuell != bestand->GibVersion())
-        throw VersionVerschieden(Text(M::kVersion) + aktuell.GibText(false) + Text(M::kUnpassendBestand) +
+    if (k.m_Version != bestand->GibVersion())
+        throw VersionVerschieden(Text(M::kVersion) + k.m_Version.GibText(false) + Text(M::kUnpassendBestand) +
                                      bestand->GibVersion().GibText(false),
                                  at_VersionFalsch, mt_fehler, this);
-    Datenbestand* vorher = k.m_pDatenbestand;
-    k.m_pDatenbestand = bestand;
-    k.m_pAdapter->m_pDatenbestand = bestand;
-    try {
+    {
+        Bestandswechsel const wechsel(*this, bestand);
         k.Entlade(bestand, Datum(), Offen());
-    } catch (...) {
-        k.m_pDatenbestand = vorher;
-        throw;
     }
-    k.m_pDatenbestand = vorher;
     if (leeren)
         bestand->Leere();
 }
@@ -275,6 +287,10 @@ void XMLAusgabeGenerator::Entlade(Fachobjekt* objekt, bool vernichten)
             throw VersionVerschieden(Text(M::kVersion) + k.m_Version.GibText(false) + Text(M::kUnpassendObjekt) +
                                          version.GibText(false),
                                      at_VersionFalsch, mt_fehler, this);
+        // The object's own dataset is the one its identifiers and profile
+        // are looked up in, as when its dataset is written whole.
+        Datenbestand* eigenerBestand = objekt->GibDatenbestand();
+        Bestandswechsel const wechsel(*this, eigenerBestand != nullptr ? eigenerBestand : m_pDatenbestand);
         XMLAusgabeKonverter::Lauf& lauf = *k.m_pLauf;
         // The member element as the writer's own walk chooses it, by modelling;
         // a section its owner holds in place is written there. Geometry and

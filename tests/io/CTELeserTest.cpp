@@ -590,33 +590,70 @@ TEST_F(CTELeserTest, CancelledLoadGivesNoDataset)
 
 // The failure reason tells a load that read its whole file from one that did
 // not, also where the reader returns a dataset: a file cut off before its end
-// marker holds records that are not there.
+// marker holds records that are not there. Wherever it is cut, the dataset it
+// gives holds its records filled, from a file as from text held in memory
+// (whose end the channel knows before it is read).
 TEST_F(CTELeserTest, TheFailureReasonSaysWhyALoadDidNotReadItsWholeFile)
 {
-    std::string const ganz = Kopf() + kKlasse + Ende();
+    std::string const strasse = "#2 = STRASSE($,$,$,$,$,'S',$,#1,$);\n";
+    std::string const ganz = Kopf() + kKlasse + strasse + Ende();
+    char const* const dateiende =
+        "Das Dateiende ist syntaktisch fehlerhaft. Es wird die Markierung \"END-ISO-10303-21;\" erwartet.";
     struct Fall {
         char const* name;
         std::string text;
         char const* grund; // empty: the load read everything
         bool bestand;
+        bool strasse; // the dataset holds Strasse.2, filled
     } const faelle[] = {
-        {"whole file", ganz, "", true},
-        {"cut off in the data", Kopf() + kKlasse,
-         "Das Dateiende ist syntaktisch fehlerhaft. Es wird die Markierung \"END-ISO-10303-21;\" erwartet.", true},
-        {"cut off in a record", ganz.substr(0, ganz.find(kKlasse) + 12),
-         "Das Dateiende ist syntaktisch fehlerhaft. Es wird die Markierung \"END-ISO-10303-21;\" erwartet.", true},
-        {"no header", "kein CTE\n", "Der Header der CTE-Datei ist syntaktisch fehlerhaft.", false},
-        {"whole file again", ganz, "", true},
+        {"whole file", ganz, "", true, true},
+        {"cut off in the data", Kopf() + kKlasse + strasse, dateiende, true, true},
+        {"cut off in a record", ganz.substr(0, ganz.find(kKlasse) + 12), dateiende, true, false},
+        {"cut off after ENDSEC;", Kopf() + kKlasse + strasse + "ENDSEC;\n", dateiende, true, true},
+        {"cut off in ENDSEC;", Kopf() + kKlasse + strasse + "EN", dateiende, true, true},
+        {"a stray byte after the records", Kopf() + kKlasse + strasse + "E", dateiende, true, true},
+        {"a stray byte after a line break", Kopf() + kKlasse + strasse + "x\n", dateiende, true, true},
+        {"no header", "kein CTE\n", "Der Header der CTE-Datei ist syntaktisch fehlerhaft.", false, false},
+        {"whole file again", ganz, "", true, true},
     };
-    for (Fall const& f : faelle) {
-        Ueber(f.text);
-        Halter<Datenbestand> bestand;
-        try {
-            bestand.reset(m_Leser->Lade(nullptr, nullptr));
-        } catch (FehlerLesen const&) {
+    Testhilfe::Ordner ordner;
+    // The faults each case reported from a text buffer, which a file reports alike.
+    std::map<std::string, std::vector<std::string>> fehler;
+    for (bool const ausDatei : {false, true}) {
+        for (Fall const& f : faelle) {
+            SCOPED_TRACE(std::string(f.name) + (ausDatei ? ", from a file" : ", from a text buffer"));
+            hoerer->meldungen.clear();
+            if (ausDatei) {
+                m_Eingabe.reset(DateiEingabe::Erzeuge(Text(ordner.Schreibe("geschnitten.cte", f.text))));
+                m_Leser.reset(CTEEingabeKonverter::Erzeuge(m_Eingabe.get()));
+            } else {
+                Ueber(f.text);
+            }
+            Halter<Datenbestand> bestand;
+            try {
+                bestand.reset(m_Leser->Lade(nullptr, nullptr));
+            } catch (FehlerLesen const&) {
+            }
+            EXPECT_EQ(bestand != nullptr, f.bestand);
+            EXPECT_EQ(m_Leser->GibLadefehler().AlsString(), f.grund);
+            std::vector<std::string> gemeldet;
+            for (Mithoerer::Eintrag const& e : hoerer->meldungen)
+                if (e.typ == mt_fehler || e.typ == mt_warnung)
+                    gemeldet.push_back(e.text);
+            if (ausDatei)
+                EXPECT_EQ(gemeldet, fehler[f.name]);
+            else
+                fehler[f.name] = gemeldet;
+            if (bestand == nullptr)
+                continue;
+            Fachobjekt* s = bestand->Suche(Text("Strasse.2"));
+            EXPECT_EQ(s != nullptr, f.strasse);
+            if (s != nullptr) {
+                AnyWert const* id = s->GibInhalt(Text("VIAKAT_ID"));
+                ASSERT_TRUE(id != nullptr && id->GibTyp() != typ_leer) << "an object of the dataset is filled";
+                EXPECT_EQ(id->Gib<Text>(), Text("S"));
+            }
         }
-        EXPECT_EQ(bestand != nullptr, f.bestand) << f.name;
-        EXPECT_EQ(m_Leser->GibLadefehler().AlsString(), f.grund) << f.name;
     }
     // A cancel, on the same reader as a good load before it.
     Ueber(ganz);

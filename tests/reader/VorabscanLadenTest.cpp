@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <regex>
 #include <string>
 #include <vector>
@@ -378,7 +379,8 @@ TEST_F(VorabscanLadenTest, MembersWhoseBytesMoveBeforeTheFillReadsThemLoadFromTh
         return UmlText(mitglieder);
     };
     std::string const neu = dokument("um einiges laenger als vorher");
-    Ergebnis const erwartet = LadeEinmal(Schreibe("neu.xml", neu), nullptr, false, 0);
+    // Under the same name, which the log names.
+    Ergebnis const erwartet = LadeEinmal(Schreibe("umgeschrieben.xml", neu), nullptr, false, 0);
     ASSERT_FALSE(erwartet.bestand.empty());
     for (unsigned threads : {0u, 4u}) {
         SCOPED_TRACE(threads);
@@ -391,6 +393,18 @@ TEST_F(VorabscanLadenTest, MembersWhoseBytesMoveBeforeTheFillReadsThemLoadFromTh
         signal->Vernichte();
         EXPECT_EQ(e.bestand, erwartet.bestand);
         EXPECT_EQ(e.ladefehler, erwartet.ladefehler);
+        // Each member is met once: none is reported twice, and the fill
+        // steps on as often. (The log's information names the threads.)
+        auto befunde = [](std::vector<std::string> const& meldungen) {
+            std::vector<std::string> b;
+            std::copy_if(meldungen.begin(), meldungen.end(), std::back_inserter(b),
+                         [](std::string const& m) { return m.rfind("4 ", 0) != 0; });
+            return b;
+        };
+        EXPECT_EQ(befunde(e.meldungen), befunde(erwartet.meldungen));
+        if (threads == 0) {
+            EXPECT_EQ(e.fortschritt, erwartet.fortschritt);
+        }
     }
 }
 

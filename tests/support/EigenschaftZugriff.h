@@ -67,6 +67,12 @@ struct EigenschaftZugriff {
         eigenschaft->m_pDatentyp = bezug;
     }
     static void SetzeEinheit(Eigenschaft* eigenschaft, eEinheitTyp einheit) { eigenschaft->m_eEinheit = einheit; }
+    // The length (decimal places of a number) and the minimum length.
+    static void SetzeLaenge(Eigenschaft* eigenschaft, unsigned int laenge, unsigned int minLaenge)
+    {
+        eigenschaft->m_nLaenge = laenge;
+        eigenschaft->m_nMinLaenge = minLaenge;
+    }
     // The value-format rules by their code (1 day, 2 month, 3 year, 4 date, 5 time).
     static void SetzeWertformat(Eigenschaft* e, int art)
     {

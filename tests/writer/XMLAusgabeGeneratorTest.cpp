@@ -10,12 +10,17 @@
 #include "Textpuffer.h"
 #include "Version.h"
 #include "XMLAusgabeGenerator.h"
+#include "XMLEingabeKonverter.h"
+#include "Eingabe.h"
+#include "support/Beispielvervielfachung.h"
 #include "support/Halter.h"
 #include "writer/XMLAusgabeProbe.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 using namespace Verdil;
 using VerdilTest::Halter;
@@ -171,4 +176,128 @@ TEST_F(XMLAusgabeGeneratorObjekteTest, FreeGeometryAndSymbolsSurviveObjectsDestr
         alles += z + "\n";
     for (char const* teil : {"Punkt P1", "Strasse_Symbol S1", "allgemeines_Punktobjekt O2"})
         EXPECT_NE(alles.find(teil), std::string::npos) << teil << "\n" << alles;
+}
+
+namespace {
+
+// A document written in chunks: each chunk a dataset loaded on its own,
+// written and destroyed before the next is loaded, as a host streams more
+// than it can hold.
+class XMLAusgabeGeneratorStueckeTest : public XMLAusgabeGeneratorTest {
+protected:
+    static constexpr int kStuecke = 8;
+    static constexpr int kKopienJeStueck = 25;
+
+    // The copies of the sample from von up to bis, loaded.
+    static Datenbestand* Lade(int von, int bis)
+    {
+        std::string dokument = VerdilTest::VervielfachtesBeispiel(0);
+        std::string kopien;
+        for (int k = von; k < bis; ++k)
+            VerdilTest::BeispielKopie(kopien, k);
+        dokument.insert(dokument.rfind("</FeatureCollection>"), kopien);
+        Halter<Textpuffer> puffer(Textpuffer::Erzeuge(Text(dokument)));
+        Halter<Eingabe> eingabe(puffer->GibEingabe());
+        Halter<XMLEingabeKonverter> leser(XMLEingabeKonverter::Erzeuge(eingabe.get()));
+        Datenbestand* bestand = leser->Lade(nullptr, nullptr);
+        // The members, and the key table entries they name.
+        EXPECT_GE(bestand->GibAnzahl(), static_cast<unsigned>(VerdilTest::kBeispielMitglieder * (bis - von)));
+        return bestand;
+    }
+    // The document without what differs from one run to the next: the
+    // dataset's number, the time stamp and the digest over them, and the
+    // numbers of identifiers the writer makes from the objects' numbers
+    // ("Curve.5699").
+    static std::string Ohne(std::string text)
+    {
+        for (char const* feld : {"gml:id=\"FC_", "time_stamp>", "<!-- Hash-Summe: "}) {
+            for (std::size_t p = text.find(feld); p != std::string::npos; p = text.find(feld, p + 1)) {
+                std::size_t const ende = text.find('\n', p);
+                text.replace(p, ende - p, feld);
+            }
+        }
+        for (char const* feld : {"gml:id=\"", "xlink:href=\"#"}) {
+            std::size_t const n = std::char_traits<char>::length(feld);
+            for (std::size_t p = text.find(feld); p != std::string::npos; p = text.find(feld, p + 1)) {
+                std::size_t const ende = text.find('"', p + n);
+                std::size_t const punkt = text.rfind('.', ende);
+                if (punkt <= p + n || ende == punkt + 1 ||
+                    text.find_first_not_of("0123456789", punkt + 1) != ende)
+                    continue;
+                text.replace(punkt + 1, ende - punkt - 1, "#");
+            }
+        }
+        return text;
+    }
+    // A document as its head, its members in sorted order and its end.
+    struct Teile {
+        std::string kopf;
+        std::vector<std::string> mitglieder;
+        std::string schluss;
+    };
+    static Teile Zerlege(std::string const& text)
+    {
+        std::string const auf = "<gml:featureMember>", zu = "</gml:featureMember>";
+        Teile t;
+        std::size_t p = text.find(auf);
+        t.kopf = text.substr(0, p);
+        std::size_t ende = p;
+        for (; p != std::string::npos; p = text.find(auf, ende)) {
+            ende = text.find(zu, p) + zu.size();
+            t.mitglieder.push_back(text.substr(p, ende - p));
+        }
+        t.schluss = text.substr(ende);
+        std::sort(t.mitglieder.begin(), t.mitglieder.end());
+        return t;
+    }
+};
+
+} // namespace
+
+// The datasets handed over stay the caller's: the generator keeps nothing of
+// one for a later call, and the chunks give the document written in one go.
+TEST_F(XMLAusgabeGeneratorStueckeTest, ChunksDestroyedAfterWritingGiveTheDocumentOfOneGo)
+{
+    {
+        Halter<Datenbestand> ganz(Lade(0, kStuecke * kKopienJeStueck));
+        generator->Entlade(ganz.get());
+        generator->Schliesse();
+    }
+    std::string const einmal = Text_();
+    ASSERT_EQ(Anzahl(einmal, "<gml:featureMember>"),
+              static_cast<std::size_t>(VerdilTest::kBeispielMitglieder * kStuecke * kKopienJeStueck));
+
+    generator.reset();
+    puffer.reset(Textpuffer::Erzeuge(Text()));
+    ausgabe.reset(puffer->GibAusgabe());
+    generator.reset(XMLAusgabeGenerator::Erzeuge(ausgabe.get()));
+    for (int stueck = 0; stueck < kStuecke; ++stueck) {
+        Halter<Datenbestand> b(Lade(stueck * kKopienJeStueck, (stueck + 1) * kKopienJeStueck));
+        generator->Entlade(b.get());
+    }
+    generator->Schliesse();
+    Teile const a = Zerlege(Ohne(einmal)), b = Zerlege(Ohne(Text_()));
+    EXPECT_EQ(b.kopf, a.kopf);
+    EXPECT_EQ(b.schluss, a.schluss);
+    // Each dataset gives its members in an order of its own; compared one by
+    // one, a failure names the first that differs.
+    ASSERT_EQ(b.mitglieder.size(), a.mitglieder.size());
+    for (std::size_t i = 0; i < a.mitglieder.size(); ++i)
+        ASSERT_EQ(b.mitglieder[i], a.mitglieder[i]) << "member " << i;
+}
+
+// An object handed over after the chunk that opened the document is gone is
+// written with its own dataset, and so is what the end writes.
+TEST_F(XMLAusgabeGeneratorStueckeTest, AnObjectAfterADestroyedChunkTakesItsOwnDataset)
+{
+    {
+        Halter<Datenbestand> erstes(Lade(0, 1));
+        generator->Entlade(erstes.get());
+    }
+    Halter<Datenbestand> b(Datenbestand::Erzeuge(version.get()));
+    Fachobjekt* ohneId = b->FuegeHinzu(Objektart::Gib(Text("Wertetest_Ziel"), version.get()));
+    ohneId->SetzeObjektId(Text());
+    generator->Entlade(ohneId, true);
+    generator->Schliesse();
+    EXPECT_EQ(Anzahl(Text_(), "<viakat:Wertetest_Ziel gml:id="), 2u) << Text_();
 }

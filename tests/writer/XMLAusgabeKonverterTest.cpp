@@ -26,6 +26,7 @@
 #include "XMLAusgabeKonverter.h"
 #include "sha256.h"
 #include "support/Bestandsabzug.h"
+#include "support/EigenschaftZugriff.h"
 #include "support/GeoLinieProbe.h"
 #include "support/Halter.h"
 #include "support/Mithoerer.h"
@@ -561,6 +562,14 @@ AnyType* Zahlenliste(std::initializer_list<double> werte)
     return l;
 }
 
+AnyType* Ganzzahlliste(int bis)
+{
+    AnyType* l = AnyType::Erzeuge(true);
+    for (int i = 1; i <= bis; ++i)
+        l->FuegeHinzu<int>(i);
+    return l;
+}
+
 } // namespace
 
 // Each value kind in its written form: the conversion's text where the catalogue
@@ -590,6 +599,12 @@ TEST_F(XMLAusgabeTest, ValuesAreWrittenInTheirTextForms)
          {"<Einfach>0.100000001</Einfach>"}, {}},
         {"list of doubles in its order", 15, "Wertetest", [](Fachobjekt* o) { Wert(o, "Liste", Zahlenliste({1.5, -2.0, 1e6})); },
          {"<Liste>1.5</Liste>", "<Liste>-2.0</Liste>", "<Liste>1000000.0</Liste>"}, {}},
+        // Kard takes two to five values: the first five are written, the rest
+        // is counted in a comment.
+        {"more values than the maximum", 19, "Wertetest", [](Fachobjekt* o) { Wert(o, "Kard", Ganzzahlliste(7)); },
+         {"<Kard>5</Kard>\n            <!-- Eigenschaft Kard: 2 Wert(e) zuviel -->"}, {"<Kard>6</Kard>"}},
+        {"as many values as the maximum", 19, "Wertetest", [](Fachobjekt* o) { Wert(o, "Kard", Ganzzahlliste(5)); },
+         {"<Kard>5</Kard>"}, {"zuviel", "<Kard>6</Kard>"}},
         {"true", 19, "Wertetest", [](Fachobjekt* o) { Wert(o, "Wahr", AnyType::Erzeuge<bool>(true)); },
          {"<Wahr>1</Wahr>"}, {}},
         {"false", 15, "Wertetest", [](Fachobjekt* o) { Wert(o, "Wahr", AnyType::Erzeuge<bool>(false)); },
@@ -640,6 +655,43 @@ TEST_F(XMLAusgabeTest, ValuesAreWrittenInTheirTextForms)
         for (char const* teil : f.fehlt)
             EXPECT_EQ(text.find(teil), std::string::npos) << teil << "\n" << text;
     }
+}
+
+// A number property of length 0 with a minimum length is written without
+// decimals; the length alone of 0 keeps the environment's decimals.
+TEST_F(XMLAusgabeTest, ANumberOfLengthZeroWithAMinimumLengthHasNoDecimals)
+{
+    Oeffne(2, 19);
+    Objektart const* art = Objektart::Gib(Text("Wertetest"), version.get());
+    struct Laengen {
+        Eigenschaft* e;
+        EigenschaftZugriff::Eigenschaftsdaten vorher;
+        Laengen(Objektart const* art, char const* name) : e(Finde(art, name)), vorher(EigenschaftZugriff::Daten(e))
+        {
+            EigenschaftZugriff::SetzeLaenge(e, 0, 1);
+        }
+        ~Laengen() { EigenschaftZugriff::SetzeLaenge(e, vorher.laenge, vorher.minLaenge); }
+        static Eigenschaft* Finde(Objektart const* art, char const* name)
+        {
+            unsigned int index = 0;
+            return const_cast<Eigenschaft*>(art->FindeEigenschaft(Text(name), index));
+        }
+    };
+    Fachobjekt* o = Neu("Wertetest", "W1");
+    Pflichtwerte(o);
+    Wert(o, "Reell", AnyType::Erzeuge<double>(2.75));
+    Wert(o, "Einfach", AnyType::Erzeuge<float>(1.5f));
+    std::string text;
+    {
+        Laengen const reell(art, "Reell");
+        Laengen const einfach(art, "Einfach");
+        text = Schreibe();
+    }
+    EXPECT_NE(text.find("<viakat:Reell>3</viakat:Reell>"), std::string::npos) << text;
+    EXPECT_NE(text.find("<viakat:Einfach>2</viakat:Einfach>"), std::string::npos) << text;
+    std::string const ohneMinimum = Schreibe();
+    EXPECT_NE(ohneMinimum.find("<viakat:Reell>2.75</viakat:Reell>"), std::string::npos) << ohneMinimum;
+    EXPECT_NE(ohneMinimum.find("<viakat:Einfach>1.5</viakat:Einfach>"), std::string::npos) << ohneMinimum;
 }
 
 // A day or month conversion gives the element its text; a value it refuses
