@@ -242,8 +242,10 @@ void AnyWert::Intern::FuegeHinzu(AnyWert& v, typename A::Wert const& wert, eTyp 
             if (v.BesitztInhalt()) {
                 typename A::Wert const alt = A::Lies(v);
                 if (alt != wert) {
-                    Vernichte(alt, NichtsSchonen());
+                    // Released first: giving up the content unmarks a held
+                    // geometry, which must still be alive then.
                     v.UebernimmInhalt(false);
+                    Vernichte(alt, NichtsSchonen());
                 }
             }
         }
