@@ -4,10 +4,16 @@
 // the load with an unbounded pool gives, with every thread count. Run under
 // AddressSanitizer and ThreadSanitizer as well.
 
+#include "CTEAusgabeKonverter.h"
+#include "CTEEingabeKonverter.h"
 #include "DateiAusgabe.h"
+#include "DateiEingabe.h"
 #include "Seitenpool.h"
+#include "SpatialiteAusgabeKonverter.h"
+#include "SpatialiteEingabeKonverter.h"
 #include "Umgebung.h"
 #include "XMLAusgabeKonverter.h"
+#include "paging/PasVerweis.h"
 #include "reader/XMLEingabeKonverterPruefer.h"
 #include "support/Bestandsabzug.h"
 #include "support/Goldvergleich.h"
@@ -100,8 +106,12 @@ protected:
         Umgebung::m_nNumThreads = threads;
         Leser(m_strDokument);
         P::Fadenweise(*m_Leser, threads != 0);
+        uint64_t const vorher = GibPasAbgaenge();
         Datenbestand* bestand = Lade();
         SetzeSeitenpoolgrenze(0);
+        if (pool != 0) {
+            EXPECT_GT(GibPasAbgaenge() - vorher, uint64_t{kAuslagerungKopien}) << "objects left memory during the load";
+        }
         EXPECT_NE(bestand, nullptr);
         if (bestand == nullptr)
             return {};
@@ -111,6 +121,54 @@ protected:
         m_Bestand.reset();
         return zeilen;
     }
+
+    // The dataset's lines after reading back what the other readers store,
+    // with that pool.
+    std::vector<std::string> LiesZurueck(unsigned pool, bool cte)
+    {
+        PasIdentifiziererZugriff::Neustart(pool);
+        Halter<DateiEingabe> eingabe;
+        Halter<EingabeKonverter> leser;
+        if (cte) {
+            eingabe.reset(DateiEingabe::Erzeuge(Text(Pfad("bestand.cte"))));
+            leser.reset(CTEEingabeKonverter::Erzeuge(eingabe.get()));
+        } else {
+            leser.reset(SpatialiteEingabeKonverter::Erzeuge(Text(Pfad("bestand.sqlite"))));
+        }
+        uint64_t const vorher = GibPasAbgaenge();
+        Halter<Datenbestand> bestand(leser->Lade(nullptr, nullptr));
+        SetzeSeitenpoolgrenze(0);
+        if (pool != 0) {
+            EXPECT_GT(GibPasAbgaenge() - vorher, uint64_t{kAuslagerungKopien}) << "objects left memory during the load";
+        }
+        EXPECT_NE(bestand, nullptr);
+        if (bestand == nullptr)
+            return {};
+        std::vector<std::string> zeilen = VerdilTest::BestandsabzugOhneNummern(bestand.get());
+        EXPECT_EQ(bestand->GibAnzahl(), zeilen.size());
+        return zeilen;
+    }
+    // The document's dataset as a CTE file and in a SpatiaLite database.
+    void Speichere()
+    {
+        PasIdentifiziererZugriff::Neustart(0);
+        Leser(m_strDokument);
+        Datenbestand* bestand = Lade();
+        ASSERT_NE(bestand, nullptr);
+        {
+            Halter<DateiAusgabe> ausgabe(DateiAusgabe::Erzeuge(Text(Pfad("bestand.cte"))));
+            Halter<CTEAusgabeKonverter> schreiber(CTEAusgabeKonverter::Erzeuge(ausgabe.get()));
+            schreiber->Entlade(bestand);
+        }
+        {
+            Halter<SpatialiteAusgabeKonverter> schreiber(
+                SpatialiteAusgabeKonverter::Erzeuge(Text(Pfad("bestand.sqlite")), true));
+            schreiber->Entlade(bestand);
+        }
+        m_Bestand.reset();
+        m_Leser.reset();
+    }
+    std::string Pfad(char const* name) const { return m_Ordner.Pfad() + "/" + name; }
 
     std::string m_strDokument;
     unsigned m_nPoolVorher = 0;
@@ -132,6 +190,18 @@ TEST_F(XMLLadenSeitenpoolTest, ATinyPoolLoadsWhatAnUnboundedOneLoadsOnEveryThrea
     for (unsigned threads : {0u, 1u, 2u, 4u}) {
         SCOPED_TRACE(std::to_string(threads) + " threads");
         std::vector<std::string> const ist = LadeMit(kWinzigerPool, threads);
+        ASSERT_TRUE(ist == soll) << VerdilTest::Abzugsunterschied(soll, ist);
+    }
+}
+
+TEST_F(XMLLadenSeitenpoolTest, ATinyPoolReadsBackWhatTheOtherReadersStoredAsAnUnboundedOne)
+{
+    Speichere();
+    for (bool cte : {true, false}) {
+        SCOPED_TRACE(cte ? "CTE" : "SpatiaLite");
+        std::vector<std::string> const soll = LiesZurueck(0, cte);
+        ASSERT_FALSE(soll.empty());
+        std::vector<std::string> const ist = LiesZurueck(kWinzigerPool, cte);
         ASSERT_TRUE(ist == soll) << VerdilTest::Abzugsunterschied(soll, ist);
     }
 }
