@@ -248,42 +248,53 @@ void PasVerzeichnis::Halte(uint32_t index)
     m_vecHaltemarken[index] = halt->marke;
 }
 
+namespace {
+
+// The thread's scope record, kept for its next scope with the room it grew.
+Halt& Haltvorrat()
+{
+    thread_local Halt halt;
+    return halt;
+}
+
+// The marks scopes take, 0 for none.
+std::atomic<uint32_t> s_nLetzteHaltemarke{0};
+
+} // namespace
+
 PasHaltebereich::PasHaltebereich() : m_bAktiv(t_pHalt == nullptr)
 {
     if (!m_bAktiv)
         return;
-    auto halt = std::make_unique<Halt>();
-    {
-        Sync::RegionLock sperre(&PasVerzeichnis::Region());
-        PasVerzeichnis& v = PasVerzeichnis::Gib();
-        // 0 marks no scope.
-        if (++v.m_nLetzteHaltemarke == 0)
-            ++v.m_nLetzteHaltemarke;
-        halt->marke = v.m_nLetzteHaltemarke;
-    }
-    t_pHalt = halt.release();
+    Halt& halt = Haltvorrat();
+    halt.objekte.clear();
+    halt.marke = s_nLetzteHaltemarke.fetch_add(1, std::memory_order_relaxed) + 1;
+    if (halt.marke == 0)
+        halt.marke = s_nLetzteHaltemarke.fetch_add(1, std::memory_order_relaxed) + 1;
+    t_pHalt = &halt;
 }
 
 PasHaltebereich::~PasHaltebereich()
 {
     if (!m_bAktiv)
         return;
-    std::unique_ptr<Halt> halt(t_pHalt);
+    Halt& halt = *t_pHalt;
     t_pHalt = nullptr;
-    if (halt->objekte.empty())
+    if (halt.objekte.empty())
         return;
     PasVerzeichnis& v = PasVerzeichnis::Gib();
     PasObjekte const& objekte = PasObjekte::Gib();
     Sync::RegionLock sperre(&PasVerzeichnis::Region());
-    for (Halt::Gehalten const& g : halt->objekte) {
+    for (Halt::Gehalten const& g : halt.objekte) {
         if (v.GibObjekt(g.index) != g.objekt || objekte.GibNummer(g.objekt) != g.nummer)
             continue;
-        if (v.m_vecHaltemarken[g.index] == halt->marke)
+        if (v.m_vecHaltemarken[g.index] == halt.marke)
             v.m_vecHaltemarken[g.index] = 0;
         // As at the end of a FixMe: a pin the object no longer has ends quietly.
         PasUmgebung::Fuehre(PasText::kHaltLoesen, "PasHaltebereich",
                             [&] { objekte.Fixiere(g.objekt, false); });
     }
+    halt.objekte.clear();
 }
 
 uint64_t GibPasAbgaenge()

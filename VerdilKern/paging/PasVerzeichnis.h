@@ -233,7 +233,6 @@ struct PasVerzeichnis {
     // The mark of the hold scope that pinned the object last (0: none), so
     // that a scope pins each object once.
     Tabelle<uint32_t> m_vecHaltemarken{0};
-    uint32_t m_nLetzteHaltemarke = 0;
     Tabelle<uint32_t> m_vecFreieIndizes;
     std::vector<bool> m_vecVerzeichnisseiten;
 
