@@ -232,7 +232,8 @@ __attribute__((tls_model("initial-exec"))) constinit thread_local Halt* t_pHalt 
 void PasVerzeichnis::Halte(uint32_t index)
 {
     Halt* halt = t_pHalt;
-    if (halt == nullptr || index == 0 || index >= m_vecObjekte.size() || m_vecHaltemarken[index] == halt->marke)
+    if (halt == nullptr || index == 0 || index >= m_vecObjekte.size() ||
+        m_vecHaltemarken[index] == halt->marke)
         return;
     Fachobjekt const* objekt = m_vecObjekte[index];
     if (objekt == nullptr)

@@ -110,7 +110,8 @@ protected:
         Datenbestand* bestand = Lade();
         SetzeSeitenpoolgrenze(0);
         if (pool != 0) {
-            EXPECT_GT(GibPasAbgaenge() - vorher, uint64_t{kAuslagerungKopien}) << "objects left memory during the load";
+            EXPECT_GT(GibPasAbgaenge() - vorher, uint64_t{kAuslagerungKopien})
+                << "objects left memory during the load";
         }
         EXPECT_NE(bestand, nullptr);
         if (bestand == nullptr)
@@ -139,7 +140,8 @@ protected:
         Halter<Datenbestand> bestand(leser->Lade(nullptr, nullptr));
         SetzeSeitenpoolgrenze(0);
         if (pool != 0) {
-            EXPECT_GT(GibPasAbgaenge() - vorher, uint64_t{kAuslagerungKopien}) << "objects left memory during the load";
+            EXPECT_GT(GibPasAbgaenge() - vorher, uint64_t{kAuslagerungKopien})
+                << "objects left memory during the load";
         }
         EXPECT_NE(bestand, nullptr);
         if (bestand == nullptr)
@@ -184,7 +186,7 @@ TEST_F(XMLLadenSeitenpoolTest, ATinyPoolLoadsWhatAnUnboundedOneLoadsOnEveryThrea
     ASSERT_EQ(std::count_if(soll.begin(), soll.end(),
                             [](std::string const& z) {
                                 return z.rfind("allgemeines_Punktobjekt ", 0) == 0 &&
-                                       z.find(" dargestellt_von_Punkt=GeoPunkt[POINT (") != std::string::npos;
+                                    z.find(" dargestellt_von_Punkt=GeoPunkt[POINT (") != std::string::npos;
                             }),
               kAuslagerungKopien);
     for (unsigned threads : {0u, 1u, 2u, 4u}) {

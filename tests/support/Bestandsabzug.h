@@ -97,7 +97,8 @@ inline std::vector<std::string> BestandsabzugOhneNummern(
 
 // What one dataset's sorted lines have and the other's lack, for a failure's
 // message: how many lines each way, and the first of them.
-inline std::string Abzugsunterschied(std::vector<std::string> const& soll, std::vector<std::string> const& ist)
+inline std::string Abzugsunterschied(std::vector<std::string> const& soll,
+                                     std::vector<std::string> const& ist)
 {
     std::vector<std::string> fehlt, mehr;
     std::set_difference(soll.begin(), soll.end(), ist.begin(), ist.end(), std::back_inserter(fehlt));
