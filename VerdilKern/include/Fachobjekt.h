@@ -237,25 +237,36 @@ public:
         // nothing, so it is not called. Workers pin each other's objects (a
         // partner of an inverse relation), so the count changes in one atomic
         // step; the flag follows the count as SetzeFlagge would set it (it is
-        // not one whose change marks the object changed), set again by
-        // whoever sees the count move under it.
+        // not one whose change marks the object changed). A pin sets it once
+        // held. The last pin clears it while it still holds the object, so
+        // that its step of the count to 0 is its last touch of the object: the
+        // page store, which swaps out only at a count of 0, may free the
+        // object from then on (it reads the count with acquire).
         uint32_t alt = m_nPins.load(std::memory_order_relaxed);
-        do {
-            if (an ? alt == 0xFFFFFFFFu : alt == 0)
-                WirfFixierfehler(an);
-        } while (!m_nPins.compare_exchange_weak(alt, an ? alt + 1u : alt - 1u));
-        for (;;) {
-            uint32_t const pins = m_nPins.load();
-            if ((pins > 0) != PruefeFlagge(kFixiert)) {
-                if (pins > 0)
-                    m_nFlaggen.fetch_or(kFixiert, std::memory_order_relaxed);
-                else
-                    m_nFlaggen.fetch_and(static_cast<uint16_t>(~kFixiert), std::memory_order_relaxed);
-            }
-            if (m_nPins.load() == pins)
-                break;
+        if (an) {
+            do {
+                if (alt == 0xFFFFFFFFu)
+                    WirfFixierfehler(an);
+            } while (!m_nPins.compare_exchange_weak(alt, alt + 1u, std::memory_order_acq_rel,
+                                                    std::memory_order_relaxed));
+            m_nFlaggen.fetch_or(kFixiert, std::memory_order_relaxed);
+            return alt != 0;
         }
-        return alt != 0;
+        for (;;) {
+            if (alt == 0)
+                WirfFixierfehler(an);
+            if (alt > 1) {
+                if (m_nPins.compare_exchange_weak(alt, alt - 1u, std::memory_order_release,
+                                                  std::memory_order_relaxed))
+                    return true;
+                continue;
+            }
+            m_nFlaggen.fetch_and(static_cast<uint16_t>(~kFixiert), std::memory_order_relaxed);
+            if (m_nPins.compare_exchange_strong(alt, 0u, std::memory_order_release, std::memory_order_relaxed))
+                return true;
+            // Pinned again meanwhile, and still held by this pin: the flag goes back.
+            m_nFlaggen.fetch_or(kFixiert, std::memory_order_relaxed);
+        }
     }
     // Fixiere's refusal.
     [[noreturn]] void WirfFixierfehler(bool an) const;

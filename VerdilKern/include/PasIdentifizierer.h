@@ -153,4 +153,23 @@ private:
     mutable uint32_t m_nHoch = 0;
 };
 
+// Holds, on the thread that opens it, every domain object the store hands to
+// that thread while it is open (made, resolved from a handle, read back): each
+// is pinned once and stays resident until the scope ends. A reader filling an
+// object keeps the objects it reaches through plain pointers meanwhile (the
+// geometry it makes, the objects it links), whatever its page calls push out
+// of the pool. An object destroyed meanwhile leaves the scope with its pin. A
+// scope opened while one is open on the thread takes nothing over; a thread
+// without one pays one thread-local load per resolution.
+class PasHaltebereich {
+public:
+    PasHaltebereich();
+    ~PasHaltebereich();
+    PasHaltebereich(PasHaltebereich const&) = delete;
+    PasHaltebereich& operator=(PasHaltebereich const&) = delete;
+
+private:
+    bool m_bAktiv;
+};
+
 } // namespace Verdil

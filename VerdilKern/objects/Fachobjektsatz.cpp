@@ -193,7 +193,10 @@ bool Fachobjektsatz::IstAuslagerbar(Fachobjekt const* objekt) const
 {
     // One that its owner protected or made indestructible would not end when
     // destroyed, and a second copy would come back on the next load.
-    return !objekt->IstFixiert() && !objekt->IstGeschuetzt(objekt) && objekt->IstVernichtbar(objekt);
+    // The count, not the flag, and with acquire: the last pin's step to 0 is
+    // its holder's last touch of the object, which must come before the free.
+    return objekt->m_nPins.load(std::memory_order_acquire) == 0 && !objekt->IstGeschuetzt(objekt) &&
+           objekt->IstVernichtbar(objekt);
 }
 
 bool Fachobjektsatz::IstVertreten(Fachobjekt const* objekt) const

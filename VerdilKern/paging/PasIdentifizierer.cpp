@@ -369,9 +369,12 @@ Fachobjekt* PasIdentifizierer::Referenziere(Fachobjekt const* hinweis, bool lade
     Fachobjekt* ergebnis = nullptr;
     if (eintrag.Hat(PasEntry::kResident)) {
         ergebnis = v.GibObjekt(eintrag.GibAdresse());
-        // Handed to this thread now: no other thread's swap-out may take it.
-        if (ergebnis)
+        // Handed to this thread now: no other thread's swap-out may take it,
+        // nor this thread's own while its hold scope keeps it.
+        if (ergebnis) {
             v.SetzeBesitzer(eintrag.GibAdresse());
+            v.Halte(eintrag.GibAdresse());
+        }
         if (ergebnis && objekte.IstVeraendert(ergebnis))
             fix.MarkiereGeaendert();
     } else if (eintrag.Hat(PasEntry::kFrei)) {

@@ -129,13 +129,18 @@ uint32_t PasVerzeichnis::TrageEin(Fachobjekt* objekt)
         m_vecFreieIndizes.pop_back();
         m_vecObjekte[index] = objekt;
         m_vecBesitzer[index] = Fadennummer();
+        m_vecHaltemarken[index] = 0;
+        Halte(index);
         return index;
     }
     if (m_vecObjekte.size() >= 0xFFFFFFFFu)
         WirfPasAbbruch(PasText::kUeberlauf);
     m_vecObjekte.push_back(objekt);
     m_vecBesitzer.push_back(Fadennummer());
-    return static_cast<uint32_t>(m_vecObjekte.size() - 1);
+    m_vecHaltemarken.push_back(0);
+    uint32_t const index = static_cast<uint32_t>(m_vecObjekte.size() - 1);
+    Halte(index);
+    return index;
 }
 
 namespace {
@@ -205,6 +210,94 @@ bool PasVerzeichnis::GehoertAnderem(uint32_t index) const
     return f.lebend.count(besitzer) != 0;
 }
 
+namespace {
+
+// The thread's open hold scope: its mark and what it pinned. An object is
+// named with its index and number, so that the end finds out whether it is
+// still the one at that index (a destroyed object's block and index may be
+// another object's by then).
+struct Halt {
+    struct Gehalten {
+        uint32_t index;
+        Fachobjekt const* objekt;
+        uint64_t nummer;
+    };
+    uint32_t marke = 0;
+    std::vector<Gehalten> objekte;
+};
+__attribute__((tls_model("initial-exec"))) constinit thread_local Halt* t_pHalt = nullptr;
+
+} // namespace
+
+void PasVerzeichnis::Halte(uint32_t index)
+{
+    Halt* halt = t_pHalt;
+    if (halt == nullptr || index == 0 || index >= m_vecObjekte.size() ||
+        m_vecHaltemarken[index] == halt->marke)
+        return;
+    Fachobjekt const* objekt = m_vecObjekte[index];
+    if (objekt == nullptr)
+        return;
+    PasObjekte const& objekte = PasObjekte::Gib();
+    halt->objekte.push_back({index, objekt, objekte.GibNummer(objekt)});
+    try {
+        objekte.Fixiere(objekt, true);
+    } catch (...) {
+        halt->objekte.pop_back();
+        throw;
+    }
+    m_vecHaltemarken[index] = halt->marke;
+}
+
+namespace {
+
+// The thread's scope record, kept for its next scope with the room it grew.
+Halt& Haltvorrat()
+{
+    thread_local Halt halt;
+    return halt;
+}
+
+// The marks scopes take, 0 for none.
+std::atomic<uint32_t> s_nLetzteHaltemarke{0};
+
+} // namespace
+
+PasHaltebereich::PasHaltebereich() : m_bAktiv(t_pHalt == nullptr)
+{
+    if (!m_bAktiv)
+        return;
+    Halt& halt = Haltvorrat();
+    halt.objekte.clear();
+    halt.marke = s_nLetzteHaltemarke.fetch_add(1, std::memory_order_relaxed) + 1;
+    if (halt.marke == 0)
+        halt.marke = s_nLetzteHaltemarke.fetch_add(1, std::memory_order_relaxed) + 1;
+    t_pHalt = &halt;
+}
+
+PasHaltebereich::~PasHaltebereich()
+{
+    if (!m_bAktiv)
+        return;
+    Halt& halt = *t_pHalt;
+    t_pHalt = nullptr;
+    if (halt.objekte.empty())
+        return;
+    PasVerzeichnis& v = PasVerzeichnis::Gib();
+    PasObjekte const& objekte = PasObjekte::Gib();
+    Sync::RegionLock sperre(&PasVerzeichnis::Region());
+    for (Halt::Gehalten const& g : halt.objekte) {
+        if (v.GibObjekt(g.index) != g.objekt || objekte.GibNummer(g.objekt) != g.nummer)
+            continue;
+        if (v.m_vecHaltemarken[g.index] == halt.marke)
+            v.m_vecHaltemarken[g.index] = 0;
+        // As at the end of a FixMe: a pin the object no longer has ends quietly.
+        PasUmgebung::Fuehre(PasText::kHaltLoesen, "PasHaltebereich",
+                            [&] { objekte.Fixiere(g.objekt, false); });
+    }
+    halt.objekte.clear();
+}
+
 uint64_t GibPasAbgaenge()
 {
     return s_nAbgaenge.load(std::memory_order_acquire);
@@ -218,6 +311,7 @@ void PasVerzeichnis::TrageAus(uint32_t index)
     s_nAbgaenge.fetch_add(1, std::memory_order_acq_rel);
     m_vecObjekte[index] = nullptr;
     m_vecBesitzer[index] = 0;
+    m_vecHaltemarken[index] = 0;
     m_vecFreieIndizes.push_back(index);
 }
 
@@ -362,6 +456,7 @@ void PasIdentifizierer::Cleanup()
     s_nAbgaenge.fetch_add(1, std::memory_order_acq_rel);
     v.m_vecObjekte.assign(1, nullptr);
     v.m_vecBesitzer.assign(1, 0);
+    v.m_vecHaltemarken.assign(1, 0);
     v.m_vecFreieIndizes.clear();
     v.m_vecVerzeichnisseiten.clear();
     v.m_mapResident.clear();

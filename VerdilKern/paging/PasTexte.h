@@ -42,6 +42,7 @@ inline constexpr char const* kDateiPraefix = "_Fobj_";
 inline constexpr char const* kSubsystem = "Seitenspeicher";
 inline constexpr char const* kSchliessen = "Schließen der Seitendatei";
 inline constexpr char const* kReferenzpinLoesen = "Lösen einer Referenzfixierung";
+inline constexpr char const* kHaltLoesen = "Lösen der Fixierungen eines Haltebereichs";
 } // namespace PasText
 
 // Throws AbbruchFehler 0xA0490001 with severity -1 and the text.

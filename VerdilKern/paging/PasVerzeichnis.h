@@ -191,6 +191,9 @@ struct PasVerzeichnis {
     // so does anyone once the owner has ended.
     void SetzeBesitzer(uint32_t index);
     bool GehoertAnderem(uint32_t index) const;
+    // The calling thread's hold scope (PasHaltebereich), if it has one, takes
+    // the resident object at the index with one pin.
+    void Halte(uint32_t index);
     // The calling thread's number (1 and up).
     static uint32_t Fadennummer();
 
@@ -227,6 +230,9 @@ struct PasVerzeichnis {
     using Tabelle = std::vector<T, Plattform::Tabellenallokator<T>>;
     Tabelle<Fachobjekt*> m_vecObjekte{nullptr};
     Tabelle<uint32_t> m_vecBesitzer{0};
+    // The mark of the hold scope that pinned the object last (0: none), so
+    // that a scope pins each object once.
+    Tabelle<uint32_t> m_vecHaltemarken{0};
     Tabelle<uint32_t> m_vecFreieIndizes;
     std::vector<bool> m_vecVerzeichnisseiten;
 

@@ -361,10 +361,25 @@ void XMLAdapter::StatistikMerken(Statistik* statistik)
 
 // ------------------------------------------------------------------ filling
 
+namespace {
+
+// What a fill holds through plain pointers stays resident until it ends: the
+// object it fills, and every object the store hands the thread meanwhile (the
+// geometry made for it, the objects it links), whatever the page calls in
+// between push out of the pool.
+struct Fuellhalt {
+    explicit Fuellhalt(Fachobjekt const* objekt) : objekt(objekt) {}
+    FixMe objekt;
+    PasHaltebereich bereich;
+};
+
+} // namespace
+
 bool XMLAdapter::ObjektInitialisieren(Fachobjekt* objekt, XercesXML::DOMNode const& element, Datenbestand* ziel,
                                       Statistik* statistik, Objektartfilter const* filter,
                                       Sync::CriticalRegion* sperre)
 {
+    Fuellhalt halt(objekt);
     if (ziel != nullptr)
         ziel->Verschiebe(objekt);
     Text fehler;
@@ -386,6 +401,7 @@ bool XMLAdapter::ObjektInitialisieren(Fachobjekt* objekt, XercesXML::Aufzeichnun
                                       std::size_t element, XercesXML::NodeFactory& fabrik, Datenbestand* ziel,
                                       Statistik* statistik, Objektartfilter const* filter)
 {
+    Fuellhalt halt(objekt);
     // A worker's batch has entered its objects already: the dataset section
     // is not taken again for each.
     if (ziel != nullptr && (objekt == nullptr || objekt->GibDatenbestand() != ziel))

@@ -4,6 +4,7 @@
 #include "Fachobjekt.h"
 #include "LoggingConditional.h"
 #include "Objektart.h"
+#include "PasIdentifizierer.h"
 #include "Sync.h"
 #include "Umgebung.h"
 #include "XMLEingabeKonverter.h"
@@ -42,61 +43,66 @@ int XMLCreateRequest::execute()
 {
     LoggingConditional trace(1, __LINE__, "execute", this);
     try {
-        // Under one hold of the scan lock: the identifiers already registered
-        // (by an earlier pass or run) are left out, and the types are looked up
-        // and configured (one thread configures a type at a time).
-        std::vector<Objektart const*> arten(m_Treffer.size(), nullptr);
-        std::vector<bool> neu(m_Treffer.size(), false);
         {
-            Sync::RegionLock sperre(m_pScanSperre);
-            Text const* letzteKlasse = nullptr;
-            Objektart const* letzteArt = nullptr;
-            for (std::size_t i = 0; i < m_Treffer.size(); ++i) {
-                Treffer const& t = m_Treffer[i];
-                if (m_pAdapter->ObjektNachLokalerIdSuchen(t.lokaleId) != nullptr) {
-                    m_pAdapter->KennungMehrfach(t.lokaleId);
-                    continue;
-                }
-                neu[i] = true;
-                if (letzteKlasse == nullptr || *letzteKlasse != t.klasse) {
-                    letzteKlasse = &t.klasse;
-                    try {
-                        // An unknown name stays null and is refused by the creation without making a type.
-                        letzteArt = Objektart::Suche(t.klasse, &m_pAdapter->GibVersion());
-                        if (letzteArt != nullptr)
-                            letzteArt->IstKonfiguriert();
-                    } catch (...) {
-                        // Reported by the creation below, which meets it again.
-                        letzteArt = nullptr;
+            // The objects made are held by their addresses until they are
+            // registered: none may leave memory meanwhile.
+            PasHaltebereich halt;
+            // Under one hold of the scan lock: the identifiers already registered
+            // (by an earlier pass or run) are left out, and the types are looked up
+            // and configured (one thread configures a type at a time).
+            std::vector<Objektart const*> arten(m_Treffer.size(), nullptr);
+            std::vector<bool> neu(m_Treffer.size(), false);
+            {
+                Sync::RegionLock sperre(m_pScanSperre);
+                Text const* letzteKlasse = nullptr;
+                Objektart const* letzteArt = nullptr;
+                for (std::size_t i = 0; i < m_Treffer.size(); ++i) {
+                    Treffer const& t = m_Treffer[i];
+                    if (m_pAdapter->ObjektNachLokalerIdSuchen(t.lokaleId) != nullptr) {
+                        m_pAdapter->KennungMehrfach(t.lokaleId);
+                        continue;
                     }
+                    neu[i] = true;
+                    if (letzteKlasse == nullptr || *letzteKlasse != t.klasse) {
+                        letzteKlasse = &t.klasse;
+                        try {
+                            // An unknown name stays null and is refused by the creation without making a type.
+                            letzteArt = Objektart::Suche(t.klasse, &m_pAdapter->GibVersion());
+                            if (letzteArt != nullptr)
+                                letzteArt->IstKonfiguriert();
+                        } catch (...) {
+                            // Reported by the creation below, which meets it again.
+                            letzteArt = nullptr;
+                        }
+                    }
+                    arten[i] = letzteArt;
                 }
-                arten[i] = letzteArt;
             }
-        }
-        // The objects are made unlocked.
-        std::vector<Fachobjekt*> objekte(m_Treffer.size(), nullptr);
-        for (std::size_t i = 0; i < m_Treffer.size(); ++i)
-            if (neu[i] && !m_Treffer[i].vormerken)
-                objekte[i] = Erzeuge(m_Treffer[i], arten[i]);
-        std::vector<std::size_t> registriert;
-        registriert.reserve(m_Treffer.size());
-        {
-            Sync::RegionLock sperre(m_pScanSperre);
-            for (std::size_t i = 0; i < m_Treffer.size(); ++i) {
-                Treffer const& t = m_Treffer[i];
-                // A noted object is entered in the order of the run, as a
-                // made one; what cannot be noted is made here after all.
-                if (neu[i] && t.vormerken &&
-                    !m_pAdapter->LokaleXmlIdVormerken(t.lokaleId, arten[i], t.bestand, m_pStatistik, m_pFilter,
-                                                      m_bLokaleIdAlsObjektId))
-                    objekte[i] = Erzeuge(t, arten[i]);
-                if (objekte[i] != nullptr && Registriere(t, objekte[i]))
-                    registriert.push_back(i);
+            // The objects are made unlocked.
+            std::vector<Fachobjekt*> objekte(m_Treffer.size(), nullptr);
+            for (std::size_t i = 0; i < m_Treffer.size(); ++i)
+                if (neu[i] && !m_Treffer[i].vormerken)
+                    objekte[i] = Erzeuge(m_Treffer[i], arten[i]);
+            std::vector<std::size_t> registriert;
+            registriert.reserve(m_Treffer.size());
+            {
+                Sync::RegionLock sperre(m_pScanSperre);
+                for (std::size_t i = 0; i < m_Treffer.size(); ++i) {
+                    Treffer const& t = m_Treffer[i];
+                    // A noted object is entered in the order of the run, as a
+                    // made one; what cannot be noted is made here after all.
+                    if (neu[i] && t.vormerken &&
+                        !m_pAdapter->LokaleXmlIdVormerken(t.lokaleId, arten[i], t.bestand, m_pStatistik,
+                                                          m_pFilter, m_bLokaleIdAlsObjektId))
+                        objekte[i] = Erzeuge(t, arten[i]);
+                    if (objekte[i] != nullptr && Registriere(t, objekte[i]))
+                        registriert.push_back(i);
+                }
             }
+            if (m_bLokaleIdAlsObjektId)
+                for (std::size_t i : registriert)
+                    objekte[i]->ObjektIdSetzen(m_Treffer[i].lokaleId);
         }
-        if (m_bLokaleIdAlsObjektId)
-            for (std::size_t i : registriert)
-                objekte[i]->ObjektIdSetzen(m_Treffer[i].lokaleId);
         finished();
         return 0;
     } catch (...) {

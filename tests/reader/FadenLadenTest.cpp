@@ -15,7 +15,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <iterator>
 
 using namespace Verdil;
 using VerdilTest::Halter;
@@ -78,15 +77,6 @@ protected:
         EXPECT_TRUE(m_Leser->GibLadefehler().AlsString().empty()) << m_Leser->GibLadefehler().AlsString();
         return bestand;
     }
-    // What one dump has and the other lacks, for the failure's message.
-    static std::string Unterschied(std::vector<std::string> const& soll, std::vector<std::string> const& ist)
-    {
-        std::vector<std::string> fehlt, mehr;
-        std::set_difference(soll.begin(), soll.end(), ist.begin(), ist.end(), std::back_inserter(fehlt));
-        std::set_difference(ist.begin(), ist.end(), soll.begin(), soll.end(), std::back_inserter(mehr));
-        return std::to_string(fehlt.size()) + " lines missing, the first: " + (fehlt.empty() ? "" : fehlt.front()) +
-               "\n" + std::to_string(mehr.size()) + " lines more, the first: " + (mehr.empty() ? "" : mehr.front());
-    }
     // The dataset as the writer writes it, members sorted (the dataset's
     // order follows the handles, which every load hands out anew), the
     // parts that change from run to run masked.
@@ -123,7 +113,7 @@ TEST_F(FadenLadenTest, EveryThreadCountLoadsEveryValueOfTheLoadWithoutThreads)
             Datenbestand* mit = LadeMit(threads);
             ASSERT_NE(mit, nullptr);
             std::vector<std::string> const ist = VerdilTest::BestandsabzugOhneNummern(mit);
-            ASSERT_TRUE(ist == soll) << Unterschied(soll, ist);
+            ASSERT_TRUE(ist == soll) << VerdilTest::Abzugsunterschied(soll, ist);
         }
 }
 

@@ -210,13 +210,17 @@ TEST_F(XMLLadenFeindlichTest, ASmallPagePoolLoadsTheSameDataset)
     } pool;
     for (bool sax : {false, true}) {
         SCOPED_TRACE(sax);
+        // Each store is ended without an object of its loads left: the
+        // reader's own datasets go with it, before the store starts anew.
         PasIdentifiziererZugriff::Neustart(0);
         std::vector<std::string> const frei = LadeMit(mitglieder, 0, sax);
         ASSERT_FALSE(frei.empty());
         m_Bestand.reset();
+        m_Leser.reset();
         PasIdentifiziererZugriff::Neustart(8);
         EXPECT_EQ(LadeMit(mitglieder, 0, sax), frei);
         m_Bestand.reset();
+        m_Leser.reset();
     }
 }
 

@@ -8,6 +8,7 @@
 #include "Fachobjekt.h"
 
 #include <algorithm>
+#include <iterator>
 #include <regex>
 #include <string>
 #include <vector>
@@ -92,6 +93,18 @@ inline std::vector<std::string> BestandsabzugOhneNummern(
         z = OhneNummern(z);
     std::sort(zeilen.begin(), zeilen.end());
     return zeilen;
+}
+
+// What one dataset's sorted lines have and the other's lack, for a failure's
+// message: how many lines each way, and the first of them.
+inline std::string Abzugsunterschied(std::vector<std::string> const& soll,
+                                     std::vector<std::string> const& ist)
+{
+    std::vector<std::string> fehlt, mehr;
+    std::set_difference(soll.begin(), soll.end(), ist.begin(), ist.end(), std::back_inserter(fehlt));
+    std::set_difference(ist.begin(), ist.end(), soll.begin(), soll.end(), std::back_inserter(mehr));
+    return std::to_string(fehlt.size()) + " lines missing, the first: " + (fehlt.empty() ? "" : fehlt.front()) +
+           "\n" + std::to_string(mehr.size()) + " lines more, the first: " + (mehr.empty() ? "" : mehr.front());
 }
 
 // Messages as "type text", with the times of log lines and the numbers of

@@ -1,0 +1,209 @@
+// The threaded load with a page pool of a few pages: the workers' objects (the
+// one being filled, the geometry made for it, the objects it links) go out of
+// memory and come back all the time, and the dataset still holds every value
+// the load with an unbounded pool gives, with every thread count. Run under
+// AddressSanitizer and ThreadSanitizer as well.
+
+#include "CTEAusgabeKonverter.h"
+#include "CTEEingabeKonverter.h"
+#include "DateiAusgabe.h"
+#include "DateiEingabe.h"
+#include "Seitenpool.h"
+#include "SpatialiteAusgabeKonverter.h"
+#include "SpatialiteEingabeKonverter.h"
+#include "Umgebung.h"
+#include "XMLAusgabeKonverter.h"
+#include "paging/PasVerweis.h"
+#include "reader/XMLEingabeKonverterPruefer.h"
+#include "support/Bestandsabzug.h"
+#include "support/Goldvergleich.h"
+#include "support/Katalogpfade.h"
+#include "support/PasIdentifiziererZugriff.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+using namespace Verdil;
+using VerdilTest::Halter;
+
+namespace {
+
+// Enough members that every page of the pool leaves it many times per load.
+constexpr int kAuslagerungKopien = 300;
+// The smallest pool the configuration admits, and one page more.
+constexpr unsigned kWinzigerPool = 9;
+
+class XMLLadenSeitenpoolTest : public VerdilTest::Leserfixture {
+protected:
+    void SetUp() override
+    {
+        Leserfixture::SetUp();
+        // Read once the environment has its settings, which its first use sets.
+        Umgebung::Objekt();
+        m_nPoolVorher = Umgebung::m_nPagePoolSize;
+        m_strDokument = Vervielfacht(Geschrieben(std::string(Testhilfe::kBeispieldaten) + "/netz-2019.xml"));
+    }
+    // The writer's form of the document: its point objects' points are
+    // objects of their own, with identifiers.
+    std::string Geschrieben(std::string const& pfad)
+    {
+        Halter<DateiEingabe> eingabe(DateiEingabe::Erzeuge(Text(pfad)));
+        Halter<XMLEingabeKonverter> leser(XMLEingabeKonverter::Erzeuge(eingabe.get()));
+        leser->ValidiereSchema(false);
+        Halter<Datenbestand> bestand(leser->Lade(nullptr, nullptr));
+        std::string const ziel = m_Ordner.Pfad() + "/geschrieben.xml";
+        {
+            Halter<DateiAusgabe> ausgabe(DateiAusgabe::Erzeuge(Text(ziel)));
+            Halter<XMLAusgabeKonverter> schreiber(XMLAusgabeKonverter::Erzeuge(ausgabe.get()));
+            schreiber->Entlade(bestand.get());
+        }
+        return VerdilTest::Gold::Lies(ziel);
+    }
+    // The members of the document that many times, each copy's identifiers
+    // and the references to them with a prefix of their own (references to
+    // key entries stay as they are).
+    static std::string Vervielfacht(std::string const& dokument)
+    {
+        std::size_t const anfang = dokument.find("<gml:featureMember");
+        std::size_t const ende = dokument.rfind("</");
+        EXPECT_NE(anfang, std::string::npos);
+        EXPECT_EQ(dokument.find('~'), std::string::npos);
+        std::string muster = dokument.substr(anfang, ende - anfang);
+        std::set<std::string> ids;
+        std::string const id = "gml:id=\"", verweis = "xlink:href=\"#";
+        for (std::size_t i = muster.find(id); i != std::string::npos; i = muster.find(id, i + 1))
+            ids.insert(muster.substr(i + id.size(), muster.find('"', i + id.size()) - i - id.size()));
+        // "~" marks where a copy's prefix goes.
+        for (std::size_t i = muster.find(id); i != std::string::npos; i = muster.find(id, i))
+            muster.insert(i += id.size(), 1, '~');
+        for (std::size_t i = muster.find(verweis); i != std::string::npos; i = muster.find(verweis, i)) {
+            i += verweis.size();
+            if (ids.count(muster.substr(i, muster.find('"', i) - i)))
+                muster.insert(i, 1, '~');
+        }
+        std::string aus = dokument.substr(0, anfang);
+        for (int k = 0; k < kAuslagerungKopien; ++k) {
+            std::string const praefix = "k" + std::to_string(k) + "_";
+            for (char c : muster)
+                if (c == '~')
+                    aus += praefix;
+                else
+                    aus += c;
+        }
+        return aus + dokument.substr(ende);
+    }
+    // The dataset's lines after a load with that pool and thread count (0:
+    // off); the lines are taken with an unbounded pool, so that only the
+    // load itself runs on the small one.
+    std::vector<std::string> LadeMit(unsigned pool, unsigned threads)
+    {
+        // A store started afresh, without the reader before: a smaller limit
+        // does not shrink a pool that grew under a larger one.
+        m_Leser.reset();
+        PasIdentifiziererZugriff::Neustart(pool);
+        Umgebung::m_nNumThreads = threads;
+        Leser(m_strDokument);
+        P::Fadenweise(*m_Leser, threads != 0);
+        uint64_t const vorher = GibPasAbgaenge();
+        Datenbestand* bestand = Lade();
+        SetzeSeitenpoolgrenze(0);
+        if (pool != 0) {
+            EXPECT_GT(GibPasAbgaenge() - vorher, uint64_t{kAuslagerungKopien})
+                << "objects left memory during the load";
+        }
+        EXPECT_NE(bestand, nullptr);
+        if (bestand == nullptr)
+            return {};
+        EXPECT_EQ(m_Leser->GibLadefehler().AlsString(), "");
+        std::vector<std::string> zeilen = VerdilTest::BestandsabzugOhneNummern(bestand);
+        EXPECT_EQ(bestand->GibAnzahl(), zeilen.size());
+        m_Bestand.reset();
+        return zeilen;
+    }
+
+    // The dataset's lines after reading back what the other readers store,
+    // with that pool.
+    std::vector<std::string> LiesZurueck(unsigned pool, bool cte)
+    {
+        PasIdentifiziererZugriff::Neustart(pool);
+        Halter<DateiEingabe> eingabe;
+        Halter<EingabeKonverter> leser;
+        if (cte) {
+            eingabe.reset(DateiEingabe::Erzeuge(Text(Pfad("bestand.cte"))));
+            leser.reset(CTEEingabeKonverter::Erzeuge(eingabe.get()));
+        } else {
+            leser.reset(SpatialiteEingabeKonverter::Erzeuge(Text(Pfad("bestand.sqlite"))));
+        }
+        uint64_t const vorher = GibPasAbgaenge();
+        Halter<Datenbestand> bestand(leser->Lade(nullptr, nullptr));
+        SetzeSeitenpoolgrenze(0);
+        if (pool != 0) {
+            EXPECT_GT(GibPasAbgaenge() - vorher, uint64_t{kAuslagerungKopien})
+                << "objects left memory during the load";
+        }
+        EXPECT_NE(bestand, nullptr);
+        if (bestand == nullptr)
+            return {};
+        std::vector<std::string> zeilen = VerdilTest::BestandsabzugOhneNummern(bestand.get());
+        EXPECT_EQ(bestand->GibAnzahl(), zeilen.size());
+        return zeilen;
+    }
+    // The document's dataset as a CTE file and in a SpatiaLite database.
+    void Speichere()
+    {
+        PasIdentifiziererZugriff::Neustart(0);
+        Leser(m_strDokument);
+        Datenbestand* bestand = Lade();
+        ASSERT_NE(bestand, nullptr);
+        {
+            Halter<DateiAusgabe> ausgabe(DateiAusgabe::Erzeuge(Text(Pfad("bestand.cte"))));
+            Halter<CTEAusgabeKonverter> schreiber(CTEAusgabeKonverter::Erzeuge(ausgabe.get()));
+            schreiber->Entlade(bestand);
+        }
+        {
+            Halter<SpatialiteAusgabeKonverter> schreiber(
+                SpatialiteAusgabeKonverter::Erzeuge(Text(Pfad("bestand.sqlite")), true));
+            schreiber->Entlade(bestand);
+        }
+        m_Bestand.reset();
+        m_Leser.reset();
+    }
+    std::string Pfad(char const* name) const { return m_Ordner.Pfad() + "/" + name; }
+
+    std::string m_strDokument;
+    unsigned m_nPoolVorher = 0;
+};
+
+} // namespace
+
+TEST_F(XMLLadenSeitenpoolTest, ATinyPoolLoadsWhatAnUnboundedOneLoadsOnEveryThreadCount)
+{
+    std::vector<std::string> const soll = LadeMit(0, 0);
+    ASSERT_FALSE(soll.empty());
+    // The points of the point objects are what went missing.
+    ASSERT_EQ(std::count_if(soll.begin(), soll.end(),
+                            [](std::string const& z) {
+                                return z.rfind("allgemeines_Punktobjekt ", 0) == 0 &&
+                                    z.find(" dargestellt_von_Punkt=GeoPunkt[POINT (") != std::string::npos;
+                            }),
+              kAuslagerungKopien);
+    for (unsigned threads : {0u, 1u, 2u, 4u}) {
+        SCOPED_TRACE(std::to_string(threads) + " threads");
+        std::vector<std::string> const ist = LadeMit(kWinzigerPool, threads);
+        ASSERT_TRUE(ist == soll) << VerdilTest::Abzugsunterschied(soll, ist);
+    }
+}
+
+TEST_F(XMLLadenSeitenpoolTest, ATinyPoolReadsBackWhatTheOtherReadersStoredAsAnUnboundedOne)
+{
+    Speichere();
+    for (bool cte : {true, false}) {
+        SCOPED_TRACE(cte ? "CTE" : "SpatiaLite");
+        std::vector<std::string> const soll = LiesZurueck(0, cte);
+        ASSERT_FALSE(soll.empty());
+        std::vector<std::string> const ist = LiesZurueck(kWinzigerPool, cte);
+        ASSERT_TRUE(ist == soll) << VerdilTest::Abzugsunterschied(soll, ist);
+    }
+}
