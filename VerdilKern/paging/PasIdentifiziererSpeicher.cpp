@@ -159,6 +159,28 @@ Faeden& AlleFaeden()
     return *faeden;
 }
 
+// The thread's open hold scope: its mark and what it pinned. An object is
+// named with its index and number, so that the end finds out whether it is
+// still the one at that index (a destroyed object's block and index may be
+// another object's by then).
+struct Halt {
+    struct Gehalten {
+        uint32_t index;
+        Fachobjekt const* objekt;
+        uint64_t nummer;
+    };
+    uint32_t marke = 0;
+    bool offen = false;
+    std::vector<Gehalten> objekte;
+};
+
+// The thread's scope record, open or kept for its next scope with the room it
+// grew. It lives on the heap, reached through one pointer: the kernel's static
+// thread-local room is small (a library opened late shares the loader's few
+// hundred bytes).
+__attribute__((tls_model("initial-exec"))) constinit thread_local Halt* t_pHalt = nullptr;
+
+// A thread's number; its end also frees the thread's scope record.
 struct Fadenmarke {
     uint32_t nummer;
     Fadenmarke()
@@ -170,6 +192,8 @@ struct Fadenmarke {
     }
     ~Fadenmarke()
     {
+        delete t_pHalt;
+        t_pHalt = nullptr;
         Faeden& f = AlleFaeden();
         std::lock_guard<std::mutex> sperre(f.sperre);
         f.lebend.erase(nummer);
@@ -183,12 +207,21 @@ __attribute__((tls_model("initial-exec"))) constinit thread_local uint32_t t_nFa
 
 } // namespace
 
+namespace {
+
+Fadenmarke& EigeneFadenmarke()
+{
+    thread_local Fadenmarke marke;
+    return marke;
+}
+
+} // namespace
+
 uint32_t PasVerzeichnis::Fadennummer()
 {
     if (t_nFadennummer != 0)
         return t_nFadennummer;
-    thread_local Fadenmarke marke;
-    t_nFadennummer = marke.nummer;
+    t_nFadennummer = EigeneFadenmarke().nummer;
     return t_nFadennummer;
 }
 
@@ -212,27 +245,12 @@ bool PasVerzeichnis::GehoertAnderem(uint32_t index) const
 
 namespace {
 
-// The thread's open hold scope: its mark and what it pinned. An object is
-// named with its index and number, so that the end finds out whether it is
-// still the one at that index (a destroyed object's block and index may be
-// another object's by then).
-struct Halt {
-    struct Gehalten {
-        uint32_t index;
-        Fachobjekt const* objekt;
-        uint64_t nummer;
-    };
-    uint32_t marke = 0;
-    std::vector<Gehalten> objekte;
-};
-__attribute__((tls_model("initial-exec"))) constinit thread_local Halt* t_pHalt = nullptr;
-
 } // namespace
 
 void PasVerzeichnis::Halte(uint32_t index)
 {
     Halt* halt = t_pHalt;
-    if (halt == nullptr || index == 0 || index >= m_vecObjekte.size() ||
+    if (halt == nullptr || !halt->offen || index == 0 || index >= m_vecObjekte.size() ||
         m_vecHaltemarken[index] == halt->marke)
         return;
     Fachobjekt const* objekt = m_vecObjekte[index];
@@ -251,11 +269,14 @@ void PasVerzeichnis::Halte(uint32_t index)
 
 namespace {
 
-// The thread's scope record, kept for its next scope with the room it grew.
+// The thread's scope record, made on its first scope.
 Halt& Haltvorrat()
 {
-    thread_local Halt halt;
-    return halt;
+    if (t_pHalt == nullptr) {
+        EigeneFadenmarke();
+        t_pHalt = new Halt;
+    }
+    return *t_pHalt;
 }
 
 // The marks scopes take, 0 for none.
@@ -263,7 +284,7 @@ std::atomic<uint32_t> s_nLetzteHaltemarke{0};
 
 } // namespace
 
-PasHaltebereich::PasHaltebereich() : m_bAktiv(t_pHalt == nullptr)
+PasHaltebereich::PasHaltebereich() : m_bAktiv(t_pHalt == nullptr || !t_pHalt->offen)
 {
     if (!m_bAktiv)
         return;
@@ -272,7 +293,7 @@ PasHaltebereich::PasHaltebereich() : m_bAktiv(t_pHalt == nullptr)
     halt.marke = s_nLetzteHaltemarke.fetch_add(1, std::memory_order_relaxed) + 1;
     if (halt.marke == 0)
         halt.marke = s_nLetzteHaltemarke.fetch_add(1, std::memory_order_relaxed) + 1;
-    t_pHalt = &halt;
+    halt.offen = true;
 }
 
 PasHaltebereich::~PasHaltebereich()
@@ -280,7 +301,7 @@ PasHaltebereich::~PasHaltebereich()
     if (!m_bAktiv)
         return;
     Halt& halt = *t_pHalt;
-    t_pHalt = nullptr;
+    halt.offen = false;
     if (halt.objekte.empty())
         return;
     PasVerzeichnis& v = PasVerzeichnis::Gib();
