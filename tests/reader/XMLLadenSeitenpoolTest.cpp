@@ -108,6 +108,18 @@ protected:
         P::Fadenweise(*m_Leser, threads != 0);
         uint64_t const vorher = GibPasAbgaenge();
         Datenbestand* bestand = Lade();
+        std::vector<std::string> zeilen = Abzug(bestand, pool, vorher);
+        if (bestand != nullptr) {
+            EXPECT_EQ(m_Leser->GibLadefehler().AlsString(), "");
+        }
+        m_Bestand.reset();
+        return zeilen;
+    }
+
+    // The lines of a dataset a load with that pool just gave (swapped out
+    // objects counted from vorher on), the pool lifted again.
+    static std::vector<std::string> Abzug(Datenbestand* bestand, unsigned pool, uint64_t vorher)
+    {
         SetzeSeitenpoolgrenze(0);
         if (pool != 0) {
             EXPECT_GT(GibPasAbgaenge() - vorher, uint64_t{kAuslagerungKopien})
@@ -116,10 +128,8 @@ protected:
         EXPECT_NE(bestand, nullptr);
         if (bestand == nullptr)
             return {};
-        EXPECT_EQ(m_Leser->GibLadefehler().AlsString(), "");
         std::vector<std::string> zeilen = VerdilTest::BestandsabzugOhneNummern(bestand);
         EXPECT_EQ(bestand->GibAnzahl(), zeilen.size());
-        m_Bestand.reset();
         return zeilen;
     }
 
@@ -138,17 +148,7 @@ protected:
         }
         uint64_t const vorher = GibPasAbgaenge();
         Halter<Datenbestand> bestand(leser->Lade(nullptr, nullptr));
-        SetzeSeitenpoolgrenze(0);
-        if (pool != 0) {
-            EXPECT_GT(GibPasAbgaenge() - vorher, uint64_t{kAuslagerungKopien})
-                << "objects left memory during the load";
-        }
-        EXPECT_NE(bestand, nullptr);
-        if (bestand == nullptr)
-            return {};
-        std::vector<std::string> zeilen = VerdilTest::BestandsabzugOhneNummern(bestand.get());
-        EXPECT_EQ(bestand->GibAnzahl(), zeilen.size());
-        return zeilen;
+        return Abzug(bestand.get(), pool, vorher);
     }
     // The document's dataset as a CTE file and in a SpatiaLite database.
     void Speichere()
