@@ -301,3 +301,41 @@ TEST_F(XMLAusgabeGeneratorStueckeTest, AnObjectAfterADestroyedChunkTakesItsOwnDa
     generator->Schliesse();
     EXPECT_EQ(Anzahl(Text_(), "<viakat:Wertetest_Ziel gml:id="), 2u) << Text_();
 }
+
+// A dataset of another version after the document was opened is refused
+// before anything of it is written: its members would go out under the
+// namespaces of the first.
+TEST_F(XMLAusgabeGeneratorTest, ALaterDatasetOfAnotherVersionIsRefusedBeforeAnythingOfItIsWritten)
+{
+    Halter<Datenbestand> a(Datenbestand::Erzeuge(version.get()));
+    a->FuegeHinzu(Objektart::Gib(Text("Wertetest_Ziel"), version.get()))->SetzeObjektId(Text("A1"));
+    generator->Entlade(a.get());
+    std::string const vorher = Text_();
+    Halter<Version> andere(Version::Erzeuge(2, 16, 0));
+    Halter<Datenbestand> b(Datenbestand::Erzeuge(andere.get()));
+    b->FuegeHinzu(Objektart::Gib(Text("Strasse"), andere.get()))->SetzeObjektId(Text("B1"));
+    EXPECT_THROW(generator->Entlade(b.get()), VersionVerschieden);
+    EXPECT_EQ(Text_(), vorher);
+    generator->Schliesse();
+    EXPECT_EQ(Anzahl(Text_(), "<gml:featureMember>"), 1u) << Text_();
+    EXPECT_EQ(Text_().find("gml:id=\"B1\""), std::string::npos) << Text_();
+}
+
+// A single object's identifier is made against its own dataset: one its
+// dataset holds already is not given to it a second time.
+TEST_F(XMLAusgabeGeneratorTest, AnIdentifierMadeForASingleObjectIsNoneItsDatasetHolds)
+{
+    generator->Oeffne(version.get());
+    Halter<Datenbestand> b(Datenbestand::Erzeuge(version.get()));
+    Objektart const* art = Objektart::Gib(Text("Wertetest_Ziel"), version.get());
+    Fachobjekt* ohneId = b->FuegeHinzu(art);
+    ohneId->SetzeObjektId(Text());
+    Fachobjekt* mitId = b->FuegeHinzu(art);
+    mitId->SetzeObjektId(Text("Wertetest_Ziel.1"));
+    generator->Entlade(ohneId, false);
+    generator->Entlade(mitId, false);
+    generator->Schliesse();
+    std::string const text = Text_();
+    EXPECT_EQ(Anzahl(text, "<gml:featureMember>"), 2u) << text;
+    EXPECT_EQ(Anzahl(text, "gml:id=\"Wertetest_Ziel.1\""), 1u) << text;
+}
