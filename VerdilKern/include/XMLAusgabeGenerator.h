@@ -47,7 +47,7 @@ public:
     // The dataset's members (opening with its extent when not open yet); with
     // leeren the dataset is emptied afterwards. VersionVerschieden for a dataset
     // of another version, before anything of it is written. Both Entlade refuse
-    // with FehlerSchreiben once the document is closed.
+    // with FehlerSchreiben once the document is closed or a write of it failed.
     void Entlade(Datenbestand* bestand, bool leeren);
     void Entlade(Datenbestand* bestand) override { Entlade(bestand, false); }
     // One object as one member; with vernichten it is destroyed afterwards (not
@@ -55,6 +55,9 @@ public:
     void Entlade(Fachobjekt* objekt, bool vernichten);
     // The root end tag and the digest comment; closes the channel.
     // FehlerSchreiben when never opened; nothing when closed already.
+    // A write that failed (a channel's fault, a cancel) closes the channel
+    // without the document, whose file goes: from then on both Entlade and
+    // Schliesse refuse with FehlerSchreiben (0xA0490008) naming that failure.
     void Schliesse();
     bool IstGeoeffnet() const { return m_bGeoeffnet; }
     bool IstGeschlossen() const { return m_bGeschlossen; }
@@ -72,14 +75,21 @@ private:
     XMLAusgabeGenerator& operator=(XMLAusgabeGenerator const&) = delete;
 
     void Oeffne(Version const& version, BoundingBox const& box, Datenbestand* bestand);
-    // FehlerSchreiben (0xA0490008) once the document is closed.
+    // FehlerSchreiben (0xA0490008) once the document is closed or a write failed.
     void PruefeOffen() const;
+    // Runs a step that writes to the channel; a failure out of it ends the
+    // document: recorded, the channel closed without it, and passed on.
+    template <class Schritt>
+    void Schreibend(Schritt&& schritt);
     // The dataset the writer and its adapter write from.
     void SetzeBestand(Datenbestand* bestand);
     struct Bestandswechsel;
 
     bool m_bGeoeffnet = false;
     bool m_bGeschlossen = false;
+    bool m_bFehlgeschlagen = false;
+    // The message of the write that failed first.
+    Text m_strFehlschlag;
     int m_eKodierungVorher = 0;
     // The empty dataset of the version made at opening; owned.
     Datenbestand* m_pDatenbestand = nullptr;

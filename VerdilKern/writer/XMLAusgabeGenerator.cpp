@@ -22,6 +22,7 @@
 #include "xml/XmlTag.h"
 
 #include <algorithm>
+#include <exception>
 
 namespace Verdil {
 
@@ -57,6 +58,24 @@ bool NochGehalten(Fachobjekt* objekt, XMLAusgabeKonverter::Lauf& lauf)
     return false;
 }
 
+// The message of the exception being handled.
+Text Fehlertext()
+{
+    try {
+        throw;
+    } catch (AusnahmeBehaelter const& b) {
+        return b.GibMeldungstext();
+    } catch (Ausnahme const& a) {
+        return a.GibMeldungstext();
+    } catch (structured_exception const& e) {
+        return Umgebung::GibFehlermeldung(e, "", M::kSchwererFehler, M::kOrt);
+    } catch (std::exception const& e) {
+        return Text(e.what());
+    } catch (...) {
+        return Text(M::kSchwererFehler);
+    }
+}
+
 } // namespace
 
 // The dataset the converter and its adapter write from for one call; the
@@ -73,6 +92,32 @@ void XMLAusgabeGenerator::SetzeBestand(Datenbestand* bestand)
 {
     m_pKonverter->m_pDatenbestand = bestand;
     m_pKonverter->m_pAdapter->m_pDatenbestand = bestand;
+}
+
+// What went out before the failure is no document: later members would go
+// into a closed channel, and a close would answer success for a file that
+// is not there.
+template <class Schritt>
+void XMLAusgabeGenerator::Schreibend(Schritt&& schritt)
+{
+    try {
+        schritt();
+    } catch (...) {
+        if (!m_bFehlgeschlagen) {
+            m_bFehlgeschlagen = true;
+            m_strFehlschlag = Fehlertext();
+        }
+        Ausgabe* ausgabe = m_pKonverter->m_pAusgabe;
+        try {
+            // Closed before its end, the file goes and the one it would
+            // replace stays.
+            ausgabe->Schliesse();
+        } catch (...) {
+            // The failure that ended the document is the one passed on.
+        }
+        ausgabe->SetzeKodierung(static_cast<eKodierung>(m_eKodierungVorher));
+        throw;
+    }
 }
 
 XMLAusgabeGenerator* XMLAusgabeGenerator::Erzeuge(Ausgabe* ausgabe)
@@ -96,7 +141,8 @@ XMLAusgabeGenerator::~XMLAusgabeGenerator()
         Umgebung::Melde(-1, Text(M::kVernichtung) + Text(M::kMeldung) + text, mt_fehler, pt_meldungen);
     };
     try {
-        if (m_bGeoeffnet && !m_bGeschlossen)
+        // A document whose write failed has nothing left to end.
+        if (m_bGeoeffnet && !m_bGeschlossen && !m_bFehlgeschlagen)
             Schliesse();
         if (m_pKonverter != nullptr)
             m_pKonverter->Vernichte();
@@ -190,6 +236,8 @@ void XMLAusgabeGenerator::Oeffne(Version const* version, double x1, double y1, d
 void XMLAusgabeGenerator::Oeffne(Version const& version, BoundingBox const& box, Datenbestand* bestand)
 {
     XMLAusgabeKonverter& k = *m_pKonverter;
+    if (m_bFehlgeschlagen)
+        throw FehlerOeffnen(Text(M::kNachFehlschlag) + m_strFehlschlag, at_OeffnenVerboten, mt_fehler, this);
     if (m_bGeoeffnet) {
         if (m_bGeschlossen)
             throw FehlerOeffnen(Text(M::kGeschlossen), at_OeffnenVerboten, mt_warnung, this);
@@ -214,12 +262,15 @@ void XMLAusgabeGenerator::Oeffne(Version const& version, BoundingBox const& box,
     // with the call, not with the thread between calls.
     Erweiterungsschalter const erweiterungen(k.m_bErweiterungen);
     try {
+        // A refused profile leaves the channel untouched.
         k.BeginneEntladen(bestand != nullptr ? bestand : eigener, Datum(), Offen());
         // The channel writes the declared encoding from the head to the end.
         m_eKodierungVorher = k.m_pAusgabe->GibKodierung();
-        k.m_pAusgabe->SetzeKodierung(XMLAusgabeKonverter::Lauf::KodierungZu(k.m_strZeichensatz));
-        k.m_nAusgabeBegonnen = 0;
-        k.m_pLauf->BeginneAusgabe();
+        Schreibend([&] {
+            k.m_pAusgabe->SetzeKodierung(XMLAusgabeKonverter::Lauf::KodierungZu(k.m_strZeichensatz));
+            k.m_nAusgabeBegonnen = 0;
+            k.m_pLauf->BeginneAusgabe();
+        });
     } catch (...) {
         SetzeBestand(nullptr);
         eigener->Vernichte();
@@ -259,7 +310,7 @@ void XMLAusgabeGenerator::Entlade(Datenbestand* bestand, bool leeren)
                                  at_VersionFalsch, mt_fehler, this);
     {
         Bestandswechsel const wechsel(*this, bestand);
-        k.Entlade(bestand, Datum(), Offen());
+        Schreibend([&] { k.Entlade(bestand, Datum(), Offen()); });
     }
     if (leeren)
         bestand->Leere();
@@ -297,18 +348,20 @@ void XMLAusgabeGenerator::Entlade(Fachobjekt* objekt, bool vernichten)
         // symbols wait for the end: written then unless a member held them.
         // One that goes now cannot wait: unless a member held it already, it
         // is written at once, since no later member can hold what is gone.
-        if (lauf.GeometrieOderSymbol(art) && XMLAusgabeKonverter::Lauf::IstMitgliedsart(objekt)) {
-            if (vernichten) {
-                // What holds it and is still to come loses the reference with it.
-                if (lauf.imOrt.count(PasIdentifizierer(objekt)) == 0 && NochGehalten(objekt, lauf))
-                    k.Fehler(Text(M::kVorHalterVernichtet), objekt, mt_warnung, nullptr);
-                lauf.FreieMitglieder({PasIdentifizierer(objekt)}, lauf.Mitgliedname());
-            }
-            else
-                lauf.aufgeschoben.emplace_back(objekt);
-        } else if (!lauf.ImBesitzer(objekt))
-            lauf.Mitglied(objekt, lauf.Mitgliedname(), true);
-        lauf.IdsUebernehmen();
+        Schreibend([&] {
+            if (lauf.GeometrieOderSymbol(art) && XMLAusgabeKonverter::Lauf::IstMitgliedsart(objekt)) {
+                if (vernichten) {
+                    // What holds it and is still to come loses the reference with it.
+                    if (lauf.imOrt.count(PasIdentifizierer(objekt)) == 0 && NochGehalten(objekt, lauf))
+                        k.Fehler(Text(M::kVorHalterVernichtet), objekt, mt_warnung, nullptr);
+                    lauf.FreieMitglieder({PasIdentifizierer(objekt)}, lauf.Mitgliedname());
+                }
+                else
+                    lauf.aufgeschoben.emplace_back(objekt);
+            } else if (!lauf.ImBesitzer(objekt))
+                lauf.Mitglied(objekt, lauf.Mitgliedname(), true);
+            lauf.IdsUebernehmen();
+        });
     }
     // The pin is released before the object goes.
     if (vernichten)
@@ -319,6 +372,9 @@ void XMLAusgabeGenerator::Entlade(Fachobjekt* objekt, bool vernichten)
 // outside the document.
 void XMLAusgabeGenerator::PruefeOffen() const
 {
+    if (m_bFehlgeschlagen)
+        throw FehlerSchreiben(Text(M::kNachFehlschlag) + m_strFehlschlag, at_SchreibenVerboten, mt_fehler,
+                              const_cast<XMLAusgabeGenerator*>(this));
     if (m_bGeschlossen)
         throw FehlerSchreiben(Text(M::kGeschlossenSchreiben), at_SchreibenVerboten, mt_warnung,
                               const_cast<XMLAusgabeGenerator*>(this));
@@ -326,6 +382,8 @@ void XMLAusgabeGenerator::PruefeOffen() const
 
 void XMLAusgabeGenerator::Schliesse()
 {
+    if (m_bFehlgeschlagen)
+        PruefeOffen();
     if (!m_bGeoeffnet)
         throw FehlerSchreiben(Text(M::kNichtGeoeffnet), at_SchreibenVerboten, mt_warnung, this);
     if (m_bGeschlossen)
@@ -341,13 +399,15 @@ void XMLAusgabeGenerator::Schliesse()
         }
     } wiederherstellung{*this};
     XMLAusgabeKonverter::Lauf& lauf = *k.m_pLauf;
-    std::vector<PasIdentifizierer> aufgeschoben;
-    aufgeschoben.swap(lauf.aufgeschoben);
-    lauf.FreieMitglieder(aufgeschoben, lauf.Mitgliedname());
-    lauf.putOutro();
-    k.Fehler(Text(M::kLogEnde) + k.m_pAusgabe->GibBeschreibung(), mt_info);
-    k.Fehler(Datum::Zeitstempel(), mt_info);
-    k.m_pAusgabe->Schliesse();
+    Schreibend([&] {
+        std::vector<PasIdentifizierer> aufgeschoben;
+        aufgeschoben.swap(lauf.aufgeschoben);
+        lauf.FreieMitglieder(aufgeschoben, lauf.Mitgliedname());
+        lauf.putOutro();
+        k.Fehler(Text(M::kLogEnde) + k.m_pAusgabe->GibBeschreibung(), mt_info);
+        k.Fehler(Datum::Zeitstempel(), mt_info);
+        k.m_pAusgabe->Schliesse();
+    });
     Umgebung::Fortschrittsmeldung(0, ft_ende);
     Umgebung::Melde(-1, Text(), mt_info, pt_statuszeilen);
 }

@@ -126,6 +126,9 @@ inline constexpr char kGeschlossen[] = "XMLAusgabeGenerator ist geschlossen und 
 inline constexpr char kNichtGeoeffnet[] = "XMLAusgabeGenerator wurde nicht geöffnet und kann nicht geschlossen werden.";
 inline constexpr char kGeschlossenSchreiben[] =
     "XMLAusgabeGenerator ist geschlossen, in das Dokument kann nichts mehr geschrieben werden.";
+inline constexpr char kNachFehlschlag[] =
+    "XMLAusgabeGenerator ist nach einem fehlgeschlagenen Entladen abgebrochen, das Dokument wurde nicht "
+    "geschrieben. Erster Fehler: ";
 inline constexpr char kVersion[] = "XMLAusgabeGenerator-Version ";
 inline constexpr char kUnpassendAngegeben[] = ", unpassend zur angegebenen Version ";
 inline constexpr char kUnpassendBestand[] = ", unpassend zur Version des Datenbestandes ";

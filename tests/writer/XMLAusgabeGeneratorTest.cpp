@@ -1,24 +1,32 @@
 // The streaming generator: one document across calls, opened once, members by
 // dataset and by object, closed with the digest; its failures.
 
+#include "Abbruchsignal.h"
 #include "AnyType.h"
 #include "Ausgabe.h"
 #include "Ausnahmen.h"
+#include "DateiAusgabe.h"
 #include "Datenbestand.h"
 #include "Fachobjekt.h"
 #include "Objektart.h"
 #include "Textpuffer.h"
+#include "Umgebung.h"
 #include "Version.h"
 #include "XMLAusgabeGenerator.h"
 #include "XMLEingabeKonverter.h"
 #include "Eingabe.h"
 #include "support/Beispielvervielfachung.h"
 #include "support/Halter.h"
+#include "support/Ordner.h"
 #include "writer/XMLAusgabeProbe.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -338,4 +346,146 @@ TEST_F(XMLAusgabeGeneratorTest, AnIdentifierMadeForASingleObjectIsNoneItsDataset
     std::string const text = Text_();
     EXPECT_EQ(Anzahl(text, "<gml:featureMember>"), 2u) << text;
     EXPECT_EQ(Anzahl(text, "gml:id=\"Wertetest_Ziel.1\""), 1u) << text;
+}
+
+namespace {
+
+// Asks nothing until it is armed, then answers yes from the question after
+// the given number on.
+class ScharfesAbbruchsignal : public Abbruchsignal {
+public:
+    bool Empfange() override { return scharf && ++fragen > nach; }
+    bool scharf = false;
+    unsigned long nach = 3;
+    unsigned long fragen = 0;
+};
+
+// Each of the calls fails with FehlerSchreiben whose message names the first failure.
+void ErwarteVerweigert(std::vector<std::function<void()>> const& aufrufe, std::string const& erster)
+{
+    for (std::size_t i = 0; i < aufrufe.size(); ++i) {
+        SCOPED_TRACE("call " + std::to_string(i));
+        try {
+            aufrufe[i]();
+            ADD_FAILURE() << "answered success after a failed write";
+        } catch (FehlerSchreiben const& f) {
+            EXPECT_EQ(f.GibCode(), at_SchreibenVerboten);
+            EXPECT_NE(f.GibMeldungstext().AlsString().find(erster), std::string::npos)
+                << f.GibMeldungstext().AlsString();
+        }
+    }
+}
+
+} // namespace
+
+// A cancel while the second of three chunks is written fails that call and
+// ends the document: the file it was to replace stays as it was (or none is
+// made), nothing is left beside it, and every later call fails naming the
+// cancel instead of answering success for a document that is not there.
+TEST_F(XMLAusgabeGeneratorStueckeTest, ACancelInTheSecondOfThreeChunksEndsTheDocumentAndEveryLaterCallFails)
+{
+    std::string const abbruch = "Abbruch des XML-Exports durch Benutzer.";
+    for (bool const frueher : {false, true}) {
+        SCOPED_TRACE(frueher ? "an earlier file of the name" : "no earlier file");
+        Testhilfe::Ordner ordner;
+        std::string const ziel = ordner.Unter("strom.xml");
+        if (frueher)
+            ordner.Schreibe("strom.xml", "alt\n");
+        std::vector<Halter<Datenbestand>> stuecke;
+        for (int i = 0; i < 3; ++i)
+            stuecke.emplace_back(Lade(i, i + 1));
+        Halter<DateiAusgabe> datei(DateiAusgabe::Erzeuge(Text(ziel)));
+        Halter<XMLAusgabeGenerator> g(XMLAusgabeGenerator::Erzeuge(datei.get()));
+        ScharfesAbbruchsignal* signal = new ScharfesAbbruchsignal;
+        Abbruchsignal* vorher = Umgebung::Registriere(signal);
+        g->Entlade(stuecke[0].get());
+        signal->scharf = true;
+        try {
+            g->Entlade(stuecke[1].get());
+            ADD_FAILURE() << "the cancelled chunk answered success";
+        } catch (FehlerSchreiben const& f) {
+            EXPECT_EQ(f.GibMeldungstext().AlsString(), abbruch);
+        }
+        EXPECT_GT(signal->fragen, signal->nach) << "the cancel came during the chunk";
+        signal->scharf = false;
+        Umgebung::Registriere(vorher);
+        signal->Vernichte();
+        Datenbestand::FachobjektEnumerator* e = stuecke[2]->GibEnumerator(nullptr);
+        Fachobjekt* einzeln = e->GibObjekt<Fachobjekt*>();
+        e->Vernichte();
+        ErwarteVerweigert({[&] { g->Entlade(stuecke[2].get()); }, [&] { g->Entlade(einzeln, false); },
+                           [&] { g->Schliesse(); }, [&] { g->Schliesse(); }},
+                          abbruch);
+        EXPECT_THROW(g->Oeffne(version.get()), FehlerOeffnen);
+        g.reset();
+        datei.reset();
+        std::vector<std::string> dateien;
+        for (auto const& e : std::filesystem::directory_iterator(ordner.Pfad()))
+            dateien.push_back(e.path().filename().string());
+        if (frueher) {
+            EXPECT_EQ(dateien, std::vector<std::string>{"strom.xml"});
+            std::ifstream ein(ziel, std::ios::binary);
+            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(ein), {}), "alt\n");
+        } else {
+            EXPECT_TRUE(dateien.empty()) << dateien.front();
+        }
+    }
+}
+
+// A failure of the channel, while a single object or the end is written,
+// ends the document the same way: every later call names it, and the
+// channel gets its own encoding back.
+TEST_F(XMLAusgabeGeneratorTest, AFailedWriteOfAnObjectOrTheEndIsNamedByEveryLaterCall)
+{
+    Halter<Datenbestand> b(Datenbestand::Erzeuge(version.get()));
+    Objektart const* art = Objektart::Gib(Text("Wertetest_Ziel"), version.get());
+    Fachobjekt* erstes = b->FuegeHinzu(art);
+    erstes->SetzeObjektId(Text("E1"));
+    Fachobjekt* zweites = b->FuegeHinzu(art);
+    zweites->SetzeObjektId(Text("E2"));
+    auto erzeuge = [](Ausgabe* kanal) {
+        Halter<XMLAusgabeGenerator> g(XMLAusgabeGenerator::Erzeuge(kanal));
+        EXPECT_TRUE(g->SetzeZeichensatz(Text("UTF-8")));
+        return g;
+    };
+    // How far a whole document of the two objects gets, and its head alone.
+    std::size_t kopf = 0, ganz = 0;
+    {
+        Halter<VerdilTest::Bruchkanal> kanal(new VerdilTest::Bruchkanal(SIZE_MAX));
+        Halter<XMLAusgabeGenerator> g = erzeuge(kanal.get());
+        g->Oeffne(version.get());
+        kopf = kanal->zeichen;
+        g->Entlade(erstes, false);
+        g->Entlade(zweites, false);
+        g->Schliesse();
+        ganz = kanal->zeichen;
+    }
+    struct Fall {
+        char const* name;
+        std::size_t grenze;
+    } const faelle[] = {
+        {"in the first object", kopf + 10},
+        {"in the end", ganz - 10},
+    };
+    for (Fall const& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Halter<VerdilTest::Bruchkanal> kanal(new VerdilTest::Bruchkanal(f.grenze));
+        kanal->SetzeKodierung(kod_windows1252);
+        Halter<XMLAusgabeGenerator> g = erzeuge(kanal.get());
+        g->Oeffne(version.get());
+        bool gescheitert = false;
+        try {
+            g->Entlade(erstes, false);
+            g->Entlade(zweites, false);
+            g->Schliesse();
+        } catch (FehlerSchreiben const& fehler) {
+            gescheitert = true;
+            EXPECT_EQ(fehler.GibMeldungstext().AlsString(), "Datenträger voll");
+        }
+        EXPECT_TRUE(gescheitert);
+        EXPECT_EQ(kanal->GibKodierung(), kod_windows1252) << "the channel's encoding is restored";
+        ErwarteVerweigert({[&] { g->Entlade(b.get()); }, [&] { g->Entlade(zweites, false); },
+                           [&] { g->Schliesse(); }, [&] { g->Schliesse(); }},
+                          "Datenträger voll");
+    }
 }

@@ -224,24 +224,6 @@ TEST_F(XMLAusgabeTest, AnExpressPointObjectWritesItsPointInItsRelation)
 
 namespace {
 
-// A channel that fails after a number of characters and counts its closings.
-class Bruchkanal : public Ausgabe {
-public:
-    explicit Bruchkanal(std::size_t grenze) : m_nGrenze(grenze) {}
-    Text GibKlassenname() const override { return Text("Bruchkanal"); }
-    void SchreibeZeichen(int const&) override
-    {
-        if (++m_nZeichen > m_nGrenze)
-            throw FehlerSchreiben(Text("Datenträger voll"));
-    }
-    void Schliesse() override { ++schliessungen; }
-    int schliessungen = 0;
-
-private:
-    std::size_t m_nGrenze;
-    std::size_t m_nZeichen = 0;
-};
-
 class Abbruch : public Abbruchsignal {
 public:
     bool Empfange() override { return true; }
@@ -268,7 +250,7 @@ TEST_F(XMLAusgabeTest, AFailingChannelFailsTheRunClosesItAndLeavesTheDatasetAsIt
     z->SetzeObjektId(Text());
     for (std::size_t grenze : {std::size_t(100), laenge - 40}) {
         SCOPED_TRACE(grenze);
-        Halter<Bruchkanal> kanal(new Bruchkanal(grenze));
+        Halter<VerdilTest::Bruchkanal> kanal(new VerdilTest::Bruchkanal(grenze));
         kanal->SetzeKodierung(kod_windows1252);
         Halter<XMLAusgabeKonverter> schreiber(XMLAusgabeKonverter::Erzeuge(kanal.get()));
         ASSERT_TRUE(schreiber->SetzeZeichensatz(Text("UTF-8")));

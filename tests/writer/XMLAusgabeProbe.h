@@ -5,6 +5,7 @@
 
 #include "AnyType.h"
 #include "Ausgabe.h"
+#include "Ausnahmen.h"
 #include "Datenbestand.h"
 #include "Datum.h"
 #include "Fachmodell.h"
@@ -22,6 +23,7 @@
 #include "xml/DOMNode.h"
 #include "xml/Parser.h"
 
+#include <cstddef>
 #include <string>
 #include <utility>
 #include <vector>
@@ -29,6 +31,25 @@
 namespace VerdilTest {
 
 using namespace Verdil;
+
+// A channel that fails ("Datenträger voll") after a number of characters,
+// and counts the characters it took and its closings.
+class Bruchkanal : public Ausgabe {
+public:
+    explicit Bruchkanal(std::size_t grenze) : m_nGrenze(grenze) {}
+    Text GibKlassenname() const override { return Text("Bruchkanal"); }
+    void SchreibeZeichen(int const&) override
+    {
+        if (++zeichen > m_nGrenze)
+            throw FehlerSchreiben(Text("Datenträger voll"));
+    }
+    void Schliesse() override { ++schliessungen; }
+    std::size_t zeichen = 0;
+    int schliessungen = 0;
+
+private:
+    std::size_t m_nGrenze;
+};
 
 class XMLAusgabeProbe : public MitMithoerer {
 protected:
