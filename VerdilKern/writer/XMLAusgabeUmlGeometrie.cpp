@@ -18,6 +18,7 @@
 #include "Geometrie.h"
 #include "GeometrieEnumerator.h"
 #include "GeoFlaeche.h"
+#include "GeoKreisbogen.h"
 #include "GeoVolumen.h"
 #include "Koordinate.h"
 #include "Objektart.h"
@@ -370,7 +371,8 @@ void XMLAusgabeKonverter::Lauf::putUmlPunkt(Fachobjekt* objekt, Fachobjekt* quel
 // ------------------------------------------------------------------ curves
 
 // The piece of a curve being written: its element, kind and positions; the
-// positions go out as one list when the piece closes.
+// positions go out as one list when the piece closes. The object and the
+// property are those a report of the curve names.
 struct XMLAusgabeKonverter::Lauf::UmlSegmente {
     Tag* segmente = nullptr;
     Tag* offen = nullptr;
@@ -378,6 +380,8 @@ struct XMLAusgabeKonverter::Lauf::UmlSegmente {
     std::vector<Koordinate> punkte;
     bool hatLetzten = false;
     Koordinate letzter;
+    Fachobjekt* objekt = nullptr;
+    Text name;
 };
 
 OGRLineString const* XMLAusgabeKonverter::Lauf::Linienzug(GeoLinie const& linie)
@@ -385,18 +389,43 @@ OGRLineString const* XMLAusgabeKonverter::Lauf::Linienzug(GeoLinie const& linie)
     return linie.GibLinienzug();
 }
 
+namespace {
+
+// 3 when every position has a height: a list of positions has one dimension.
+int Dimension(std::vector<Koordinate> const& punkte)
+{
+    for (Koordinate const& k : punkte)
+        if (k.GibDimension() != 3)
+            return 2;
+    return punkte.empty() ? 2 : 3;
+}
+
+} // namespace
+
 void XMLAusgabeKonverter::Lauf::SchliesseUmlSegment(UmlSegmente& z)
 {
     if (z.offen != nullptr && !z.punkte.empty()) {
+        int const dimension = Dimension(z.punkte);
+        bool ausgelassen = false;
         std::string text;
         text.reserve(z.punkte.size() * 24);
         for (Koordinate const& k : z.punkte) {
             if (!text.empty())
                 text += ' ';
-            HaengeKooAn(text, k, ' ', -1);
+            if (dimension == 3 || k.GibDimension() != 3) {
+                HaengeKooAn(text, k, ' ', -1);
+                continue;
+            }
+            ausgelassen = true;
+            HaengeKooAn(text, Koordinate::Gib(k.X(), k.Y(), Koordinate::kOhneHoehe, k.GibKoordRefSys(),
+                                              k.GibHoehensystem()),
+                        ' ', -1);
         }
+        if (ausgelassen)
+            w.Fehler(Text(M::kGeoLinieBei) + z.name + Text(M::kHoehenAusgelassen), z.objekt, mt_warnung,
+                     M::kSchluesselExport);
         Tag* liste = new Tag(G + "posList", std::move(text));
-        liste->addAttribute("srsDimension", z.punkte.front().GibDimension() == 3 ? "3" : "2");
+        liste->addAttribute("srsDimension", dimension == 3 ? "3" : "2");
         // The list comes before the vectors of a spline.
         z.offen->adoptChild(liste);
     }
@@ -406,6 +435,30 @@ void XMLAusgabeKonverter::Lauf::SchliesseUmlSegment(UmlSegmente& z)
 }
 
 namespace {
+
+// Start, the point halfway along and end: the middle position of a GML arc
+// lies on the arc. The middle takes the height the arc gives its intermediate
+// point, else the one halfway between its ends' heights; an arc whose ends
+// have none has none there either.
+void Bogenpositionen(GeoLinie const& bogen, std::vector<Koordinate>& ziel)
+{
+    double const laenge = bogen.GibLaenge();
+    Koordinate const anfang = AlsKoordinate(bogen.GibPunktPerBogenlaenge(0.0), bogen);
+    Koordinate const ende = AlsKoordinate(bogen.GibPunktPerBogenlaenge(laenge), bogen);
+    GeoPunkt const mitte = bogen.GibPunktPerBogenlaenge(laenge / 2);
+    float hoehe = Koordinate::kOhneHoehe;
+    if (anfang.GibDimension() == 3 && ende.GibDimension() == 3) {
+        auto const* kreis = dynamic_cast<GeoKreisbogen const*>(&bogen);
+        GeoPunkt const zwischen = kreis != nullptr && kreis->GibTyp() == kt_dreiPunkte ? kreis->GibZentrum() : GeoPunkt();
+        hoehe = !zwischen.IstLeer() && zwischen.Z() != GeoPunkt::kOhneHoehe
+                    ? zwischen.Z()
+                    : static_cast<float>((static_cast<double>(anfang.Z()) + static_cast<double>(ende.Z())) / 2);
+    }
+    ziel.push_back(anfang);
+    ziel.push_back(Koordinate::Gib(mitte.X(), mitte.Y(), hoehe, bogen.GibKoordRefSys(false),
+                                   bogen.GibHoehensystem(false)));
+    ziel.push_back(ende);
+}
 
 // The positions of a simple line: its line string, else its points one by one.
 void Positionen(GeoLinie const& linie, std::vector<Koordinate>& ziel)
@@ -481,7 +534,15 @@ void XMLAusgabeKonverter::Lauf::putUmlSegment(Fachobjekt* objekt, GeoLinie const
     if (segment->IstLeer())
         return;
     eLinientyp const t = segment->GibLinientyp();
-    if (!(z.offen != nullptr && z.typ == lt_gerade && t == lt_gerade && verbunden)) {
+    std::vector<Koordinate> punkte;
+    if (t == lt_kreisbogen)
+        Bogenpositionen(*segment, punkte);
+    else
+        Positionen(*segment, punkte);
+    // A straight piece of another dimension than the open one begins a
+    // segment of its own, so that neither loses or lacks heights.
+    bool const gleicheDimension = Dimension(punkte) == Dimension(z.punkte) || z.punkte.empty();
+    if (!(z.offen != nullptr && z.typ == lt_gerade && t == lt_gerade && verbunden && gleicheDimension)) {
         SchliesseUmlSegment(z);
         z.hatLetzten = false;
         char const* art = t == lt_gerade ? "LineStringSegment" : t == lt_kreisbogen ? "Arc" : t == lt_spline ? "CubicSpline" : nullptr;
@@ -497,16 +558,10 @@ void XMLAusgabeKonverter::Lauf::putUmlSegment(Fachobjekt* objekt, GeoLinie const
         z.typ = t;
     }
     if (t == lt_kreisbogen) {
-        // Start, the point halfway along and end: the middle position of a GML
-        // arc lies on the arc.
-        double const laenge = segment->GibLaenge();
-        for (double station : {0.0, laenge / 2, laenge})
-            z.punkte.push_back(AlsKoordinate(segment->GibPunktPerBogenlaenge(station), *segment));
+        z.punkte = std::move(punkte);
         SchliesseUmlSegment(z);
         return;
     }
-    std::vector<Koordinate> punkte;
-    Positionen(*segment, punkte);
     for (Koordinate const& p : punkte) {
         bool doppelt = false;
         if (t == lt_gerade && z.hatLetzten) {
@@ -551,6 +606,8 @@ void XMLAusgabeKonverter::Lauf::UmlKurve(Fachobjekt* objekt, GeoLinie const* lin
     Text const name = eigenschaft != nullptr ? eigenschaft->GibName() : Text();
     UmlSegmente z;
     z.segmente = new Tag(G + "segments");
+    z.objekt = objekt;
+    z.name = name;
     kurve->adoptChild(z.segmente);
 
     // A simple straight line, the common case, without copying it.
@@ -611,6 +668,8 @@ void XMLAusgabeKonverter::Lauf::UmlKurve(Fachobjekt* objekt, GeoLinie const* lin
             neu->addAttribute(gmlId, GmlId(*teil).AlsString());
             z = UmlSegmente();
             z.segmente = new Tag(G + "segments");
+            z.objekt = objekt;
+            z.name = name;
             neu->adoptChild(z.segmente);
             Tag* glied = new Tag(G + "curveMember");
             glied->adoptChild(neu);

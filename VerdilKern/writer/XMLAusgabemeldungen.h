@@ -118,6 +118,8 @@ inline constexpr char kKeineGeometrie[] = "keine Geometrie";
 inline constexpr char kPunkteZuviel[] = " Punkt(e) zuviel";
 inline constexpr char kNichtMultipel[] = " darf nicht multipel sein";
 inline constexpr char kLinientypNicht[] = ": Linientyp in GML nicht darstellbar";
+inline constexpr char kHoehenAusgelassen[] =
+    ": Linienelement mit Positionen mit und ohne Höhe, die Höhen werden nicht geschrieben";
 inline constexpr char kGeometrieUngueltig[] = "Geometrie kann nicht geschrieben werden: ";
 
 // ------------------------------------------------------------ the generator

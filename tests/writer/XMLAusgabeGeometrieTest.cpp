@@ -32,6 +32,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <algorithm>
 #include <string>
@@ -126,9 +127,18 @@ int Anzahl(std::string const& text, std::string const& teil)
 }
 
 // The simple pieces of a line: kind and positions as text, a position
-// repeated at a joint once.
-std::vector<std::string> Stuecke(Geometrie const& g)
+// repeated at a joint once; with heights, each position's height where it has
+// one and an arc's intermediate point after its ends.
+std::vector<std::string> StueckeAls(Geometrie const& g, bool hoehen)
 {
+    auto position = [hoehen](GeoPunkt const& p) {
+        char puffer[96];
+        if (hoehen && p.Z() != GeoPunkt::kOhneHoehe)
+            std::snprintf(puffer, sizeof puffer, " %.6f %.6f %.3f", p.X(), p.Y(), static_cast<double>(p.Z()));
+        else
+            std::snprintf(puffer, sizeof puffer, " %.6f %.6f", p.X(), p.Y());
+        return std::string(puffer);
+    };
     std::vector<std::string> stuecke;
     unsigned int const n = g.GibAnzahlKomponenten();
     std::vector<Geometrie*> teile(n, nullptr);
@@ -139,17 +149,29 @@ std::vector<std::string> Stuecke(Geometrie const& g)
         std::string letzte;
         for (GeometrieEnumerator e(*t); !e.IstBeendet(); e.Weiter()) {
             GeoPunkt* p = e.GibObjekt<GeoPunkt*>();
-            char puffer[64];
-            std::snprintf(puffer, sizeof puffer, " %.6f %.6f", p->X(), p->Y());
-            if (puffer != letzte)
-                s += puffer;
-            letzte = puffer;
+            std::string const text = position(*p);
+            if (text != letzte)
+                s += text;
+            letzte = text;
             p->Vernichte();
         }
+        auto const* bogen = dynamic_cast<GeoKreisbogen const*>(t);
+        if (hoehen && bogen != nullptr && bogen->GibTyp() == kt_dreiPunkte)
+            s += " |" + position(bogen->GibZentrum());
         stuecke.push_back(s);
         t->Vernichte();
     }
     return stuecke;
+}
+
+std::vector<std::string> Stuecke(Geometrie const& g)
+{
+    return StueckeAls(g, false);
+}
+
+std::vector<std::string> StueckeMitHoehe(Geometrie const& g)
+{
+    return StueckeAls(g, true);
 }
 
 class XMLGeometrieTest : public VerdilTest::Leserfixture {
@@ -203,7 +225,8 @@ protected:
         return b != nullptr ? VerdilTest::Bestandsabzug(b) : std::vector<std::string>();
     }
     // The pieces of the property's line in the document loaded again.
-    std::vector<std::string> Geladen(std::string const& text, char const* eigenschaft)
+    std::vector<std::string> Geladen(std::string const& text, char const* eigenschaft,
+                                     std::vector<std::string> (*form)(Geometrie const&) = Stuecke)
     {
         XMLEingabeKonverter* leser = Leser(text, "geschrieben.xml");
         P::Fadenweise(*leser, false);
@@ -220,7 +243,7 @@ protected:
                 continue;
             AnyType const* wert = o->Gib(Text(eigenschaft));
             if (!wert->IstUnbelegt() && wert->GibTyp() == typ_geometrie)
-                stuecke = Stuecke(*wert->GibAnfangswert<Geometrie*>());
+                stuecke = form(*wert->GibAnfangswert<Geometrie*>());
         }
         e->Vernichte();
         return stuecke;
@@ -279,6 +302,129 @@ TEST_F(XMLGeometrieTest, ACurveOfStraightArcAndSplinePiecesKeepsEachPieceAndItsP
     EXPECT_EQ(geladen[1].substr(0, 2), "2:");
     EXPECT_EQ(geladen[2], "4: 30.000000 0.000000 35.000000 -3.000000 40.000000 0.000000");
     EXPECT_EQ(geladen[3], "1: 40.000000 0.000000 50.000000 0.000000");
+}
+
+// Every position of a segment is written with the segment's dimension: an
+// arc's middle position too, which the writer takes halfway along the arc.
+// Arcs and splines, alone and joined to straight pieces, load back with the
+// positions and heights they were written with.
+TEST_F(XMLGeometrieTest, ArcsAndSplinesOfEitherDimensionLoadBackWithEveryPosition)
+{
+    auto p = [](double x, double y, double z) {
+        return GeoPunkt(x, y, static_cast<float>(z), kUtm, krs_undefiniert);
+    };
+    for (bool const hoehe : {false, true}) {
+        SCOPED_TRACE(hoehe ? "3-D" : "2-D");
+        // Heights of the positions, or none.
+        auto h = [hoehe](double z) { return hoehe ? z : static_cast<double>(GeoPunkt::kOhneHoehe); };
+        auto bogen = [&] { return Bogen(p(20, 0, h(10)), p(25, 5, h(12)), p(30, 0, h(14))); };
+        auto spline = [&] {
+            Halter<GeoSpline> s(GeoSpline::Erzeuge());
+            s->FuegeHinzu(p(30, 0, h(14)));
+            s->FuegeHinzu(p(35, -3, h(15.5)));
+            s->FuegeHinzu(p(40, 0, h(17)));
+            return s;
+        };
+        auto gerade = [&] {
+            Halter<GeoLinie> g(GeoLinie::Erzeuge());
+            g->FuegeHinzu(p(0, 0, h(6)), false);
+            g->FuegeHinzu(p(20, 0, h(10)), false);
+            return g;
+        };
+        struct Fall {
+            char const* name;
+            std::function<Geometrie*()> linie;
+            char const* mitte; // the arc's middle position as written, if any
+        } const faelle[] = {
+            {"an arc", [&] { return Zug({bogen().get()}).release(); }, hoehe ? "25.0 5.0 12.0" : "25.0 5.0"},
+            {"a spline", [&] { return Zug({spline().get()}).release(); }, nullptr},
+            {"straight, arc and spline",
+             [&] { return Zug({gerade().get(), bogen().get(), spline().get()}).release(); },
+             hoehe ? "25.0 5.0 12.0" : "25.0 5.0"},
+        };
+        for (Fall const& f : faelle) {
+            SCOPED_TRACE(f.name);
+            bestand.reset(Datenbestand::Erzeuge(version.get()));
+            Geometrie* wert = f.linie();
+            std::vector<std::string> const vorher = StueckeMitHoehe(*wert);
+            Mit("Kurve", wert);
+            std::string const dokument = Schreibe(bestand.get());
+            std::string const text = Flach(dokument);
+            // Each list holds whole positions of its dimension.
+            std::string const dimension = hoehe ? "3" : "2";
+            int listen = 0;
+            std::string const auf = "<gml:posList srsDimension=\"";
+            for (std::size_t a = text.find(auf); a != std::string::npos; a = text.find(auf, a + 1)) {
+                ++listen;
+                std::size_t const von = text.find('>', a) + 1;
+                EXPECT_EQ(text.substr(a + auf.size(), 1), dimension) << text;
+                std::string const zahlen = text.substr(von, text.find('<', von) - von);
+                std::size_t const n = static_cast<std::size_t>(std::count(zahlen.begin(), zahlen.end(), ' ')) + 1;
+                EXPECT_EQ(n % (hoehe ? 3 : 2), 0u) << zahlen;
+            }
+            EXPECT_GE(listen, 1) << text;
+            if (f.mitte != nullptr) {
+                EXPECT_NE(text.find(std::string(" ") + f.mitte + " 30.0 0.0"), std::string::npos) << text;
+            }
+            std::vector<std::string> const geladen = Geladen(dokument, "Kurve", StueckeMitHoehe);
+            ASSERT_EQ(geladen.size(), vorher.size()) << text;
+            for (std::size_t i = 0; i < vorher.size(); ++i) {
+                // The arc's intermediate point comes back as the middle position written.
+                std::string const ohneMitte = vorher[i].substr(0, vorher[i].find(" |"));
+                EXPECT_EQ(geladen[i].substr(0, geladen[i].find(" |")), ohneMitte) << text;
+                if (vorher[i].find(" |") != std::string::npos) {
+                    std::string const mitte = hoehe ? " | 25.000000 5.000000 12.000" : " | 25.000000 5.000000";
+                    EXPECT_EQ(geladen[i].substr(geladen[i].find(" |")), mitte) << text;
+                }
+            }
+        }
+    }
+}
+
+// Joined straight pieces of different dimensions are segments of their own,
+// each list of one dimension; a piece whose own positions mix heights and
+// none goes out in two dimensions, and the writer says so.
+TEST_F(XMLGeometrieTest, PositionsWithAndWithoutHeightsNeverShareAList)
+{
+    auto p = [](double x, double y, float z) { return GeoPunkt(x, y, z, kUtm, krs_undefiniert); };
+    float const ohne = GeoPunkt::kOhneHoehe;
+    struct Fall {
+        char const* name;
+        std::vector<std::vector<GeoPunkt>> teile;
+        char const* segmente; // the lists as written
+        int berichte;
+    } const faelle[] = {
+        {"3-D, then 2-D", {{p(0, 0, 1), p(10, 0, 2)}, {p(10, 0, ohne), p(20, 0, ohne)}},
+         "<gml:posList srsDimension=\"3\">0.0 0.0 1.0 10.0 0.0 2.0</gml:posList></gml:LineStringSegment>"
+         "<gml:LineStringSegment><gml:posList srsDimension=\"2\">10.0 0.0 20.0 0.0</gml:posList>",
+         0},
+        {"2-D, then 3-D", {{p(0, 0, ohne), p(10, 0, ohne)}, {p(10, 0, 2), p(20, 0, 3)}},
+         "<gml:posList srsDimension=\"2\">0.0 0.0 10.0 0.0</gml:posList></gml:LineStringSegment>"
+         "<gml:LineStringSegment><gml:posList srsDimension=\"3\">10.0 0.0 2.0 20.0 0.0 3.0</gml:posList>",
+         0},
+        {"one piece of both", {{p(0, 0, 1), p(10, 0, ohne), p(20, 0, 3)}},
+         "<gml:posList srsDimension=\"2\">0.0 0.0 10.0 0.0 20.0 0.0</gml:posList>", 1},
+    };
+    for (Fall const& f : faelle) {
+        SCOPED_TRACE(f.name);
+        bestand.reset(Datenbestand::Erzeuge(version.get()));
+        hoerer->meldungen.clear();
+        std::vector<Halter<GeoLinie>> teile;
+        std::vector<GeoLinie const*> zeiger;
+        for (auto const& punkte : f.teile) {
+            teile.emplace_back(GeoLinie::Erzeuge());
+            for (GeoPunkt const& q : punkte)
+                teile.back()->FuegeHinzu(q, false);
+            zeiger.push_back(teile.back().get());
+        }
+        Mit("Kurve", Zug(zeiger).release());
+        std::string const dokument = Schreibe(bestand.get());
+        EXPECT_NE(Flach(dokument).find(f.segmente), std::string::npos) << dokument;
+        EXPECT_EQ(Meldungen("GeoLinie bei Eigenschaft Kurve: Linienelement mit Positionen mit und ohne H\xF6he, die "
+                            "H\xF6hen werden nicht geschrieben"),
+                  f.berichte);
+        EXPECT_FALSE(Geladen(dokument, "Kurve").empty()) << dokument;
+    }
 }
 
 TEST_F(XMLGeometrieTest, ABrokenCurveIsOneCurveWithAReportOrAMultiCurveOfTwo)
