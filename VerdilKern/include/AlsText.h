@@ -38,7 +38,8 @@ Text AlsText(int n, int width, char fill, bool right = true);
 Text AlsText(unsigned long long n, int width, char fill, bool right = true);
 
 // width 0: no field; fixed: fixed notation with `precision` decimals (0xFFFFFFFF:
-// six), else the general form with six significant digits; trim (with fixed):
+// six), an infinity or NaN as xs:double spells it (INF, -INF, NaN), else the
+// general form with six significant digits (inf, nan); trim (with fixed):
 // trailing zeros dropped, one digit stays after the point.
 Text AlsText(double x, unsigned width = 0, unsigned precision = 0xFFFFFFFFu, bool fixed = false,
              bool trim = false);

@@ -2,6 +2,7 @@
 
 #include "base/Zahlform.h"
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <type_traits>
@@ -37,6 +38,16 @@ std::string Adresse(void const* p)
     for (std::size_t i = s.size(); i > 2; --i, wert >>= 4)
         s[i - 1] = ziffern[wert & 0x0f];
     return s;
+}
+
+// The fixed form is the one the writers put into documents: there an
+// infinity or NaN is spelled as xs:double spells it, which every XML Schema
+// reader takes, where the C library's "inf" is no number.
+std::string XsDouble(double x)
+{
+    if (std::isnan(x))
+        return "NaN";
+    return x < 0 ? "-INF" : "INF";
 }
 
 } // namespace
@@ -104,8 +115,9 @@ Text AlsText(unsigned long long n, int width, char fill, bool)
 Text AlsText(double x, unsigned width, unsigned precision, bool fixed, bool trim)
 {
     // Without fixed the precision is not used: the general form keeps six digits.
-    std::string s = fixed ? Zahlform::Fest(x, precision != 0xFFFFFFFFu ? static_cast<int>(precision) : 6)
-                          : Zahlform::Allgemein(x);
+    std::string s = fixed && !std::isfinite(x) ? XsDouble(x)
+                    : fixed ? Zahlform::Fest(x, precision != 0xFFFFFFFFu ? static_cast<int>(precision) : 6)
+                            : Zahlform::Allgemein(x);
     s = Aufgefuellt(std::move(s), static_cast<int>(width), ' ');
     // Trailing zeros go only after a decimal point and never from an exponent, so
     // that a general form such as 100 or 1e+10 stays intact.

@@ -99,7 +99,9 @@ TEST(AlsText, DoublesOutsideTheFiniteNumbers)
         char const* text;
     };
     Fall const faelle[] = {
-        {unendlich, false, "inf"},   {-unendlich, false, "-inf"}, {unendlich, true, "inf"},
+        {unendlich, false, "inf"},   {-unendlich, false, "-inf"}, {unendlich, true, "INF"},
+        {-unendlich, true, "-INF"},  {std::numeric_limits<double>::quiet_NaN(), true, "NaN"},
+        {-std::numeric_limits<double>::quiet_NaN(), true, "NaN"},
         {-0.0, false, "-0"},         {-0.0, true, "-0.000000"},   {1e-5, false, "1e-05"},
         {123456.0, false, "123456"}, {-1e300, false, "-1e+300"},
     };

@@ -43,6 +43,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -150,6 +151,34 @@ TEST_F(XMLAusgabeTest, WrittenValuesReadBackEqual)
         Oeffne(unter == 15 ? 1 : 2, unter);
         FuelleWertetest();
         std::string const text = Schreibe();
+        Lies(text);
+        EXPECT_EQ(Abzug(gelesen.get()), Abzug(bestand.get())) << text;
+        gelesen.reset();
+    }
+}
+
+// A number that is not finite goes out as xs:double spells it, never as the
+// C library's "inf", which no XML Schema reader takes; read back, it is the
+// same number.
+TEST_F(XMLAusgabeTest, ANumberThatIsNotFiniteIsWrittenAsXsDoubleSpellsIt)
+{
+    double const unendlich = std::numeric_limits<double>::infinity();
+    for (int unter : {15, 19}) {
+        SCOPED_TRACE(unter);
+        Oeffne(unter == 15 ? 1 : 2, unter);
+        FuelleWertetest();
+        Fachobjekt* w = bestand->Suche(Text("W1"));
+        ASSERT_NE(w, nullptr);
+        Setze(w, "Reell", AnyType::Erzeuge<double>(unendlich));
+        AnyType* liste = AnyType::Erzeuge(true);
+        for (double d : {-unendlich, std::numeric_limits<double>::quiet_NaN(), 2.5})
+            liste->FuegeHinzu<double>(d);
+        Setze(w, "Liste", liste);
+        std::string const text = Schreibe();
+        for (char const* wert : {":Reell>INF<", ":Liste>-INF<", ":Liste>NaN<", ":Liste>2.5<"})
+            EXPECT_NE(text.find(wert), std::string::npos) << wert << "\n" << text;
+        for (char const* falsch : {">inf<", ">-inf<", ">nan<", ">-nan<"})
+            EXPECT_EQ(text.find(falsch), std::string::npos) << falsch << "\n" << text;
         Lies(text);
         EXPECT_EQ(Abzug(gelesen.get()), Abzug(bestand.get())) << text;
         gelesen.reset();
