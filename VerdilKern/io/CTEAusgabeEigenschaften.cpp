@@ -23,6 +23,7 @@
 #include "io/CTEAusgabeLauf.h"
 #include "io/CTEAusgabemeldungen.h"
 
+#include <cmath>
 #include <memory>
 #include <set>
 #include <type_traits>
@@ -225,6 +226,16 @@ bool CTEAusgabeKonverter::Lauf::addProperty(Fachobjekt* objekt, Attribut const& 
     m_Satz.BeginneAttribut(mehrwertig);
 
     bool ergebnis = true;
+    // A number without a form in the format, kept for the report of its element.
+    bool nichtEndlich = false;
+    double unendlich = 0.0;
+    auto reell = [&](std::string& ziel, double w, int stellen) {
+        if (std::isfinite(w))
+            return CTEFormat::addReal(ziel, w, stellen);
+        nichtEndlich = true;
+        unendlich = w;
+        return false;
+    };
     // One element: no more than the maximum, then its encoding straight into
     // the record; kodiere appends to the record and answers whether the value
     // has a form. One without is taken back and reported.
@@ -236,7 +247,13 @@ bool CTEAusgabeKonverter::Lauf::addProperty(Fachobjekt* objekt, Attribut const& 
         }
         bool const gut = kodiere(m_Satz.BeginneElement());
         m_Satz.SchliesseElement(gut);
-        if (!gut) {
+        if (!gut && nichtEndlich) {
+            m_Schreiber.Fehler(Text(M::kEigenschaft) + name + Text(M::kNichtEndlich) +
+                                   AlsText(unendlich, 0u, 0u, true) + Text(M::kNichtEndlichEnde),
+                               mt_fehler);
+            nichtEndlich = false;
+            ergebnis = false;
+        } else if (!gut) {
             fehler(M::kFehlerhaft);
             ergebnis = false;
         }
@@ -259,15 +276,13 @@ bool CTEAusgabeKonverter::Lauf::addProperty(Fachobjekt* objekt, Attribut const& 
     case typ_double: {
         int const stellen =
             attribut.koordinate ? CTEFormat::GibKoordinatenstellen() : CTEFormat::GibWertstellen();
-        alle(std::type_identity<double>{},
-             [stellen](std::string& ziel, double w) { return CTEFormat::addReal(ziel, w, stellen); });
+        alle(std::type_identity<double>{}, [&](std::string& ziel, double w) { return reell(ziel, w, stellen); });
         break;
     }
     case typ_float: {
         int const stellen = CTEFormat::GibWertstellen();
-        alle(std::type_identity<float>{}, [stellen](std::string& ziel, float w) {
-            return CTEFormat::addReal(ziel, static_cast<double>(w), stellen);
-        });
+        alle(std::type_identity<float>{},
+             [&](std::string& ziel, float w) { return reell(ziel, static_cast<double>(w), stellen); });
         break;
     }
     case typ_boolean:

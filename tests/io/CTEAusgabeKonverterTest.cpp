@@ -34,6 +34,7 @@
 
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <type_traits>
@@ -412,6 +413,54 @@ TEST_F(CTESchreiber, MissingValuesCarryTheCommentWhereTheyMayNotBeMissing)
     EXPECT_TRUE(Gemeldet(m, "Die verlangte Eigenschaft Pflicht ist nicht gesetzt. - Entity #1 - Klasse Probe",
                          mt_fehler));
     EXPECT_FALSE(Gemeldet(m, "Liste", mt_fehler));
+}
+
+// ISO 10303-21 has no spelling for an infinity or NaN: such a number is
+// left out of its value and reported with the value it had, instead of being
+// written in a form no reader takes.
+TEST_F(CTESchreiber, ANumberThatIsNotFiniteIsLeftOutAndReportedWithItsValue)
+{
+    double const unendlich = std::numeric_limits<double>::infinity();
+    Eigenschaft* reelle = KatalogPruefer::FuegeHinzu(probe, {"Reelle", typ_double, agg_liste});
+    KatalogPruefer::SetzeKardinalitaet(reelle, 0, 5, true);
+    struct Fall {
+        char const* eigenschaft;
+        std::function<AnyType*()> wert;
+        char const* satz;
+        char const* gesehen; // the value as the report names it
+    } const faelle[] = {
+        {"Reell", [=] { return AnyType::Erzeuge<double>(unendlich); }, "#1 = PROBE($,$,$,$,$,$,$,$,$,$,$);", "INF"},
+        {"Reell", [=] { return AnyType::Erzeuge<double>(-unendlich); }, "#1 = PROBE($,$,$,$,$,$,$,$,$,$,$);",
+         "-INF"},
+        {"Einfach", [] { return AnyType::Erzeuge<float>(std::numeric_limits<float>::quiet_NaN()); },
+         "#1 = PROBE($,$,$,$,$,$,$,$,$,$,$);", "NaN"},
+        {"Reelle",
+         [=] {
+             AnyType* w = AnyType::Erzeuge(true);
+             for (double d : {1.5, unendlich, -2.0})
+                 w->FuegeHinzu<double>(d);
+             return w;
+         },
+         "#1 = PROBE($,$,$,$,$,$,$,$,$,$,(1.5,-2.0));", "INF"},
+    };
+    for (Fall const& f : faelle) {
+        SCOPED_TRACE(std::string(f.eigenschaft) + " " + f.gesehen);
+        bestand->Leere();
+        puffer.reset(Textpuffer::Erzeuge(Text()));
+        ausgabe.reset(puffer->GibAusgabe());
+        schreiber.reset(CTEAusgabeKonverter::Erzeuge(ausgabe.get()));
+        Setze(Neu(probe), f.eigenschaft, f.wert());
+        Mitschrift m;
+        std::vector<std::string> const saetze = Saetze();
+        ASSERT_EQ(saetze.size(), 1u);
+        EXPECT_EQ(saetze[0], f.satz);
+        EXPECT_TRUE(Gemeldet(m,
+                             std::string("Die Eigenschaft ") + f.eigenschaft + " enth\xE4lt den Wert " + f.gesehen +
+                                 ", der keine endliche Zahl ist und im CTE-Format nicht dargestellt werden kann; er "
+                                 "wird nicht geschrieben. - Entity #1 - Klasse Probe",
+                             mt_fehler));
+        EXPECT_FALSE(Gemeldet(m, "fehlerhafte Werte", mt_fehler));
+    }
 }
 
 TEST_F(CTESchreiber, CountsOfValuesAreCheckedAgainstTheCardinality)
