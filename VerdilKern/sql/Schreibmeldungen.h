@@ -204,6 +204,11 @@ inline constexpr char kUebernahme[] = "Fehler bei Übernahme eines Fachobjekte m
 inline constexpr char kBinaerdaten1[] = "Die Binärdaten der Eigenschaft ";
 inline constexpr char kBinaerdaten2[] = " der Objektart ";
 inline constexpr char kBinaerdaten3[] = " werden nicht gespeichert.";
+// kKeineZahl1 property kBinaerdaten2 type kKeineZahl2 id kKeineZahl3: a NaN,
+// which SQLite stores as NULL.
+inline constexpr char kKeineZahl1[] = "Der Wert NaN der Eigenschaft ";
+inline constexpr char kKeineZahl2[] = " im Objekt ";
+inline constexpr char kKeineZahl3[] = " ist keine Zahl und wird nicht gespeichert, die Spalte bleibt leer.";
 
 // ------------------------------------------------------------ object identifiers
 inline constexpr char kKeinObjekt[] = "Fachobjekt darf nicht NULL sein.";

@@ -29,8 +29,10 @@
 #include "sql/Zeilenanweisungen.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <memory>
+#include <type_traits>
 
 namespace Verdil {
 
@@ -58,10 +60,17 @@ struct GeometrieHalter {
     }
 };
 
-// A number as the shortest text that reads back to the same number.
+// A number as the shortest text that reads back to the same number; an
+// infinity or NaN as a PostgreSQL array spells it, which also reads back.
 template <class T>
 void HaengeZahlAn(std::string& text, T zahl)
 {
+    if constexpr (std::is_floating_point_v<T>) {
+        if (!std::isfinite(zahl)) {
+            text += std::isnan(zahl) ? "NaN" : zahl < 0 ? "-Infinity" : "Infinity";
+            return;
+        }
+    }
     char puffer[64];
     auto const [ende, fehler] = std::to_chars(puffer, puffer + sizeof puffer, zahl);
     if (fehler == std::errc())
@@ -429,11 +438,16 @@ void Viakat2Db::BindeWert(SQLVerbindung* verbindung, Fachobjekt const* objekt, O
             anweisung.BindeZahl(x->Gib<int>());
             return;
         case typ_double:
-            anweisung.BindeDezimal(x->Gib<double>());
+        case typ_float: {
+            double const zahl = typ == typ_double ? x->Gib<double>() : static_cast<double>(x->Gib<float>());
+            // SQLite takes an infinity as it is, a NaN only as NULL: that one is said.
+            if (std::isnan(zahl))
+                MeldeSpeicher(Text(M::kKeineZahl1) + p->GibName() + Text(M::kBinaerdaten2) + art->GibName() +
+                                  Text(M::kKeineZahl2) + objekt->GibObjektId() + Text(M::kKeineZahl3),
+                              mt_warnung);
+            anweisung.BindeDezimal(zahl);
             return;
-        case typ_float:
-            anweisung.BindeDezimal(x->Gib<float>());
-            return;
+        }
         case typ_boolean:
             anweisung.BindeZahl(x->Gib<bool>() ? 1 : 0);
             return;
