@@ -605,13 +605,14 @@ TEST_F(CTELeserTest, TheFailureReasonSaysWhyALoadDidNotReadItsWholeFile)
         char const* grund; // empty: the load read everything
         bool bestand;
         bool strasse; // the dataset holds Strasse.2, filled
+        int syntax = 0; // warnings that the input ends where a record should begin
     } const faelle[] = {
         {"whole file", ganz, "", true, true},
         {"cut off in the data", Kopf() + kKlasse + strasse, dateiende, true, true},
         {"cut off in a record", ganz.substr(0, ganz.find(kKlasse) + 12), dateiende, true, false},
         {"cut off after ENDSEC;", Kopf() + kKlasse + strasse + "ENDSEC;\n", dateiende, true, true},
         {"cut off in ENDSEC;", Kopf() + kKlasse + strasse + "EN", dateiende, true, true},
-        {"a stray byte after the records", Kopf() + kKlasse + strasse + "E", dateiende, true, true},
+        {"a stray byte after the records", Kopf() + kKlasse + strasse + "E", dateiende, true, true, 1},
         {"a stray byte after a line break", Kopf() + kKlasse + strasse + "x\n", dateiende, true, true},
         {"no header", "kein CTE\n", "Der Header der CTE-Datei ist syntaktisch fehlerhaft.", false, false},
         {"whole file again", ganz, "", true, true},
@@ -644,6 +645,8 @@ TEST_F(CTELeserTest, TheFailureReasonSaysWhyALoadDidNotReadItsWholeFile)
                 EXPECT_EQ(gemeldet, fehler[f.name]);
             else
                 fehler[f.name] = gemeldet;
+            EXPECT_EQ(std::count(gemeldet.begin(), gemeldet.end(), "Die Datei ist syntaktisch fehlerhaft."),
+                      f.syntax);
             if (bestand == nullptr)
                 continue;
             Fachobjekt* s = bestand->Suche(Text("Strasse.2"));

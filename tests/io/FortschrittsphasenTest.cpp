@@ -142,8 +142,10 @@ void PruefeRahmen(std::vector<std::pair<eFortTyp, int>> const& m)
 
 // A CTE load runs two sweeps, the records' passes and the identifiers'
 // adjustment, each from its start up to a hundred per cent step by step;
-// however many records its lines hold, and whether the types of its records
-// take identifiers from their keys or not.
+// however many records its lines hold, whether the types of its records
+// take identifiers from their keys or not, whether a prefix pass runs before
+// the others (1.015) and whether a record number comes twice, so that the
+// adjustment finds fewer objects than records.
 TEST(Fortschrittsphasen, EachSweepOfACTELoadRisesToAHundredAndNoFurther)
 {
     std::string const kopf = "ISO-10303-21;\nHEADER;\nFILE_DESCRIPTION(('T'),'1');\n"
@@ -154,18 +156,23 @@ TEST(Fortschrittsphasen, EachSweepOfACTELoadRisesToAHundredAndNoFurther)
         eineZeile += "#" + std::to_string(n) + "=WERTETEST_ZIEL('z');";
     struct Fall {
         char const* name;
-        std::string text; // empty: the sample file
+        std::string text; // empty: the sample file of the name
+        char const* datei = "netz-2019.cte";
     } const faelle[] = {
         {"the sample file", ""},
         {"many records on one line", kopf + eineZeile + "\nENDSEC;\nEND-ISO-10303-21;\n"},
         {"one key table entry", kopf + "#1 = STRASSENKLASSE('A','Bundesautobahn');\nENDSEC;\nEND-ISO-10303-21;\n"},
+        {"a record number twice",
+         kopf + "#1 = STRASSENKLASSE('A','Bundesautobahn');\n#1 = STRASSENKLASSE('B','Bundesstrasse');\n" +
+             "ENDSEC;\nEND-ISO-10303-21;\n"},
+        {"the 1.015 sample, with its prefix pass", "", "beispiel-1015.cte"},
     };
     for (Fall const& f : faelle) {
         SCOPED_TRACE(f.name);
         Halter<Textpuffer> puffer;
         Halter<Eingabe> eingabe;
         if (f.text.empty()) {
-            eingabe.reset(DateiEingabe::Erzeuge(Text(std::string(Testhilfe::kCTEDaten) + "/netz-2019.cte")));
+            eingabe.reset(DateiEingabe::Erzeuge(Text(std::string(Testhilfe::kCTEDaten) + "/" + f.datei)));
         } else {
             puffer.reset(Textpuffer::Erzeuge(Text(f.text)));
             eingabe.reset(puffer->GibEingabe());
@@ -185,7 +192,7 @@ TEST(Fortschrittsphasen, EachSweepOfACTELoadRisesToAHundredAndNoFurther)
             }
         }
         EXPECT_EQ(enden, (std::vector<int>{100, 100}));
-        if (!f.text.empty())
+        if (!f.text.empty() || std::string(f.datei) != "netz-2019.cte")
             continue;
         // The sample's 15 lines hold 4 records: each of the 2 passes takes
         // 100 / 30 per record and the end marker, and comes up to its half
