@@ -276,7 +276,8 @@ bool CTEAusgabeKonverter::Lauf::addProperty(Fachobjekt* objekt, Attribut const& 
     case typ_double: {
         int const stellen =
             attribut.koordinate ? CTEFormat::GibKoordinatenstellen() : CTEFormat::GibWertstellen();
-        alle(std::type_identity<double>{}, [&](std::string& ziel, double w) { return reell(ziel, w, stellen); });
+        alle(std::type_identity<double>{},
+             [&](std::string& ziel, double w) { return reell(ziel, w, stellen); });
         break;
     }
     case typ_float: {

@@ -38,8 +38,8 @@ inline constexpr char kZuWenige[] = " enthält zu wenige Werte.";
 inline constexpr char kFehlerhaft[] = " enthält fehlerhafte Werte.";
 // A number that is not finite: ISO 10303-21 has no spelling for it.
 inline constexpr char kNichtEndlich[] = " enthält den Wert ";
-inline constexpr char kNichtEndlichEnde[] =
-    ", der keine endliche Zahl ist und im CTE-Format nicht dargestellt werden kann; er wird nicht geschrieben.";
+inline constexpr char kNichtEndlichEnde[] = ", der keine endliche Zahl ist und im CTE-Format nicht "
+                                            "dargestellt werden kann; er wird nicht geschrieben.";
 inline constexpr char kUnzulaessigeKlasse[] = " enthält einen Wert der unzulässigen Klasse: ";
 inline constexpr char kVerlangt[] = ". Verlangt wird die Klasse: ";
 inline constexpr char kKlasseUnbekannt[] = "<Klasse unbekannt>";

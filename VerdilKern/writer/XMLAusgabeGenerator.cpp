@@ -355,9 +355,9 @@ void XMLAusgabeGenerator::Entlade(Fachobjekt* objekt, bool vernichten)
                     if (lauf.imOrt.count(PasIdentifizierer(objekt)) == 0 && NochGehalten(objekt, lauf))
                         k.Fehler(Text(M::kVorHalterVernichtet), objekt, mt_warnung, nullptr);
                     lauf.FreieMitglieder({PasIdentifizierer(objekt)}, lauf.Mitgliedname());
-                }
-                else
+                } else {
                     lauf.aufgeschoben.emplace_back(objekt);
+                }
             } else if (!lauf.ImBesitzer(objekt))
                 lauf.Mitglied(objekt, lauf.Mitgliedname(), true);
             lauf.IdsUebernehmen();

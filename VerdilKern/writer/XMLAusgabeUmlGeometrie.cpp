@@ -417,9 +417,9 @@ void XMLAusgabeKonverter::Lauf::SchliesseUmlSegment(UmlSegmente& z)
                 continue;
             }
             ausgelassen = true;
-            HaengeKooAn(text, Koordinate::Gib(k.X(), k.Y(), Koordinate::kOhneHoehe, k.GibKoordRefSys(),
-                                              k.GibHoehensystem()),
-                        ' ', -1);
+            Koordinate const flach = Koordinate::Gib(k.X(), k.Y(), Koordinate::kOhneHoehe, k.GibKoordRefSys(),
+                                                     k.GibHoehensystem());
+            HaengeKooAn(text, flach, ' ', -1);
         }
         if (ausgelassen)
             w.Fehler(Text(M::kGeoLinieBei) + z.name + Text(M::kHoehenAusgelassen), z.objekt, mt_warnung,
@@ -449,10 +449,11 @@ void Bogenpositionen(GeoLinie const& bogen, std::vector<Koordinate>& ziel)
     float hoehe = Koordinate::kOhneHoehe;
     if (anfang.GibDimension() == 3 && ende.GibDimension() == 3) {
         auto const* kreis = dynamic_cast<GeoKreisbogen const*>(&bogen);
-        GeoPunkt const zwischen = kreis != nullptr && kreis->GibTyp() == kt_dreiPunkte ? kreis->GibZentrum() : GeoPunkt();
-        hoehe = !zwischen.IstLeer() && zwischen.Z() != GeoPunkt::kOhneHoehe
-                    ? zwischen.Z()
-                    : static_cast<float>((static_cast<double>(anfang.Z()) + static_cast<double>(ende.Z())) / 2);
+        GeoPunkt const zwischen =
+            kreis != nullptr && kreis->GibTyp() == kt_dreiPunkte ? kreis->GibZentrum() : GeoPunkt();
+        double const halbwegs = (static_cast<double>(anfang.Z()) + static_cast<double>(ende.Z())) / 2;
+        hoehe = !zwischen.IstLeer() && zwischen.Z() != GeoPunkt::kOhneHoehe ? zwischen.Z()
+                                                                             : static_cast<float>(halbwegs);
     }
     ziel.push_back(anfang);
     ziel.push_back(Koordinate::Gib(mitte.X(), mitte.Y(), hoehe, bogen.GibKoordRefSys(false),

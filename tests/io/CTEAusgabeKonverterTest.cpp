@@ -429,7 +429,8 @@ TEST_F(CTESchreiber, ANumberThatIsNotFiniteIsLeftOutAndReportedWithItsValue)
         char const* satz;
         char const* gesehen; // the value as the report names it
     } const faelle[] = {
-        {"Reell", [=] { return AnyType::Erzeuge<double>(unendlich); }, "#1 = PROBE($,$,$,$,$,$,$,$,$,$,$);", "INF"},
+        {"Reell", [=] { return AnyType::Erzeuge<double>(unendlich); }, "#1 = PROBE($,$,$,$,$,$,$,$,$,$,$);",
+         "INF"},
         {"Reell", [=] { return AnyType::Erzeuge<double>(-unendlich); }, "#1 = PROBE($,$,$,$,$,$,$,$,$,$,$);",
          "-INF"},
         {"Einfach", [] { return AnyType::Erzeuge<float>(std::numeric_limits<float>::quiet_NaN()); },
@@ -454,11 +455,11 @@ TEST_F(CTESchreiber, ANumberThatIsNotFiniteIsLeftOutAndReportedWithItsValue)
         std::vector<std::string> const saetze = Saetze();
         ASSERT_EQ(saetze.size(), 1u);
         EXPECT_EQ(saetze[0], f.satz);
-        EXPECT_TRUE(Gemeldet(m,
-                             std::string("Die Eigenschaft ") + f.eigenschaft + " enth\xE4lt den Wert " + f.gesehen +
-                                 ", der keine endliche Zahl ist und im CTE-Format nicht dargestellt werden kann; er "
-                                 "wird nicht geschrieben. - Entity #1 - Klasse Probe",
-                             mt_fehler));
+        std::string const meldung = std::string("Die Eigenschaft ") + f.eigenschaft +
+                                    " enth\xE4lt den Wert " + f.gesehen +
+                                    ", der keine endliche Zahl ist und im CTE-Format nicht dargestellt "
+                                    "werden kann; er wird nicht geschrieben. - Entity #1 - Klasse Probe";
+        EXPECT_TRUE(Gemeldet(m, meldung, mt_fehler));
         EXPECT_FALSE(Gemeldet(m, "fehlerhafte Werte", mt_fehler));
     }
 }

@@ -48,7 +48,7 @@ TEST_F(SpeichereNichtEndlicheZahlen, AnInfinityIsStoredAsSuchAndANaNIsSaid)
                              " ist keine Zahl und wird nicht gespeichert, die Spalte bleibt leer."),
               1u);
     auto const zeilen = SpeicherTest::Zeilen(
-        Datei("zahlen.db"), "SELECT typeof(Reell), Reell < -1e308, Liste FROM Wertetest ORDER BY typeof(Reell) DESC");
+        Datei("zahlen.db"), "SELECT typeof(Reell), Reell < -1e308, Liste FROM Wertetest ORDER BY 1 DESC");
     ASSERT_EQ(zeilen.size(), 2u);
     EXPECT_EQ(zeilen[0], (std::vector<std::string>{"real", "1", "{1.5,Infinity,-Infinity,NaN}"}));
     EXPECT_EQ(zeilen[1][0], "null");

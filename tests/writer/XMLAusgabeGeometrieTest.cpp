@@ -359,8 +359,8 @@ TEST_F(XMLGeometrieTest, ArcsAndSplinesOfEitherDimensionLoadBackWithEveryPositio
                 std::size_t const von = text.find('>', a) + 1;
                 EXPECT_EQ(text.substr(a + auf.size(), 1), dimension) << text;
                 std::string const zahlen = text.substr(von, text.find('<', von) - von);
-                std::size_t const n = static_cast<std::size_t>(std::count(zahlen.begin(), zahlen.end(), ' ')) + 1;
-                EXPECT_EQ(n % (hoehe ? 3 : 2), 0u) << zahlen;
+                auto const n = std::count(zahlen.begin(), zahlen.end(), ' ') + 1;
+                EXPECT_EQ(n % (hoehe ? 3 : 2), 0) << zahlen;
             }
             EXPECT_GE(listen, 1) << text;
             if (f.mitte != nullptr) {
@@ -373,7 +373,8 @@ TEST_F(XMLGeometrieTest, ArcsAndSplinesOfEitherDimensionLoadBackWithEveryPositio
                 std::string const ohneMitte = vorher[i].substr(0, vorher[i].find(" |"));
                 EXPECT_EQ(geladen[i].substr(0, geladen[i].find(" |")), ohneMitte) << text;
                 if (vorher[i].find(" |") != std::string::npos) {
-                    std::string const mitte = hoehe ? " | 25.000000 5.000000 12.000" : " | 25.000000 5.000000";
+                    std::string const mitte =
+                        hoehe ? " | 25.000000 5.000000 12.000" : " | 25.000000 5.000000";
                     EXPECT_EQ(geladen[i].substr(geladen[i].find(" |")), mitte) << text;
                 }
             }
@@ -420,8 +421,8 @@ TEST_F(XMLGeometrieTest, PositionsWithAndWithoutHeightsNeverShareAList)
         Mit("Kurve", Zug(zeiger).release());
         std::string const dokument = Schreibe(bestand.get());
         EXPECT_NE(Flach(dokument).find(f.segmente), std::string::npos) << dokument;
-        EXPECT_EQ(Meldungen("GeoLinie bei Eigenschaft Kurve: Linienelement mit Positionen mit und ohne H\xF6he, die "
-                            "H\xF6hen werden nicht geschrieben"),
+        EXPECT_EQ(Meldungen("GeoLinie bei Eigenschaft Kurve: Linienelement mit Positionen mit und ohne "
+                            "H\xF6he, die H\xF6hen werden nicht geschrieben"),
                   f.berichte);
         EXPECT_FALSE(Geladen(dokument, "Kurve").empty()) << dokument;
     }
