@@ -68,10 +68,13 @@ public:
 
     // A new dataset of the document's version, owned by the caller. Throws
     // VersionUngueltig (0xA0492010) for a document without a usable version,
-    // ServiceException for an exception report, FehlerLesen (0xA0490009) for a
-    // profile the data fail or a schema validation failure that is not
-    // allowed. Other failures inside the passes are reported and the dataset
-    // holds what could be read: GibLadefehler then says why.
+    // naming the version its header gives, ServiceException for an exception
+    // report, FehlerLesen (0xA0490009) for a profile the data fail or a schema
+    // validation failure that is not allowed; GibLadefehler then holds the
+    // exception's message. Other failures inside the passes are reported and
+    // the dataset holds what could be read: GibLadefehler then says why. A
+    // header whose version none of the document's namespaces names is warned
+    // about.
     Datenbestand* Lade(Objektartfilter const* auslassen, Objektartfilter const* symbolisch) override;
     void TransportiereErweiterungen(bool an) override;
     void VerschmelzeSymbolischeObjekte(bool an) override;
@@ -127,6 +130,11 @@ protected:
     void Zaehle();
 
     // ------------------------------------------------------- load driver
+    // Lade without keeping the reason of its failure.
+    Datenbestand* LadeDokument(Objektartfilter const* auslassen, Objektartfilter const* symbolisch);
+    // Warns when the header names a version that none of the document's
+    // namespaces names.
+    void PruefeKopfversion();
     // The passes with what follows them over a given dataset (may be null).
     void Lade(Datenbestand* bestand, Objektartfilter const* auslassen, Objektartfilter const* symbolisch);
     // The version named in the header's schema identifiers; the empty version
@@ -150,6 +158,10 @@ protected:
     void WirfAusnahmebericht();
     Version ErfrageVIAKATVersion();
     Text ErfrageVIAKATVersionString();
+    // The numbers of the version a schema identifier names after a model's
+    // name or the standard's word ("VIAKAT 2.077"), whether the catalogue
+    // holds it or not; false for an identifier that names none.
+    static bool Versionsnummern(Text const& kennung, int& haupt, int& unter, int& entwicklung);
 
     // ------------------------------------------------------- header
     bool E_FDDescription(Liste<Text>& aus);
@@ -352,6 +364,9 @@ protected:
     int32_t m_nGeometriemodus;
     std::map<Text, XmlNamespace> m_mapNamespaceUris;
     std::map<Text, Version*> m_mapVersionen; // values owned
+    // The prefix under which the header's version joined them, named by no
+    // namespace of the document; empty when it did not.
+    Text m_strKopfeintrag;
     // The datasets of the document's versions; the one a load returns is the
     // caller's, the others are the reader's until a taker empties the entry.
     std::map<Text, Datenbestand*> m_mapDatenbestaende;

@@ -64,6 +64,15 @@ inline constexpr char kVersionUnbekannt[] = "Version unbekannt";
 inline constexpr char kKeineVersionsangabe[] = "In den Header-Daten der XML-Datei fehlt eine zulässige Versionsangabe.";
 inline constexpr char kVersionNull[] = "Ungültige Version (=null)";
 inline constexpr char kVersionUngueltig[] = "Ungültige Version";
+// kVersionUngueltig kGelesen identifier: the version read, as the header gives it.
+inline constexpr char kGelesen[] = ": ";
+// kKopfversion identifier kKopfversionNamensraeume versions kKopfversionGeladen
+// version kKopfversionEnde.
+inline constexpr char kKopfversion[] = "Die Versionsangabe \"";
+inline constexpr char kKopfversionNamensraeume[] =
+    "\" im Header passt nicht zu den Namensräumen des Dokuments (Version ";
+inline constexpr char kKopfversionGeladen[] = "); das Dokument wird als Version ";
+inline constexpr char kKopfversionEnde[] = " geladen.";
 inline constexpr char kProfilVorn[] = "Profil ";
 inline constexpr char kProfilUngueltig[] = " ist ungültig oder wurde nicht gefunden.";
 inline constexpr char kProfilFehler[] = "Es gab Fehler beim Lesen des Profils";

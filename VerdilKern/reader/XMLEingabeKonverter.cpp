@@ -165,8 +165,10 @@ Version* XMLEingabeKonverter::GibVersion(bool melden)
         if (!bekannt && modell != nullptr) {
             Text const praefix = modell->GibEigenschaft(me_xmlnamespaceprefix, &m_Version);
             auto const gefunden = m_mapVersionen.find(praefix);
-            if (gefunden == m_mapVersionen.end())
+            if (gefunden == m_mapVersionen.end()) {
                 m_mapVersionen.emplace(praefix, m_Version.Kopiere());
+                m_strKopfeintrag = praefix;
+            }
         }
     }
     if (m_pAdapter != nullptr && m_Version.GibFachdatenmodell() != nullptr && !(m_pAdapter->GibVersion() == m_Version))

@@ -528,6 +528,8 @@ Version XMLEingabeKonverter::ErfrageVIAKATVersion()
             return false;
         }
     };
+    // The identifier that names a version, which a failure names.
+    Text benannt;
     for (Text const& kennung : kennungen) {
         m_strVersionstext = kennung;
         Text const text = trim_left(upper(kennung));
@@ -540,11 +542,31 @@ Version XMLEingabeKonverter::ErfrageVIAKATVersion()
         Text const wort(Schemaname::kViakat);
         if (starts_with(text, wort) && versuche(text.substr(wort.size()), nullptr, ergebnis))
             return ergebnis;
+        int haupt = 0, unter = 0, entwicklung = 0;
+        if (benannt.size() == 0 && Versionsnummern(kennung, haupt, unter, entwicklung))
+            benannt = kennung;
     }
     Fehler(Text(M::kKeineVersionsangabe), mt_fehler);
+    if (benannt.size() != 0)
+        m_strVersionstext = benannt;
     if (m_strVersionstext.size() == 0)
         m_strVersionstext = Text(M::kVersionUnbekannt);
     return GibLeereVersion();
+}
+
+bool XMLEingabeKonverter::Versionsnummern(Text const& kennung, int& haupt, int& unter, int& entwicklung)
+{
+    Text const text = trim_left(upper(kennung));
+    std::vector<Text> namen{Text(Schemaname::kViakat)};
+    for (Fachmodell const* modell : Modelle())
+        namen.push_back(upper(modell->GibName()));
+    for (Text const& name : namen) {
+        int code = 0;
+        Text rest = text.substr(name.size());
+        if (starts_with(text, name) && Version::Zerlege(rest, haupt, unter, entwicklung, code))
+            return true;
+    }
+    return false;
 }
 
 Text XMLEingabeKonverter::ErfrageVIAKATVersionString()

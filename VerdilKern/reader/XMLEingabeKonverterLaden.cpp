@@ -95,8 +95,30 @@ void SammleBezogene(Fachobjekt const& objekt, std::set<PasIdentifizierer> const&
 
 Datenbestand* XMLEingabeKonverter::Lade(Objektartfilter const* auslassen, Objektartfilter const* symbolisch)
 {
-    m_nBlockgroesse = 100000;
     m_strLadefehler.clear();
+    // A load that fails says why, also where it fails before its passes.
+    auto grund = [this](Text const& text) {
+        if (m_strLadefehler.size() == 0)
+            m_strLadefehler = text;
+    };
+    try {
+        return LadeDokument(auslassen, symbolisch);
+    } catch (AusnahmeBehaelter const& b) {
+        grund(b.GibMeldungstext());
+        throw;
+    } catch (Ausnahme const& a) {
+        grund(a.GibMeldungstext());
+        throw;
+    } catch (structured_exception const& e) {
+        grund(Umgebung::GibFehlermeldung(e, nullptr, M::kSchwererFehler, M::kKlassenname));
+        throw;
+    }
+}
+
+Datenbestand* XMLEingabeKonverter::LadeDokument(Objektartfilter const* auslassen,
+                                                Objektartfilter const* symbolisch)
+{
+    m_nBlockgroesse = 100000;
     // A file that cannot be opened is no document of an unknown version.
     PruefeDateieingabe(m_pEingabe);
     VergissMitglieder();
@@ -113,7 +135,9 @@ Datenbestand* XMLEingabeKonverter::Lade(Objektartfilter const* auslassen, Objekt
     WirfAusnahmebericht();
     if (m_Version.GibHauptversion() == 0 && m_Version.GibUnterversion() == 0 &&
         m_Version.GibEntwicklungsversion() == 0 && m_Version.GibIndex() == 0)
-        throw VersionUngueltig(Text(M::kVersionUngueltig), at_VersionFalsch, mt_fehler, nullptr);
+        throw VersionUngueltig(Text(M::kVersionUngueltig) + Text(M::kGelesen) + ErfrageVIAKATVersionString(),
+                               at_VersionFalsch, mt_fehler, nullptr);
+    PruefeKopfversion();
 
     // The header's entries; the file name and the envelope's systems were read
     // with the header and stay.
@@ -282,6 +306,29 @@ void XMLEingabeKonverter::Lade(Datenbestand* bestand, Objektartfilter const* aus
         Melde(Text(Sync::LockStatistics::Instance().Write()), mt_info, pt_meldungen);
         Sync::LockStatistics::Instance().Clear();
     }
+}
+
+void XMLEingabeKonverter::PruefeKopfversion()
+{
+    int haupt = 0, unter = 0, entwicklung = 0;
+    if (!Versionsnummern(m_strVersionstext, haupt, unter, entwicklung))
+        return;
+    Text namensraeume;
+    for (auto const& [praefix, v] : m_mapVersionen) {
+        if (v == nullptr || (praefix == m_strKopfeintrag && m_strKopfeintrag.size() != 0))
+            continue;
+        if (v->GibHauptversion() == haupt && v->GibUnterversion() == unter &&
+            v->GibEntwicklungsversion() == entwicklung)
+            return;
+        if (namensraeume.size() != 0)
+            namensraeume += Text(", ");
+        namensraeume += v->GibText(false);
+    }
+    if (namensraeume.size() == 0)
+        return;
+    Fehler(Text(M::kKopfversion) + m_strVersionstext + Text(M::kKopfversionNamensraeume) + namensraeume +
+               Text(M::kKopfversionGeladen) + m_Version.GibText(false) + Text(M::kKopfversionEnde),
+           mt_warnung);
 }
 
 void XMLEingabeKonverter::VerwaisteVernichten(Datenbestand* bestand)

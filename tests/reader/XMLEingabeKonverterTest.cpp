@@ -150,8 +150,71 @@ TEST_F(XMLEingabeKonverterTest, ADocumentWithoutAnyVersionCannotBeLoaded)
     Leser("<VIAKATObjektmenge xmlns=\"urn:x\"><VIAKATMetaDaten><schema_identifiers>Irgendwas "
           "3</schema_identifiers>"
           "</VIAKATMetaDaten></VIAKATObjektmenge>");
-    ErwarteAusnahme<VersionUngueltig>([&] { Lade(); }, 0xA0492010u, mt_fehler, "Ungültige Version");
+    ErwarteAusnahme<VersionUngueltig>([&] { Lade(); }, 0xA0492010u, mt_fehler,
+                                      "Ungültige Version: Irgendwas 3");
     EXPECT_EQ(Meldungen("In den Header-Daten der XML-Datei fehlt eine zulässige Versionsangabe."), 1);
+}
+
+// A load that fails says why, in its exception and in GibLadefehler, and the
+// version it could not take is named as the document gives it.
+TEST_F(XMLEingabeKonverterTest, ALoadOfAnUnknownVersionFailsNamingTheVersionRead)
+{
+    struct Fall {
+        char const* name;
+        std::string dokument;
+        char const* meldung;
+    } const faelle[] = {
+        {"a version the catalogue does not hold",
+         "<FeatureCollection xmlns=\"http://schema.example.org/9.999\"><VIAKATMetaDaten><schema_identifiers>"
+         "VIAKAT 9.999</schema_identifiers></VIAKATMetaDaten></FeatureCollection>",
+         "Ungültige Version: VIAKAT 9.999"},
+        {"no version at all",
+         "<VIAKATObjektmenge xmlns=\"urn:x\"><VIAKATMetaDaten><schema_identifiers>Irgendwas "
+         "3</schema_identifiers></VIAKATMetaDaten></VIAKATObjektmenge>",
+         "Ungültige Version: Irgendwas 3"},
+    };
+    for (Fall const& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Leser(f.dokument);
+        ErwarteAusnahme<VersionUngueltig>([&] { Lade(); }, 0xA0492010u, mt_fehler, f.meldung);
+        EXPECT_EQ(m_Leser->GibLadefehler().AlsString(), f.meldung);
+    }
+}
+
+// The namespaces name the version of the members; a header that names another
+// one (unknown to the catalogue, or known) is warned about, naming both and
+// the version the document loads as.
+TEST_F(XMLEingabeKonverterTest, AHeaderVersionThatDisagreesWithTheNamespacesIsWarnedAbout)
+{
+    std::string const mitglied =
+        "<gml:featureMember><Wertetest_Ziel gml:id=\"z1\"><t>Ziel</t></Wertetest_Ziel></gml:featureMember>\n";
+    struct Fall {
+        char const* kopf;
+        char const* geladen; // the version the dataset has
+        char const* warnung; // empty: none
+    } const faelle[] = {
+        {"VIAKAT 2.019", "2.019", ""},
+        {"VIAKAT 2.077", "2.019",
+         "Die Versionsangabe \"VIAKAT 2.077\" im Header passt nicht zu den Namensr\xE4umen des Dokuments "
+         "(Version 2.019); das Dokument wird als Version 2.019 geladen."},
+        {"VIAKAT 2.016", "2.016",
+         "Die Versionsangabe \"VIAKAT 2.016\" im Header passt nicht zu den Namensr\xE4umen des Dokuments "
+         "(Version 2.019); das Dokument wird als Version 2.016 geladen."},
+    };
+    for (Fall const& f : faelle) {
+        SCOPED_TRACE(f.kopf);
+        hoerer->meldungen.clear();
+        std::string const kopf = std::string("<schema_identifiers>") + f.kopf + "</schema_identifiers>";
+        Leser(VerdilTest::UmlDokument(19, kopf, mitglied));
+        Datenbestand* bestand = Lade();
+        ASSERT_NE(bestand, nullptr);
+        EXPECT_EQ(bestand->GibVersion().GibText(false).AlsString(), f.geladen);
+        std::string const warnung = f.warnung;
+        EXPECT_EQ(Meldungen("im Header passt nicht zu den Namensr\xE4umen"), warnung.empty() ? 0 : 1);
+        if (!warnung.empty()) {
+            EXPECT_EQ(Meldungen(warnung), 1);
+        }
+    }
 }
 
 TEST_F(XMLEingabeKonverterTest, AServiceExceptionReportIsRecordedAndThrownOnRequest)
