@@ -13,6 +13,7 @@
 #include "environment/UmgebungIntern.h"
 #include "geometry/TransformiererMeldungen.h"
 #include "geometry/Uebergabepruefung.h"
+#include "values/Systembereich.h"
 
 #include <cpl_conv.h>
 #include <cpl_error.h>
@@ -460,8 +461,8 @@ Umwandlung const& GibUmwandlung(CtSchluessel schluessel, eKoordRefSys quelle, eK
 
 // One step: x and y in the kernel's axis order of the source, then of the
 // target. False, with x and y of no use, when the pair has no operation of
-// known accuracy or it fails on the point. benutzt: the thread's transformation
-// of the pair, valid until the next step.
+// known accuracy, it fails on the point or gives a position off the earth.
+// benutzt: the thread's transformation of the pair, valid until the next step.
 bool Schritt(double& x, double& y, eKoordRefSys quelle, eKoordRefSys ziel, bool benutzeGitter,
              Umwandlung const*& benutzt)
 {
@@ -478,11 +479,11 @@ bool Schritt(double& x, double& y, eKoordRefSys quelle, eKoordRefSys ziel, bool 
     bool ok = false;
     {
         StilleGdalFehler still;
-        ok = umwandlung.m_pCT->Transform(1, &x, &y, nullptr) != FALSE && std::isfinite(x) && std::isfinite(y);
+        ok = umwandlung.m_pCT->Transform(1, &x, &y, nullptr) != FALSE;
     }
     if (ok && umwandlung.m_bNachVertauscht)
         std::swap(x, y);
-    return ok;
+    return ok && IstImSystembereich(ziel, x, y);
 }
 
 } // namespace
@@ -521,6 +522,12 @@ bool OGRTransformierer::Transformiere(Koordinate& koordinate, eKoordRefSys ziel,
     if (!IstUnterstuetzt(quelle) || !IstUnterstuetzt(ziel))
         Fehler(Meldung(quelle, ziel) + M::kNichtUnterstuetzt3);
     PruefeLage(koordinate);
+    // A position its system cannot hold (a prefixed easting, a latitude beyond
+    // the pole) is one PROJ would fail on or move anywhere.
+    if (!IstImSystembereich(quelle, koordinate.X(), koordinate.Y())) {
+        Umgebung::Melde(-1, Text(M::kPunktfehler), mt_warnung, pt_meldungen);
+        return true;
+    }
 
     bool const benutzeGitter = gitter || BenutzeGitter();
     double x = koordinate.X();
