@@ -20,6 +20,7 @@
 #include <ogr_spatialref.h>
 #include <proj.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstdint>
@@ -106,16 +107,79 @@ ProjHalter<PJ_CONTEXT> StillerKontext()
 }
 
 // The area of use of an operation, in geographic degrees; west beyond east
-// where it crosses the antimeridian.
+// where it crosses the antimeridian. For a projected source also a rectangle
+// in the source's own coordinates that lies wholly within the area, so that
+// most points are decided without being converted.
 struct Gebiet {
     double west, sued, ost, nord;
+    // Empty (links beyond rechts) when there is none.
+    double links = 1.0, unten = 0.0, rechts = 0.0, oben = 0.0;
+
     bool Haelt(double laenge, double breite) const
     {
         bool const imOsten = west <= ost ? laenge >= west && laenge <= ost : laenge >= west || laenge <= ost;
         return imOsten && breite >= sued && breite <= nord;
     }
+    bool KernHaelt(double x, double y) const { return x >= links && x <= rechts && y >= unten && y <= oben; }
 };
 using Gebiete = std::vector<Gebiet>;
+
+// The rectangle of Gebiet within the area, for a projected source whose
+// geographic coordinates geographisch (source to longitude, latitude) gives.
+// Its first guess is bounded by the area's edges in source coordinates; it is
+// taken only when its edges, converted back point by point, lie within the
+// area shrunk by a margin: the stretches between the points, which a
+// projection bends by far less, stay within the area.
+void BaueKern(Gebiet& gebiet, PJ* geographisch)
+{
+    if (gebiet.west > gebiet.ost)
+        return;
+    constexpr int kSchritte = 256;
+    constexpr double kRand = 1e-3; // degrees, some 100 m
+    Gebiet const innen{gebiet.west + kRand, gebiet.sued + kRand, gebiet.ost - kRand, gebiet.nord - kRand};
+    if (innen.west >= innen.ost || innen.sued >= innen.nord)
+        return;
+    auto lage = [geographisch](double a, double b, PJ_DIRECTION richtung) {
+        PJ_COORD const c = proj_trans(geographisch, richtung, proj_coord(a, b, 0.0, 0.0));
+        proj_errno_reset(geographisch);
+        return c;
+    };
+    double links = -HUGE_VAL, rechts = HUGE_VAL, unten = -HUGE_VAL, oben = HUGE_VAL;
+    for (int i = 0; i <= kSchritte; ++i) {
+        double const t = static_cast<double>(i) / kSchritte;
+        double const breite = innen.sued + t * (innen.nord - innen.sued);
+        double const laenge = innen.west + t * (innen.ost - innen.west);
+        links = std::max(links, lage(innen.west, breite, PJ_INV).xy.x);
+        rechts = std::min(rechts, lage(innen.ost, breite, PJ_INV).xy.x);
+        unten = std::max(unten, lage(laenge, innen.sued, PJ_INV).xy.y);
+        oben = std::min(oben, lage(laenge, innen.nord, PJ_INV).xy.y);
+    }
+    // Shrunk towards its middle until its edges lie within the area.
+    for (int versuch = 0; versuch < 20 && std::isfinite(links + rechts + unten + oben); ++versuch) {
+        if (links >= rechts || unten >= oben)
+            return;
+        bool drinnen = true;
+        for (int i = 0; i <= kSchritte && drinnen; ++i) {
+            double const t = static_cast<double>(i) / kSchritte;
+            double const x = links + t * (rechts - links), y = unten + t * (oben - unten);
+            for (PJ_COORD const c : {lage(links, y, PJ_FWD), lage(rechts, y, PJ_FWD), lage(x, unten, PJ_FWD),
+                                     lage(x, oben, PJ_FWD)})
+                drinnen = drinnen && innen.Haelt(c.xy.x, c.xy.y);
+        }
+        if (drinnen) {
+            gebiet.links = links;
+            gebiet.rechts = rechts;
+            gebiet.unten = unten;
+            gebiet.oben = oben;
+            return;
+        }
+        double const dx = (rechts - links) * 0.05, dy = (oben - unten) * 0.05;
+        links += dx;
+        rechts -= dx;
+        unten += dy;
+        oben -= dy;
+    }
+}
 
 // How the areas of use of a pair's operations decide on a point. PROJ takes,
 // for each point, one of the pair's candidate operations whose area holds the
@@ -187,6 +251,8 @@ Gebietswahl BaueGebietswahl(PJ_CONTEXT* k, eKoordRefSys quelle, eKoordRefSys zie
         if (definition == nullptr)
             return wahl;
         wahl.m_strGeographisch = definition;
+        for (Gebiet& gebiet : *gebiete)
+            BaueKern(gebiet, geordnet.get());
     }
     wahl.m_pGebiete = std::move(gebiete);
     return wahl;
@@ -617,6 +683,9 @@ bool Deckt(Umwandlung const& umwandlung, eKoordRefSys quelle, double x, double y
         return true;
     double laenge = y, breite = x;
     if (!IstGeographisch(quelle)) {
+        for (Gebiet const& gebiet : *gebiete)
+            if (gebiet.KernHaelt(x, y))
+                return true;
         PJ* geographisch = umwandlung.m_pGeographisch.get();
         if (geographisch == nullptr)
             return true;

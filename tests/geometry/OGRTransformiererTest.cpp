@@ -335,6 +335,9 @@ TEST_F(OgrTransformer, PointsOutsideTheAreasOfThePairsOperationsGoThroughEtrs89)
         {krs_DHDN_3GK4, krs_42_83_3GK3, 4390257.400, 5430157.008, true, "10.5 E 49 N"},
         {krs_RD_Amersfoort, krs_DHDN_3GK2, 334346.747, 448853.624, true, "8 E 52 N"},
         {krs_DHDN_3GK2, krs_RD_Amersfoort, 2637332.517, 5764639.799, true, "8 E 52 N"},
+        // Some 360 m west of the areas' western edge at 12.09 E, and as far east.
+        {krs_DHDN_3GK5, krs_42_83_3GK5, 5291047.940, 5544352.955, true, "12.085 E 50 N"},
+        {krs_DHDN_3GK5, krs_42_83_3GK5, 5291764.650, 5544325.046, false, "12.095 E 50 N"},
         // Held by an operation of the pair.
         {krs_DHDN_3GK5, krs_42_83_3GK5, 5359627.684, 5653409.888, false, "13 E 51 N"},
         {krs_42_83_3GK5, krs_DHDN_3GK5, 5359608.211, 5654089.632, false, "13 E 51 N"},
