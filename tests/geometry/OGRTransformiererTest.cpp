@@ -17,8 +17,10 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 using namespace Verdil;
@@ -64,7 +66,12 @@ Transformierer* Formeln()
 class ProjDirekt {
 public:
     ProjDirekt() : m_pKontext(proj_context_create()) { proj_log_level(m_pKontext, PJ_LOG_NONE); }
-    ~ProjDirekt() { proj_context_destroy(m_pKontext); }
+    ~ProjDirekt()
+    {
+        for (auto const& [paar, operation] : m_mapOperationen)
+            proj_destroy(operation);
+        proj_context_destroy(m_pKontext);
+    }
     ProjDirekt(ProjDirekt const&) = delete;
     ProjDirekt& operator=(ProjDirekt const&) = delete;
 
@@ -79,27 +86,36 @@ public:
 private:
     static bool Geographisch(int code) { return code == 4258 || code == 4326 || code == 4937 || code == 4979; }
 
+    // The pair's operation, made at its first use and kept.
+    PJ* Operation(int von, int nach) const
+    {
+        PJ*& geordnet = m_mapOperationen[{von, nach}];
+        if (geordnet == nullptr) {
+            char const* const optionen[] = {"ALLOW_BALLPARK=NO", nullptr};
+            PJ* quelle = proj_create(m_pKontext, ("EPSG:" + std::to_string(von)).c_str());
+            PJ* ziel = proj_create(m_pKontext, ("EPSG:" + std::to_string(nach)).c_str());
+            PJ* operation = proj_create_crs_to_crs_from_pj(m_pKontext, quelle, ziel, nullptr, optionen);
+            geordnet = operation ? proj_normalize_for_visualization(m_pKontext, operation) : nullptr;
+            for (PJ* pj : {operation, ziel, quelle})
+                proj_destroy(pj);
+        }
+        return geordnet;
+    }
+
     bool Schritt(int von, int nach, double& x, double& y) const
     {
-        char const* const optionen[] = {"ALLOW_BALLPARK=NO", nullptr};
-        PJ* quelle = proj_create(m_pKontext, ("EPSG:" + std::to_string(von)).c_str());
-        PJ* ziel = proj_create(m_pKontext, ("EPSG:" + std::to_string(nach)).c_str());
-        PJ* operation = proj_create_crs_to_crs_from_pj(m_pKontext, quelle, ziel, nullptr, optionen);
-        PJ* geordnet = operation ? proj_normalize_for_visualization(m_pKontext, operation) : nullptr;
-        bool ok = geordnet != nullptr;
-        if (ok) {
-            PJ_COORD lage = Geographisch(von) ? proj_coord(y, x, 0.0, 0.0) : proj_coord(x, y, 0.0, 0.0);
-            lage = proj_trans(geordnet, PJ_FWD, lage);
-            x = Geographisch(nach) ? lage.xy.y : lage.xy.x;
-            y = Geographisch(nach) ? lage.xy.x : lage.xy.y;
-            ok = std::isfinite(x) && std::isfinite(y);
-        }
-        for (PJ* pj : {geordnet, operation, ziel, quelle})
-            proj_destroy(pj);
-        return ok;
+        PJ* operation = Operation(von, nach);
+        if (operation == nullptr)
+            return false;
+        PJ_COORD lage = Geographisch(von) ? proj_coord(y, x, 0.0, 0.0) : proj_coord(x, y, 0.0, 0.0);
+        lage = proj_trans(operation, PJ_FWD, lage);
+        x = Geographisch(nach) ? lage.xy.y : lage.xy.x;
+        y = Geographisch(nach) ? lage.xy.x : lage.xy.y;
+        return std::isfinite(x) && std::isfinite(y);
     }
 
     PJ_CONTEXT* m_pKontext;
+    mutable std::map<std::pair<int, int>, PJ*> m_mapOperationen;
 };
 
 } // namespace
