@@ -6,8 +6,7 @@
 #include "Text.h"
 #include "geometry/Datumsformeln.h"
 #include "geometry/TransformiererMeldungen.h"
-
-#include <cmath>
+#include "values/Systembereich.h"
 
 namespace Verdil {
 
@@ -99,11 +98,18 @@ bool CustomTransformer::Transformiere(Koordinate& koordinate, eKoordRefSys ziel,
         return true;
     if (!IstUnterstuetzt(quelle) || !IstUnterstuetzt(ziel))
         NichtUnterstuetzt(quelle, ziel);
+    // The formulas give a number for nearly any input, also for a position off
+    // the earth (an easting with a zone prefix, a latitude beyond the pole) or
+    // far from it: such a position, on either side or on the way through
+    // geographic coordinates, is refused and leaves the coordinate as it was.
+    if (!IstImSystembereich(quelle, koordinate.X(), koordinate.Y()))
+        NichtUnterstuetzt(quelle, ziel);
+    GeoLage const geo = NachGeographisch(koordinate, quelle);
+    if (!IstImSystembereich(krs_ETRS89_LatLon, geo.Breite, geo.Laenge))
+        NichtUnterstuetzt(quelle, ziel);
     double x = 0.0, y = 0.0;
-    AusGeographisch(NachGeographisch(koordinate, quelle), ziel, x, y);
-    // Input far outside a system's range (a pole in a projection) gives no
-    // number; such a result must not replace the coordinate.
-    if (!std::isfinite(x) || !std::isfinite(y))
+    AusGeographisch(geo, ziel, x, y);
+    if (!IstImSystembereich(ziel, x, y))
         NichtUnterstuetzt(quelle, ziel);
     koordinate.X(x);
     koordinate.Y(y);

@@ -7,6 +7,7 @@
 #include "Umgebung.h"
 #include "geometry/ExakterWkt.h"
 #include "geometry/GeometrieMeldungen.h"
+#include "values/Systembereich.h"
 #include "values/Zonenpraefix.h"
 
 #include <ogr_geometry.h>
@@ -53,7 +54,7 @@ bool ImZielbereich(Transformierer const* transformierer, eKoordRefSys ziel, doub
     // Geographic coordinates hold the latitude first.
     if (transformierer != nullptr && transformierer->IstLatLong(ziel))
         return std::fabs(x) <= 90.0 && std::fabs(y) <= 180.0;
-    return true;
+    return IstImSystembereich(ziel, x, y);
 }
 
 Text Textform(Geometrie const& g)

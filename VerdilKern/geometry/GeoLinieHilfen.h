@@ -39,8 +39,9 @@ Text WKTVon(OGRGeometry const* g);
 // system its points are not in.
 Koordinate TransformiereLage(double x, double y, float z, eKoordRefSys krs, eKoordRefSys hoehe,
                              eKoordRefSys ziel);
-// A transformed position lies where the target's axes reach: finite, and for a
-// geographic target a latitude within 90 degrees and a longitude within 180.
+// A transformed position lies where the target's axes reach: finite, for a
+// geographic target a latitude within 90 degrees and a longitude within 180,
+// for a projected one within the values of its system (IstImSystembereich).
 bool ImZielbereich(Transformierer const* transformierer, eKoordRefSys ziel, double x, double y);
 
 // The text form of a geometry: the class name, then its WKT in brackets; a WKT of

@@ -13,11 +13,14 @@
 #include "environment/UmgebungIntern.h"
 #include "geometry/TransformiererMeldungen.h"
 #include "geometry/Uebergabepruefung.h"
+#include "values/Systembereich.h"
 
 #include <cpl_conv.h>
 #include <cpl_error.h>
 #include <ogr_spatialref.h>
+#include <proj.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstdint>
@@ -28,6 +31,7 @@
 #include <sstream>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace Verdil {
 
@@ -66,6 +70,13 @@ bool IstGeographisch(eKoordRefSys krs)
         krs == krs_WGS84_LatLonH;
 }
 
+// The EPSG code GDAL and PROJ know the system by: GDAL has no separate
+// definition of the 3D WGS84 system that it needs here.
+int EpsgCode(eKoordRefSys krs)
+{
+    return krs == krs_WGS84_LatLonH ? 4326 : static_cast<int>(krs);
+}
+
 // GDAL's own error printing is silenced on this thread while the transformer
 // talks to GDAL: the transformer reports failures itself.
 class StilleGdalFehler {
@@ -76,13 +87,186 @@ public:
     StilleGdalFehler& operator=(StilleGdalFehler const&) = delete;
 };
 
+// PROJ's objects, each freed by its own function.
+struct ProjFreigabe {
+    void operator()(PJ* pj) const { proj_destroy(pj); }
+    void operator()(PJ_CONTEXT* kontext) const { proj_context_destroy(kontext); }
+    void operator()(PJ_OBJ_LIST* liste) const { proj_list_destroy(liste); }
+    void operator()(PJ_OPERATION_FACTORY_CONTEXT* fabrik) const { proj_operation_factory_context_destroy(fabrik); }
+};
+template <class T>
+using ProjHalter = std::unique_ptr<T, ProjFreigabe>;
+
+// A PROJ context that prints nothing: the transformer reports failures itself.
+ProjHalter<PJ_CONTEXT> StillerKontext()
+{
+    ProjHalter<PJ_CONTEXT> kontext(proj_context_create());
+    if (kontext)
+        proj_log_func(kontext.get(), nullptr, [](void*, int, char const*) {});
+    return kontext;
+}
+
+// The area of use of an operation, in geographic degrees; west beyond east
+// where it crosses the antimeridian. For a projected source also a rectangle
+// in the source's own coordinates that lies wholly within the area, so that
+// most points are decided without being converted.
+struct Gebiet {
+    double west, sued, ost, nord;
+    // Empty (links beyond rechts) when there is none.
+    double links = 1.0, unten = 0.0, rechts = 0.0, oben = 0.0;
+
+    bool Haelt(double laenge, double breite) const
+    {
+        bool const imOsten = west <= ost ? laenge >= west && laenge <= ost : laenge >= west || laenge <= ost;
+        return imOsten && breite >= sued && breite <= nord;
+    }
+    bool KernHaelt(double x, double y) const { return x >= links && x <= rechts && y >= unten && y <= oben; }
+};
+using Gebiete = std::vector<Gebiet>;
+
+// The rectangle of Gebiet within the area, for a projected source whose
+// geographic coordinates geographisch (source to longitude, latitude) gives.
+// Its first guess is bounded by the area's edges in source coordinates; it is
+// taken only when its edges, converted back point by point, lie within the
+// area shrunk by a margin: the stretches between the points, which a
+// projection bends by far less, stay within the area.
+void BaueKern(Gebiet& gebiet, PJ* geographisch)
+{
+    if (gebiet.west > gebiet.ost)
+        return;
+    constexpr int kSchritte = 256;
+    constexpr double kRand = 1e-3; // degrees, some 100 m
+    Gebiet const innen{gebiet.west + kRand, gebiet.sued + kRand, gebiet.ost - kRand, gebiet.nord - kRand};
+    if (innen.west >= innen.ost || innen.sued >= innen.nord)
+        return;
+    auto lage = [geographisch](double a, double b, PJ_DIRECTION richtung) {
+        PJ_COORD const c = proj_trans(geographisch, richtung, proj_coord(a, b, 0.0, 0.0));
+        proj_errno_reset(geographisch);
+        return c;
+    };
+    double links = -HUGE_VAL, rechts = HUGE_VAL, unten = -HUGE_VAL, oben = HUGE_VAL;
+    for (int i = 0; i <= kSchritte; ++i) {
+        double const t = static_cast<double>(i) / kSchritte;
+        double const breite = innen.sued + t * (innen.nord - innen.sued);
+        double const laenge = innen.west + t * (innen.ost - innen.west);
+        links = std::max(links, lage(innen.west, breite, PJ_INV).xy.x);
+        rechts = std::min(rechts, lage(innen.ost, breite, PJ_INV).xy.x);
+        unten = std::max(unten, lage(laenge, innen.sued, PJ_INV).xy.y);
+        oben = std::min(oben, lage(laenge, innen.nord, PJ_INV).xy.y);
+    }
+    // Shrunk towards its middle until its edges lie within the area.
+    for (int versuch = 0; versuch < 20 && std::isfinite(links + rechts + unten + oben); ++versuch) {
+        if (links >= rechts || unten >= oben)
+            return;
+        bool drinnen = true;
+        for (int i = 0; i <= kSchritte && drinnen; ++i) {
+            double const t = static_cast<double>(i) / kSchritte;
+            double const x = links + t * (rechts - links), y = unten + t * (oben - unten);
+            for (PJ_COORD const c : {lage(links, y, PJ_FWD), lage(rechts, y, PJ_FWD), lage(x, unten, PJ_FWD),
+                                     lage(x, oben, PJ_FWD)})
+                drinnen = drinnen && innen.Haelt(c.xy.x, c.xy.y);
+        }
+        if (drinnen) {
+            gebiet.links = links;
+            gebiet.rechts = rechts;
+            gebiet.unten = unten;
+            gebiet.oben = oben;
+            return;
+        }
+        double const dx = (rechts - links) * 0.05, dy = (oben - unten) * 0.05;
+        links += dx;
+        rechts -= dx;
+        unten += dy;
+        oben -= dy;
+    }
+}
+
+// How the areas of use of a pair's operations decide on a point. PROJ takes,
+// for each point, one of the pair's candidate operations whose area holds the
+// point, and where none does, the first one without grids far outside its area
+// (metres off, without a word): such a point goes through ETRS89 instead.
+struct Gebietswahl {
+    // The candidates' areas; null when they need not be asked: the two systems
+    // share their datum, or an operation holds the whole world or has no area.
+    std::shared_ptr<Gebiete const> m_pGebiete;
+    // The PROJ definition from a projected source into its own geographic
+    // coordinates (longitude, latitude in degrees), in which the areas are
+    // asked; empty for a geographic source.
+    std::string m_strGeographisch;
+};
+
+// The candidates PROJ weighs for the pair, as GDAL has PROJ make them for a
+// transformation without ballpark operation: every operation whose area meets
+// the systems' areas, without those whose grids are missing. k: a PROJ context
+// of the caller's alone.
+Gebietswahl BaueGebietswahl(PJ_CONTEXT* k, eKoordRefSys quelle, eKoordRefSys ziel)
+{
+    Gebietswahl wahl;
+    if (k == nullptr)
+        return wahl;
+    auto crs = [k](eKoordRefSys krs) {
+        return ProjHalter<PJ>(proj_create(k, ("EPSG:" + std::to_string(EpsgCode(krs))).c_str()));
+    };
+    ProjHalter<PJ> const von = crs(quelle), nach = crs(ziel);
+    if (!von || !nach)
+        return wahl;
+    ProjHalter<PJ> const vonGeo(proj_crs_get_geodetic_crs(k, von.get()));
+    ProjHalter<PJ> const nachGeo(proj_crs_get_geodetic_crs(k, nach.get()));
+    if (!vonGeo || !nachGeo)
+        return wahl;
+    ProjHalter<PJ> const vonDatum(proj_crs_get_datum_forced(k, vonGeo.get()));
+    ProjHalter<PJ> const nachDatum(proj_crs_get_datum_forced(k, nachGeo.get()));
+    if (vonDatum && nachDatum && proj_is_equivalent_to(vonDatum.get(), nachDatum.get(), PJ_COMP_EQUIVALENT))
+        return wahl;
+
+    ProjHalter<PJ_OPERATION_FACTORY_CONTEXT> const fabrik(proj_create_operation_factory_context(k, nullptr));
+    if (!fabrik)
+        return wahl;
+    proj_operation_factory_context_set_allow_ballpark_transformations(k, fabrik.get(), 0);
+    proj_operation_factory_context_set_spatial_criterion(k, fabrik.get(),
+                                                         PROJ_SPATIAL_CRITERION_PARTIAL_INTERSECTION);
+    proj_operation_factory_context_set_grid_availability_use(
+        k, fabrik.get(),
+        proj_context_is_network_enabled(k) ? PROJ_GRID_AVAILABILITY_KNOWN_AVAILABLE
+                                           : PROJ_GRID_AVAILABILITY_DISCARD_OPERATION_IF_MISSING_GRID);
+    ProjHalter<PJ_OBJ_LIST> const liste(proj_create_operations(k, von.get(), nach.get(), fabrik.get()));
+    int const anzahl = liste ? proj_list_get_count(liste.get()) : 0;
+    auto gebiete = std::make_shared<Gebiete>();
+    for (int i = 0; i < anzahl; ++i) {
+        ProjHalter<PJ> const operation(proj_list_get(k, liste.get(), i));
+        Gebiet g{};
+        // An operation without an area counts as one for the whole world.
+        if (!operation || !proj_get_area_of_use(k, operation.get(), &g.west, &g.sued, &g.ost, &g.nord, nullptr) ||
+            g.west <= -1000.0 || (g.west <= -180.0 && g.ost >= 180.0 && g.sued <= -90.0 && g.nord >= 90.0))
+            return wahl;
+        gebiete->push_back(g);
+    }
+    if (gebiete->empty())
+        return wahl;
+    if (!IstGeographisch(quelle)) {
+        ProjHalter<PJ> const inverse(proj_create_crs_to_crs_from_pj(k, von.get(), vonGeo.get(), nullptr, nullptr));
+        ProjHalter<PJ> const geordnet(inverse ? proj_normalize_for_visualization(k, inverse.get()) : nullptr);
+        char const* definition = geordnet ? proj_as_proj_string(k, geordnet.get(), PJ_PROJ_5, nullptr) : nullptr;
+        // Without it the areas cannot be asked: the points go to PROJ as before.
+        if (definition == nullptr)
+            return wahl;
+        wahl.m_strGeographisch = definition;
+        for (Gebiet& gebiet : *gebiete)
+            BaueKern(gebiet, geordnet.get());
+    }
+    wahl.m_pGebiete = std::move(gebiete);
+    return wahl;
+}
+
 // One transformation with what was decided with it. GDAL's transformation
 // objects are not safe for use by several threads at once: the process-wide
 // cache keeps the originals, touched only under its lock, and every thread
 // transforms with clones of its own (Fadencache).
 struct Umwandlung {
-    Umwandlung(OGRCoordinateTransformation* ct, bool vonVertauscht, bool nachVertauscht, Text const& gitter)
-        : m_pCT(ct), m_bVonVertauscht(vonVertauscht), m_bNachVertauscht(nachVertauscht), m_strGitter(gitter)
+    Umwandlung(OGRCoordinateTransformation* ct, bool vonVertauscht, bool nachVertauscht, Text const& gitter,
+               Gebietswahl wahl)
+        : m_pCT(ct), m_bVonVertauscht(vonVertauscht), m_bNachVertauscht(nachVertauscht), m_strGitter(gitter),
+          m_Gebietswahl(std::move(wahl))
     {
     }
     ~Umwandlung()
@@ -102,6 +286,12 @@ struct Umwandlung {
     // The grid text of the pair when it was built; a change of the grid table
     // empties the caches, so it stays the one in force.
     Text m_strGitter;
+    // Left empty for ETRS89's own pairs and for a pair with a grid of its own
+    // (the host chose that shift).
+    Gebietswahl m_Gebietswahl;
+    // A clone's operation into the source's geographic coordinates, made from
+    // m_Gebietswahl on the thread's PROJ context (Fadencache::Kontext).
+    ProjHalter<PJ> m_pGeographisch;
 };
 
 // Key of a spatial reference: the code (negative for grid use) and the grid-file
@@ -116,6 +306,9 @@ using CtSchluessel = std::pair<int, int>;
 struct Caches {
     std::mutex m_SperreCT; // always taken before m_SperreSRS
     std::map<CtSchluessel, std::unique_ptr<Umwandlung>> m_mapCT;
+    // For the candidates of new pairs, under m_SperreCT; kept, so that PROJ's
+    // database stays open between them.
+    ProjHalter<PJ_CONTEXT> m_pKontext;
     std::mutex m_SperreSRS;
     std::map<SrsSchluessel, OGRSpatialReference*> m_mapSRS;
     // Counts the LeereCache calls: a thread's clones belong to one generation.
@@ -134,6 +327,8 @@ Caches& GibCaches()
 // thread's next call; the rest are freed when the thread ends.
 struct Fadencache {
     std::uint64_t m_nGeneration = 0;
+    // Before the clones: destroyed after them, whose operations it carries.
+    ProjHalter<PJ_CONTEXT> m_pKontext;
     std::map<CtSchluessel, std::unique_ptr<Umwandlung>> m_mapCT;
     CtSchluessel m_Letzter{0, 0};
     Umwandlung const* m_pLetzte = nullptr;
@@ -149,6 +344,14 @@ struct Fadencache {
     {
         m_pLetzte = nullptr;
         m_mapCT.clear();
+    }
+    // The thread's own PROJ context, made at its first use; null when PROJ
+    // cannot make one.
+    PJ_CONTEXT* Kontext()
+    {
+        if (!m_pKontext)
+            m_pKontext = StillerKontext();
+        return m_pKontext.get();
     }
     // The thread's cache, made at its first clone. A clone needs GDAL's PROJ
     // context of this thread, which GDAL keeps in a thread-local object of its
@@ -207,8 +410,7 @@ OGRSpatialReference* BaueSRS(eKoordRefSys krs, std::string const& gitter)
 {
     StilleGdalFehler still;
     auto* srs = new OGRSpatialReference();
-    // GDAL has no separate definition of the 3D WGS84 system that it needs here.
-    if (srs->importFromEPSG(krs == krs_WGS84_LatLonH ? 4326 : static_cast<int>(krs)) != OGRERR_NONE) {
+    if (srs->importFromEPSG(EpsgCode(krs)) != OGRERR_NONE) {
         OGRSpatialReference::DestroySpatialReference(srs);
         return nullptr;
     }
@@ -405,8 +607,15 @@ std::unique_ptr<Umwandlung> Klone(CtSchluessel schluessel, eKoordRefSys quelle, 
             vonVertauscht = VertauscheAchsen(ct->GetSourceCS());
             nachVertauscht = VertauscheAchsen(ct->GetTargetCS());
         }
-        auto neu = std::make_unique<Umwandlung>(ct, vonVertauscht, nachVertauscht,
-                                                benutzeGitter ? gitterdatei : LeererText());
+        Text const& gitter = benutzeGitter ? gitterdatei : LeererText();
+        // Asked only where a point outside the areas has another way.
+        Gebietswahl wahl;
+        if (ct != nullptr && gitter.length() == 0 && quelle != kZwischensystem && ziel != kZwischensystem) {
+            if (!caches.m_pKontext)
+                caches.m_pKontext = StillerKontext();
+            wahl = BaueGebietswahl(caches.m_pKontext.get(), quelle, ziel);
+        }
+        auto neu = std::make_unique<Umwandlung>(ct, vonVertauscht, nachVertauscht, gitter, std::move(wahl));
         it = caches.m_mapCT.emplace(schluessel, std::move(neu)).first;
     }
     Umwandlung const& original = *it->second;
@@ -420,7 +629,7 @@ std::unique_ptr<Umwandlung> Klone(CtSchluessel schluessel, eKoordRefSys quelle, 
         Fehler(Meldung(quelle, ziel) + M::kNichtUnterstuetztOhnePunkt + M::kErzeugungsfehler);
     }
     return std::make_unique<Umwandlung>(klon, original.m_bVonVertauscht, original.m_bNachVertauscht,
-                                        original.m_strGitter);
+                                        original.m_strGitter, original.m_Gebietswahl);
 }
 
 // This thread's transformation for the key: the one of the last call when the
@@ -447,6 +656,13 @@ Umwandlung const& GibUmwandlung(CtSchluessel schluessel, eKoordRefSys quelle, eK
     }
     std::unique_ptr<Umwandlung> klon = Klone(schluessel, quelle, ziel, benutzeGitter);
     Fadencache& faden = Fadencache::Gib();
+    if (std::string const& geographisch = klon->m_Gebietswahl.m_strGeographisch; !geographisch.empty()) {
+        if (PJ_CONTEXT* kontext = faden.Kontext())
+            klon->m_pGeographisch.reset(proj_create(kontext, geographisch.c_str()));
+        // Without it the areas cannot be asked: the points go to PROJ as before.
+        if (!klon->m_pGeographisch)
+            klon->m_Gebietswahl.m_pGebiete.reset();
+    }
     if (faden.m_nGeneration != generation) {
         faden.Leere();
         faden.m_nGeneration = generation;
@@ -458,12 +674,39 @@ Umwandlung const& GibUmwandlung(CtSchluessel schluessel, eKoordRefSys quelle, eK
     return *eigene;
 }
 
+// Whether the area of one of the pair's candidate operations holds the point
+// (x, y in the kernel's axis order of the source).
+bool Deckt(Umwandlung const& umwandlung, eKoordRefSys quelle, double x, double y)
+{
+    Gebiete const* gebiete = umwandlung.m_Gebietswahl.m_pGebiete.get();
+    if (gebiete == nullptr)
+        return true;
+    double laenge = y, breite = x;
+    if (!IstGeographisch(quelle)) {
+        for (Gebiet const& gebiet : *gebiete)
+            if (gebiet.KernHaelt(x, y))
+                return true;
+        PJ* geographisch = umwandlung.m_pGeographisch.get();
+        if (geographisch == nullptr)
+            return true;
+        PJ_COORD const lage = proj_trans(geographisch, PJ_FWD, proj_coord(x, y, 0.0, 0.0));
+        proj_errno_reset(geographisch);
+        laenge = lage.xy.x;
+        breite = lage.xy.y;
+    }
+    for (Gebiet const& gebiet : *gebiete)
+        if (gebiet.Haelt(laenge, breite))
+            return true;
+    return false; // also for a position PROJ could not take (not finite)
+}
+
 // One step: x and y in the kernel's axis order of the source, then of the
 // target. False, with x and y of no use, when the pair has no operation of
-// known accuracy or it fails on the point. benutzt: the thread's transformation
-// of the pair, valid until the next step.
+// known accuracy, it fails on the point or gives a position off the earth, or,
+// with nurImGebiet, when no candidate's area holds the point. benutzt: the
+// thread's transformation of the pair, valid until the next step.
 bool Schritt(double& x, double& y, eKoordRefSys quelle, eKoordRefSys ziel, bool benutzeGitter,
-             Umwandlung const*& benutzt)
+             Umwandlung const*& benutzt, bool nurImGebiet = false)
 {
     int const vorzeichen = benutzeGitter ? -1 : 1;
     // The grid lists in force follow from the codes and the grid table; a change
@@ -473,16 +716,18 @@ bool Schritt(double& x, double& y, eKoordRefSys quelle, eKoordRefSys ziel, bool 
     benutzt = &umwandlung;
     if (umwandlung.m_pCT == nullptr)
         return false;
+    if (nurImGebiet && !Deckt(umwandlung, quelle, x, y))
+        return false;
     if (umwandlung.m_bVonVertauscht)
         std::swap(x, y);
     bool ok = false;
     {
         StilleGdalFehler still;
-        ok = umwandlung.m_pCT->Transform(1, &x, &y, nullptr) != FALSE && std::isfinite(x) && std::isfinite(y);
+        ok = umwandlung.m_pCT->Transform(1, &x, &y, nullptr) != FALSE;
     }
     if (ok && umwandlung.m_bNachVertauscht)
         std::swap(x, y);
-    return ok;
+    return ok && IstImSystembereich(ziel, x, y);
 }
 
 } // namespace
@@ -521,16 +766,25 @@ bool OGRTransformierer::Transformiere(Koordinate& koordinate, eKoordRefSys ziel,
     if (!IstUnterstuetzt(quelle) || !IstUnterstuetzt(ziel))
         Fehler(Meldung(quelle, ziel) + M::kNichtUnterstuetzt3);
     PruefeLage(koordinate);
+    // A position its system cannot hold (a prefixed easting, a latitude beyond
+    // the pole) is one PROJ would fail on or move anywhere.
+    if (!IstImSystembereich(quelle, koordinate.X(), koordinate.Y())) {
+        Umgebung::Melde(-1, Text(M::kPunktfehler), mt_warnung, pt_meldungen);
+        return true;
+    }
 
     bool const benutzeGitter = gitter || BenutzeGitter();
     double x = koordinate.X();
     double y = koordinate.Y();
     Umwandlung const* umwandlung = nullptr;
-    bool ok = Schritt(x, y, quelle, ziel, benutzeGitter, umwandlung);
-    // No operation of the pair reaches the point: through ETRS89, where each
-    // step has its own. Not past a grid registered for the pair: the host chose
-    // that shift.
-    if (!ok && umwandlung->m_strGitter.length() == 0 && quelle != kZwischensystem && ziel != kZwischensystem) {
+    bool const ueberEtrs89 = quelle != kZwischensystem && ziel != kZwischensystem;
+    // Only where another way exists does a point outside every candidate's area
+    // leave the pair's operations; ETRS89's own pairs go to PROJ as they are.
+    bool ok = Schritt(x, y, quelle, ziel, benutzeGitter, umwandlung, ueberEtrs89);
+    // No operation of the pair reaches the point, or none whose area holds it:
+    // through ETRS89, where each step has its own, as PROJ chooses it for the
+    // step. Not past a grid registered for the pair: the host chose that shift.
+    if (!ok && umwandlung->m_strGitter.length() == 0 && ueberEtrs89) {
         x = koordinate.X();
         y = koordinate.Y();
         ok = Schritt(x, y, quelle, kZwischensystem, benutzeGitter, umwandlung) &&

@@ -7,6 +7,7 @@
 #include "Sync.h"
 #include "Transformierer.h"
 #include "base/Umgebungsdienste.h"
+#include "values/Systembereich.h"
 #include "values/Wertmeldungen.h"
 #include "values/Zonenpraefix.h"
 
@@ -413,6 +414,49 @@ double OhneZone(eKoordRefSys krs, double x)
     if (krs == krs_ETRS89_UTM33 && x > 3.3e7)
         return x - 33000000.0;
     return x;
+}
+
+namespace {
+
+// A projected system's false origin and its half extent on each axis: the
+// meridian quadrant of its ellipsoid times its scale factor.
+struct Systemrahmen {
+    eKoordRefSys krs;
+    double ostwert, nordwert, halbweite;
+};
+
+constexpr double kQuadrantGrs80 = 10001965.729;
+constexpr double kQuadrantBessel = 10000855.764;
+constexpr double kQuadrantKrassowski = 10002137.498;
+
+constexpr Systemrahmen kSystemrahmen[] = {
+    {krs_ETRS89_UTM32, 500000.0, 0.0, kQuadrantGrs80 * 0.9996},
+    {krs_ETRS89_UTM33, 500000.0, 0.0, kQuadrantGrs80 * 0.9996},
+    {krs_DHDN_3GK2, 2500000.0, 0.0, kQuadrantBessel},
+    {krs_DHDN_3GK3, 3500000.0, 0.0, kQuadrantBessel},
+    {krs_DHDN_3GK4, 4500000.0, 0.0, kQuadrantBessel},
+    {krs_DHDN_3GK5, 5500000.0, 0.0, kQuadrantBessel},
+    {krs_42_83_3GK3, 3500000.0, 0.0, kQuadrantKrassowski},
+    {krs_42_83_3GK4, 4500000.0, 0.0, kQuadrantKrassowski},
+    {krs_42_83_3GK5, 5500000.0, 0.0, kQuadrantKrassowski},
+    {krs_42_83_6GK2, 2500000.0, 0.0, kQuadrantKrassowski},
+    {krs_42_83_6GK3, 3500000.0, 0.0, kQuadrantKrassowski},
+    {krs_RD_Amersfoort, 155000.0, 463000.0, kQuadrantBessel * 0.9999079},
+};
+
+} // namespace
+
+bool IstImSystembereich(eKoordRefSys krs, double x, double y)
+{
+    if (!std::isfinite(x) || !std::isfinite(y))
+        return false;
+    if (krs == krs_ETRS89_LatLon || krs == krs_WGS84_LatLon || krs == krs_ETRS89_LatLonH ||
+        krs == krs_WGS84_LatLonH)
+        return std::fabs(x) <= 90.0 && std::fabs(y) <= 180.0;
+    for (Systemrahmen const& r : kSystemrahmen)
+        if (r.krs == krs)
+            return std::fabs(x - r.ostwert) <= r.halbweite && std::fabs(y - r.nordwert) <= r.halbweite;
+    return true;
 }
 
 Text Koordinate::E_in_pos_ref_system() const

@@ -9,14 +9,18 @@
 
 #include <gtest/gtest.h>
 
+#include <proj.h>
+
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 using namespace Verdil;
@@ -56,6 +60,63 @@ Transformierer* Formeln()
     Umgebung::m_bOgrTransformierer = vorher;
     return t;
 }
+
+// PROJ's own transformation without ballpark operation, as a program calling
+// PROJ directly gets it; positions in the kernel's axis order (latitude first).
+class ProjDirekt {
+public:
+    ProjDirekt() : m_pKontext(proj_context_create()) { proj_log_level(m_pKontext, PJ_LOG_NONE); }
+    ~ProjDirekt()
+    {
+        for (auto const& [paar, operation] : m_mapOperationen)
+            proj_destroy(operation);
+        proj_context_destroy(m_pKontext);
+    }
+    ProjDirekt(ProjDirekt const&) = delete;
+    ProjDirekt& operator=(ProjDirekt const&) = delete;
+
+    // With the pair's own operations, or in two steps through ETRS89 (4258).
+    bool Transformiere(int von, int nach, bool ueberEtrs89, double& x, double& y) const
+    {
+        if (!ueberEtrs89)
+            return Schritt(von, nach, x, y);
+        return Schritt(von, 4258, x, y) && Schritt(4258, nach, x, y);
+    }
+
+private:
+    static bool Geographisch(int code) { return code == 4258 || code == 4326 || code == 4937 || code == 4979; }
+
+    // The pair's operation, made at its first use and kept.
+    PJ* Operation(int von, int nach) const
+    {
+        PJ*& geordnet = m_mapOperationen[{von, nach}];
+        if (geordnet == nullptr) {
+            char const* const optionen[] = {"ALLOW_BALLPARK=NO", nullptr};
+            PJ* quelle = proj_create(m_pKontext, ("EPSG:" + std::to_string(von)).c_str());
+            PJ* ziel = proj_create(m_pKontext, ("EPSG:" + std::to_string(nach)).c_str());
+            PJ* operation = proj_create_crs_to_crs_from_pj(m_pKontext, quelle, ziel, nullptr, optionen);
+            geordnet = operation ? proj_normalize_for_visualization(m_pKontext, operation) : nullptr;
+            for (PJ* pj : {operation, ziel, quelle})
+                proj_destroy(pj);
+        }
+        return geordnet;
+    }
+
+    bool Schritt(int von, int nach, double& x, double& y) const
+    {
+        PJ* operation = Operation(von, nach);
+        if (operation == nullptr)
+            return false;
+        PJ_COORD lage = Geographisch(von) ? proj_coord(y, x, 0.0, 0.0) : proj_coord(x, y, 0.0, 0.0);
+        lage = proj_trans(operation, PJ_FWD, lage);
+        x = Geographisch(nach) ? lage.xy.y : lage.xy.x;
+        y = Geographisch(nach) ? lage.xy.x : lage.xy.y;
+        return std::isfinite(x) && std::isfinite(y);
+    }
+
+    PJ_CONTEXT* m_pKontext;
+    mutable std::map<std::pair<int, int>, PJ*> m_mapOperationen;
+};
 
 } // namespace
 
@@ -261,6 +322,81 @@ TEST_F(OgrTransformer, PairsWithoutAnOperationForThePointGoThroughEtrs89)
         EXPECT_NEAR(k.X(), f.x, 1.0);
         EXPECT_NEAR(k.Y(), f.y, 1.0);
     }
+}
+
+// PROJ takes, for each point, an operation of the pair whose area of use holds
+// it, and where none does, the pair's first one without grids, far outside its
+// area (here 0.8 to 3.8 m off, without a word). Such a point goes through ETRS89
+// in two steps, as PROJ takes each step; a point an operation of the pair
+// holds keeps that operation. The references are PROJ's own, with and without
+// the grids in use.
+TEST_F(OgrTransformer, PointsOutsideTheAreasOfThePairsOperationsGoThroughEtrs89)
+{
+    struct Fall {
+        eKoordRefSys quelle, ziel;
+        double x, y;
+        bool ueberEtrs89;
+        char const* wo;
+    };
+    Fall const faelle[] = {
+        {krs_DHDN_3GK5, krs_42_83_3GK5, 5188741.105, 5605815.862, true, "10.61 E 50.51 N"},
+        {krs_42_83_3GK5, krs_DHDN_3GK5, 5187875.757, 5605818.316, true, "10.6 E 50.5 N"},
+        {krs_DHDN_3GK5, krs_42_83_3GK4, 5187919.025, 5605144.837, true, "10.6 E 50.5 N"},
+        {krs_42_83_3GK4, krs_DHDN_3GK5, 4400671.004, 5597498.831, true, "10.6 E 50.5 N"},
+        {krs_WGS84_LatLon, krs_42_83_3GK5, 49.0, 10.0, true, "10 E 49 N"},
+        {krs_WGS84_LatLonH, krs_42_83_3GK5, 49.0, 10.0, true, "10 E 49 N"},
+        {krs_42_83_3GK3, krs_DHDN_3GK3, 3500000.0, 5429723.160, true, "9 E 49 N"},
+        {krs_DHDN_3GK3, krs_42_83_3GK3, 3500000.0, 5429072.731, true, "9 E 49 N"},
+        {krs_42_83_3GK3, krs_DHDN_3GK4, 3609757.788, 5430807.587, true, "10.5 E 49 N"},
+        {krs_DHDN_3GK4, krs_42_83_3GK3, 4390257.400, 5430157.008, true, "10.5 E 49 N"},
+        {krs_RD_Amersfoort, krs_DHDN_3GK2, 334346.747, 448853.624, true, "8 E 52 N"},
+        {krs_DHDN_3GK2, krs_RD_Amersfoort, 2637332.517, 5764639.799, true, "8 E 52 N"},
+        // Some 360 m west of the areas' western edge at 12.09 E, and as far east.
+        {krs_DHDN_3GK5, krs_42_83_3GK5, 5291047.940, 5544352.955, true, "12.085 E 50 N"},
+        {krs_DHDN_3GK5, krs_42_83_3GK5, 5291764.650, 5544325.046, false, "12.095 E 50 N"},
+        // Held by an operation of the pair.
+        {krs_DHDN_3GK5, krs_42_83_3GK5, 5359627.684, 5653409.888, false, "13 E 51 N"},
+        {krs_42_83_3GK5, krs_DHDN_3GK5, 5359608.211, 5654089.632, false, "13 E 51 N"},
+        {krs_DHDN_3GK5, krs_42_83_3GK4, 5359627.684, 5653409.888, false, "13 E 51 N"},
+        {krs_42_83_3GK4, krs_DHDN_3GK5, 4570198.109, 5652661.141, false, "13 E 51 N"},
+        {krs_WGS84_LatLon, krs_42_83_3GK5, 52.5, 13.4, false, "13.4 E 52.5 N"},
+        {krs_WGS84_LatLonH, krs_42_83_3GK5, 52.5, 13.4, false, "13.4 E 52.5 N"},
+        {krs_42_83_3GK3, krs_DHDN_3GK3, 3640391.789, 5654089.632, false, "11 E 51 N"},
+        {krs_DHDN_3GK3, krs_42_83_3GK3, 3640372.316, 5653409.888, false, "11 E 51 N"},
+        {krs_42_83_3GK3, krs_DHDN_3GK4, 3640391.789, 5654089.632, false, "11 E 51 N"},
+        {krs_DHDN_3GK4, krs_42_83_3GK3, 4429811.628, 5651981.595, false, "11 E 51 N"},
+        {krs_RD_Amersfoort, krs_DHDN_3GK2, 230523.100, 501832.746, false, "6.5 E 52.5 N"},
+        {krs_DHDN_3GK2, krs_RD_Amersfoort, 2533950.852, 5818497.868, false, "6.5 E 52.5 N"},
+    };
+    ProjDirekt const proj;
+    for (bool gitter : {false, true}) {
+        for (Fall const& f : faelle) {
+            SCOPED_TRACE(testing::Message() << f.quelle << " nach " << f.ziel << " bei " << f.wo
+                                            << (gitter ? " mit Gitter" : ""));
+            double xErwartet = f.x, yErwartet = f.y;
+            ASSERT_TRUE(proj.Transformiere(f.quelle, f.ziel, f.ueberEtrs89, xErwartet, yErwartet));
+            if (f.ueberEtrs89) {
+                // The pair's own operation would miss: the case tells the two apart.
+                double xDirekt = f.x, yDirekt = f.y;
+                ASSERT_TRUE(proj.Transformiere(f.quelle, f.ziel, false, xDirekt, yDirekt));
+                EXPECT_GT(std::hypot(xDirekt - xErwartet, yDirekt - yErwartet), 0.5);
+            }
+            Mitschrift mitschrift;
+            Koordinate k = K(f.x, f.y, f.quelle, 42.0f);
+            EXPECT_TRUE(T().Transformiere(k, f.ziel, gitter));
+            EXPECT_EQ(k.GibKoordRefSys(), f.ziel);
+            double const toleranz = f.ueberEtrs89 ? 0.01 : 0.001;
+            EXPECT_NEAR(k.X(), xErwartet, toleranz);
+            EXPECT_NEAR(k.Y(), yErwartet, toleranz);
+            EXPECT_EQ(k.Z(), 42.0f);
+            EXPECT_TRUE(mitschrift.m_vEintraege.empty());
+        }
+    }
+    // PROJ's two steps for the first point, both of whose operations hold it.
+    Koordinate k = K(5188741.105, 5605815.862, krs_DHDN_3GK5);
+    EXPECT_TRUE(T().Transformiere(k, krs_42_83_3GK5, false));
+    EXPECT_NEAR(k.X(), 5188728.802, 0.01);
+    EXPECT_NEAR(k.Y(), 5606404.921, 0.01);
 }
 
 // Without any operation of known accuracy, neither of the pair nor of the
