@@ -29,7 +29,7 @@
 //   verdil_bench --benchmark_filter=Dokumentvergleich
 //
 // VERDIL_BENCH_RUNDEN sets the rounds (default 3). The tool is the one beside
-// this program (bin/); the documents stay in the temporary directory.
+// this program (bin/); the documents stay in the bench folder (LadenDokument.h).
 
 #include "LadenDokument.h"
 #include "Prozessvergleich.h"

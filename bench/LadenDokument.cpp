@@ -3,20 +3,43 @@
 #include "support/Beispielvervielfachung.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
+#include <unistd.h>
+
 namespace VerdilBench {
+
+namespace {
+
+// The name a document is written under before it takes its own: one of its own
+// per process, so that two tools making the same document do not write into
+// each other's file (the later rename wins, with the same content).
+std::string Neu(std::string const& datei)
+{
+    return datei + ".neu." + std::to_string(::getpid());
+}
+
+} // namespace
+
+std::string Ablage()
+{
+    char const* gesetzt = std::getenv("VERDIL_BENCHABLAGE");
+    std::string const ordner = gesetzt != nullptr && *gesetzt != '\0' ? gesetzt : VERDIL_BENCHABLAGE;
+    std::filesystem::create_directories(ordner);
+    return ordner;
+}
 
 std::string LadenDokument(int mitglieder)
 {
     std::string const name = mitglieder == 200000
                                  ? std::string("verdil-bench-laden-vergleich-2019b.xml")
                                  : "verdil-bench-laden-vergleich-2019b-" + std::to_string(mitglieder) + ".xml";
-    std::string const datei = (std::filesystem::temp_directory_path() / name).string();
+    std::string const datei = (std::filesystem::path(Ablage()) / name).string();
     if (std::filesystem::exists(datei))
         return datei;
-    std::ofstream aus(datei + ".neu", std::ios::binary);
+    std::ofstream aus(Neu(datei), std::ios::binary);
     aus << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
            "<FeatureCollection xmlns=\"http://schema.example.org/2.019\" "
            "xmlns:gml=\"http://www.opengis.net/gml/3.2\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
@@ -49,7 +72,7 @@ std::string LadenDokument(int mitglieder)
     }
     aus << "</FeatureCollection>\n";
     aus.close();
-    std::filesystem::rename(datei + ".neu", datei);
+    std::filesystem::rename(Neu(datei), datei);
     return datei;
 }
 
@@ -62,16 +85,16 @@ int BeispielMitglieder(int mitglieder)
 std::string BeispielDokument(int mitglieder)
 {
     int const kopien = BeispielMitglieder(mitglieder) / VerdilTest::kBeispielMitglieder;
-    std::string const datei = (std::filesystem::temp_directory_path() /
-                               ("verdil-bench-beispiel-b-" + std::to_string(kopien) + "-kopien.xml"))
-                                  .string();
+    std::string const datei =
+        (std::filesystem::path(Ablage()) / ("verdil-bench-beispiel-b-" + std::to_string(kopien) + "-kopien.xml"))
+            .string();
     if (std::filesystem::exists(datei))
         return datei;
     // The header as the sample's, the members copy by copy: the whole document
     // in one string would double the generator's memory for nothing.
     std::string const ganz = VerdilTest::VervielfachtesBeispiel(0);
     std::string::size_type const ende = ganz.rfind("</FeatureCollection>");
-    std::ofstream aus(datei + ".neu", std::ios::binary);
+    std::ofstream aus(Neu(datei), std::ios::binary);
     aus << ganz.substr(0, ende);
     std::string kopie;
     for (int k = 0; k < kopien; ++k) {
@@ -81,7 +104,7 @@ std::string BeispielDokument(int mitglieder)
     }
     aus << ganz.substr(ende);
     aus.close();
-    std::filesystem::rename(datei + ".neu", datei);
+    std::filesystem::rename(Neu(datei), datei);
     return datei;
 }
 
@@ -91,12 +114,12 @@ std::string OgrFassung(std::string const& dokument)
     if (std::filesystem::exists(datei))
         return datei;
     std::ifstream ein(dokument, std::ios::binary);
-    std::ofstream aus(datei + ".neu", std::ios::binary);
+    std::ofstream aus(Neu(datei), std::ios::binary);
     for (std::string zeile; std::getline(ein, zeile);)
         if (zeile.rfind("<VIAKATMetaDaten>", 0) != 0)
             aus << zeile << '\n';
     aus.close();
-    std::filesystem::rename(datei + ".neu", datei);
+    std::filesystem::rename(Neu(datei), datei);
     return datei;
 }
 

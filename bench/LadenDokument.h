@@ -2,11 +2,17 @@
 // The generated 2.019 document of the loading benchmarks (members by turns an
 // allgemeines_Punktobjekt with its point and a Strassenelement with its length
 // and an 8-vertex line, about 450 bytes a member), written once per member
-// count into the temporary directory and kept there for later runs.
+// count into the bench folder and kept there for later runs.
 
 #include <string>
 
 namespace VerdilBench {
+
+// The folder of the generated documents and of what the tools write unless told
+// otherwise: below the build directory (VERDIL_BENCHABLAGE, or the environment
+// variable of that name), made on first use. The documents are large (hundreds
+// of MB), so they stay out of the temporary directory and go with the build.
+std::string Ablage();
 
 // The document of that many members; written on first use.
 std::string LadenDokument(int mitglieder);

@@ -29,7 +29,7 @@
 //   verdil_bench --benchmark_filter=Speichervergleich
 //
 // VERDIL_BENCH_RUNDEN sets the rounds (default 3). The tools are the ones
-// beside this program (bin/); the documents stay in the temporary directory,
+// beside this program (bin/); the documents stay in the bench folder (LadenDokument.h),
 // the databases are removed.
 
 #include "LadenDokument.h"

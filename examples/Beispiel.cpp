@@ -119,7 +119,7 @@ public:
         }
         if (typ == ft_ende) {
             if (s_nGezeigt >= 0)
-                Zeile(s_strGezeigt, "fertig", true);
+                Zeile(Phase(s_strGezeigt), "fertig", true);
             s_nGezeigt = -1;
             return;
         }
@@ -148,6 +148,20 @@ public:
     static void SetzeStatus(std::string const& text) { s_strStatus = text; }
 
 private:
+    // The phase a status line names, without the count of its last step ("Uebertrage
+    // Daten... (Strassenelement 99969 von 100000)"), which is stale at the phase's end.
+    static std::string Phase(std::string status)
+    {
+        std::string::size_type const klammer = status.rfind(" (");
+        if (klammer != std::string::npos && status.back() == ')' &&
+            status.find(" von ", klammer) != std::string::npos &&
+            std::any_of(status.begin() + static_cast<std::ptrdiff_t>(klammer), status.end(),
+                        [](unsigned char c) { return std::isdigit(c) != 0; }))
+            status.erase(klammer);
+        while (!status.empty() && (status.back() == '.' || status.back() == ' '))
+            status.pop_back();
+        return status;
+    }
     // Writes the phase's line: in place on a terminal, ended when abschliessen.
     static void Zeile(std::string const& phase, std::string const& stand, bool abschliessen)
     {
@@ -185,6 +199,8 @@ public:
 // Writes the kernel's messages to standard error, each with its severity;
 // messages for the kernel's developers (debug, logging, statistics) stay out.
 // Counts the errors and aborts: a storage write reports its failure only here.
+// A load's errors and warnings are held back until it ends: a failed load's
+// reason comes in the host's own line, so the lines that repeat it are left out.
 class Konsolenprotokoll : public Protokollant {
 public:
     void Melde(int, Text const& text, eMeldTyp typ) override
@@ -197,16 +213,43 @@ public:
             : typ == mt_fehler             ? "Fehler: "
             : typ == mt_warnung            ? "Warnung: "
                                            : "";
+        std::string const zeile = AlsUtf8(text.AlsString());
         std::lock_guard<std::mutex> sperre(Ausgabesperre());
+        if (s_bZurueckhalten && typ <= mt_warnung) {
+            s_vZurueck.push_back({art, zeile});
+            return;
+        }
         Fortschrittszeile::Freimachen();
-        std::cerr << art << AlsUtf8(text.AlsString()) << "\n";
+        std::cerr << art << zeile << "\n";
     }
     Text GibKlassenname() const override { return Text("Konsolenprotokoll"); }
     // The errors and aborts received so far.
     static unsigned GibFehler() { return s_nFehler.load(); }
+    // From now on the errors and warnings are held back.
+    static void HalteZurueck()
+    {
+        std::lock_guard<std::mutex> sperre(Ausgabesperre());
+        s_bZurueckhalten = true;
+    }
+    // Writes the lines held back, without those that hold the reason of the
+    // failed load (empty after a good one), and writes at once again.
+    static void GibFrei(std::string const& grund)
+    {
+        std::lock_guard<std::mutex> sperre(Ausgabesperre());
+        s_bZurueckhalten = false;
+        for (auto const& [art, zeile] : s_vZurueck) {
+            if (!grund.empty() && zeile.find(grund) != std::string::npos)
+                continue;
+            Fortschrittszeile::Freimachen();
+            std::cerr << art << zeile << "\n";
+        }
+        s_vZurueck.clear();
+    }
 
 private:
     static inline std::atomic<unsigned> s_nFehler{0};
+    static inline bool s_bZurueckhalten = false;
+    static inline std::vector<std::pair<char const*, std::string>> s_vZurueck;
 };
 
 // Kernel objects are released with Vernichte.
@@ -267,23 +310,29 @@ Halter<Datenbestand> Lade(std::string const& pfad)
     // The reader goes before its input, which it does not own.
     Halter<DateiEingabe> eingabe;
     Halter<EingabeKonverter> leser;
-    if (EndetAuf(pfad, {".sqlite", ".db"})) {
-        leser.reset(SpatialiteEingabeKonverter::Erzeuge(Text(pfad)));
-    } else {
-        eingabe.reset(DateiEingabe::Erzeuge(Text(pfad)));
-        if (EndetAuf(pfad, {".cte", ".cte.gz"}))
-            leser.reset(CTEEingabeKonverter::Erzeuge(eingabe.get()));
-        else
-            leser.reset(XMLEingabeKonverter::Erzeuge(eingabe.get()));
-    }
     Halter<Datenbestand> bestand;
     std::string grund;
+    // From the reader's making on: a storage reader opens its database then.
+    Konsolenprotokoll::HalteZurueck();
     try {
+        if (EndetAuf(pfad, {".sqlite", ".db"})) {
+            leser.reset(SpatialiteEingabeKonverter::Erzeuge(Text(pfad)));
+        } else {
+            eingabe.reset(DateiEingabe::Erzeuge(Text(pfad)));
+            if (EndetAuf(pfad, {".cte", ".cte.gz"}))
+                leser.reset(CTEEingabeKonverter::Erzeuge(eingabe.get()));
+            else
+                leser.reset(XMLEingabeKonverter::Erzeuge(eingabe.get()));
+        }
         bestand.reset(leser->Lade(nullptr, nullptr));
         grund = AlsUtf8(leser->GibLadefehler().AlsString());
     } catch (Ausnahme const& a) {
         grund = AlsUtf8(a.GibMeldungstext().AlsString());
+    } catch (...) {
+        Konsolenprotokoll::GibFrei(std::string());
+        throw;
     }
+    Konsolenprotokoll::GibFrei(grund);
     if (bestand == nullptr && grund.empty())
         grund = "der Leser gab keinen Datenbestand (siehe Meldungen)";
     if (grund.empty())
@@ -421,6 +470,17 @@ void MigriereHinUndZurueck(Datenbestand const* bestand)
 
 int Lauf(std::string const& dokument, std::string const& ordner)
 {
+    // Made first: a folder that cannot be made is said before the work that
+    // would go into it, not after it.
+    std::error_code fehler;
+    std::filesystem::create_directories(ordner, fehler);
+    if (!fehler && !std::filesystem::is_directory(ordner, fehler) && !fehler)
+        fehler = std::make_error_code(std::errc::not_a_directory);
+    if (fehler) {
+        Meldung("Der Ausgabeordner " + ordner + " kann nicht angelegt werden: " + fehler.message());
+        return 1;
+    }
+
     // With the shipped configuration: validation on, against the schema of the
     // document's version where one is installed (the kernel says when none is).
     Halter<Datenbestand> bestand = Lade(dokument);
@@ -441,12 +501,6 @@ int Lauf(std::string const& dokument, std::string const& ordner)
     std::cout << "Pruefung: " << (gueltig ? "gueltig" : "mit Befunden (siehe Meldungen)") << "\n";
 
     // Written only now: a failed load writes nothing. A failed write throws.
-    std::error_code fehler;
-    std::filesystem::create_directories(ordner, fehler);
-    if (fehler) {
-        Meldung("Der Ausgabeordner " + ordner + " kann nicht angelegt werden: " + fehler.message());
-        return 1;
-    }
     std::string const xml = ordner + "/beispiel.xml", cte = ordner + "/beispiel.cte";
     {
         Halter<DateiAusgabe> ausgabe(DateiAusgabe::Erzeuge(Text(xml)));
@@ -486,9 +540,17 @@ int LaufMitFehlern(std::string const& dokument, std::string const& ordner)
 
 int main(int argc, char** argv)
 {
-    if (argc > 3) {
-        std::cerr << "Aufruf: " << argv[0] << " [Dokument [Ausgabeordner]]\n";
-        return 2;
+    // No document or folder name begins with "-" here ("./-x" names one that
+    // does): such an argument asks for the usage, or is a call the host cannot run.
+    bool hilfe = false, falsch = argc > 3;
+    for (int i = 1; i < argc; ++i) {
+        std::string const argument = argv[i];
+        hilfe = hilfe || argument == "--help" || argument == "-h";
+        falsch = falsch || (!argument.empty() && argument[0] == '-');
+    }
+    if (hilfe || falsch) {
+        (hilfe && argc == 2 ? std::cout : std::cerr) << "Aufruf: " << argv[0] << " [Dokument [Ausgabeordner]]\n";
+        return hilfe && argc == 2 ? 0 : 2;
     }
     std::string const dokument = argc > 1 ? argv[1] : VERDIL_BEISPIELDOKUMENT;
     std::string const ordner = argc > 2 ? argv[2] : VERDIL_BEISPIELORDNER;

@@ -150,7 +150,9 @@ static int Unterbrochen(void)
 }
 
 /* The versions the catalogue knows, and the object types of the newest main
-   version, counted; each version the enumerator hands out is the caller's. */
+   version, counted; each version the enumerator hands out is the caller's.
+   Nonzero when the catalogue cannot be read: its first failing call is said
+   (once; every later call would fail alike) and nothing else is tried. */
 static int Katalog(void)
 {
     void* exc = NULL;
@@ -163,26 +165,31 @@ static int Katalog(void)
     uint8_t ende = 0;
     int fehler = 0;
 
-    fehler |= Melde("Versionen", Version_GibEnumerator_0(&versionen, &exc), &exc);
+    fehler = Melde("Versionen", Version_GibEnumerator_0(&versionen, &exc), &exc);
     while (!fehler && VersionEnumerator_IstBeendet(versionen, &ende, &exc) == 0 && !ende) {
         void* v = NULL;
-        fehler |= Melde("Versionen", VersionEnumerator_GibObjekt_Version(versionen, &v, &exc), &exc);
+        fehler = Melde("Versionen", VersionEnumerator_GibObjekt_Version(versionen, &v, &exc), &exc);
         VerdilObjekt_Vernichte(v, NULL);
         ++anzahl;
         VersionEnumerator_Weiter(versionen, &exc);
     }
-    fehler |= Melde("Versionen", Version_GibAnzahl_0(&tabelle, &exc), &exc);
-    printf("Versionen im Katalog: %u (Versionstabelle mit %u Eintraegen)\n", anzahl, (unsigned)tabelle);
+    if (!fehler)
+        fehler = Melde("Versionen", Version_GibAnzahl_0(&tabelle, &exc), &exc);
+    if (!fehler)
+        printf("Versionen im Katalog: %u (Versionstabelle mit %u Eintraegen)\n", anzahl, (unsigned)tabelle);
 
-    anzahl = 0;
-    fehler |= Melde("Objektarten", Version_Erzeuge_0(&version, &exc, 2, 19), &exc);
-    fehler |= Melde("Objektarten", Version_GibText_1(version, &text, &exc, 1), &exc);
-    fehler |= Melde("Objektarten", Objektart_GibEnumerator(&arten, &exc, version), &exc);
-    while (!fehler && ObjektartEnumerator_IstBeendet(arten, &ende, &exc) == 0 && !ende) {
-        ++anzahl;
-        ObjektartEnumerator_Weiter(arten, &exc);
+    if (!fehler) {
+        anzahl = 0;
+        fehler = Melde("Objektarten", Version_Erzeuge_0(&version, &exc, 2, 19), &exc) ||
+                 Melde("Objektarten", Version_GibText_1(version, &text, &exc, 1), &exc) ||
+                 Melde("Objektarten", Objektart_GibEnumerator(&arten, &exc, version), &exc);
+        while (!fehler && ObjektartEnumerator_IstBeendet(arten, &ende, &exc) == 0 && !ende) {
+            ++anzahl;
+            ObjektartEnumerator_Weiter(arten, &exc);
+        }
+        if (!fehler)
+            printf("Objektarten in %s: %u\n", text ? text->zeichen : "", anzahl);
     }
-    printf("Objektarten in %s: %u\n", text ? text->zeichen : "", anzahl);
 
     VerdilCBefreieText(&text);
     VerdilObjekt_Vernichte(arten, NULL);
@@ -479,6 +486,16 @@ static int MacheOrdner(char const* ordner)
             return 1;
         pfad[i] = ordner[i];
     }
+    /* What stands there already must be a directory. */
+    {
+        struct stat status;
+        if (stat(ordner, &status) != 0)
+            return 1;
+        if (!S_ISDIR(status.st_mode)) {
+            errno = ENOTDIR;
+            return 1;
+        }
+    }
     return 0;
 }
 
@@ -618,8 +635,6 @@ static int Werte(void)
     uint8_t ende = 0;
     int fehler = 0;
 
-    fehler |= Katalog();
-
     /* A list of integers, walked with its enumerator and read as a block. */
     fehler |= Melde("Liste", AnyType_Erzeuge_int_1(&liste, &exc, 7, 1), &exc);
     fehler |= Melde("Liste", AnyType_FuegeHinzu_int(liste, &exc, 11), &exc);
@@ -681,13 +696,26 @@ static int Werte(void)
 int main(int argc, char** argv)
 {
     int fehler;
-    if (argc > 3) {
-        fprintf(stderr, "Aufruf: %s [Dokument [Ausgabeordner]]\n", argv[0]);
-        return 2;
+    int hilfe = 0, falsch = argc > 3;
+    int i;
+    /* No document or folder name begins with "-" here ("./-x" names one that
+       does): such an argument asks for the usage, or is a call the host cannot
+       run; neither touches an output directory. */
+    for (i = 1; i < argc; ++i) {
+        hilfe |= strcmp(argv[i], "--help") == 0 || strcmp(argv[i], "-h") == 0;
+        falsch |= argv[i][0] == '-';
+    }
+    if (hilfe || falsch) {
+        int const nurHilfe = hilfe && argc == 2;
+        fprintf(nurHilfe ? stdout : stderr, "Aufruf: %s [Dokument [Ausgabeordner]]\n", argv[0]);
+        return nurHilfe ? 0 : 2;
     }
     /* strerror in the user's language; numbers stay as the kernel writes them. */
     setlocale(LC_MESSAGES, "");
     FangeSignale();
+    /* Without the catalogue nothing else can run: its failure is said once. */
+    if (Katalog() != 0)
+        return 1;
     fehler = Werte();
     if (argc > 1 && !Unterbrochen())
         fehler |= Hauptweg(argv[1], argc > 2 ? argv[2] : VERDIL_BEISPIELORDNER);

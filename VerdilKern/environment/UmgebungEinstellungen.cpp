@@ -148,6 +148,9 @@ Text PruefeSchemaDB()
     bool mangel = false;
     if (datei.empty() || !std::filesystem::exists(datei, fehler)) {
         meldung += Umgebungsmeldung::kSchemaDBFehlt;
+        // Where the reading looked, while the name is still the one it chose.
+        if (name == UmgebungIntern::LiesText(Umgebung::Texte().m_strSchemaDBGesucht))
+            meldung += Schmal(UmgebungIntern::LiesText(Umgebung::Texte().m_strSchemaDBSuche));
         mangel = true;
     } else {
         struct stat status {};

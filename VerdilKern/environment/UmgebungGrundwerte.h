@@ -104,9 +104,13 @@ VERDIL_PRIVAT_BEGINN
 
 // Texts no reading resets: the schema database is chosen by the search for the
 // installation, the resource directory only by its setting, the storage
-// databases' password only by its key.
+// databases' password only by its key. The search that chose a schema database
+// name is kept with that name, so that a message about it says where it was
+// looked for, and only while the name is still the one chosen.
 #define VERDIL_LADETEXTE(X)                                                                                  \
     X(m_strSchemaDBName, "Viakat.db")                                                                        \
+    X(m_strSchemaDBGesucht, "")                                                                              \
+    X(m_strSchemaDBSuche, "")                                                                                \
     X(m_strRessourcen, "")                                                                                   \
     X(m_strDatenbankKennwort, Grundwert::kDatenbankKennwort)
 

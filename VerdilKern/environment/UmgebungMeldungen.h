@@ -28,6 +28,26 @@ inline constexpr char kParameterUnvollstaendig[] =
 // The schema database check.
 inline constexpr char kSchemaDB[] = "Schemadatenbank mit Namen \"";
 inline constexpr char kSchemaDBFehlt[] = " ist nicht vorhanden.";
+// Where the reading looked for the schema database, said after a missing one:
+// the path tried comes from VERDIL_HOME, from the base directory of the
+// configuration found, or from its SchemaDB line; or nothing was found.
+inline constexpr char kSucheHeim1[] = " Gesucht unter VERDIL_HOME=\"";
+inline constexpr char kSucheHeim2[] =
+    "\", das keine res/config.cfg enthält; ein gesetztes VERDIL_HOME beendet die Suche.";
+inline constexpr char kSucheBasis1[] = " Gesucht im Basisverzeichnis der Konfigurationsdatei \"";
+inline constexpr char kSucheBasis2[] = "\" (gefunden über ";
+inline constexpr char kSucheBasis3[] = ") und unter SchemaDB in der Registrierung.";
+inline constexpr char kSucheZeile1[] = " Genannt von der Zeile SchemaDB der Konfigurationsdatei \"";
+inline constexpr char kSucheZeile2[] = "\".";
+inline constexpr char kSucheNichts[] =
+    " Keine Konfiguration gefunden: VERDIL_HOME ist nicht gesetzt, res/config.cfg fehlt in ";
+inline constexpr char kSucheNichtsRegistrierung[] = " und unter Config in der Registrierung.";
+// How the base directory was found, in kSucheBasis.
+inline constexpr char kFundHeim[] = "VERDIL_HOME";
+inline constexpr char kFundBibliothek[] = "das Verzeichnis der Bibliothek";
+inline constexpr char kFundProfil[] = "das Profilverzeichnis";
+inline constexpr char kFundArbeitsverzeichnis[] = "das Arbeitsverzeichnis";
+inline constexpr char kFundRegistrierung[] = "Config in der Registrierung";
 inline constexpr char kSchemaDBGroesse[] = ": Dateigrösse kann nicht ermittelt werden. Fehlercode: ";
 inline constexpr char kSchemaDBLeer[] = ": Dateigrösse ist Null";
 inline constexpr wchar_t kTitelDateifehler[] = L"File Open Failure";
@@ -58,6 +78,9 @@ inline constexpr char kBasisverzeichnis[] = "Basisverzeichnis: ";
 inline constexpr char kKonfigurationsdatei[] = ", Konfigurationsdatei: ";
 inline constexpr char kSchemaDBInitialisierung[] = "Initialisierung Schemadatenbankname: ";
 inline constexpr char kBenutzerkonfiguration[] = "Benutzerkonfiguration: ";
+inline constexpr char kSchemaDBGenannt[] = "Schemadatenbank: ";
+inline constexpr char kFehlendeSchemaDB1[] = "Fehlende Schemadatenbank: ";
+inline constexpr char kFehlendeSchemaDB2[] = ", Verdil kann nicht betrieben werden";
 // Reported in place of the storage databases' password, which is never shown.
 inline constexpr char kDatenbankKennwort[] = "Datenbank-Kennwort gesetzt";
 

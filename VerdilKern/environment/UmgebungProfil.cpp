@@ -67,6 +67,7 @@ struct Lesekontext {
     std::string V;         // base directory, with its trailing separator once found
     std::string U;         // configuration file
     std::string S;         // default schema database (may be empty)
+    std::string fund;      // how V was found, for a message about the schema database
     bool benutzer = false; // a BenutzerKonfiguration line was accepted
 };
 
@@ -208,6 +209,15 @@ void SetzeDezimal(std::string const& wert, char const* label, F setzen)
 Umgebung::Textwerte& T()
 {
     return Umgebung::Texte();
+}
+
+// The schema database's name, kept with the search that chose it: a message
+// about a missing file then says where it was looked for.
+void SetzeSchemaDB(std::string const& name, std::string const& suche)
+{
+    UmgebungIntern::SchreibeText(T().m_strSchemaDBName, AlsKernText(name));
+    UmgebungIntern::SchreibeText(T().m_strSchemaDBGesucht, AlsKernText(name));
+    UmgebungIntern::SchreibeText(T().m_strSchemaDBSuche, AlsKernText(suche));
 }
 
 // Every key the configuration file knows; the pre-scan handles Textformat and
@@ -576,15 +586,14 @@ Schluessel const kSchluessel[] = {
      }},
     {"SchemaDB", Form::Pfad,
      [](std::string const& w, Lesekontext& k) {
+         // A file named here that is missing is an error of the configuration:
+         // no default stands in for it, the load names it.
          std::string p = Pfad(w, k, false);
-         if (Existiert(p)) {
-             UmgebungIntern::SchreibeText(T().m_strSchemaDBName, AlsKernText(p));
-             Umgebung::Meldung(AlsKernText("Schemadatenbank: " + p), mt_debug, nullptr);
-         } else if (!k.S.empty()) {
-             Berichte("Fehlende Schemadatenbank, verwende: " + k.S, mt_warnung);
-         } else {
-             Berichte("Fehlende Schemadatenbank: " + p + ", Verdil kann nicht betrieben werden", mt_fehler);
-         }
+         SetzeSchemaDB(p, Umgebungsmeldung::kSucheZeile1 + k.U + Umgebungsmeldung::kSucheZeile2);
+         if (Existiert(p))
+             Umgebung::Meldung(AlsKernText(Umgebungsmeldung::kSchemaDBGenannt + p), mt_debug, nullptr);
+         else
+             Berichte(Umgebungsmeldung::kFehlendeSchemaDB1 + p + Umgebungsmeldung::kFehlendeSchemaDB2, mt_fehler);
      }},
 
     // special
@@ -835,22 +844,31 @@ bool SucheBasisverzeichnis(Lesekontext& k)
     if (!heim.empty()) {
         k.V = heim;
         k.U.clear();
-        SucheKonfiguration(k.U, k.V);
+        k.fund = Umgebungsmeldung::kFundHeim;
+        // Without a configuration there, the database is looked for below it
+        // alone: an installation elsewhere does not stand in.
+        if (!SucheKonfiguration(k.U, k.V))
+            SetzeSchemaDB(MitTrenner(heim) + "res" + kTrenner + "Viakat.db",
+                          Umgebungsmeldung::kSucheHeim1 + heim + Umgebungsmeldung::kSucheHeim2);
         return true;
     }
 
-    k.V = g_szKernVerzeichnis;
-    if (SucheKonfiguration(k.U, k.V))
+    std::string orte; // the places searched, for the message of a missing database
+    auto suche = [&](std::string const& basis, char const* fund) {
+        k.V = basis;
+        k.fund = fund;
+        orte += (orte.empty() ? "" : ", ") + MitTrenner(basis);
+        return SucheKonfiguration(k.U, k.V);
+    };
+    if (suche(g_szKernVerzeichnis, Umgebungsmeldung::kFundBibliothek))
         return true;
     for (std::string profil : {Plattform::GibBenutzerprofil(), Plattform::GibAllgemeinesProfil()}) {
         if (profil.empty())
             continue;
-        k.V = MitTrenner(profil) + "Verdil";
-        if (SucheKonfiguration(k.U, k.V))
+        if (suche(MitTrenner(profil) + "Verdil", Umgebungsmeldung::kFundProfil))
             return true;
     }
-    k.V = ".";
-    if (SucheKonfiguration(k.U, k.V))
+    if (suche(".", Umgebungsmeldung::kFundArbeitsverzeichnis))
         return true;
 
     Text const schemaDB = UmgebungIntern::LiesText(T().m_strSchemaDBName);
@@ -859,25 +877,35 @@ bool SucheBasisverzeichnis(Lesekontext& k)
         UmgebungIntern::SchreibeText(T().m_strSchemaDBName, AlsKernText(relativ));
     k.U = Registrierungswert("Config");
     k.V.clear();
-    return SucheKonfiguration(k.U, k.V);
+    k.fund = Umgebungsmeldung::kFundRegistrierung;
+    if (SucheKonfiguration(k.U, k.V))
+        return true;
+    Text const name = UmgebungIntern::LiesText(T().m_strSchemaDBName);
+    SetzeSchemaDB(Schmal(name), Umgebungsmeldung::kSucheNichts + orte + Umgebungsmeldung::kSucheNichtsRegistrierung);
+    return false;
 }
 
 void WaehleSchemaDB(Lesekontext& k)
 {
     if (k.V.empty())
         return;
-    k.S = MitTrenner(k.V) + "res" + kTrenner + "Viakat.db";
+    std::string const beiBasis = MitTrenner(k.V) + "res" + kTrenner + "Viakat.db";
+    std::string const suche = Umgebungsmeldung::kSucheBasis1 + k.U + Umgebungsmeldung::kSucheBasis2 + k.fund +
+        Umgebungsmeldung::kSucheBasis3;
+    k.S = beiBasis;
     if (Existiert(k.S)) {
-        UmgebungIntern::SchreibeText(T().m_strSchemaDBName, AlsKernText(k.S));
+        SetzeSchemaDB(k.S, suche);
         return;
     }
     k.S = Registrierungswert("SchemaDB");
     if (Existiert(k.S)) {
-        UmgebungIntern::SchreibeText(T().m_strSchemaDBName, AlsKernText(k.S));
+        SetzeSchemaDB(k.S, suche);
         return;
     }
     Berichte(Umgebungsmeldung::kKeineSchemaDB + k.S, mt_fehler);
     k.S.clear();
+    // The path tried beside the configuration, not a name from before.
+    SetzeSchemaDB(beiBasis, suche);
 }
 
 } // namespace

@@ -10,7 +10,7 @@ short const c_nDeutsch = 2;
 char const c_szXerces[] = "Xerces";
 
 struct XercesKatalog {
-    MessageDefinition eintraege[13];
+    MessageDefinition eintraege[14];
 };
 
 } // namespace
@@ -34,7 +34,8 @@ void RegistriereXercesKatalog()
          "Eine URL ist syntaktisch falsch angegeben worden."},
         // The failures told in full, each on one line: a parser's report of a
         // place in a document (&0 the file, &1 line, &2 column, &3 the parser's
-        // reason), and a download (&0 the address without its credentials).
+        // reason), a download (&0 the address without its credentials) and a
+        // gzip file.
         {1000010, 0, c_nDeutsch, c_szXerces, "ParsingErrorAt",
          "Fehler bei der Analyse der XML-Datei &0 in Zeile &1, Spalte &2: &3"},
         {1000011, 0, c_nDeutsch, c_szXerces, "ParsingErrorLine",
@@ -43,6 +44,8 @@ void RegistriereXercesKatalog()
          "Fehler beim Abruf der Datei &0 aus dem Internet: Der Server antwortete mit dem HTTP-Status &1."},
         {1000013, 0, c_nDeutsch, c_szXerces, "GetErrorReason",
          "Fehler beim Abruf der Datei &0 aus dem Internet: &1"},
+        // A gzip file whose data cannot be unpacked (&0 the file, &1 why).
+        {1000014, 0, c_nDeutsch, c_szXerces, "GzipError", "Fehler beim Entpacken der gzip-Datei &0: &1"},
     }};
     (void)katalog;
 }

@@ -60,6 +60,38 @@ bool Ungepackt(int fd)
         !(kopf[0] == 0x1f && kopf[1] == 0x8b);
 }
 
+// The failure of a gzip file, with the English detail as the toolkit's
+// exceptions carry it and the German line a host shows.
+ParsingError Lesefehler(std::string const& pfad, int fehler, std::string const& text)
+{
+    // zlib's text names the file first ("<file>: <why>").
+    std::string::size_type const trenner = text.rfind(": ");
+    std::string const zlib = trenner == std::string::npos ? text : text.substr(trenner + 2);
+    std::string grund;
+    switch (fehler) {
+    case Z_BUF_ERROR:
+        grund = Texte::kGzipAbgeschnitten;
+        break;
+    case Z_DATA_ERROR:
+        grund = zlib == "incorrect data check" || zlib == "incorrect length check" ? Texte::kGzipPruefsumme
+                                                                                   : Texte::kGzipBeschaedigt;
+        break;
+    case Z_MEM_ERROR:
+        grund = Texte::kGzipSpeicher;
+        break;
+    case Z_ERRNO:
+        grund = Texte::kGzipUnlesbar;
+        break;
+    default:
+        grund = Texte::kGzipFehler + std::to_string(fehler);
+        break;
+    }
+    if (!zlib.empty())
+        grund += " (" + zlib + ")";
+    return ParsingError(std::string(Texte::kGzipReadError) + pfad + "\": " + text + "\n",
+                        Katalogtext(Texte::kGzipErrorKey, {pfad, grund}));
+}
+
 } // namespace
 
 // --- GZInputFileStream ----------------------------------------------------------
@@ -235,14 +267,12 @@ XMLSize_t GZInputStream::Lies(XMLByte* toFill, XMLSize_t maxToRead)
         // A read error closed the file after the last bytes went out: the data
         // is cut, which the caller must learn instead of an early end.
         if (m_pDatei->getError() != Z_OK)
-            throw ParsingError(std::string(Texte::kGzipReadError) + m_strPfad +
-                               "\": " + m_pDatei->getErrorText() + "\n");
+            throw Lesefehler(m_strPfad, m_pDatei->getError(), m_pDatei->getErrorText());
         return 0;
     }
     int const n = m_pDatei->read(toFill, static_cast<unsigned>(std::min<XMLSize_t>(maxToRead, INT_MAX)));
     if (n < 0)
-        throw ParsingError(std::string(Texte::kGzipReadError) + m_strPfad +
-                           "\": " + m_pDatei->getErrorText() + "\n");
+        throw Lesefehler(m_strPfad, m_pDatei->getError(), m_pDatei->getErrorText());
     m_nGeliefert += static_cast<XMLFilePos>(n);
     // Known after the first read, which lets zlib look at the data.
     if (m_nGrenze == 0 && m_pDatei->isDecompressing())

@@ -78,7 +78,8 @@ auto Schuetze(Fehlerart const& art, Schritt schritt) -> decltype(schritt())
     } catch (Exception const& e) {
         if (!art.zeilenende)
             throw;
-        throw ParsingError(e.getMessage() + "\n");
+        // The German line of the failure (a gzip file's) goes with it.
+        throw ParsingError(e.getMessage() + "\n", e.getMeldung());
     } catch (structured_exception const& e) {
         throw ParsingError(art.prozessorFormatiert ? Formatiert(e) : std::string(art.festeZeile));
     } catch (...) {
@@ -255,7 +256,7 @@ void SAXReader::ParseGanz(SAXCommonHandler* handler, bool eigenerHandler)
         m_pKnotenfabrik->initialize();
     }
     m_pHandler = handler;
-    std::string fehler;
+    std::string fehler, meldung;
     try {
         if (!handler)
             throw ParsingError(std::string(SAXMeldung::kLeserFehler) + SAXMeldung::kKeinHandler);
@@ -270,6 +271,7 @@ void SAXReader::ParseGanz(SAXCommonHandler* handler, bool eigenerHandler)
             fehler = handler->getErrorMessages() + "\n";
     } catch (Exception const& e) {
         fehler = e.getMessage();
+        meldung = e.getMeldung();
     } catch (...) {
         fehler = SAXMeldung::kParseUnbekannt;
     }
@@ -277,7 +279,7 @@ void SAXReader::ParseGanz(SAXCommonHandler* handler, bool eigenerHandler)
         m_pKnotenfabrik->discardNode();
     BeendeScan();
     if (!fehler.empty())
-        throw ParsingError(fehler);
+        throw ParsingError(fehler, meldung);
 }
 
 void SAXReader::parse()

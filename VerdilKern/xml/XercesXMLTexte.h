@@ -16,6 +16,15 @@ inline constexpr char kTranscodeFailed[] =
 
 // Input sources.
 inline constexpr char kGzipReadError[] = "XercesXML - Error while reading the gzip file \"";
+// The German line of a gzip file that cannot be unpacked: the catalogue entry
+// with the file and the reason, zlib's own words after it in parentheses.
+inline constexpr char kGzipErrorKey[] = "GzipError";
+inline constexpr char kGzipAbgeschnitten[] = "die Datei endet vor dem Ende ihrer gepackten Daten";
+inline constexpr char kGzipBeschaedigt[] = "die gepackten Daten sind beschädigt";
+inline constexpr char kGzipPruefsumme[] = "die Prüfsumme der entpackten Daten stimmt nicht";
+inline constexpr char kGzipSpeicher[] = "zu wenig Speicher zum Entpacken";
+inline constexpr char kGzipUnlesbar[] = "die Datei kann nicht gelesen werden";
+inline constexpr char kGzipFehler[] = "zlib-Fehler ";
 // kGzipTooLarge + path + kGzipTooLarge2 + bytes + kGzipTooLarge3.
 inline constexpr char kGzipTooLarge[] = "XercesXML - The gzip file \"";
 inline constexpr char kGzipTooLarge2[] = "\" decompresses to more than ";

@@ -3,10 +3,10 @@
 // benchmarks (bench/LadenDokument.h) is loaded and written back as XML/GML, once
 // through the C functions and once through the kernel's C++ classes.
 //   verdil_hauptweg c|kern [mitglieder] [ordner]
-// Both generate the document alike on first use (kept in the temporary
-// directory, so a warm-up run makes it), load it without schema validation and
-// write it into <ordner>/hauptweg-c.xml or hauptweg-kern.xml (default: the
-// temporary directory). The number of objects loaded is printed, so that neither
+// Both generate the document alike on first use (kept in the bench folder
+// below the build directory, so a warm-up run makes it), load it without schema
+// validation and write it into <ordner>/hauptweg-c.xml or hauptweg-kern.xml
+// (default: that folder). The number of objects loaded is printed, so that neither
 // road can be left out.
 
 #include "DateiAusgabe.h"
@@ -23,7 +23,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <string>
 
 using namespace Verdil;
@@ -94,7 +93,7 @@ int main(int argc, char** argv)
         (argc > 2 && !VerdilBench::Anzahl(argv[2], mitglieder)))
         return VerdilBench::Aufruf("  verdil_hauptweg c|kern [mitglieder] [ordner]\n");
     bool const c = std::strcmp(argv[1], "c") == 0;
-    std::string const ordner = argc > 3 ? argv[3] : std::filesystem::temp_directory_path().string();
+    std::string const ordner = argc > 3 ? argv[3] : VerdilBench::Ablage();
     std::string const dokument = VerdilBench::LadenDokument(mitglieder);
     std::string const ziel = ordner + (c ? "/hauptweg-c.xml" : "/hauptweg-kern.xml");
     uint32_t const anzahl = c ? UeberC(dokument, ziel) : UeberKern(dokument, ziel);

@@ -163,9 +163,10 @@ TEST_F(Konfiguration, NothingFoundRunsOnDefaultsAndRegistryValueTooLongIsMissing
     std::string const alterOrt = Plattform::GibArbeitsverzeichnis();
     ASSERT_EQ(::chdir(arbeit.Pfad().c_str()), 0);
     ::unsetenv("VERDIL_HOME");
-    // 130 characters: the path padded with "/./".
+    // 130 or 131 characters, whatever the length of the temporary directory's
+    // name: the path padded with "/.", and a last "/" to reach 130 from 129.
     std::string lang = installation.Pfad();
-    while (lang.size() + 2 < 130)
+    while (lang.size() + 1 < 130)
         lang += "/.";
     if (lang.size() < 130)
         lang += "/";
@@ -226,7 +227,8 @@ TEST_F(Konfiguration, SchemaDatabaseBesideConfigurationElseFromRegistry)
         Variable heim("VERDIL_HOME", ohneDB.Pfad());
         Mitschrift log;
         UmgebungZugriff::LiesProfil(0);
-        EXPECT_EQ(Feld(T().m_strSchemaDBName), registriert); // kept
+        // The path tried beside the configuration, not the name of before.
+        EXPECT_EQ(Feld(T().m_strSchemaDBName), ohneDB.Unter("res/Viakat.db"));
         EXPECT_TRUE(
             log->Enthaelt("fehler: Keine Initialisierung für Schemadatenbankname möglich. Suchpfad: "));
     }
@@ -450,10 +452,88 @@ TEST_F(Konfiguration, SchemaDBKeyTakesExistingFileElseReports)
     EXPECT_EQ(Feld(T().m_strSchemaDBName), db);
     EXPECT_TRUE((*m_pLog)->Enthaelt("Schemadatenbank: " + db));
 
+    // A missing file named there is not replaced by the database of before.
     Mitschrift* log = Lies("SchemaDB=" + ablage.Unter("fehlt.db") + "\n");
-    EXPECT_EQ(Feld(T().m_strSchemaDBName), db);
+    EXPECT_EQ(Feld(T().m_strSchemaDBName), ablage.Unter("fehlt.db"));
     EXPECT_TRUE((*log)->Enthaelt("fehler: Fehlende Schemadatenbank: " + ablage.Unter("fehlt.db") +
                                  ", Verdil kann nicht betrieben werden"));
+}
+
+// The message of a missing schema database names the path tried and where the
+// reading looked for it, whatever the installation lacks.
+TEST_F(Konfiguration, AMissingSchemaDatabaseIsNamedWithWhereItWasLookedFor)
+{
+    Ordner leer, nurKonfiguration, tippfehler;
+    std::string const fehlt = leer.Unter("fehlt");
+    nurKonfiguration.Schreibe("res/config.cfg", "Verbose=nein\n");
+    // A typo beside a database of its own: the default does not stand in.
+    tippfehler.Schreibe("res/Viakat.db", "SQLite format 3");
+    tippfehler.Schreibe("res/config.cfg", "SchemaDB=~/res/Viakt.db\n");
+    struct Fall {
+        std::string heim;
+        std::string erwartet;
+    } const faelle[] = {
+        {leer.Pfad(), "Schemadatenbank mit Namen \"" + leer.Pfad() +
+                          "/res/Viakat.db\" ist nicht vorhanden. Gesucht unter VERDIL_HOME=\"" + leer.Pfad() +
+                          "\", das keine res/config.cfg enthält; ein gesetztes VERDIL_HOME beendet die Suche."},
+        {fehlt, "Schemadatenbank mit Namen \"" + fehlt + "/res/Viakat.db\" ist nicht vorhanden. Gesucht unter "
+                "VERDIL_HOME=\"" + fehlt +
+                    "\", das keine res/config.cfg enthält; ein gesetztes VERDIL_HOME beendet die Suche."},
+        {nurKonfiguration.Pfad(),
+         "Schemadatenbank mit Namen \"" + nurKonfiguration.Pfad() +
+             "/res/Viakat.db\" ist nicht vorhanden. Gesucht im Basisverzeichnis der Konfigurationsdatei \"" +
+             nurKonfiguration.Pfad() +
+             "/res/config.cfg\" (gefunden über VERDIL_HOME) und unter SchemaDB in der Registrierung."},
+        {tippfehler.Pfad(), "Schemadatenbank mit Namen \"" + tippfehler.Pfad() +
+                                "/res/Viakt.db\" ist nicht vorhanden. Genannt von der Zeile SchemaDB der "
+                                "Konfigurationsdatei \"" +
+                                tippfehler.Pfad() + "/res/config.cfg\"."},
+    };
+    for (Fall const& f : faelle) {
+        Variable heim("VERDIL_HOME", f.heim);
+        UmgebungZugriff::LiesProfil(0);
+        try {
+            Umgebung::GibSchemaDBName();
+            ADD_FAILURE() << f.heim;
+        } catch (AbbruchFehler const& a) {
+            EXPECT_EQ(a.GibMeldungstext().AlsString(), f.erwartet);
+        }
+    }
+
+    // Nothing found anywhere: the places searched.
+    Ordner arbeit;
+    std::string const alterOrt = Plattform::GibArbeitsverzeichnis();
+    ASSERT_EQ(::chdir(arbeit.Pfad().c_str()), 0);
+    {
+        Variable heim("VERDIL_HOME", "");
+        ::unsetenv("VERDIL_HOME");
+        Testinstallation& i = Testinstallation::Objekt();
+        EXPECT_TRUE(UmgebungZugriff::LiesProfil(0));
+        std::string const name = Feld(T().m_strSchemaDBName);
+        try {
+            Umgebung::GibSchemaDBName();
+            ADD_FAILURE() << name;
+        } catch (AbbruchFehler const& a) {
+            EXPECT_EQ(a.GibMeldungstext().AlsString(),
+                      "Schemadatenbank mit Namen \"" + name +
+                          "\" ist nicht vorhanden. Keine Konfiguration gefunden: VERDIL_HOME ist nicht gesetzt, "
+                          "res/config.cfg fehlt in " +
+                          i.bibliothek.Pfad() + "/, " + i.benutzer.Pfad() + "/Verdil/, " + i.alle.Pfad() +
+                          "/Verdil/, ./ und unter Config in der Registrierung.");
+        }
+    }
+    ASSERT_EQ(::chdir(alterOrt.c_str()), 0);
+
+    // A name set otherwise since is said without a search that did not choose it.
+    Ordner ablage;
+    UmgebungZugriff::Texte().m_strSchemaDBName = Text(ablage.Unter("anders.db").c_str());
+    try {
+        Umgebung::GibSchemaDBName();
+        ADD_FAILURE();
+    } catch (AbbruchFehler const& a) {
+        EXPECT_EQ(a.GibMeldungstext().AlsString(),
+                  "Schemadatenbank mit Namen \"" + ablage.Unter("anders.db") + "\" ist nicht vorhanden.");
+    }
 }
 
 TEST_F(Konfiguration, OnlyRegularFilesAreReadAndNeverBlock)

@@ -4,6 +4,7 @@
 // file that appears anywhere but inside the target directory is a finding.
 
 #include "VerdilTar.h"
+#include "Fuzzordner.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -19,16 +20,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// One scratch folder per process, made once.
+// One scratch folder per process, made once and removed with the run's folder
+// when the process ends; below it, so that what the library may put in the
+// temporary directory (the run's folder) is not taken for an escaped file.
 std::string const& Wurzel()
 {
     static std::string const wurzel = [] {
-        std::string muster = (fs::temp_directory_path() / "verdil-fuzz-archiv-XXXXXX").string();
-        std::vector<char> puffer(muster.begin(), muster.end());
-        puffer.push_back('\0');
-        if (::mkdtemp(puffer.data()) == nullptr)
-            std::abort();
-        return std::string(puffer.data());
+        std::string const ordner = VerdilFuzz::Fuzzordner() + "/archiv";
+        fs::create_directories(ordner);
+        return ordner;
     }();
     return wurzel;
 }

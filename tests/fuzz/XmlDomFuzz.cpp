@@ -7,6 +7,7 @@
 // sanitizer report is a finding.
 
 #include "Toolkitstart.h"
+#include "fuzz/Fuzzordner.h"
 #include "xml/DOMNode.h"
 #include "xml/Exception.h"
 #include "xml/FormatTargetHolder.h"
@@ -50,9 +51,9 @@ std::vector<std::string> const kNamen{"Strasse", "Name", "a", "b", "#text", "inc
 std::string const& Ordner()
 {
     static std::string const pfad = [] {
-        std::string muster = (std::filesystem::temp_directory_path() / "verdil-fuzz-dom-XXXXXX").string();
-        if (::mkdtemp(muster.data()) == nullptr)
-            std::abort();
+        // Removed with the run's folder when the process ends.
+        std::string const muster = VerdilFuzz::Fuzzordner() + "/dom";
+        std::filesystem::create_directories(muster);
         std::ofstream(muster + "/strasse.xsd") << kSchema;
         std::ofstream(muster + "/teil.xml")
             << "<teil xmlns='urn:verdil:strasse'><Name>K\xC3\xB6ln</Name></teil>";

@@ -292,6 +292,7 @@ Wortlaut const c_aTexte[] = {
     {"Xerces", "GetErrorStatus", 1000012, 0,
      "Fehler beim Abruf der Datei &0 aus dem Internet: Der Server antwortete mit dem HTTP-Status &1."},
     {"Xerces", "GetErrorReason", 1000013, 0, "Fehler beim Abruf der Datei &0 aus dem Internet: &1"},
+    {"Xerces", "GzipError", 1000014, 0, "Fehler beim Entpacken der gzip-Datei &0: &1"},
 };
 
 } // namespace

@@ -162,6 +162,10 @@ TEST_F(InputSourceTest, CutGzipDataIsAnErrorNotAnEarlyEnd)
         } catch (ParsingError const& e) {
             EXPECT_NE(std::string(e.what()).find(pfad), std::string::npos) << e.what();
             EXPECT_STREQ(e.message(), "Fehler bei der Analyse einer XML-Datei.");
+            // A host reads one German line with the file and why.
+            EXPECT_EQ(Meldungszeile(e), "Fehler beim Entpacken der gzip-Datei " + pfad +
+                                            ": die Datei endet vor dem Ende ihrer gepackten Daten (unexpected end "
+                                            "of file)");
         }
     }
 }
@@ -187,6 +191,8 @@ TEST_F(InputSourceTest, AFailedFirstReadIsThrownByTheNext)
         ADD_FAILURE() << "no exception";
     } catch (ParsingError const& e) {
         EXPECT_NE(std::string(e.what()).find("invalid block type"), std::string::npos) << e.what();
+        EXPECT_EQ(Meldungszeile(e), "Fehler beim Entpacken der gzip-Datei " + pfad +
+                                        ": die gepackten Daten sind beschädigt (invalid block type)");
     }
 }
 

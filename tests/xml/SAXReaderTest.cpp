@@ -4,10 +4,15 @@
 
 #include "SaxProbe.h"
 #include "support/Ordner.h"
+#include "xml/Exception.h"
 #include "xml/SAXCommonHandler.h"
 #include "xml/XercesXMLErrorHandlerInterface.h"
 
+#include <zlib.h>
+
+#include <fstream>
 #include <functional>
+#include <iterator>
 
 using namespace XercesXML;
 using Verdil::Testhilfe::Ordner;
@@ -226,6 +231,40 @@ TEST_F(SAXReaderTest, Parse_RunsTheWholeInputAndReportsAMalformedOne)
     EXPECT_FALSE(kaputt.hasParser());
     EXPECT_EQ(Fehlertext([&] { kaputt.parse(nullptr); }),
               "SAXReader - Error while parsing: \nNo Handler object defined.\n");
+}
+
+// A gzip file cut in its data: the whole-input parse and a scan both end with
+// the input's own German line, which the reader's failure keeps.
+TEST_F(SAXReaderTest, CutGzipFile_KeepsTheGermanLineOfTheInput)
+{
+    Ordner ordner;
+    std::string inhalt = "<a>";
+    for (int i = 0; i < 20000; ++i)
+        inhalt += "<b n='" + std::to_string(i * 7919 % 10007) + "'/>";
+    inhalt += "</a>";
+    std::string const ganz = ordner.Unter("ganz.xml.gz");
+    gzFile datei = gzopen(ganz.c_str(), "wb");
+    ASSERT_NE(datei, nullptr);
+    ASSERT_EQ(gzwrite(datei, inhalt.data(), unsigned(inhalt.size())), int(inhalt.size()));
+    gzclose(datei);
+    std::ifstream ein(ganz, std::ios::binary);
+    std::string const gepackt((std::istreambuf_iterator<char>(ein)), std::istreambuf_iterator<char>());
+    std::string const halb = ordner.Schreibe("halb.xml.gz", gepackt.substr(0, gepackt.size() / 2));
+    std::string const erwartet = "Fehler beim Entpacken der gzip-Datei " + halb +
+        ": die Datei endet vor dem Ende ihrer gepackten Daten (unexpected end of file)";
+    std::function<void(SAXReader&)> const wege[] = {
+        [](SAXReader& l) { l.parse(); },
+        [](SAXReader& l) { l.getOneNode("c", 0); },
+    };
+    for (auto const& weg : wege) {
+        SAXReader leser(halb, true);
+        try {
+            weg(leser);
+            ADD_FAILURE() << "no exception";
+        } catch (ParsingError const& e) {
+            EXPECT_EQ(Meldungszeile(e), erwartet);
+        }
+    }
 }
 
 TEST_F(SAXReaderTest, WholeInput_DuringAScanEndsTheScanFirst)
