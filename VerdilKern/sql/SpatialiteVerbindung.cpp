@@ -157,14 +157,19 @@ void SpatialiteVerbindung::EntferneDatenbank(Text const& datei)
     SpatialiteVerbindungspool::EntferneDatei(datei);
 }
 
-Text SpatialiteVerbindung::ErzeugeNachbardatei(Text const& datei)
+Text SpatialiteVerbindung::ErzeugeNachbardatei(Text const& datei, bool& anOrt)
 {
-    return SpatialiteVerbindungspool::ErzeugeNachbardatei(datei);
+    return SpatialiteVerbindungspool::ErzeugeNachbardatei(datei, anOrt);
 }
 
 void SpatialiteVerbindung::ErsetzeDatenbank(Text const& quelle, Text const& ziel)
 {
     SpatialiteVerbindungspool::ErsetzeDatei(quelle, ziel);
+}
+
+void SpatialiteVerbindung::UebertrageDatenbank(Text const& quelle, Text const& ziel)
+{
+    SpatialiteVerbindungspool::UebertrageDatei(quelle, ziel);
 }
 
 bool SpatialiteVerbindung::SLOeffne(Text const& server, Text const& datenbank, int port, Text const& benutzer,
