@@ -239,7 +239,8 @@ public:
     void setTimeout(int timeout) override { m_nTimeout = timeout; }
     Ausgabe* getProtokoll() const { return m_pProtokoll; }
     // Closes the previous protocol output when another one is set; the
-    // connection never destroys one.
+    // connection never destroys one, and forgets one that goes (so does a
+    // copy, which takes the template's).
     void setProtokoll(Ausgabe* protokoll);
     // Whether queries are written to the protocol too.
     bool getAbfragenProtokollieren() const { return m_bAbfragenProtokollieren; }
@@ -257,6 +258,8 @@ public:
 
 protected:
     bool KannVernichten() const override { return true; }
+    // The protocol channel goes: it is forgotten.
+    void Austragen(VerdilObjekt* objekt) override;
 
 private:
     SpatialiteVerbindung();
