@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 
 #include <fcntl.h>
 #include <sys/random.h>
@@ -13,6 +14,9 @@
 namespace Verdil::Plattform {
 
 namespace {
+
+// The links the system follows in one path before it gives up (ELOOP).
+constexpr int kVerweisstufen = 40;
 
 // Six characters of [A-Za-z0-9] from the kernel's random source.
 std::string Zufallsendung()
@@ -40,12 +44,28 @@ std::string GibZieldatei(std::string const& ziel)
     struct stat info {};
     if (::lstat(ziel.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
         return ziel;
-    char* voll = ::realpath(ziel.c_str(), nullptr);
-    if (voll == nullptr)
-        return ziel; // a dangling link: the write replaces it
-    std::string const datei = voll;
-    std::free(voll);
-    return datei;
+    if (char* voll = ::realpath(ziel.c_str(), nullptr)) {
+        std::string const datei = voll;
+        std::free(voll);
+        return datei;
+    }
+    // A dangling link names a file that opening it for writing would make: the
+    // links are followed to the first name that is none, each relative one
+    // from the directory of the link that holds it.
+    std::string pfad = ziel;
+    for (int schritt = 0; schritt < kVerweisstufen; ++schritt) {
+        if (::lstat(pfad.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
+            return pfad;
+        std::string inhalt(static_cast<std::size_t>(info.st_size > 0 ? info.st_size : PATH_MAX), '\0');
+        ssize_t const laenge = ::readlink(pfad.c_str(), inhalt.data(), inhalt.size());
+        if (laenge < 0 || static_cast<std::size_t>(laenge) > inhalt.size())
+            return ziel;
+        inhalt.resize(static_cast<std::size_t>(laenge));
+        std::filesystem::path const naechster(inhalt);
+        pfad = naechster.is_absolute() ? inhalt : (std::filesystem::path(pfad).parent_path() / naechster).string();
+    }
+    // A loop: opening it fails, and so does the write beside it.
+    return ziel;
 }
 
 Zielart PruefeZiel(std::string const& ziel)

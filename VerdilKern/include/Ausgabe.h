@@ -5,11 +5,16 @@
 //
 // An owner is an object that handed the channel out and must hear of its end:
 // the channel's destructor calls the owner's Austragen with the channel, and the
-// owner's destructor calls the channel's Austragen with itself.
+// owner's destructor calls the channel's Austragen with itself. A user is an
+// object that keeps the channel for its later work (a converter's or a
+// database connection's SQL protocol): it hears of the channel's end the same
+// way and forgets it, so that a channel a host frees is never written after.
 
 #include "AufzaehlungenBasis.h"
 #include "VerdilObjekt.h"
 #include "sha256.h"
+
+#include <atomic>
 
 namespace Verdil {
 
@@ -52,6 +57,15 @@ public:
     // Forgets the owner when it is the given object.
     void Austragen(VerdilObjekt* objekt) override;
 
+    // The user enters before it keeps the channel and leaves when it lets it
+    // go, once per entry; until then the channel's end calls its Austragen
+    // with the channel. Any thread may call them.
+    void TrageBenutzerEin(VerdilObjekt* benutzer) const;
+    void TrageBenutzerAus(VerdilObjekt* benutzer) const;
+    // The user's kept channel becomes neu (null allowed): it enters as neu's
+    // user and leaves the old one's. The old channel when it changed, else null.
+    static Ausgabe* WechsleKanal(Ausgabe*& kanal, Ausgabe* neu, VerdilObjekt* benutzer);
+
     // The UTF-8 bytes that replace a Windows-1252 character in a channel of the
     // encoding; null when the encoding is not UTF-8 or the character is not in the
     // replacement table. Characters are passed as signed bytes (ä is -28, 228 is
@@ -69,9 +83,9 @@ protected:
 
     // Sets the owner link; the owner does not own the channel.
     void Eintragen(VerdilObjekt* besitzer) { m_pBesitzer = besitzer; }
-    // Tells the owner (Austragen) that the channel goes, and forgets it; the
-    // destructor does it last, a channel that must be rid of its owner earlier
-    // calls it itself.
+    // Tells the owner and the users (Austragen) that the channel goes, and
+    // forgets them; the destructor does it last, a channel that must be rid of
+    // them earlier calls it itself.
     void LoeseBesitzer();
     VerdilObjekt* GibBesitzer() const { return m_pBesitzer; }
     bool GibKomprimierung() const { return m_bKomprimiert; }
@@ -84,6 +98,9 @@ private:
     Ausgabe& operator=(Ausgabe const&) = delete;
 
     VerdilObjekt* m_pBesitzer;
+    // How many entries of users the channel has (they stand in one table of
+    // the process): a channel without goes without looking there.
+    mutable std::atomic<unsigned int> m_nBenutzer{0};
     sha256::Hash m_hash;
     eKodierung m_eKodierung;
     bool m_bKomprimiert;

@@ -20,7 +20,9 @@ public:
     // registered with the environment; SchreibeTabellen uses none.
     virtual void SetzeFortschrittswaechter(Fortschrittswaechter* waechter);
     virtual void SetzeAbbruchsignal(Abbruchsignal* abbruch);
-    // The channel that receives every statement the writer runs.
+    // The channel that receives every statement the writer runs; a channel
+    // that goes is forgotten (by the writer and the connections it reached),
+    // and the writes after it have no protocol.
     virtual void SetzeProtokoll(Ausgabe* protokoll);
     // Creates the tables of the profile's object types without writing data.
     virtual void SchreibeTabellen(Profil* profil) = 0;
@@ -28,6 +30,8 @@ public:
 protected:
     SQLAusgabeKonverter();
     ~SQLAusgabeKonverter() override;
+    // The protocol channel goes: it is forgotten.
+    void Austragen(VerdilObjekt* objekt) override;
 
     Fortschrittswaechter* m_pFortschritt = nullptr;
     Abbruchsignal* m_pAbbruch = nullptr;

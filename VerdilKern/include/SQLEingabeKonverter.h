@@ -28,7 +28,8 @@ public:
     // points to. A null watcher or signal lets the load use the environment's.
     virtual void SetzeFortschrittswaechter(Fortschrittswaechter* waechter);
     virtual void SetzeAbbruchsignal(Abbruchsignal* signal);
-    // The output the connection writes the load's statements to.
+    // The output the connection writes the load's statements to; one that
+    // goes is forgotten (by the reader and the connections it reached).
     virtual void SetzeProtokoll(Ausgabe* protokoll);
 
     Fortschrittswaechter* GibFortschrittswaechter() const { return m_pFortschrittswaechter; }
@@ -45,7 +46,8 @@ public:
 
 protected:
     SQLEingabeKonverter();
-    // Copies the three pointers with the base.
+    // Copies the three pointers with the base; the copy is a user of the
+    // protocol output of its own.
     SQLEingabeKonverter(SQLEingabeKonverter const& andere);
     SQLEingabeKonverter& operator=(SQLEingabeKonverter const& andere);
     ~SQLEingabeKonverter() override;
@@ -55,6 +57,8 @@ protected:
     // geometry types) while the environment's converter statistics or its
     // multithreading debugging is on.
     virtual void SchreibeStatistik(Datenbestand* bestand);
+    // The protocol output goes: it is forgotten.
+    void Austragen(VerdilObjekt* objekt) override;
 
 private:
     void Melde(Text const& text, eMeldTyp typ);

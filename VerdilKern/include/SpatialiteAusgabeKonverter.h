@@ -12,7 +12,12 @@
 // fails or is cancelled removes its new file (and its journal) before it
 // returns, and the next write begins another; a writer destroyed before a
 // write succeeded removes its new file too. A target that is no regular file,
-// or that the process may not write, is not replaced. Later writes of the same
+// or that the process may not write, is not replaced. A target that a new file
+// in its place would not keep as it is (one with further names, another
+// user's file whose owner the process may not give a new one) keeps its file:
+// the new database, written beside it first, is written into it in one
+// transaction, which a failure leaves as it was; where no file can be made
+// beside it, the write is refused with the reason. Later writes of the same
 // writer go into the target, each inside its own transaction, and a cancel
 // there keeps what was written, as on a caller's connection.
 //
@@ -118,6 +123,8 @@ private:
     // takes the target's place (empty once it has).
     Text m_strZiel;
     Text m_strNeueDatei;
+    // The new database is written into the target instead of taking its place.
+    bool m_bAnOrt = false;
     // Why the file-name factory's database did not open; empty when it did.
     Text m_strOeffnungsfehler;
     // A failed write removed the new file: the next write makes another.

@@ -2,6 +2,7 @@
 
 #include "AlsText.h"
 #include "AufzaehlungenUmgebung.h"
+#include "Ausgabe.h"
 #include "Ausnahme.h"
 #include "Datenbestand.h"
 #include "Objektart.h"
@@ -62,11 +63,29 @@ Objektart const* Bekannte(Text const& name, Version const* version)
 
 SQLEingabeKonverter::SQLEingabeKonverter() = default;
 
-SQLEingabeKonverter::SQLEingabeKonverter(SQLEingabeKonverter const& andere) = default;
+SQLEingabeKonverter::SQLEingabeKonverter(SQLEingabeKonverter const& andere)
+    : EingabeKonverter(andere),
+      m_pFortschrittswaechter(andere.m_pFortschrittswaechter),
+      m_pAbbruchsignal(andere.m_pAbbruchsignal)
+{
+    Ausgabe::WechsleKanal(m_pProtokoll, andere.m_pProtokoll, this);
+}
 
-SQLEingabeKonverter& SQLEingabeKonverter::operator=(SQLEingabeKonverter const& andere) = default;
+SQLEingabeKonverter& SQLEingabeKonverter::operator=(SQLEingabeKonverter const& andere)
+{
+    if (this != &andere) {
+        EingabeKonverter::operator=(andere);
+        m_pFortschrittswaechter = andere.m_pFortschrittswaechter;
+        m_pAbbruchsignal = andere.m_pAbbruchsignal;
+        Ausgabe::WechsleKanal(m_pProtokoll, andere.m_pProtokoll, this);
+    }
+    return *this;
+}
 
-SQLEingabeKonverter::~SQLEingabeKonverter() = default;
+SQLEingabeKonverter::~SQLEingabeKonverter()
+{
+    Ausgabe::WechsleKanal(m_pProtokoll, nullptr, this);
+}
 
 void SQLEingabeKonverter::SetzeFortschrittswaechter(Fortschrittswaechter* waechter)
 {
@@ -80,7 +99,16 @@ void SQLEingabeKonverter::SetzeAbbruchsignal(Abbruchsignal* signal)
 
 void SQLEingabeKonverter::SetzeProtokoll(Ausgabe* protokoll)
 {
-    m_pProtokoll = protokoll;
+    // The channel is written into at every later load: the reader hears when
+    // it goes (Austragen).
+    Ausgabe::WechsleKanal(m_pProtokoll, protokoll, this);
+}
+
+void SQLEingabeKonverter::Austragen(VerdilObjekt* objekt)
+{
+    if (objekt != nullptr && objekt == m_pProtokoll)
+        m_pProtokoll = nullptr;
+    EingabeKonverter::Austragen(objekt);
 }
 
 void SQLEingabeKonverter::Melde(Text const& text, eMeldTyp typ)

@@ -131,7 +131,7 @@ void SpatialiteAusgabeKonverter::OeffneNeueDatei(bool melden)
     m_strOeffnungsfehler = Text();
     try {
         // A file at the path stays as it is until a write has succeeded.
-        m_strNeueDatei = SpatialiteVerbindung::ErzeugeNachbardatei(m_strZiel);
+        m_strNeueDatei = SpatialiteVerbindung::ErzeugeNachbardatei(m_strZiel, m_bAnOrt);
     } catch (Ausnahme const& e) {
         m_strOeffnungsfehler = e.GibMeldungstext();
         if (melden)
@@ -265,10 +265,13 @@ bool SpatialiteAusgabeKonverter::Abschliessen(bool erfolg)
     }
     auto* verbindung = static_cast<SpatialiteVerbindung*>(m_pVerbindung);
     try {
-        // The new database takes the target's place in one step; the handles of
-        // both files are closed first.
+        // The new database takes the target's place in one step, or is written
+        // into it in one transaction; the handles of both files are closed first.
         verbindung->SchliesseEndgueltig();
-        SpatialiteVerbindung::ErsetzeDatenbank(m_strNeueDatei, m_strZiel);
+        if (m_bAnOrt)
+            SpatialiteVerbindung::UebertrageDatenbank(m_strNeueDatei, m_strZiel);
+        else
+            SpatialiteVerbindung::ErsetzeDatenbank(m_strNeueDatei, m_strZiel);
     } catch (Ausnahme const& e) {
         MeldeSpeicher(Text(M::kNeueDatenbank) + m_strZiel + Text(M::kNichtAnIhrenPlatz) + e.GibMeldungstext(),
                       mt_fehler);

@@ -57,6 +57,7 @@ SpatialiteVerbindung::~SpatialiteVerbindung()
     if (m_bTransaktionOffen && m_pTransaktion != nullptr)
         m_pTransaktion->Rollback();
     VergissZeitstempel();
+    Ausgabe::WechsleKanal(m_pProtokoll, nullptr, this);
     delete m_pTransaktion;
     delete m_pAbfrage;
     m_pAbfrage = nullptr;
@@ -96,7 +97,7 @@ SpatialiteVerbindung* SpatialiteVerbindung::ErzeugeSLVerbindung(SpatialiteVerbin
     kopie->m_bNurLesen = vorlage->m_bNurLesen;
     kopie->m_nTimeout = vorlage->m_nTimeout;
     kopie->SetzeVerbindungsnummer(vorlage->GibVerbindungsnummer());
-    kopie->m_pProtokoll = vorlage->m_pProtokoll;
+    kopie->setProtokoll(vorlage->m_pProtokoll);
     kopie->m_bAbfragenProtokollieren = vorlage->m_bAbfragenProtokollieren;
     if (vorlage->IstInTransaktion()) {
         // The copy works inside the template's transaction. It keeps its
@@ -157,14 +158,19 @@ void SpatialiteVerbindung::EntferneDatenbank(Text const& datei)
     SpatialiteVerbindungspool::EntferneDatei(datei);
 }
 
-Text SpatialiteVerbindung::ErzeugeNachbardatei(Text const& datei)
+Text SpatialiteVerbindung::ErzeugeNachbardatei(Text const& datei, bool& anOrt)
 {
-    return SpatialiteVerbindungspool::ErzeugeNachbardatei(datei);
+    return SpatialiteVerbindungspool::ErzeugeNachbardatei(datei, anOrt);
 }
 
 void SpatialiteVerbindung::ErsetzeDatenbank(Text const& quelle, Text const& ziel)
 {
     SpatialiteVerbindungspool::ErsetzeDatei(quelle, ziel);
+}
+
+void SpatialiteVerbindung::UebertrageDatenbank(Text const& quelle, Text const& ziel)
+{
+    SpatialiteVerbindungspool::UebertrageDatei(quelle, ziel);
 }
 
 bool SpatialiteVerbindung::SLOeffne(Text const& server, Text const& datenbank, int port, Text const& benutzer,
@@ -383,9 +389,16 @@ SQLVerbindung* SpatialiteVerbindung::Kopiere()
 
 void SpatialiteVerbindung::setProtokoll(Ausgabe* protokoll)
 {
-    if (m_pProtokoll != nullptr && m_pProtokoll != protokoll)
-        m_pProtokoll->Schliesse();
-    m_pProtokoll = protokoll;
+    // The connection hears when the channel goes (Austragen).
+    if (Ausgabe* alt = Ausgabe::WechsleKanal(m_pProtokoll, protokoll, this))
+        alt->Schliesse();
+}
+
+void SpatialiteVerbindung::Austragen(VerdilObjekt* objekt)
+{
+    if (objekt != nullptr && objekt == m_pProtokoll)
+        m_pProtokoll = nullptr;
+    SQLVerbindung::Austragen(objekt);
 }
 
 Text SpatialiteVerbindung::GibBeschreibung() const

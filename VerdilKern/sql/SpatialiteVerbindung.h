@@ -91,15 +91,18 @@ public:
     // 0xA0490008 while a connection holds a handle of the file, or when the file
     // cannot be removed; nothing is removed then. A missing file is no failure.
     static void EntferneDatenbank(Text const& datei);
-    // A new empty file in the directory of the database file, named after it
-    // with a full stop and six more characters, of the mode the umask gives,
-    // for a database to be written and put in its place afterwards
-    // (ErsetzeDatenbank); it takes the owner and group of a file there where
-    // the process may give them. FehlerSchreiben 0xA0490008 when none can be
-    // made (a directory that does not exist, one not writable), and for a
-    // target that is no regular file or that the process may not write, which
-    // a new database must not replace.
-    static Text ErzeugeNachbardatei(Text const& datei);
+    // A new empty file in the directory of the database file (of the file a
+    // link names), named after it with a full stop and six more characters, of
+    // the mode the umask gives, for a database to be written and put in its
+    // place afterwards (ErsetzeDatenbank); it takes the owner and group of a
+    // file there. Where a new file in its place would not keep what the file
+    // is (one with further names, one whose owner or group the process may not
+    // give it, one the system does not let look at), anOrt is set: the new
+    // database is written into that file (UebertrageDatenbank) instead.
+    // FehlerSchreiben 0xA0490008 when none can be made (a directory that does
+    // not exist, one not writable), and for a target that is no regular file
+    // or that the process may not write, which a new database must not replace.
+    static Text ErzeugeNachbardatei(Text const& datei, bool& anOrt);
     // Puts the database file quelle in the place of ziel in one step: a file at
     // ziel is replaced, keeps its mode, and its journal, write-ahead log and
     // log index go with it. Every waiting handle of both files is closed
@@ -109,6 +112,15 @@ public:
     // connection (of any process) holds the old one in a transaction, or when
     // the rename fails; nothing changes then.
     static void ErsetzeDatenbank(Text const& quelle, Text const& ziel);
+    // Writes the database file quelle into the database file ziel, page by
+    // page in one transaction of ziel under its write lock (waiting the busy
+    // time-out), and removes quelle: ziel keeps its names, owner and mode and
+    // holds what quelle held. Every waiting handle of both files is closed
+    // first. FehlerEntfernen 0xA0490008 while a connection of this process
+    // holds a handle of either file; FehlerSchreiben 0xA0490008 with SQLite's
+    // reason when the write fails (ziel is no database, another connection
+    // holds it, its journal cannot be made); ziel is as it was then.
+    static void UebertrageDatenbank(Text const& quelle, Text const& ziel);
 
     // "SpatialiteVerbindung".
     Text GibKlassenname() const override;
@@ -227,7 +239,8 @@ public:
     void setTimeout(int timeout) override { m_nTimeout = timeout; }
     Ausgabe* getProtokoll() const { return m_pProtokoll; }
     // Closes the previous protocol output when another one is set; the
-    // connection never destroys one.
+    // connection never destroys one, and forgets one that goes (so does a
+    // copy, which takes the template's).
     void setProtokoll(Ausgabe* protokoll);
     // Whether queries are written to the protocol too.
     bool getAbfragenProtokollieren() const { return m_bAbfragenProtokollieren; }
@@ -245,6 +258,8 @@ public:
 
 protected:
     bool KannVernichten() const override { return true; }
+    // The protocol channel goes: it is forgotten.
+    void Austragen(VerdilObjekt* objekt) override;
 
 private:
     SpatialiteVerbindung();

@@ -130,6 +130,24 @@ std::string Dateischluessel(std::string const& pfad)
     return fehler ? pfad : absolut.string();
 }
 
+// Before one database file takes the place of another or is written into it:
+// no connection of the process may use either, and their waiting handles go.
+// Under the pool's lock.
+void RaeumeDateien(Pool& pool, std::string const& von, std::string const& nach, Text const& ziel)
+{
+    std::string const schluessel[] = {Dateischluessel(von), Dateischluessel(nach)};
+    auto const betroffen = [&](Platz const& platz) {
+        return platz.handle != nullptr && (platz.datei == schluessel[0] || platz.datei == schluessel[1]);
+    };
+    for (Platz const& platz : pool.plaetze)
+        if (betroffen(platz) && !platz.wartend)
+            throw FehlerEntfernen(Text(M::kDieDatenbank) + ziel + Text(M::kNochBenutzt), at_SchreibenVerboten,
+                                  mt_fehler, nullptr);
+    for (Platz& platz : pool.plaetze)
+        if (betroffen(platz))
+            Leere(platz);
+}
+
 } // namespace
 
 int BerechneVerbindungsnummer(Text const& server, Text const& datenbank, Text const& port,
@@ -371,10 +389,12 @@ void SpatialiteVerbindungspool::EntferneDatei(Text const& datei)
     }
 }
 
-Text SpatialiteVerbindungspool::ErzeugeNachbardatei(Text const& datei)
+Text SpatialiteVerbindungspool::ErzeugeNachbardatei(Text const& datei, bool& anOrt)
 {
     std::string const form = Pfadformen(datei).first;
-    // Replacing the target must not do what writing into it would refuse.
+    // Writing beside the target must not do what writing into it would refuse,
+    // and keeps to the target itself where a new file in its place would change
+    // what it is, as the file writers do.
     Plattform::Zielart const art = Plattform::PruefeZiel(form);
     int const grund = errno;
     if (art == Plattform::Zielart::kKeineDatei)
@@ -384,8 +404,15 @@ Text SpatialiteVerbindungspool::ErzeugeNachbardatei(Text const& datei)
         throw FehlerSchreiben(Text(M::kDieDatenbank) + datei + Text(M::kNichtBeschreibbar) +
                                   Text(std::error_code(grund, std::generic_category()).message()),
                               at_SchreibenVerboten, mt_fehler, nullptr);
+    anOrt = art == Plattform::Zielart::kAnOrt;
     std::string pfad;
-    int const deskriptor = Plattform::ErzeugeNachbardatei(form, pfad, false);
+    int deskriptor = Plattform::ErzeugeNachbardatei(form, pfad, !anOrt);
+    if (deskriptor < 0 && errno == EPERM && !anOrt) {
+        // The new file cannot take the target's owner and group: the target is
+        // written into, and the file beside it holds the new database until then.
+        anOrt = true;
+        deskriptor = Plattform::ErzeugeNachbardatei(form, pfad, false);
+    }
     if (deskriptor < 0) {
         std::error_code const fehler(errno, std::generic_category());
         throw FehlerSchreiben(Text(M::kNachbardatei) + datei + Text(M::kNichtAngelegt) +
@@ -463,22 +490,10 @@ void SpatialiteVerbindungspool::ErsetzeDatei(Text const& quelle, Text const& zie
     Pool& pool = GibPool();
     std::string const von = Pfadformen(quelle).first;
     std::string const nach = Pfadformen(ziel).first;
-    std::string const schluessel[] = {Dateischluessel(von), Dateischluessel(nach)};
-    auto const betroffen = [&](Platz const& platz) {
-        return platz.handle != nullptr && (platz.datei == schluessel[0] || platz.datei == schluessel[1]);
-    };
     // No connection of the process may use either file, and the waiting
     // handles go; twice, since the wait for the lock runs outside the pool's
     // lock, which every other connection of the process needs meanwhile.
-    auto const raeume = [&] {
-        for (Platz const& platz : pool.plaetze)
-            if (betroffen(platz) && !platz.wartend)
-                throw FehlerEntfernen(Text(M::kDieDatenbank) + ziel + Text(M::kNochBenutzt), at_SchreibenVerboten,
-                                      mt_fehler, nullptr);
-        for (Platz& platz : pool.plaetze)
-            if (betroffen(platz))
-                Leere(platz);
-    };
+    auto const raeume = [&] { RaeumeDateien(pool, von, nach, ziel); };
     {
         Sync::RegionLock sperre(&pool.sperre);
         raeume();
@@ -493,9 +508,11 @@ void SpatialiteVerbindungspool::ErsetzeDatei(Text const& quelle, Text const& zie
     Sync::RegionLock sperre(&pool.sperre);
     raeume();
     // The files that belong to the old database would be played into the new
-    // one at its next opening: a journal, a write-ahead log and its index.
+    // one at its next opening: a journal, a write-ahead log and its index,
+    // which lie beside the file a link leads to.
+    std::string const datei = Plattform::GibZieldatei(nach);
     for (char const* endung : {"-journal", "-wal", "-shm"})
-        std::filesystem::remove(nach + endung, fehler);
+        std::filesystem::remove(datei + endung, fehler);
     fehler.clear();
     // A replaced database keeps its mode (the new file has the umask's).
     Plattform::ErsetzeZiel(von, nach, fehler);
@@ -504,6 +521,53 @@ void SpatialiteVerbindungspool::ErsetzeDatei(Text const& quelle, Text const& zie
                                   Text(fehler.message()),
                               at_SchreibenVerboten, mt_fehler, nullptr);
     std::filesystem::remove(von + "-journal", fehler);
+}
+
+void SpatialiteVerbindungspool::UebertrageDatei(Text const& quelle, Text const& ziel)
+{
+    Pool& pool = GibPool();
+    std::string const von = Pfadformen(quelle).first;
+    std::string const nach = Pfadformen(ziel).first;
+    {
+        Sync::RegionLock sperre(&pool.sperre);
+        RaeumeDateien(pool, von, nach, ziel);
+    }
+    // SQLite's copy of a whole database writes every page of the target in one
+    // transaction of the target's connection, under its write lock (waiting
+    // the busy time-out) and with its journal: it is all or nothing, and the
+    // file stays the file it was, with its names, owner and mode.
+    sqlite3* alt = nullptr;
+    sqlite3* neu = nullptr;
+    int code = sqlite3_open_v2(von.c_str(), &neu, SQLITE_OPEN_READONLY, nullptr);
+    if (code == SQLITE_OK)
+        code = sqlite3_open_v2(nach.c_str(), &alt, SQLITE_OPEN_READWRITE, nullptr);
+    std::string grund;
+    if (code == SQLITE_OK) {
+        sqlite3_busy_timeout(alt, static_cast<int>(Umgebung::m_nDatenbankTimeout));
+        sqlite3_backup* kopie = sqlite3_backup_init(alt, "main", neu, "main");
+        if (kopie != nullptr) {
+            code = sqlite3_backup_step(kopie, -1);
+            int const ende = sqlite3_backup_finish(kopie);
+            code = code == SQLITE_DONE ? ende : code;
+        } else {
+            code = sqlite3_errcode(alt);
+        }
+    }
+    if (code != SQLITE_OK) {
+        sqlite3* mit = alt != nullptr ? alt : neu;
+        grund = mit != nullptr && sqlite3_errcode(mit) != SQLITE_OK ? sqlite3_errmsg(mit) : sqlite3_errstr(code);
+    }
+    sqlite3_close(alt);
+    sqlite3_close(neu);
+    if (code != SQLITE_OK)
+        throw FehlerSchreiben(Text(M::kDieDatenbank) + ziel + Text(M::kAnOrtFehlgeschlagen) + Text(grund.c_str()),
+                              at_SchreibenVerboten, mt_fehler, nullptr);
+    // The target holds the new database: what is left beside it is only said.
+    try {
+        EntferneDatei(quelle);
+    } catch (Ausnahme const& e) {
+        MeldeSpeicher(e.GibMeldungstext(), mt_warnung);
+    }
 }
 
 unsigned int SpatialiteVerbindungspool::GibAnzahlPlaetze()

@@ -45,9 +45,11 @@ public:
     // refused while a connection uses one (see SpatialiteVerbindung).
     static void EntferneDatei(Text const& datei);
     // A new empty file beside the database file (see SpatialiteVerbindung).
-    static Text ErzeugeNachbardatei(Text const& datei);
+    static Text ErzeugeNachbardatei(Text const& datei, bool& anOrt);
     // Puts quelle in the place of ziel (see SpatialiteVerbindung).
     static void ErsetzeDatei(Text const& quelle, Text const& ziel);
+    // Writes quelle into ziel (see SpatialiteVerbindung).
+    static void UebertrageDatei(Text const& quelle, Text const& ziel);
 
     // For tests: the number of slots, and of one slot whether it holds a handle
     // and its number.

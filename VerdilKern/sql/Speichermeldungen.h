@@ -42,6 +42,12 @@ inline constexpr char kNichtAngelegt[] = " kann nicht angelegt werden: ";
 inline constexpr char kKeineDatei[] =
     " ist keine gewöhnliche Datei (ein Verzeichnis, ein Gerät, eine Pipe oder ein Socket) und wird nicht ersetzt.";
 inline constexpr char kNichtBeschreibbar[] = " darf nicht geschrieben werden und wird nicht ersetzt: ";
+// kDieDatenbank file kAnOrtFehlgeschlagen SQLite's text: a database that a new
+// file must not replace (it has further names, or the new file would not be
+// its owner's) and that could not be written into.
+inline constexpr char kAnOrtFehlgeschlagen[] =
+    " wird an Ort und Stelle beschrieben, da eine neue Datei an ihrem Platz ihre weiteren Namen oder ihren "
+    "Besitzer nicht behielte; das ist fehlgeschlagen, sie bleibt unverändert: ";
 
 // ------------------------------------------------------------ connection
 inline constexpr char kKlassenname[] = "SpatialiteVerbindung";

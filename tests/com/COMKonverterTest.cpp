@@ -320,6 +320,38 @@ TEST_F(COMKonverter, TheSpatialiteReaderAndWriter)
                    {"Datenbestand_GibAnzahl", {"$22"}, "=23"}}});
 }
 
+// A protocol output the client frees between two writes or two loads is
+// forgotten by the writer, the reader and their connections: the next write and
+// load succeed and write nothing into it (an ASan build sees no use after free).
+TEST_F(COMKonverter, AProtocolOutputTheClientFreesIsForgotten)
+{
+    std::string const db = Pfad("vergessen.sqlite");
+    std::string const schreiben = Pfad("schreiben.sql");
+    PruefeAblauf(m_pCom,
+                 {"protocol outputs freed between two writes and two loads",
+                  {{"DateiEingabe_Erzeuge", {Konverterdokument("netz-2016.xml")}, "DateiEingabe"},
+                   {"XMLEingabeKonverter_Erzeuge", {"$0"}, "XMLEingabeKonverter"},
+                   {"XMLEingabeKonverter_Lade_0", {"$1"}, "Datenbestand"},
+                   {"SpatialiteAusgabeKonverter_Erzeuge", {db}, "SpatialiteAusgabeKonverter"},
+                   {"DateiAusgabe_Erzeuge", {schreiben}, "DateiAusgabe"},
+                   {"DateiAusgabe_Oeffne", {"$4"}, "ok"},
+                   {"SpatialiteAusgabeKonverter_SetzeProtokoll", {"$3", "$4"}, "ok"},
+                   {"SpatialiteAusgabeKonverter_Entlade", {"$3", "$2"}, "ok"},
+                   {"VerdilObjekt_Vernichte", {"$4"}, "ok"},
+                   {"SpatialiteAusgabeKonverter_Entlade", {"$3", "$2"}, "ok"},
+                   {"VerdilObjekt_Vernichte", {"$3"}, "ok"},
+                   {"SpatialiteEingabeKonverter_Erzeuge", {db}, "SpatialiteEingabeKonverter"},
+                   {"DateiAusgabe_Erzeuge", {Pfad("lesen.sql")}, "DateiAusgabe"},
+                   {"SpatialiteEingabeKonverter_SetzeProtokoll", {"$11", "$12"}, "ok"},
+                   {"SpatialiteEingabeKonverter_Lade_0", {"$11"}, "Datenbestand"},
+                   {"VerdilObjekt_Vernichte", {"$12"}, "ok"},
+                   {"SpatialiteEingabeKonverter_Lade_0", {"$11"}, "Datenbestand"},
+                   {"Datenbestand_GibAnzahl", {"$14"}, "*"},
+                   {"Datenbestand_GibAnzahl", {"$16"}, "=17"},
+                   {"VerdilObjekt_Vernichte", {"$11"}, "ok"}}});
+    EXPECT_NE(COMTest::Dateiinhalt(schreiben).find("INSERT"), std::string::npos);
+}
+
 // A writer made for a path that cannot be written leaves nothing behind and an
 // existing database as it was until a write succeeds.
 TEST_F(COMKonverter, ASpatialiteWriterReplacesAFileOnlyOnSuccess)

@@ -409,6 +409,39 @@ TEST_F(ErsetzenNachVollendung, ANewFileGetsTheUmasksModeAndALinkStays)
     EXPECT_EQ(Namen(ordner.Pfad()), (std::vector<std::string>{"neu.txt", "verweis.txt", "ziel.txt"}));
 }
 
+// A link that leads to nothing is written as opening it for writing would
+// write it: the file it names is made, by a plain output and by the XML and
+// CTE writers, and the link stays and leads to it.
+TEST_F(ErsetzenNachVollendung, ADanglingLinkMakesTheFileItNamesAndStays)
+{
+    Halter<Datenbestand> bestand = Beispiel();
+    ASSERT_NE(bestand, nullptr);
+    std::filesystem::create_directory(ordner.Unter("unter"));
+    std::string const zuvor = ziel;
+    for (char const* art : {"output", "XML", "CTE"}) {
+        SCOPED_TRACE(art);
+        std::string const name = std::string("neu-") + art;
+        ziel = ordner.Unter("verweis-" + std::string(art));
+        std::filesystem::create_symlink("unter/" + name, ziel);
+        if (art == std::string("output"))
+            SchreibeGanz(ziel, "neu");
+        else
+            Entlade(bestand.get(), art == std::string("CTE"));
+        EXPECT_TRUE(std::filesystem::is_symlink(ziel));
+        std::string const datei = ordner.Unter("unter/" + name);
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(datei)));
+        std::string const inhalt = Lies(datei);
+        if (art == std::string("output"))
+            EXPECT_EQ(inhalt, "neu\n");
+        else
+            EXPECT_NE(inhalt.find("Hash-Summe"), std::string::npos);
+    }
+    ziel = zuvor;
+    EXPECT_EQ(Namen(ordner.Unter("unter")), (std::vector<std::string>{"neu-CTE", "neu-XML", "neu-output"}));
+    EXPECT_EQ(Namen(ordner.Pfad()),
+              (std::vector<std::string>{"unter", "verweis-CTE", "verweis-XML", "verweis-output", "ziel.txt"}));
+}
+
 // The writers' documents: a stopped write leaves the earlier file, a whole one
 // replaces it; the generator's document takes the name when it is closed.
 TEST_F(ErsetzenNachVollendung, TheWritersReplaceTheEarlierFileOnlyWithAWholeDocument)

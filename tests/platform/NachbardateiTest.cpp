@@ -1,7 +1,8 @@
 // The file beside a target: made under a name of its own in the target's
 // directory, no wider in its mode than the file it will replace (its owner
 // keeps writing it), and put in the target's place with that file's mode; a
-// link stays and the file it leads to is replaced.
+// link stays and the file it leads to is replaced, or made where it leads to
+// nothing.
 
 #include "platform/Nachbardatei.h"
 #include "support/Kindprozess.h"
@@ -10,10 +11,12 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <sys/stat.h>
@@ -146,4 +149,54 @@ TEST(Nachbardatei, TheNewFileTakesTheOwnerOrIsNotMadeWhenItMustKeepIt)
     for (auto const& eintrag : std::filesystem::directory_iterator(ordner.Pfad()))
         namen.push_back(eintrag.path().filename().string());
     EXPECT_EQ(namen, std::vector<std::string>{"ziel"});
+}
+
+// A link that leads to nothing names the file a write makes, as opening the
+// link for writing would make it: the new file lies beside that name and takes
+// it, and the link stays and leads to it. A loop of links names no file; the
+// check sends its write to the link itself, whose opening says why it fails.
+TEST(Nachbardatei, ADanglingLinkLeadsTheWriteToTheFileItNames)
+{
+    Verdil::Testhilfe::Ordner ordner;
+    std::filesystem::create_directory(ordner.Unter("unter"));
+    struct Fall {
+        char const* name;
+        std::vector<std::pair<char const*, std::string>> verweise; // link, what it holds; the first is the target
+        char const* datei;                                          // the file the write makes
+    } const faelle[] = {
+        {"a relative link", {{"relativ", "fehlt-relativ"}}, "fehlt-relativ"},
+        {"an absolute link", {{"absolut", ordner.Unter("fehlt-absolut")}}, "fehlt-absolut"},
+        {"a link into a folder", {{"hinein", "unter/fehlt"}}, "unter/fehlt"},
+        {"a link from a folder", {{"unter/hinaus", "../fehlt-hinaus"}}, "fehlt-hinaus"},
+        {"two links", {{"erster", "zweiter"}, {"zweiter", "unter/fehlt-zweiter"}}, "unter/fehlt-zweiter"},
+    };
+    for (Fall const& f : faelle) {
+        SCOPED_TRACE(f.name);
+        for (auto const& [verweis, inhalt] : f.verweise)
+            std::filesystem::create_symlink(inhalt, ordner.Unter(verweis));
+        std::string const ziel = ordner.Unter(f.verweise.front().first);
+        std::string const datei = ordner.Unter(f.datei);
+        EXPECT_EQ(Verdil::Plattform::PruefeZiel(ziel), Verdil::Plattform::Zielart::kFrei);
+        EXPECT_EQ(std::filesystem::weakly_canonical(Verdil::Plattform::GibZieldatei(ziel)),
+                  std::filesystem::weakly_canonical(datei));
+        std::string pfad;
+        int const fd = Verdil::Plattform::ErzeugeNachbardatei(ziel, pfad, true);
+        ASSERT_GE(fd, 0) << std::strerror(errno);
+        EXPECT_EQ(std::filesystem::weakly_canonical(std::filesystem::path(pfad).parent_path()),
+                  std::filesystem::weakly_canonical(std::filesystem::path(datei).parent_path()));
+        ASSERT_EQ(::write(fd, "neu", 3), 3);
+        ::close(fd);
+        std::error_code fehler;
+        ASSERT_TRUE(Verdil::Plattform::ErsetzeZiel(pfad, ziel, fehler)) << fehler.message();
+        for (auto const& eintrag : f.verweise)
+            EXPECT_TRUE(std::filesystem::is_symlink(ordner.Unter(eintrag.first))) << eintrag.first;
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(datei)));
+        EXPECT_EQ(Inhalt(ziel), "neu");
+        EXPECT_FALSE(std::filesystem::exists(pfad));
+    }
+
+    std::string const schleife = ordner.Unter("schleife");
+    std::filesystem::create_symlink("schleife", schleife);
+    EXPECT_EQ(Verdil::Plattform::GibZieldatei(schleife), schleife);
+    EXPECT_EQ(Verdil::Plattform::PruefeZiel(schleife), Verdil::Plattform::Zielart::kAnOrt);
 }

@@ -1,7 +1,8 @@
 // A database that the file-name writer replaces: the old database's
 // write-ahead log goes with it, the new file gets the mode a new file gets
 // and a replaced one keeps its own, and a database that another connection
-// holds in a transaction is not replaced.
+// holds in a transaction is not replaced. A link stays a link; a database
+// with a second name, or another user's, is written into in one transaction.
 
 #include "Umgebung.h"
 #include "sql/SchreibProbe.h"
@@ -50,6 +51,20 @@ std::vector<std::string> Shell(std::string const& pfad, std::string const& sql)
     return zeilen;
 }
 
+// A connection outside the kernel that holds the database in a write
+// transaction (a row written into its metadata); null after a failure.
+sqlite3* HalteInTransaktion(std::string const& pfad)
+{
+    sqlite3* h = nullptr;
+    if (sqlite3_open(pfad.c_str(), &h) == SQLITE_OK &&
+        sqlite3_exec(h, "BEGIN IMMEDIATE; INSERT INTO metadaten VALUES ('hier', '2');", nullptr, nullptr,
+                     nullptr) == SQLITE_OK)
+        return h;
+    ADD_FAILURE() << "no transaction on " << pfad << ": " << sqlite3_errmsg(h);
+    sqlite3_close(h);
+    return nullptr;
+}
+
 unsigned int Modus(std::string const& pfad)
 {
     struct stat s {};
@@ -88,6 +103,13 @@ protected:
         ASSERT_NE(zurueck.get(), nullptr);
         std::vector<std::string> const vorher = Abzug(netz.get()), gelesen = Abzug(zurueck.get());
         EXPECT_EQ(gelesen, vorher) << Unterschiede(vorher, gelesen);
+    }
+
+    // No failure was reported since the messages were last cleared.
+    bool OhneFehler() const
+    {
+        return std::none_of(hoerer->meldungen.begin(), hoerer->meldungen.end(),
+                            [](auto const& m) { return m.typ == mt_fehler || m.typ == mt_abbruch; });
     }
 
     Halter<Datenbestand> netz;
@@ -207,11 +229,8 @@ TEST_F(DatenbankErsetzen, ADatabaseHeldInATransactionIsNotReplaced)
 
     // Another connection of this process, outside the kernel.
     {
-        sqlite3* h = nullptr;
-        ASSERT_EQ(sqlite3_open(db.c_str(), &h), SQLITE_OK);
-        ASSERT_EQ(sqlite3_exec(h, "BEGIN IMMEDIATE; INSERT INTO metadaten VALUES ('hier', '2');", nullptr, nullptr,
-                               nullptr),
-                  SQLITE_OK);
+        sqlite3* h = HalteInTransaktion(db);
+        ASSERT_NE(h, nullptr);
         hoerer->meldungen.clear();
         Speichere(anderer.get(), db);
         EXPECT_TRUE(Gemeldet("wird von einer anderen Verbindung in einer Transaktion benutzt und wird nicht ersetzt"))
@@ -298,4 +317,168 @@ TEST_F(DatenbankErsetzen, ATargetThatIsNoFileOrMayNotBeWrittenIsNotReplaced)
     for (auto const& eintrag : std::filesystem::directory_iterator(Datei("geschuetzt")))
         namen.push_back(eintrag.path().filename().string());
     EXPECT_EQ(namen, std::vector<std::string>{"netz.db"});
+}
+
+// A target that is a symbolic link is the file it names: a link to a database
+// stays and leads to the new one, and a link that leads to nothing leads to the
+// database the store makes there, as opening the link for writing would make
+// it. Nothing is left beside either.
+TEST_F(DatenbankErsetzen, ALinkStaysAndLeadsToTheNewDatabase)
+{
+    std::filesystem::create_directory(Datei("unter"));
+    std::string const vorhanden = Datei("unter/vorhanden.db");
+    Halter<Datenbestand> leer(Datenbestand::Erzeuge(&netz->GibVersion()));
+    Speichere(leer.get(), vorhanden);
+    struct Fall {
+        char const* verweis;
+        char const* inhalt;
+        char const* datei;
+    } const faelle[] = {
+        {"vorhanden.db", "unter/vorhanden.db", "unter/vorhanden.db"},
+        {"fehlt.db", "unter/fehlt.db", "unter/fehlt.db"},
+        {"absolut.db", nullptr, "unter/absolut.db"},
+    };
+    for (Fall const& f : faelle) {
+        SCOPED_TRACE(f.verweis);
+        std::string const verweis = Datei(f.verweis);
+        std::filesystem::create_symlink(f.inhalt != nullptr ? std::string(f.inhalt) : Datei(f.datei), verweis);
+        hoerer->meldungen.clear();
+        Speichere(netz.get(), verweis);
+        EXPECT_TRUE(OhneFehler()) << Meldungen();
+        EXPECT_TRUE(std::filesystem::is_symlink(verweis));
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(Datei(f.datei))));
+        PruefeBestand(verweis);
+    }
+    EXPECT_EQ(Dateien(), (std::vector<std::string>{"absolut.db", "fehlt.db", "unter", "vorhanden.db"}));
+    std::vector<std::string> unter;
+    for (auto const& eintrag : std::filesystem::directory_iterator(Datei("unter")))
+        unter.push_back(eintrag.path().filename().string());
+    std::sort(unter.begin(), unter.end());
+    EXPECT_EQ(unter, (std::vector<std::string>{"absolut.db", "fehlt.db", "vorhanden.db"}));
+}
+
+// Where a new file in the target's place would not keep what the target is, a
+// database with a second name, the new database is written into the file
+// itself, in one transaction: both names hold it, the file stays the file it
+// was. A write into it that fails leaves it as it was and says why: a file
+// that is no database, a database another connection holds in a transaction.
+TEST_F(DatenbankErsetzen, ADatabaseWithASecondNameIsWrittenIntoInOneTransaction)
+{
+    std::string const db = Datei("ziel.db"), zweiter = Datei("zweiter.db");
+    Halter<Datenbestand> leer(Datenbestand::Erzeuge(&netz->GibVersion()));
+    Speichere(leer.get(), db);
+    ASSERT_EQ(::link(db.c_str(), zweiter.c_str()), 0);
+    ASSERT_EQ(::chmod(db.c_str(), 0640), 0);
+    struct stat vorher {};
+    ASSERT_EQ(::stat(db.c_str(), &vorher), 0);
+    hoerer->meldungen.clear();
+    Speichere(netz.get(), db);
+    EXPECT_TRUE(OhneFehler()) << Meldungen();
+    struct stat nachher {};
+    ASSERT_EQ(::stat(db.c_str(), &nachher), 0);
+    EXPECT_EQ(nachher.st_ino, vorher.st_ino);
+    EXPECT_EQ(nachher.st_nlink, 2u);
+    EXPECT_EQ(nachher.st_mode & 07777, 0640u);
+    PruefeBestand(zweiter);
+    EXPECT_EQ(Shell(zweiter, "PRAGMA integrity_check"), std::vector<std::string>{"ok"});
+    EXPECT_EQ(Dateien(), (std::vector<std::string>{"ziel.db", "zweiter.db"}));
+
+    // Written into again, by a writer of its own: the dataset stored before goes.
+    Speichere(leer.get(), db);
+    EXPECT_EQ(Shell(zweiter, "SELECT count(*) FROM sqlite_master WHERE name = 'Strasse'"),
+              std::vector<std::string>{"0"});
+    Speichere(netz.get(), zweiter);
+    EXPECT_EQ(Shell(db, "SELECT count(*) FROM Strasse"), std::vector<std::string>{"1"});
+
+    // Held in a transaction by another connection.
+    Sperrwartezeit kurz(100);
+    std::string const inhalt = SpeicherTest::Dateiinhalt(db);
+    {
+        sqlite3* h = HalteInTransaktion(zweiter);
+        ASSERT_NE(h, nullptr);
+        hoerer->meldungen.clear();
+        Speichere(leer.get(), db);
+        EXPECT_TRUE(Gemeldet("Die neue Datenbank " + db + " konnte nicht an ihren Platz gebracht werden: Die "
+                             "Datenbank " + db + " wird an Ort und Stelle beschrieben, da eine neue Datei an ihrem "
+                             "Platz ihre weiteren Namen oder ihren Besitzer nicht behielte; das ist fehlgeschlagen, "
+                             "sie bleibt unver\xe4ndert: database is locked"))
+            << Meldungen();
+        EXPECT_EQ(sqlite3_exec(h, "ROLLBACK;", nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(h);
+    }
+    EXPECT_TRUE(SpeicherTest::Dateiinhalt(db) == inhalt) << "the file changed";
+    EXPECT_EQ(Dateien(), (std::vector<std::string>{"ziel.db", "zweiter.db"}));
+    PruefeBestand(db);
+
+    // A file of two names that is no database.
+    std::string const text = Datei("text.db"), textZwei = Datei("text-zwei.db");
+    { std::ofstream(text) << "kein SQLite\n"; }
+    ASSERT_EQ(::link(text.c_str(), textZwei.c_str()), 0);
+    hoerer->meldungen.clear();
+    Speichere(netz.get(), text);
+    EXPECT_TRUE(Gemeldet("Die Datenbank " + text + " wird an Ort und Stelle beschrieben")) << Meldungen();
+    EXPECT_TRUE(Gemeldet("file is not a database")) << Meldungen();
+    EXPECT_EQ(SpeicherTest::Dateiinhalt(textZwei), "kein SQLite\n");
+    EXPECT_EQ(Dateien(), (std::vector<std::string>{"text-zwei.db", "text.db", "ziel.db", "zweiter.db"}));
+}
+
+// Another user's database that the user may write (a privileged user's file of
+// mode 0666) keeps its owner: a new file of the user's would replace it, so the
+// store writes into it, in a folder the user may write. In a folder the user
+// may not write, no file can be made beside it, for the new database or for
+// SQLite's journal, and the store refuses with the reason. Tried as the
+// unprivileged user in a child: only a privileged test can make another
+// user's file.
+TEST_F(DatenbankErsetzen, AnotherUsersDatabaseKeepsItsOwner)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "another user's file takes a privileged process to make";
+    ASSERT_EQ(::chmod(ordner.Pfad().c_str(), 0755), 0);
+    struct Fall {
+        char const* ordner;
+        mode_t modus;       // of the folder
+        bool geschrieben;   // else refused
+    } const faelle[] = {{"offen", 0777, true}, {"zu", 0755, false}};
+    for (Fall const& f : faelle) {
+        SCOPED_TRACE(f.ordner);
+        std::filesystem::create_directory(Datei(f.ordner));
+        std::string const db = Datei(std::string(f.ordner) + "/netz.db");
+        Halter<Datenbestand> leer(Datenbestand::Erzeuge(&netz->GibVersion()));
+        Speichere(leer.get(), db);
+        ASSERT_EQ(::chmod(db.c_str(), 0666), 0);
+        ASSERT_EQ(::chmod(Datei(f.ordner).c_str(), f.modus), 0);
+        struct stat vorher {};
+        ASSERT_EQ(::stat(db.c_str(), &vorher), 0);
+        ASSERT_EQ(vorher.st_uid, 0u);
+        std::string const inhalt = SpeicherTest::Dateiinhalt(db);
+        Testhilfe::Kindergebnis const ergebnis = Testhilfe::ImKind(
+            [&] {
+                if (!Testhilfe::WerdeUnprivilegiert())
+                    return std::string("no user");
+                hoerer->meldungen.clear();
+                Speichere(netz.get(), db);
+                bool const gemeldet = Gemeldet(
+                    "Die tempor\xe4re Datenbankdatei neben " + db + " kann nicht angelegt werden: Permission denied");
+                if (gemeldet == f.geschrieben)
+                    return Meldungen();
+                return std::string();
+            },
+            0, 120);
+        EXPECT_TRUE(ergebnis.Gelungen()) << ergebnis.Beschreibung();
+        EXPECT_EQ(ergebnis.bericht, "");
+        struct stat nachher {};
+        ASSERT_EQ(::stat(db.c_str(), &nachher), 0);
+        EXPECT_EQ(nachher.st_ino, vorher.st_ino);
+        EXPECT_EQ(nachher.st_uid, 0u);
+        EXPECT_EQ(nachher.st_gid, vorher.st_gid);
+        EXPECT_EQ(nachher.st_mode & 07777, 0666u);
+        if (f.geschrieben)
+            PruefeBestand(db);
+        else
+            EXPECT_TRUE(SpeicherTest::Dateiinhalt(db) == inhalt) << "the file changed";
+        std::vector<std::string> namen;
+        for (auto const& eintrag : std::filesystem::directory_iterator(Datei(f.ordner)))
+            namen.push_back(eintrag.path().filename().string());
+        EXPECT_EQ(namen, std::vector<std::string>{"netz.db"});
+    }
 }

@@ -519,6 +519,44 @@ TEST_F(UebertragungTest, ANewDatabaseStoppedHalfWayLeavesTheEarlierOneAndNothing
     }
 }
 
+// A write that was discarded takes its new file with it, and the same writer's
+// next write makes another, which takes the target's place: where there was
+// none, and where the new database is written into a target with a second
+// name.
+TEST_F(UebertragungTest, AfterADiscardedWriteTheNextWriteMakesANewFile)
+{
+    Halter<Datenbestand> netz(Netz());
+    Halter<Datenbestand> leer(Datenbestand::Erzeuge(version.get()));
+    for (bool verknuepft : {false, true}) {
+        SCOPED_TRACE(verknuepft ? "a target with a second name" : "no target");
+        std::string const db = Datei(verknuepft ? "verknuepft.db" : "neu.db");
+        std::vector<std::string> namen = Dateien();
+        if (verknuepft) {
+            Speichere(leer.get(), db);
+            ASSERT_EQ(::link(db.c_str(), Datei("zweiter.db").c_str()), 0);
+            namen = Dateien();
+        }
+        Halter<SpatialiteAusgabeKonverter> s(SpatialiteAusgabeKonverter::Erzeuge(Text(db.c_str()), true));
+        Abbruchzaehler sofort(1);
+        s->SetzeAbbruchsignal(&sofort);
+        hoerer->meldungen.clear();
+        s->Entlade(netz.get());
+        ASSERT_TRUE(Gemeldet("Die neue Datenbank " + db + " wird nach dem Abbruch verworfen")) << Meldungen();
+        EXPECT_EQ(Dateien(), namen);
+
+        Abbruchzaehler nie(~0ul);
+        s->SetzeAbbruchsignal(&nie);
+        hoerer->meldungen.clear();
+        s->Entlade(netz.get());
+        EXPECT_FALSE(Gemeldet("Die neue Datenbank")) << Meldungen();
+        EXPECT_EQ(Zeilen(db, "SELECT count(*) FROM Strasse"), (Ergebniszeilen{{"1"}}));
+        if (verknuepft) {
+            EXPECT_EQ(Zeilen(Datei("zweiter.db"), "SELECT count(*) FROM Strasse"), (Ergebniszeilen{{"1"}}));
+        }
+    }
+    EXPECT_EQ(Dateien(), (std::vector<std::string>{"neu.db", "verknuepft.db", "zweiter.db"}));
+}
+
 // A process killed while it writes leaves the file before it: the new file
 // beside the target never took its place, and a write in place is rolled back
 // from its journal when the database is next opened.

@@ -234,6 +234,40 @@ TEST_F(StdCSpeicher, TheSqlFamiliesProtocolWatcherAndCancelSignal)
     EXPECT_NE(Datei(leseprotokoll).find("SELECT"), std::string::npos);
 }
 
+// A protocol output that the host frees, before the write or between two
+// writes, is forgotten by the writer and by its connection: the write stores
+// without it and writes nothing into the freed output (which an ASan build
+// would see), and the database reads back whole.
+TEST_F(StdCSpeicher, AProtocolOutputTheHostFreesIsForgotten)
+{
+    void* bestand = Lade(XmlLeser(kXmlDokument));
+    ASSERT_NE(bestand, nullptr);
+    for (bool zwischen : {false, true}) {
+        SCOPED_TRACE(zwischen ? "between two writes" : "before the write");
+        std::string const db = m_Ordner.Unter(zwischen ? "zwischen.sqlite" : "vorher.sqlite");
+        std::string const protokoll = m_Ordner.Unter(zwischen ? "zwischen.sql" : "vorher.sql");
+        void* schreiber = nullptr;
+        ASSERT_EQ(C(SpatialiteAusgabeKonverter_Erzeuge(&schreiber, &m_pExc, T(db))), 0u) << m_strMeldung;
+        void* ausgabe = nullptr;
+        ASSERT_EQ(C(DateiAusgabe_Erzeuge(&ausgabe, &m_pExc, T(protokoll))), 0u) << m_strMeldung;
+        ASSERT_EQ(C(DateiAusgabe_Oeffne(ausgabe, &m_pExc)), 0u) << m_strMeldung;
+        ASSERT_EQ(C(SQLAusgabeKonverter_SetzeProtokoll(schreiber, &m_pExc, ausgabe)), 0u);
+        if (zwischen) {
+            ASSERT_EQ(C(SpatialiteAusgabeKonverter_Entlade(schreiber, &m_pExc, bestand)), 0u) << m_strMeldung;
+        }
+        ASSERT_EQ(C(VerdilObjekt_Vernichte(ausgabe, &m_pExc)), 0u) << m_strMeldung;
+        std::string const geschrieben = Datei(protokoll);
+        EXPECT_EQ(geschrieben.find("INSERT") != std::string::npos, zwischen) << geschrieben.substr(0, 400);
+        ASSERT_EQ(C(SpatialiteAusgabeKonverter_Entlade(schreiber, &m_pExc, bestand)), 0u) << m_strMeldung;
+        ASSERT_EQ(C(VerdilObjekt_Vernichte(schreiber, &m_pExc)), 0u);
+        EXPECT_EQ(Datei(protokoll), geschrieben);
+        void* wieder = nullptr;
+        ASSERT_EQ(C(SpatialiteEingabeKonverter_Lade_0(SpeicherLeser(db), &wieder, &m_pExc)), 0u) << m_strMeldung;
+        Behalte(wieder);
+        EXPECT_EQ(Anzahl(wieder), Anzahl(bestand));
+    }
+}
+
 // The tables of a profile without data: a reader then loads an empty dataset of
 // the profile's version; a writer given no profile or no dataset writes nothing.
 TEST_F(StdCSpeicher, TablesOfAProfileAndNothingForNoProfileOrDataset)

@@ -5,7 +5,8 @@
 // after it with a dot and six random characters appended; a write that fails
 // or is stopped leaves the earlier file as it was. A new file gets the umask's
 // mode, one that replaces a file takes that file's mode, owner and group. A
-// target that is a symbolic link is the file it names: the link stays.
+// target that is a symbolic link is the file it names, made where the link
+// leads to nothing: the link stays.
 //
 // Writing beside the target must not let a writer do what writing the file
 // itself would not: PruefeZiel says where the file itself must be written
@@ -37,8 +38,9 @@ Zielart PruefeZiel(std::string const& ziel);
 // the new file.
 bool IstNachbarVerwehrt(int fehler);
 
-// The file the target names: the file a symbolic link leads to (when it leads
-// to one), else the target itself.
+// The file the target names: the file a symbolic link leads to, or, for a
+// link that leads to nothing, the name at its end, which a write makes (as
+// opening the link for writing would); else the target itself.
 std::string GibZieldatei(std::string const& ziel);
 
 // A new, empty file beside the file the target names, open for writing
