@@ -245,9 +245,10 @@ void Fachobjektsatz::SchreibeSatz(Fachobjekt* objekt, PasSatzSchreiber& schreibe
     schreiber.Bytes(kopf, sizeof kopf);
     schreiber.Bytes(id.data(), id.size());
 
-    // Empty values and values of implicit properties are derived again and
-    // not kept; the pseudo-properties hold what nothing derives again (the
-    // user attribute, the foreign links), so they are kept.
+    // Empty values are not kept. Derived values are: an object read back
+    // answers as it did before it went, without deriving and reporting again.
+    // The pseudo-properties hold what nothing derives (the user attribute, the
+    // foreign links).
     std::vector<WertType const*> werte;
     for (unsigned int i = 0; i < objekt->m_nWerte; ++i) {
         WertType const* wert = &objekt->m_pWerte[i];
@@ -257,8 +258,7 @@ void Fachobjektsatz::SchreibeSatz(Fachobjekt* objekt, PasSatzSchreiber& schreibe
             werte.push_back(wert);
             continue;
         }
-        Eigenschaft const* eigenschaft = art->GibEigenschaft(wert->m_nIndex);
-        if (eigenschaft && !eigenschaft->IstImplizit())
+        if (art->GibEigenschaft(wert->m_nIndex) != nullptr)
             werte.push_back(wert);
     }
     schreiber.Zahl(static_cast<Werteanzahl>(werte.size()));

@@ -4,6 +4,7 @@
 #include "support/Dateigroessengrenze.h"
 
 #include "paging/PageFile.h"
+#include "paging/PasPool.h"
 #include "support/Mithoerer.h"
 
 #include "Ausnahmen.h"
@@ -95,6 +96,21 @@ TEST_F(PageFileTest, PageFile_PoolLimitOfEightEvictsLeastRecentlyReleasedPageAnd
         EXPECT_TRUE(Enthaelt(datei, ref, ref.PageNumber() <= 6 ? 0 : 1)) << ref.PageNumber();
     PageFile::Statistics(quote, rahmen);
     EXPECT_EQ(rahmen, 8u);
+}
+
+TEST_F(PageFileTest, PageFile_AFileOpenedUnboundedDoesNotKeepTheLimitOfTheOneBefore)
+{
+    {
+        PageFile klein("Pas.tmp", 8);
+        EXPECT_EQ(pas_pool().limit, 8u);
+    }
+    PageFile datei("Pas.tmp", 0);
+    Datei() = &datei;
+    datei.SetEvictionHook(&MerkeAuslagerung);
+    EXPECT_EQ(pas_pool().limit, UINT32_MAX);
+    for (uint32_t i = 0; i < 40; ++i)
+        Schreibe(datei, i);
+    EXPECT_TRUE(Ausgelagert().empty()) << Ausgelagert().size() << " pages left the pool";
 }
 
 TEST_F(PageFileTest, PageFile_WritesWhatTheEvictionHookChangesEvenOnACleanPage)

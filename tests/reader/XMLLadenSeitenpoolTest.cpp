@@ -45,6 +45,15 @@ protected:
         m_nPoolVorher = Umgebung::m_nPagePoolSize;
         m_strDokument = Vervielfacht(Geschrieben(std::string(Testhilfe::kBeispieldaten) + "/netz-2019.xml"));
     }
+    // The pool the process had goes back, on a store started afresh.
+    void TearDown() override
+    {
+        m_Bestand.reset();
+        m_Leser.reset();
+        m_Eingabe.reset();
+        PasIdentifiziererZugriff::Neustart(m_nPoolVorher);
+        Leserfixture::TearDown();
+    }
     // The writer's form of the document: its point objects' points are
     // objects of their own, with identifiers.
     std::string Geschrieben(std::string const& pfad)
