@@ -33,6 +33,7 @@
 #include "Version.h"
 #include "XMLAusgabeKonverter.h"
 #include "XMLEingabeKonverter.h"
+#include "objects/Auslagerungsgift.h"
 #include "paging/PasVerweis.h"
 #include "support/Halter.h"
 
@@ -198,8 +199,9 @@ void Strassen(std::string const& dokument)
     Strasse("cte", [&] {
         {
             Halter<DateiAusgabe> ausgabe(DateiAusgabe::Erzeuge(Text(Pfad("bestand.cte"))));
+            // In the dataset's order: sorted by identifier, the numbers in the
+            // identifiers made for objects without one would decide it.
             Halter<CTEAusgabeKonverter> schreiber(CTEAusgabeKonverter::Erzeuge(ausgabe.get()));
-            schreiber->SetzeSortierung(sort_alphanumerisch);
             schreiber->Entlade(erster.get());
         }
         Halter<DateiEingabe> eingabe(DateiEingabe::Erzeuge(Text(Pfad("bestand.cte"))));
@@ -286,6 +288,9 @@ int main(int argc, char** argv)
     int const threads = std::atoi(argv[2]);
     g_strOrdner = argv[3];
     Umgebung::Objekt();
+    // An object swapped out leaves a poisoned block: whatever still used its
+    // address fails at once rather than reading the next object made there.
+    Umgebung::m_nPasLevel = kStufeAuslagerungsgift;
     SetzeSeitenpoolgrenze(pool);
     Umgebung::SetzeNebenlaeufigkeit(threads != 0);
     Umgebung::SetzeEinstellung(es_AnzahlThreads, threads == 0 ? -1 : threads);
@@ -294,7 +299,7 @@ int main(int argc, char** argv)
     Strassen(argv[4]);
     Umgebung::Registriere(vorher, pt_meldungen);
     g_pZaehler->Vernichte();
-    // How many objects left memory, so that a test sees that the pool was small.
-    Schreibe(Pfad("abgaenge.txt"), std::to_string(GibPasAbgaenge()) + "\n");
+    // How many objects were swapped out, so that a test sees that the pool was small.
+    Schreibe(Pfad("auslagerungen.txt"), std::to_string(GibPasAuslagerungen()) + "\n");
     return 0;
 }

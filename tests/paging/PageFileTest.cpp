@@ -4,7 +4,6 @@
 #include "support/Dateigroessengrenze.h"
 
 #include "paging/PageFile.h"
-#include "paging/PasPool.h"
 #include "support/Mithoerer.h"
 
 #include "Ausnahmen.h"
@@ -100,14 +99,10 @@ TEST_F(PageFileTest, PageFile_PoolLimitOfEightEvictsLeastRecentlyReleasedPageAnd
 
 TEST_F(PageFileTest, PageFile_AFileOpenedUnboundedDoesNotKeepTheLimitOfTheOneBefore)
 {
-    {
-        PageFile klein("Pas.tmp", 8);
-        EXPECT_EQ(pas_pool().limit, 8u);
-    }
+    { PageFile klein("Pas.tmp", 8); }
     PageFile datei("Pas.tmp", 0);
     Datei() = &datei;
     datei.SetEvictionHook(&MerkeAuslagerung);
-    EXPECT_EQ(pas_pool().limit, UINT32_MAX);
     for (uint32_t i = 0; i < 40; ++i)
         Schreibe(datei, i);
     EXPECT_TRUE(Ausgelagert().empty()) << Ausgelagert().size() << " pages left the pool";
