@@ -604,6 +604,15 @@ private:
     bool SetzeNeuExport(bool an) { return SetzeFlagge(kNeu, an); }
     bool SetzeGeaendertExport(bool an) { return SetzeFlagge(kGeaendert, an); }
     bool SetzeGeloeschtExport(bool an) { return SetzeFlagge(kGeloescht, an); }
+    // The dataset the object lies in; a change marks the object changed, so
+    // that its next swap-out writes a record that names the dataset it has now.
+    void SetzeDatenbestand(Datenbestand* bestand)
+    {
+        if (m_pDatenbestand == bestand)
+            return;
+        m_pDatenbestand = bestand;
+        SetzeFlagge(kVeraendert, true);
+    }
 
     // The 64-bit state field of the object file: flags in bits 0-15, pins in 32-63.
     uint64_t GibZustandsfeld() const
@@ -662,6 +671,10 @@ private:
     // the local file; the record's value, or null when nothing is derived.
     // erzwungen runs the geometry rules in a UML-modelled version too.
     AnyWert const* LeiteAb(Eigenschaft const* definition, unsigned int index, bool erzwungen) const;
+    // A derived value differs from the object's copy in the object file, which
+    // keeps it: an object read back answers as before, without deriving (and
+    // reporting) again. The change marks for an export stay as they are.
+    void MerkeAbgeleitet() const;
     // The geometry of the type's rule for that implicit kind (1 to 5), stored in
     // the record; null when there is no rule, it gives nothing, or it is
     // already running for this object (reported as "GeoRekursion").

@@ -13,6 +13,7 @@
 #include "Fachobjekt.h"
 #include "FblVersion.h"
 #include "Objektart.h"
+#include "PasIdentifizierer.h"
 #include "Profil.h"
 #include "Textwerkzeuge.h"
 #include "Umgebung.h"
@@ -285,7 +286,9 @@ bool CTEAusgabeKonverter::EntladenIntern(Datenbestand* bestand)
     Text schluessel;
     uint64_t kennung = 0;
     while (Fachobjekt* objekt = lauf.AusgabeNaechstesObjekt(schluessel, kennung)) {
+        // The object and what its record reaches stay while it is written.
         FixMe fixiert(objekt);
+        PasHaltebereich bereich;
         if (Umgebung::AbbruchstatusErfragen()) {
             LoescheKontext();
             Fehler(Text(M::kAbbruchBenutzer), mt_fehler);

@@ -246,7 +246,7 @@ void Datenbestand::ObjektEintragen(Fachobjekt* objekt, bool& eingetragen)
     if (eingetragen) {
         if (!Kennungsindex::IstLeer(objekt->m_strObjektId))
             ObjektEintragen(objekt->m_strObjektId, objekt);
-        objekt->m_pDatenbestand = this;
+        objekt->SetzeDatenbestand(this);
     }
 }
 
@@ -262,7 +262,7 @@ void Datenbestand::ObjektEntfernen(Fachobjekt* objekt, unsigned int& anzahl)
     }
     if (anzahl == 0)
         throw FehlerEntfernen(Text(kEntfernen), at_ObjektFehlt, mt_warnung, objekt);
-    objekt->m_pDatenbestand = nullptr;
+    objekt->SetzeDatenbestand(nullptr);
     Text const kennung = objekt->ObjektIdErfragen();
     if (kennung.size() != 0) {
         ObjektAustragen(kennung, objekt);

@@ -20,6 +20,7 @@
 #include "PasIdentifizierer.h"
 #include "Version.h"
 #include "objects/Koordinatennamen.h"
+#include "objects/Bezugshalt.h"
 #include "schema/Regelsatz.h"
 
 #include <memory>
@@ -56,7 +57,8 @@ void Erweitere(BoundingBox& box, Geometrie const* g)
 void Fachobjekt::BoundingBoxErfragen(BoundingBox& box, Datum const& datum, Menge<PasIdentifizierer>* besucht)
 {
     m_pObjektart->Konfiguriere();
-    FixMe halt(this);
+    // The related objects are followed by address.
+    Bezugshalt halt(this);
     // The related-objects rule of the object's type, when it has one.
     auto bezug = [&](Fachobjekt* objekt) {
         if (objekt == nullptr)

@@ -84,7 +84,6 @@ void Melde(Text const& text)
 // Objects by start date; entries under one date keep the order they came in.
 using Startindex = std::multimap<Datum, PasIdentifizierer>;
 
-using Ersatzabbildung = std::unordered_map<Fachobjekt*, Fachobjekt*>;
 
 // The relations of a type that the walk turns: stored object references, the
 // implicit, virtual and artificial ones left out. Asked once per type.
@@ -103,15 +102,19 @@ std::vector<Text> const& Bezugsnamen(Objektart const* art,
 // Every relation that names a duplicate about to go is turned to the object
 // that stays: the assimilation moves only those reached through an inverse,
 // and the others would read as null once the duplicate is destroyed.
-// Handles, not the collection: the walk writes values.
+// Handles, not the collection: the walk writes values. The relations are read
+// as identifiers, so that no partner is read back only to be compared; the
+// objects a change touches are pinned while it runs.
 void BezuegeUmlenken(std::vector<PasIdentifizierer> const& handles, Ersatzabbildung const& ersatz)
 {
     std::unordered_map<Objektart const*, std::vector<Text>> namen;
-    std::vector<std::pair<Fachobjekt*, Fachobjekt*>> treffer;
-    std::vector<Fachobjekt*> enthalten;
+    std::vector<std::pair<PasIdentifizierer, PasIdentifizierer>> treffer;
+    std::vector<PasIdentifizierer> enthalten;
     for (PasIdentifizierer const& handle : handles) {
+        if (ersatz.count(handle) != 0)
+            continue;
         Fachobjekt* objekt = handle;
-        if (objekt == nullptr || ersatz.count(objekt) != 0 || objekt->IstReferenz())
+        if (objekt == nullptr || objekt->IstReferenz())
             continue;
         FixMe halt(objekt);
         for (Text const& name : Bezugsnamen(objekt->GibObjektart(), namen)) {
@@ -121,7 +124,7 @@ void BezuegeUmlenken(std::vector<PasIdentifizierer> const& handles, Ersatzabbild
             treffer.clear();
             enthalten.clear();
             Wertelemente::JedesElement(*wert, [&](AnyWert const& element) {
-                Fachobjekt* const ziel = element.GibAnfangswert<Fachobjekt*>();
+                PasIdentifizierer const ziel = element.Gib<PasIdentifizierer>();
                 enthalten.push_back(ziel);
                 auto const gefunden = ersatz.find(ziel);
                 if (gefunden != ersatz.end())
@@ -132,12 +135,14 @@ void BezuegeUmlenken(std::vector<PasIdentifizierer> const& handles, Ersatzabbild
             bool const mehrwertig = wert->IstMehrwertig();
             try {
                 for (auto const& [alt, neu] : treffer) {
-                    std::unique_ptr<AnyType, Vernichter> neuer(AnyType::Erzeuge<Fachobjekt*>(neu));
+                    FixMe neuHalt(static_cast<Fachobjekt*>(neu));
+                    std::unique_ptr<AnyType, Vernichter> neuer(AnyType::Erzeuge<Fachobjekt*>(neuHalt));
                     if (!mehrwertig) {
                         objekt->Setze(name, neuer.get());
                         continue;
                     }
-                    std::unique_ptr<AnyType, Vernichter> alter(AnyType::Erzeuge<Fachobjekt*>(alt));
+                    FixMe altHalt(static_cast<Fachobjekt*>(alt));
+                    std::unique_ptr<AnyType, Vernichter> alter(AnyType::Erzeuge<Fachobjekt*>(altHalt));
                     objekt->Loesche(name, alter.get());
                     // The survivor may be named already (through an inverse): once is enough.
                     if (std::find(enthalten.begin(), enthalten.end(), neu) == enthalten.end()) {
@@ -156,7 +161,7 @@ void BezuegeUmlenken(std::vector<PasIdentifizierer> const& handles, Ersatzabbild
 
 void Datenbestand::Ersatztabelle::Trage(Fachobjekt* weg, Fachobjekt* bleibt)
 {
-    m_mapErsatz[weg] = bleibt;
+    m_mapErsatz[PasIdentifizierer(weg)] = PasIdentifizierer(bleibt);
     Datenbestand* bestand = weg->GibDatenbestand();
     if (std::find(m_vecBestaende.begin(), m_vecBestaende.end(), bestand) == m_vecBestaende.end())
         m_vecBestaende.push_back(bestand);
@@ -164,7 +169,7 @@ void Datenbestand::Ersatztabelle::Trage(Fachobjekt* weg, Fachobjekt* bleibt)
 
 bool Datenbestand::Ersatztabelle::IstEnthalten(Fachobjekt const* objekt) const
 {
-    return m_mapErsatz.count(const_cast<Fachobjekt*>(objekt)) != 0;
+    return m_mapErsatz.count(PasIdentifizierer(objekt)) != 0;
 }
 
 void Datenbestand::Ersatztabelle::Vollziehe()
@@ -187,7 +192,8 @@ void Datenbestand::Ersatztabelle::Vollziehe()
     Ersatzabbildung weg;
     weg.swap(m_mapErsatz);
     for (auto const& paar : weg)
-        paar.first->Vernichte();
+        if (Fachobjekt* objekt = paar.first)
+            objekt->Vernichte();
 }
 
 void Datenbestand::ObjekteVerschmelzen(Menge<PasIdentifizierer>& gruppe)
@@ -260,6 +266,7 @@ void Datenbestand::ObjekteVerschmelzen(Menge<PasIdentifizierer>& gruppe, Ersatzt
         Text const basis = objekt->ObjektIdErfragen();
         unsigned int zaehler = 1;
         Fachobjekt* stueck = objekt;
+        FixMe stueckHalt(stueck);
         for (Datum const& b : grenzen) {
             if (!(u < b) || t < b)
                 continue;
@@ -274,6 +281,7 @@ void Datenbestand::ObjekteVerschmelzen(Menge<PasIdentifizierer>& gruppe, Ersatzt
             index.emplace(b, neu);
             gruppe.insert(neu);
             stueck = kopie;
+            stueckHalt = kopieHalt;
             if (basis.size() != 0) {
                 ++zaehler;
                 kopie->ObjektIdSetzen(basis + "-" + AlsText(zaehler));
@@ -316,6 +324,7 @@ void Datenbestand::ObjekteVerschmelzen(Menge<PasIdentifizierer>& gruppe, Ersatzt
             Fachobjekt* x = handle;
             if (x == nullptr)
                 continue;
+            FixMe xHalt(x);
             s->Assimiliere(x);
             if (x->GibDatenbestand() != this)
                 ersatz.Trage(x, s);
@@ -329,25 +338,27 @@ void Datenbestand::ObjekteVerschmelzen(Menge<PasIdentifizierer>& gruppe, Ersatzt
     for (PasIdentifizierer const& handle : gruppe)
         if (Fachobjekt const* objekt = handle)
             index.emplace(Beginn(objekt), handle);
-    Fachobjekt* vorgaenger = nullptr;
+    PasIdentifizierer vorgaenger;
+    bool mitVorgaenger = false;
     std::unique_ptr<Datum, Vernichter> heute(Datum::Heute());
     for (auto von = index.begin(); von != index.end();) {
         auto const bis = index.upper_bound(von->first);
         if (std::next(von) != bis) {
-            Fachobjekt const* erster = von->second;
+            FixMe erster(static_cast<Fachobjekt*>(von->second));
             Melde(M::kVerkettungMehrdeutig + erster->KlassennamenErfragen(false) + M::kKennungText +
                   erster->KennungErfragen(*heute, 0));
         }
         for (; von != bis; ++von) {
-            Fachobjekt* objekt = von->second;
-            if (vorgaenger != nullptr) {
-                FixMe halt(objekt);
+            if (mitVorgaenger) {
+                FixMe objekt(static_cast<Fachobjekt*>(von->second));
+                FixMe davor(static_cast<Fachobjekt*>(vorgaenger));
                 if (objekt->IstReferenz())
                     objekt->SetzeReferenz(false);
-                std::unique_ptr<AnyType, Vernichter> bezug(AnyType::Erzeuge<Fachobjekt*>(vorgaenger));
+                std::unique_ptr<AnyType, Vernichter> bezug(AnyType::Erzeuge<Fachobjekt*>(davor));
                 objekt->FuegeHinzu(Text(M::kHatVorgaengerHistObjekt), bezug.get());
             }
-            vorgaenger = objekt;
+            vorgaenger = von->second;
+            mitVorgaenger = true;
         }
     }
 }

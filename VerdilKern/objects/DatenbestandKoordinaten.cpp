@@ -16,6 +16,7 @@
 #include "Umgebung.h"
 
 #include <memory>
+#include "objects/Bezugshalt.h"
 #include "objects/Koordinatennamen.h"
 #include "objects/Koordinatentraversierung.h"
 #include "objects/Objektmeldungen.h"
@@ -116,8 +117,9 @@ eKoordRefSys Datenbestand::Traversiere(Transformierer const* transformierer, eKo
         GibEnumerator(nullptr), [](FachobjektEnumerator* x) { x->Vernichte(); });
     for (; !e->IstBeendet(); e->Weiter()) {
         Fachobjekt* objekt = e->GibObjekt<Fachobjekt*>();
-        // Pinned while visited: the page store may swap out unpinned objects.
-        FixMe halt(objekt);
+        // Pinned while visited, with what its geometry reaches: the page store
+        // may swap out unpinned objects.
+        Bezugshalt halt(objekt);
         Text const art = objekt->GibObjektart()->GibName();
         bool const zugelassen = !express || art == punkt || art == position;
         bool gefunden = false;

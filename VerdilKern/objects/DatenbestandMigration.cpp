@@ -21,6 +21,7 @@
 #include "Objekthalter.h"
 #include "SyncContainer.h"
 #include "Umgebung.h"
+#include "objects/Bezugshalt.h"
 #include "objects/Migrationsmeldungen.h"
 #include "objects/Migrationsdienste.h"
 
@@ -68,9 +69,11 @@ int ZweiDurchgaenge(Datenbestand const* quelle, Pro&& pro)
         if (durchgang == 2)
             objekte->ZumAnfang();
         while (!objekte->IstBeendet()) {
-            Fachobjekt* objekt = objekte->GibObjekt<Fachobjekt*>();
-            if (objekt)
+            if (Fachobjekt* objekt = objekte->GibObjekt<Fachobjekt*>()) {
+                // The object and what its copy or migration reaches stay meanwhile.
+                Bezugshalt halt(objekt);
                 pro(objekt, durchgang);
+            }
             objekte->Weiter();
             stand += zuwachs;
             while (stand >= 1.0f) {
@@ -138,8 +141,10 @@ void Datenbestand::Wandle(Datenbestand* ziel) const
         return;
     std::unique_ptr<FachobjektEnumerator, Vernichter> objekte(GibEnumerator(filter.get()));
     for (; !objekte->IstBeendet(); objekte->Weiter())
-        if (Fachobjekt* objekt = objekte->GibObjekt<Fachobjekt*>())
+        if (Fachobjekt* objekt = objekte->GibObjekt<Fachobjekt*>()) {
+            Bezugshalt halt(objekt);
             objekt->Wandle(ziel);
+        }
 }
 
 // ------------------------------------------------------------------ migration

@@ -11,6 +11,7 @@
 #include "FblVersion.h"
 #include "Objektart.h"
 #include "Umgebung.h"
+#include "objects/Bezugshalt.h"
 #include "objects/Objektmeldungen.h"
 #include "objects/Profilpruefdienste.h"
 
@@ -98,7 +99,7 @@ bool Datenbestand::IstGueltig(bool const& weiter, bool const& fachbedeutungen) c
     auto e = Besitze(GibEnumerator(nullptr));
     for (; !e->IstBeendet(); e->Weiter()) {
         Fachobjekt* objekt = e->GibObjekt<Fachobjekt*>();
-        FixMe halt(objekt);
+        Bezugshalt halt(objekt);
         Objektart const* art = objekt->GibObjektart();
         if (uml && !entwickler && art->IstGeometriemodell())
             continue;

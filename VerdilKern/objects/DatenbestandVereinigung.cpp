@@ -18,6 +18,7 @@
 #include "PasIdentifizierer.h"
 #include "SyncContainer.h"
 #include "objects/Bestandsmeldungen.h"
+#include "objects/Bezugshalt.h"
 #include "objects/Ersatztabelle.h"
 
 #include <map>
@@ -193,7 +194,7 @@ void Datenbestand::Vereinige(Datenbestand const* anderer)
         if (handle == voriges || objekt == nullptr)
             throw FehlerBewegen(Text(M::kVereinigenFehlgeschlagen), at_ObjektFehlt, mt_warnung, objekt);
         voriges = handle;
-        FixMe halt(objekt);
+        Bezugshalt halt(objekt);
         Text const kennung = objekt->ObjektIdErfragen();
         Text neu = kennung;
         // Every candidate is tested: an identifier that is taken would leave
@@ -216,7 +217,7 @@ void Datenbestand::Vereinige(Datenbestand const* anderer)
             Fachobjekt* symbol = handle;
             if (symbol == nullptr)
                 continue;
-            FixMe halt(symbol);
+            Bezugshalt halt(symbol);
             Text const klasse = symbol->KlassennamenErfragen(false);
             Text kennung;
             bool gelesen = false;
@@ -251,7 +252,7 @@ void Datenbestand::Vereinige(Datenbestand const* anderer)
         Fachobjekt* referenz = handle;
         if (referenz == nullptr || !referenz->IstReferenz())
             continue;
-        FixMe halt(referenz);
+        Bezugshalt halt(referenz);
         std::string kennung = referenz->ObjektIdErfragen().AlsString();
         std::size_t const doppelpunkt = kennung.rfind(':');
         if (doppelpunkt != std::string::npos)

@@ -17,6 +17,7 @@
 #include "Objektart.h"
 #include "Objektartfilter.h"
 #include "Objekthalter.h"
+#include "PasIdentifizierer.h"
 #include "Textwerkzeuge.h"
 #include "Umgebung.h"
 #include "objects/Bestandsmeldungen.h"
@@ -206,6 +207,9 @@ void Datenbestand::VerschmelzeSymbolischeObjekte(bool kennungKorrektur)
         }
         if (index.empty())
             continue;
+        // What the symbol's work reaches stays until it is done (not the
+        // index above, which the next symbols of the type share).
+        PasHaltebereich bereich;
 
         Text s = uml ? tabellenschluessel : a->KennungErfragen(heute, 0);
         auto suche = [&index](std::string const& k) -> Fachobjekt* {

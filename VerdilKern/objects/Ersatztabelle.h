@@ -2,13 +2,18 @@
 // The objects a merge fuses away, each with the object that stays for it. They
 // stay alive until every group is fused; then one walk over the datasets turns
 // each relation naming one of them to its survivor, and they are destroyed.
+// Both are kept by handle: the page store may swap either out meanwhile.
 
 #include "Datenbestand.h"
+#include "PasIdentifizierer.h"
 
-#include <unordered_map>
+#include <map>
 #include <vector>
 
 namespace Verdil {
+
+// Fused away -> survivor.
+using Ersatzabbildung = std::map<PasIdentifizierer, PasIdentifizierer>;
 
 class Datenbestand::Ersatztabelle {
 public:
@@ -28,7 +33,7 @@ public:
     void Vollziehe();
 
 private:
-    std::unordered_map<Fachobjekt*, Fachobjekt*> m_mapErsatz;
+    Ersatzabbildung m_mapErsatz;
     std::vector<Datenbestand*> m_vecBestaende; // the datasets whose objects are walked
 };
 

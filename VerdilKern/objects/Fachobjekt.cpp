@@ -6,6 +6,7 @@
 #include "LockingConditional.h"
 #include "Objektart.h"
 #include "PasIdentifizierer.h"
+#include "objects/Auslagerungsgift.h"
 #include "objects/Eigenbereich.h"
 #include "objects/Kennungsindex.h"
 #include "Sync.h"
@@ -18,6 +19,9 @@
 #include "objects/Objektmeldungen.h"
 #include "objects/Wertvektoren.h"
 
+#include <cstring>
+#include <deque>
+#include <mutex>
 #include <string>
 #include <utility>
 
@@ -59,7 +63,60 @@ void Fachobjekt::operator delete(void* adresse, std::size_t groesse) noexcept
         return;
     }
     ZaehleFreigabe();
+    if (Auslagerungsgift::IstAn()) {
+        adresse = Vergifte(adresse, sizeof(Fachobjekt));
+        if (adresse == nullptr)
+            return;
+    }
     Objektvorrat::Gib(adresse);
+}
+
+namespace {
+
+__attribute__((tls_model("initial-exec"))) constinit thread_local bool t_bGift = false;
+
+// The poisoned blocks, oldest first; a few thousand, so that a stale address
+// is caught long after its object went.
+struct Quarantaene {
+    static constexpr std::size_t kGroesse = 4096;
+    std::mutex sperre;
+    std::deque<void*> bloecke;
+};
+
+Quarantaene& GibQuarantaene()
+{
+    static Quarantaene* q = new Quarantaene;
+    return *q;
+}
+
+} // namespace
+
+Auslagerungsgift::Auslagerungsgift(bool an) : m_bVorher(t_bGift)
+{
+    t_bGift = an;
+}
+
+Auslagerungsgift::~Auslagerungsgift()
+{
+    t_bGift = m_bVorher;
+}
+
+bool Auslagerungsgift::IstAn()
+{
+    return t_bGift;
+}
+
+void* Vergifte(void* block, unsigned long groesse)
+{
+    std::memset(block, 0xDB, groesse);
+    Quarantaene& q = GibQuarantaene();
+    std::lock_guard<std::mutex> halt(q.sperre);
+    q.bloecke.push_back(block);
+    if (q.bloecke.size() <= Quarantaene::kGroesse)
+        return nullptr;
+    void* alt = q.bloecke.front();
+    q.bloecke.pop_front();
+    return alt;
 }
 
 // Never destroyed: Finalisiere may run after static destruction.

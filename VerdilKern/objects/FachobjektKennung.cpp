@@ -11,6 +11,7 @@
 #include "Umgebung.h"
 #include "Version.h"
 #include "objects/Objektmeldungen.h"
+#include "objects/Bezugshalt.h"
 #include "platform/Uuid.h"
 
 #include <algorithm>
@@ -20,7 +21,7 @@ namespace Verdil {
 
 Text Fachobjekt::KennungErfragen(Datum const&, unsigned int) const
 {
-    FixMe halt(this);
+    Bezugshalt halt(this);
     // The record as stored: no derivation runs here, because the derived key of
     // a key table may itself be asked for this text.
     auto einzelwert = [this](char const* name) -> AnyWert const* {
@@ -50,6 +51,7 @@ Text Fachobjekt::KennungErfragen(Datum const&, unsigned int) const
 
 Text Fachobjekt::NormIdErfragen(Datum const& datum) const
 {
+    Bezugshalt halt(this);
     Text intervall = Gueltigkeitsintervall();
     if (intervall.size() != 0)
         intervall = "_" + intervall;

@@ -13,6 +13,7 @@
 #include "Eigenschaft.h"
 #include "LockingConditional.h"
 #include "Objektart.h"
+#include "PasIdentifizierer.h"
 #include "Sync.h"
 #include "SyncContainer.h"
 #include "Umgebung.h"
@@ -21,6 +22,7 @@
 #include "objects/Metadatendienste.h"
 #include "objects/Objektmeldungen.h"
 #include "objects/Wertvektoren.h"
+#include "objects/Bezugshalt.h"
 #include "schema/Regelsatz.h"
 
 #include <algorithm>
@@ -354,8 +356,10 @@ AnyWert const* Fachobjekt::Gib(Text const& name, Eigenschaft const* definition, 
     // Only an implicit property is derived (LeiteAb answers null for every
     // other), whether a value is stored or not.
     if (definition->IstImplizit()) {
-        if (AnyWert const* abgeleitet = LeiteAb(definition, index, erzwungen))
+        if (AnyWert const* abgeleitet = LeiteAb(definition, index, erzwungen)) {
             wert = abgeleitet;
+            MerkeAbgeleitet();
+        }
     }
     return wert ? wert : GibNullwert();
 }
@@ -388,8 +392,19 @@ VERDIL_FACHOBJEKT_BEHAELTER(Text)
 VERDIL_FACHOBJEKT_BEHAELTER(Binaerdaten*)
 #undef VERDIL_FACHOBJEKT_BEHAELTER
 
+void Fachobjekt::MerkeAbgeleitet() const
+{
+    if (PruefeFlagge(kVeraendert))
+        return;
+    SetzeFlagge(kVeraendert, true);
+    // The page store learns of it as of any change (see MerkeVeraendert).
+    PasIdentifizierer(this).Referenziere(nullptr, true);
+}
+
 AnyWert const* Fachobjekt::LeiteAb(Eigenschaft const* definition, unsigned int index, bool erzwungen) const
 {
+    // A rule follows relations by address and marks this object while it runs.
+    Bezugshalt halt(this);
     Fachobjekt* selbst = const_cast<Fachobjekt*>(this);
     AnyWert const* vorhanden = Suche(index);
     // Into the record the property has, or a new record through the writer

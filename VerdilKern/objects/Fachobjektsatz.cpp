@@ -11,8 +11,10 @@
 #include "Objektart.h"
 
 #include "geometry/GeometrieSatz.h"
+#include "objects/Auslagerungsgift.h"
 #include "paging/PasSatz.h"
 #include "paging/PasTexte.h"
+#include "paging/PasUmgebung.h"
 #include "values/Elementsatz.h"
 
 #include <cstring>
@@ -214,6 +216,7 @@ void Fachobjektsatz::Auslagern(Fachobjekt* objekt) const
     // Its proxy keeps standing for it in the object table while it is out.
     objekt->SetzeEntfernt(true);
     objekt->SetzeFlagge(Fachobjekt::kAusgelagert, true);
+    Auslagerungsgift const gift(PasUmgebung::GibStufe() >= kStufeAuslagerungsgift);
     objekt->Vernichte();
 }
 
@@ -245,9 +248,10 @@ void Fachobjektsatz::SchreibeSatz(Fachobjekt* objekt, PasSatzSchreiber& schreibe
     schreiber.Bytes(kopf, sizeof kopf);
     schreiber.Bytes(id.data(), id.size());
 
-    // Empty values and values of implicit properties are derived again and
-    // not kept; the pseudo-properties hold what nothing derives again (the
-    // user attribute, the foreign links), so they are kept.
+    // Empty values are not kept. Derived values are: an object read back
+    // answers as it did before it went, without deriving and reporting again.
+    // The pseudo-properties hold what nothing derives (the user attribute, the
+    // foreign links).
     std::vector<WertType const*> werte;
     for (unsigned int i = 0; i < objekt->m_nWerte; ++i) {
         WertType const* wert = &objekt->m_pWerte[i];
@@ -257,8 +261,7 @@ void Fachobjektsatz::SchreibeSatz(Fachobjekt* objekt, PasSatzSchreiber& schreibe
             werte.push_back(wert);
             continue;
         }
-        Eigenschaft const* eigenschaft = art->GibEigenschaft(wert->m_nIndex);
-        if (eigenschaft && !eigenschaft->IstImplizit())
+        if (art->GibEigenschaft(wert->m_nIndex) != nullptr)
             werte.push_back(wert);
     }
     schreiber.Zahl(static_cast<Werteanzahl>(werte.size()));

@@ -55,23 +55,24 @@ bool Enthaelt(Liste<PasIdentifizierer> const& handles, PasIdentifizierer const& 
     return handles.find(handles.begin(), handles.end(), handle) != handles.end();
 }
 
-// A value of the aggregation of `form` holding the references (resolved to
-// their objects; references that resolve to none are left out).
+// A value of the aggregation of `form` holding the references (references
+// that resolve to no object are left out). Kept as identifiers: a container of
+// the objects would hold their addresses while the next ones are reached.
 AnyType* Referenzwert(AnyWert const& form, Liste<PasIdentifizierer> const& handles)
 {
     AnyType* wert = AnyType::Erzeuge();
     if (form.IstGeordnet()) {
-        Liste<Fachobjekt*> objekte;
+        Liste<PasIdentifizierer> lebend;
         for (PasIdentifizierer const& h : handles)
-            if (Fachobjekt* o = h)
-                objekte.push_back(o);
-        wert->Setze<Liste<Fachobjekt*>>(objekte);
+            if (static_cast<Fachobjekt*>(h) != nullptr)
+                lebend.push_back(h);
+        wert->Uebernimm(lebend);
     } else if (form.IstMehrwertig()) {
-        Menge<Fachobjekt*> objekte;
+        Menge<PasIdentifizierer> lebend;
         for (PasIdentifizierer const& h : handles)
-            if (Fachobjekt* o = h)
-                objekte.insert(o);
-        wert->Setze<Menge<Fachobjekt*>>(objekte);
+            if (static_cast<Fachobjekt*>(h) != nullptr)
+                lebend.insert(h);
+        wert->Uebernimm(lebend);
     } else if (handles.size() == 1) {
         if (Fachobjekt* o = *handles.begin())
             wert->Setze<Fachobjekt*>(o);

@@ -87,20 +87,30 @@ bool MitElementart(eTyp typ, F&& f)
 }
 
 // Calls f with each element of the value as a single value of its own, in
-// order; references that resolve to no object are skipped.
+// order; references that resolve to no object are skipped. References are
+// walked by identifier and resolved one at a time, each only to be taken into
+// its single value: a container of the objects themselves would hold their
+// addresses while reaching the next ones lets the page store swap them out.
 template <class F>
 void JedesElement(AnyWert const& wert, F&& f)
 {
     MitElementart(wert.GibTyp(), [&](auto art) {
         using E = typename decltype(art)::Typ;
-        for (E const& e : Elemente<E>(wert, wert.GibTyp())) {
-            if constexpr (std::is_same_v<E, Fachobjekt*>) {
-                if (!e)
+        if constexpr (std::is_same_v<E, Fachobjekt*>) {
+            for (PasIdentifizierer const& h : Elemente<PasIdentifizierer>(wert, typ_fachobjekt)) {
+                Fachobjekt* const objekt = h;
+                if (objekt == nullptr)
                     continue;
+                AnyWert einzel;
+                einzel.Setze<Fachobjekt*>(objekt);
+                f(static_cast<AnyWert const&>(einzel));
             }
-            AnyWert einzel;
-            einzel.Setze<E>(e);
-            f(static_cast<AnyWert const&>(einzel));
+        } else {
+            for (E const& e : Elemente<E>(wert, wert.GibTyp())) {
+                AnyWert einzel;
+                einzel.Setze<E>(e);
+                f(static_cast<AnyWert const&>(einzel));
+            }
         }
     });
 }

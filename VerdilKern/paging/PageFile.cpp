@@ -25,8 +25,9 @@ PageFile::FailureThrower s_pWerfer = &WirfNichtZugreifbar;
 
 PageFile::PageFile(const char* name, uint32_t poolLimit)
 {
-    if (poolLimit != 0)
-        pas_set_pool_limit(std::max(poolLimit, kKleinstesLimit));
+    // Every start sets the limit, 0 too: the engine keeps the last one set,
+    // which may be an earlier store's.
+    SetPoolLimit(poolLimit);
     if (!pas_open(name, PAS_TEMPORARY, &m_pFile))
         Fail();
 }

@@ -41,6 +41,8 @@ using PasStart::s_nStufe;
 std::atomic<bool> s_bProzessende{false};
 // Departures from the object table (GibPasAbgaenge).
 std::atomic<uint64_t> s_nAbgaenge{0};
+// Objects swapped out (GibPasAuslagerungen).
+std::atomic<uint64_t> s_nAuslagerungen{0};
 // The debug level from which the store tracks the state of every object.
 constexpr int kStufeZustaende = 1000;
 
@@ -324,6 +326,11 @@ uint64_t GibPasAbgaenge()
     return s_nAbgaenge.load(std::memory_order_acquire);
 }
 
+uint64_t GibPasAuslagerungen()
+{
+    return s_nAuslagerungen.load(std::memory_order_relaxed);
+}
+
 void PasVerzeichnis::TrageAus(uint32_t index)
 {
     if (index == 0 || index >= m_vecObjekte.size() || m_vecObjekte[index] == nullptr)
@@ -561,6 +568,7 @@ void PasIdentifizierer::Entlade(void* daten)
         v.VergissResident(objekt);
         objekte.Auslagern(objekt);
     }
+    s_nAuslagerungen.fetch_add(gehend.size(), std::memory_order_relaxed);
 }
 
 // ------------------------------------------------------------ statistics and tracking

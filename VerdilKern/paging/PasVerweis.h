@@ -15,6 +15,8 @@ class Fachobjekt;
 // page store shuts down. An object that was resident while the count stood at
 // a value is still resident at the same address while it stands there.
 VERDIL_EXPORT uint64_t GibPasAbgaenge();
+// The objects the page store has swapped out since the process began.
+VERDIL_EXPORT uint64_t GibPasAuslagerungen();
 
 // The address serves as long as no object has left memory since it was taken;
 // otherwise the handle is resolved anew. Like a plain pointer from the store,

@@ -25,6 +25,7 @@
 #include "Objekthalter.h"
 #include "Umgebung.h"
 #include "XMLAdapter.h"
+#include "objects/Bezugshalt.h"
 #include "profile/Geometrieregeln.h"
 #include "reader/Adaptermeldungen.h"
 #include "reader/GmlGlieder.h"
@@ -365,7 +366,8 @@ void XMLEingabeKonverter::BereinigeGeometrie(Datenbestand* bestand)
         Fachobjekt* objekt = objekte[i];
         if (objekt == nullptr)
             continue;
-        FixMe halt(objekt);
+        // The rules that derive its geometry follow relations by address.
+        Bezugshalt halt(objekt);
         Objektart const* art = objekt->GibObjektart();
         Typ const& typ = i < typVon.size() ? *typVon[i] : gibTyp(art);
         // Only the load holds the geometries of the members it made: their

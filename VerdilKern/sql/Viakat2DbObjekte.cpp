@@ -17,6 +17,7 @@
 #include "ObjektFreigabe.h"
 #include "Objektart.h"
 #include "Objektartfilter.h"
+#include "PasIdentifizierer.h"
 #include "Sync.h"
 #include "Version.h"
 #include "sql/FoIdentifizierer.h"
@@ -96,6 +97,7 @@ bool Viakat2Db::IdentifiziereObjekte(SQLVerbindung* verbindung, Datenbestand* be
         Durchlauf objekte(bestand, nullptr);
         for (; !objekte->IstBeendet(); objekte->Weiter()) {
             FixMe objekt(objekte->GibObjekt<Fachobjekt*>());
+            PasHaltebereich bereich;
             Objektart const* art = objekt->GibObjektart();
             if (IstSchluesselart(art))
                 continue;
@@ -232,7 +234,9 @@ bool Viakat2Db::UebertrageObjekte(SQLVerbindung* verbindung, Steuerparameter con
         bool uebergehen = false;
         Durchlauf objekte(bestand, filter.get());
         for (; !objekte->IstBeendet(); objekte->Weiter()) {
+            // The object and what its rows reach stay while they are stored.
             FixMe objekt(objekte->GibObjekt<Fachobjekt*>());
+            PasHaltebereich bereich;
             fortschritt += schritt;
             if (SchrittAbgebrochen(waechter, fortschritt, abbruch)) {
                 if (aktuelleArt.size() != 0 && verbindung->getTransaktion() != nullptr)

@@ -325,6 +325,7 @@ void XMLAusgabeGenerator::Entlade(Fachobjekt* objekt, bool vernichten)
     Erweiterungsschalter const erweiterungen(k.m_bErweiterungen);
     {
         FixMe pin(objekt);
+        PasHaltebereich bereich;
         Objektart const* art = objekt->GibObjektart();
         if (art->IstSchluesseltabelle() || art->IstKonzeptionell() || objekt->IstReferenz())
             return;

@@ -17,6 +17,7 @@
 #include "Metadaten.h"
 #include "FblVersion.h"
 #include "Objektart.h"
+#include "PasIdentifizierer.h"
 #include "Objekthalter.h"
 #include "Profil.h"
 #include "Textwerkzeuge.h"
@@ -654,7 +655,9 @@ bool XMLAusgabeKonverter::Lauf::FreieMitglieder(std::vector<PasIdentifizierer> c
             if (o == nullptr || !IstMitgliedsart(o) || o->GibObjektart()->IstSymbol() != symbole ||
                 !GeometrieOderSymbol(o->GibObjektart()) || (symbole ? perKennung : imOrt).count(handle) != 0)
                 continue;
+            // The member and what it reaches stay while it is written.
             FixMe objekt(o);
+            PasHaltebereich bereich;
             // putXML takes the flag at once; a failure before leaves it set.
             freiesMitglied = true;
             try {
@@ -693,6 +696,7 @@ bool XMLAusgabeKonverter::Lauf::putXML()
             if (o == nullptr)
                 continue;
             FixMe objekt(o);
+            PasHaltebereich bereich;
             if (IstMitgliedsart(objekt) && !ImBesitzer(objekt))
                 Mitglied(objekt, mitglied, true);
         }
@@ -714,6 +718,7 @@ bool XMLAusgabeKonverter::Lauf::putXML()
                 if (o == nullptr)
                     continue;
                 FixMe objekt(o);
+                PasHaltebereich bereich;
                 Objektart const* art = objekt->GibObjektart();
                 bool const eintrag = art->IstSchluesseltabelle() || art->IstAufzaehlung();
                 bool const gewaehlt = !w.m_bSchluesseltabellenEinbetten || schluesselwerte.count(handle) != 0;

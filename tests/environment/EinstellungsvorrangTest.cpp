@@ -54,3 +54,15 @@ TEST(Einstellungsvorrang, APoolLimitSetBeforeTheFirstKernelObjectHolds)
         EXPECT_EQ(lauf.bericht, std::string("Seitenpoolgrenze=") + grenze + "\n");
     }
 }
+
+// Asked before anything has started the kernel, the limit is the configuration's.
+TEST(Einstellungsvorrang, ThePoolLimitAskedFirstIsTheConfigurations)
+{
+    ASSERT_TRUE(std::filesystem::exists(Vorranghelfer())) << Vorranghelfer();
+    Verdil::Testhilfe::Ordner basis;
+    basis.Schreibe("res/config.cfg", "PagePoolLimit=37\n");
+    Verdil::Testhilfe::Kindergebnis const lauf = Verdil::Testhilfe::StarteProgramm(
+        {Vorranghelfer(), "poolgrenze"}, {{"VERDIL_HOME", basis.Pfad()}, {"XDG_CONFIG_HOME", basis.Pfad()}}, 60);
+    ASSERT_TRUE(lauf.Gelungen()) << lauf.Beschreibung();
+    EXPECT_EQ(lauf.bericht, "Seitenpoolgrenze=37\n");
+}

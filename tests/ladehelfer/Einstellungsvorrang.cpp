@@ -3,9 +3,9 @@
 // the settings hold: the environment's tests give it a configuration that says
 // the opposite of every change. "kern" sets through the kernel's classes, "c"
 // through the C interface. "pool" sets the page store's pool limit and prints
-// what it reads back.
+// what it reads back; "poolgrenze" only reads it, as the first kernel call.
 //
-//   verdil_einstellungsvorrang kern|c
+//   verdil_einstellungsvorrang kern|c|poolgrenze
 //   verdil_einstellungsvorrang pool <frames>
 
 #include "AufzaehlungenUmgebung.h"
@@ -60,6 +60,10 @@ int main(int argc, char** argv)
         SetzeSeitenpoolgrenze(static_cast<unsigned int>(std::strtoul(argv[2], nullptr, 10)));
         Datum* datum = Datum::Erzeuge(2021, 3, 5);
         datum->Vernichte();
+        std::printf("Seitenpoolgrenze=%u\n", GibSeitenpoolgrenze());
+        return 0;
+    }
+    if (weg == "poolgrenze") {
         std::printf("Seitenpoolgrenze=%u\n", GibSeitenpoolgrenze());
         return 0;
     }

@@ -97,6 +97,17 @@ TEST_F(PageFileTest, PageFile_PoolLimitOfEightEvictsLeastRecentlyReleasedPageAnd
     EXPECT_EQ(rahmen, 8u);
 }
 
+TEST_F(PageFileTest, PageFile_AFileOpenedUnboundedDoesNotKeepTheLimitOfTheOneBefore)
+{
+    { PageFile klein("Pas.tmp", 8); }
+    PageFile datei("Pas.tmp", 0);
+    Datei() = &datei;
+    datei.SetEvictionHook(&MerkeAuslagerung);
+    for (uint32_t i = 0; i < 40; ++i)
+        Schreibe(datei, i);
+    EXPECT_TRUE(Ausgelagert().empty()) << Ausgelagert().size() << " pages left the pool";
+}
+
 TEST_F(PageFileTest, PageFile_WritesWhatTheEvictionHookChangesEvenOnACleanPage)
 {
     static unsigned char s_marke;

@@ -13,9 +13,11 @@
 #include "SpatialiteEingabeKonverter.h"
 #include "Umgebung.h"
 #include "XMLAusgabeKonverter.h"
+#include "objects/Auslagerungsgift.h"
 #include "paging/PasVerweis.h"
 #include "reader/XMLEingabeKonverterPruefer.h"
 #include "support/Bestandsabzug.h"
+#include "support/Dokumentvervielfachung.h"
 #include "support/Goldvergleich.h"
 #include "support/Katalogpfade.h"
 #include "support/PasIdentifiziererZugriff.h"
@@ -23,7 +25,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <set>
 
 using namespace Verdil;
 using VerdilTest::Halter;
@@ -43,7 +44,18 @@ protected:
         // Read once the environment has its settings, which its first use sets.
         Umgebung::Objekt();
         m_nPoolVorher = Umgebung::m_nPagePoolSize;
-        m_strDokument = Vervielfacht(Geschrieben(std::string(Testhilfe::kBeispieldaten) + "/netz-2019.xml"));
+        m_strDokument = VerdilTest::Vervielfacht(Geschrieben(std::string(Testhilfe::kBeispieldaten) + "/netz-2019.xml"),
+                                                kAuslagerungKopien);
+        EXPECT_FALSE(m_strDokument.empty());
+    }
+    // The pool the process had goes back, on a store started afresh.
+    void TearDown() override
+    {
+        m_Bestand.reset();
+        m_Leser.reset();
+        m_Eingabe.reset();
+        PasIdentifiziererZugriff::Neustart(m_nPoolVorher);
+        Leserfixture::TearDown();
     }
     // The writer's form of the document: its point objects' points are
     // objects of their own, with identifiers.
@@ -61,51 +73,20 @@ protected:
         }
         return VerdilTest::Gold::Lies(ziel);
     }
-    // The members of the document that many times, each copy's identifiers
-    // and the references to them with a prefix of their own (references to
-    // key entries stay as they are).
-    static std::string Vervielfacht(std::string const& dokument)
-    {
-        std::size_t const anfang = dokument.find("<gml:featureMember");
-        std::size_t const ende = dokument.rfind("</");
-        EXPECT_NE(anfang, std::string::npos);
-        EXPECT_EQ(dokument.find('~'), std::string::npos);
-        std::string muster = dokument.substr(anfang, ende - anfang);
-        std::set<std::string> ids;
-        std::string const id = "gml:id=\"", verweis = "xlink:href=\"#";
-        for (std::size_t i = muster.find(id); i != std::string::npos; i = muster.find(id, i + 1))
-            ids.insert(muster.substr(i + id.size(), muster.find('"', i + id.size()) - i - id.size()));
-        // "~" marks where a copy's prefix goes.
-        for (std::size_t i = muster.find(id); i != std::string::npos; i = muster.find(id, i))
-            muster.insert(i += id.size(), 1, '~');
-        for (std::size_t i = muster.find(verweis); i != std::string::npos; i = muster.find(verweis, i)) {
-            i += verweis.size();
-            if (ids.count(muster.substr(i, muster.find('"', i) - i)))
-                muster.insert(i, 1, '~');
-        }
-        std::string aus = dokument.substr(0, anfang);
-        for (int k = 0; k < kAuslagerungKopien; ++k) {
-            std::string const praefix = "k" + std::to_string(k) + "_";
-            for (char c : muster)
-                if (c == '~')
-                    aus += praefix;
-                else
-                    aus += c;
-        }
-        return aus + dokument.substr(ende);
-    }
     // The dataset's lines after a load with that pool and thread count (0:
-    // off); the lines are taken with an unbounded pool, so that only the
-    // load itself runs on the small one.
-    std::vector<std::string> LadeMit(unsigned pool, unsigned threads)
+    // off), by SAX or through the DOM; the lines are taken with an unbounded
+    // pool, so that only the load itself runs on the small one.
+    std::vector<std::string> LadeMit(unsigned pool, unsigned threads, bool sax = true)
     {
         // A store started afresh, without the reader before: a smaller limit
         // does not shrink a pool that grew under a larger one.
         m_Leser.reset();
-        PasIdentifiziererZugriff::Neustart(pool);
+        // Poisoned swap-outs: a missing pin fails here, not only under a sanitizer.
+        PasIdentifiziererZugriff::Neustart(pool, kStufeAuslagerungsgift);
         Umgebung::m_nNumThreads = threads;
         Leser(m_strDokument);
         P::Fadenweise(*m_Leser, threads != 0);
+        P::Parsemethode(*m_Leser, sax);
         uint64_t const vorher = GibPasAbgaenge();
         Datenbestand* bestand = Lade();
         std::vector<std::string> zeilen = Abzug(bestand, pool, vorher);
@@ -189,11 +170,12 @@ TEST_F(XMLLadenSeitenpoolTest, ATinyPoolLoadsWhatAnUnboundedOneLoadsOnEveryThrea
                                     z.find(" dargestellt_von_Punkt=GeoPunkt[POINT (") != std::string::npos;
                             }),
               kAuslagerungKopien);
-    for (unsigned threads : {0u, 1u, 2u, 4u}) {
-        SCOPED_TRACE(std::to_string(threads) + " threads");
-        std::vector<std::string> const ist = LadeMit(kWinzigerPool, threads);
-        ASSERT_TRUE(ist == soll) << VerdilTest::Abzugsunterschied(soll, ist);
-    }
+    for (bool sax : {true, false})
+        for (unsigned threads : {0u, 1u, 2u, 4u}) {
+            SCOPED_TRACE(std::to_string(threads) + " threads, " + (sax ? "SAX" : "DOM"));
+            std::vector<std::string> const ist = LadeMit(kWinzigerPool, threads, sax);
+            ASSERT_TRUE(ist == soll) << VerdilTest::Abzugsunterschied(soll, ist);
+        }
 }
 
 TEST_F(XMLLadenSeitenpoolTest, ATinyPoolReadsBackWhatTheOtherReadersStoredAsAnUnboundedOne)
