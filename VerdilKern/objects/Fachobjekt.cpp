@@ -6,7 +6,7 @@
 #include "LockingConditional.h"
 #include "Objektart.h"
 #include "PasIdentifizierer.h"
-#include "objects/Auslagerungsgift.h"
+#include "objects/Freigabegift.h"
 #include "objects/Eigenbereich.h"
 #include "objects/Kennungsindex.h"
 #include "Sync.h"
@@ -18,6 +18,7 @@
 #include "base/TextIntern.h"
 #include "objects/Objektmeldungen.h"
 #include "objects/Wertvektoren.h"
+#include "paging/PasUmgebung.h"
 
 #include <cstring>
 #include <deque>
@@ -63,7 +64,7 @@ void Fachobjekt::operator delete(void* adresse, std::size_t groesse) noexcept
         return;
     }
     ZaehleFreigabe();
-    if (Auslagerungsgift::IstAn()) {
+    if (PasUmgebung::GibStufe() >= kStufeFreigabegift) {
         adresse = Vergifte(adresse, sizeof(Fachobjekt));
         if (adresse == nullptr)
             return;
@@ -72,8 +73,6 @@ void Fachobjekt::operator delete(void* adresse, std::size_t groesse) noexcept
 }
 
 namespace {
-
-__attribute__((tls_model("initial-exec"))) constinit thread_local bool t_bGift = false;
 
 // The poisoned blocks, oldest first; a few thousand, so that a stale address
 // is caught long after its object went.
@@ -90,21 +89,6 @@ Quarantaene& GibQuarantaene()
 }
 
 } // namespace
-
-Auslagerungsgift::Auslagerungsgift(bool an) : m_bVorher(t_bGift)
-{
-    t_bGift = an;
-}
-
-Auslagerungsgift::~Auslagerungsgift()
-{
-    t_bGift = m_bVorher;
-}
-
-bool Auslagerungsgift::IstAn()
-{
-    return t_bGift;
-}
 
 void* Vergifte(void* block, unsigned long groesse)
 {

@@ -11,10 +11,8 @@
 #include "Objektart.h"
 
 #include "geometry/GeometrieSatz.h"
-#include "objects/Auslagerungsgift.h"
 #include "paging/PasSatz.h"
 #include "paging/PasTexte.h"
-#include "paging/PasUmgebung.h"
 #include "values/Elementsatz.h"
 
 #include <cstring>
@@ -216,7 +214,6 @@ void Fachobjektsatz::Auslagern(Fachobjekt* objekt) const
     // Its proxy keeps standing for it in the object table while it is out.
     objekt->SetzeEntfernt(true);
     objekt->SetzeFlagge(Fachobjekt::kAusgelagert, true);
-    Auslagerungsgift const gift(PasUmgebung::GibStufe() >= kStufeAuslagerungsgift);
     objekt->Vernichte();
 }
 

@@ -1,9 +1,9 @@
 // A host that takes one document down every road of the kernel in one process,
 // with the page pool and thread count it is given: load, XML, CTE and
 // SpatiaLite writes with their read-backs, validation, derived geometry,
-// migration to the neighbouring version and back, copy, symbol fusion,
-// transformation and the merge of two loads. Each road leaves its result in a
-// file of its own in FOLDER (a dataset as the XML writer writes it, or lines of
+// migration to the neighbouring version and back, copy, symbol fusion (in the
+// load and of a loaded dataset), transformation and the merge of two loads.
+// Each road leaves its result in a file of its own in FOLDER (a dataset as the XML writer writes it, or lines of
 // text) and the messages it raised, counted by number, beside it; a test runs
 // it once with an unbounded pool and again with small ones and compares.
 //
@@ -23,7 +23,9 @@
 #include "Datenbestand.h"
 #include "Eigenschaft.h"
 #include "Fachobjekt.h"
+#include "Liste.h"
 #include "Objektart.h"
+#include "Objektartfilter.h"
 #include "PasIdentifizierer.h"
 #include "Protokollant.h"
 #include "Seitenpool.h"
@@ -33,7 +35,7 @@
 #include "Version.h"
 #include "XMLAusgabeKonverter.h"
 #include "XMLEingabeKonverter.h"
-#include "objects/Auslagerungsgift.h"
+#include "objects/Freigabegift.h"
 #include "paging/PasVerweis.h"
 #include "support/Halter.h"
 
@@ -189,6 +191,22 @@ void Strassen(std::string const& dokument)
     if (!erster)
         return;
     Strasse("xml", [&] { SchreibeXml(erster.get(), "xml.xml"); });
+    // The reader's own symbol treatment replaces objects of the types it is
+    // given by their symbols while the fills of their members still hold them.
+    Strasse("laden-symbolisch", [&] {
+        Liste<Objektart const*> arten;
+        for (char const* name : {"Strasse", "Abschnitt", "Verwaltungsbezirk", "Kreis_kreisfreie_Stadt"})
+            if (Objektart const* art = Objektart::Gib(Text(name), &erster->GibVersion()))
+                arten.push_back(art);
+        Halter<Objektartfilter> symbolisch(Objektartfilter::Erzeuge(&arten));
+        Halter<DateiEingabe> eingabe(DateiEingabe::Erzeuge(Text(dokument)));
+        Halter<XMLEingabeKonverter> leser(XMLEingabeKonverter::Erzeuge(eingabe.get()));
+        leser->ValidiereSchema(false);
+        Halter<Datenbestand> bestand(leser->Lade(nullptr, symbolisch.get()));
+        Schreibe(Pfad("laden-symbolisch.grund"), leser->GibLadefehler().AlsString());
+        if (bestand)
+            SchreibeXml(bestand.get(), "laden-symbolisch.xml");
+    });
     Strasse("xml-zurueck", [&] {
         std::string grund;
         Halter<Datenbestand> bestand = LadeXml(Pfad("xml.xml"), grund);
@@ -288,9 +306,10 @@ int main(int argc, char** argv)
     int const threads = std::atoi(argv[2]);
     g_strOrdner = argv[3];
     Umgebung::Objekt();
-    // An object swapped out leaves a poisoned block: whatever still used its
-    // address fails at once rather than reading the next object made there.
-    Umgebung::m_nPasLevel = kStufeAuslagerungsgift;
+    // An object swapped out or destroyed leaves a poisoned block: whatever
+    // still used its address fails at once rather than reading the next
+    // object made there.
+    Umgebung::m_nPasLevel = kStufeFreigabegift;
     SetzeSeitenpoolgrenze(pool);
     Umgebung::SetzeNebenlaeufigkeit(threads != 0);
     Umgebung::SetzeEinstellung(es_AnzahlThreads, threads == 0 ? -1 : threads);

@@ -11,6 +11,7 @@
 #include "PasIdentifizierer.h"
 #include "Seitenpool.h"
 #include "Umgebung.h"
+#include "paging/PasVerweis.h"
 
 #include <gtest/gtest.h>
 
@@ -84,21 +85,25 @@ TEST_F(SeitenspeicherFadenTest, ObjectsStayResidentWhileTheirThreadUsesThem)
     EXPECT_EQ(bestand->GibAnzahl(), static_cast<unsigned int>(kFaeden * kObjekte));
 }
 
-// The limit a host sets is applied to the running store, not only at its start.
+// The limit a host sets is applied to the running store, not only at its start:
+// the pool grows no further (the frames it took while unbounded, one run of 31,
+// it keeps) and objects go out of memory.
 TEST_F(SeitenspeicherFadenTest, PoolLimitSetLaterIsApplied)
 {
     // Started unlimited; the limit comes later.
     PasIdentifiziererZugriff::Neustart(0);
     SetzeSeitenpoolgrenze(8);
     EXPECT_EQ(GibSeitenpoolgrenze(), 8u);
+    uint64_t const vorher = GibPasAuslagerungen();
     std::vector<uint64_t> handles;
-    // About 30 pages of the page table.
-    for (int i = 0; i < 10000; ++i)
+    // About 120 pages of the page table.
+    for (int i = 0; i < 40000; ++i)
         handles.push_back(PasIdentifiziererZugriff::GibWert(PasIdentifizierer(bestand->FuegeHinzu(art))));
     double treffer = 0;
     unsigned int rahmen = 0;
     PasIdentifiziererZugriff::GibStatistik(treffer, rahmen);
-    EXPECT_LE(rahmen, 16u);
+    EXPECT_LE(rahmen, 31u);
+    EXPECT_GT(GibPasAuslagerungen() - vorher, 10000u);
     for (uint64_t h : handles)
         EXPECT_NE(static_cast<Fachobjekt*>(PasIdentifiziererZugriff::Mache(h)), nullptr);
 }

@@ -93,7 +93,7 @@ protected:
         gross.insert(0xFFFFFFFFFFFFFFFFull);
         gross.insert(7);
         Wert(probe, "Gross").Setze(gross);
-        Wert(probe, "Abgeleitet").Setze<int>(7);   // implicit: derived again, never written
+        Wert(probe, "Abgeleitet").Setze<int>(7);   // derived: kept, so that nothing derives it again
         FachobjektZugriff::GibSatz(probe, "Leer"); // a record without a value
         return probe;
     }
@@ -146,10 +146,10 @@ TEST_F(PasAuslagerung, SwappedOutObjectComesBackWithItsIdentityFlagsAndValues)
               flaggen & ~(Fachobjekt::kVeraendert | Fachobjekt::kFixiert));
     EXPECT_EQ(P::GibEintrag(h).GibFlaggen() & PasEntry::kResident, PasEntry::kResident);
 
-    // Empty and implicit values stay behind; the others keep their order.
-    std::vector<char const*> const namen = {"Zahl", "Kommazahl", "Kurz",    "Schalter", "Datum",
-                                            "Ort",  "Name",      "Nachbar", "Teile",    "Folge",
-                                            "Form", "Daten",     "Gross"};
+    // Empty values stay behind; the others, derived ones too, keep their order.
+    std::vector<char const*> const namen = {"Zahl",  "Kommazahl", "Kurz",  "Schalter", "Datum",
+                                            "Ort",   "Name",      "Nachbar", "Teile",  "Folge",
+                                            "Form",  "Daten",     "Gross", "Abgeleitet"};
     ASSERT_EQ(FachobjektZugriff::GibAnzahlWerte(zurueck), namen.size());
     WertType const* saetze = FachobjektZugriff::GibWerte(zurueck);
     for (std::size_t i = 0; i < namen.size(); ++i) {

@@ -296,20 +296,23 @@ TEST_F(PasSatzformat, ObjectRecordHoldsItsIdentityThenTheValuesThatAreKept)
     // Each record is reached anew: making one may move the others.
     FachobjektZugriff::GibSatz(objekt, "Zahl").Inhalt().Setze<int>(-42);
     FachobjektZugriff::GibSatz(objekt, "Leer");                            // empty: not kept
-    FachobjektZugriff::GibSatz(objekt, "Abgeleitet").Inhalt().Setze<int>(7); // implicit: not kept
+    FachobjektZugriff::GibSatz(objekt, "Abgeleitet").Inhalt().Setze<int>(7); // derived: kept
     FachobjektZugriff::GibSatz(objekt, "Name").Inhalt().Setze<Text>(Text("x"));
     unsigned int zahl = 0;
     unsigned int name = 0;
+    unsigned int abgeleitet = 0;
     KatalogPruefer::Finde(katalog.art, Text("Zahl"), zahl);
     KatalogPruefer::Finde(katalog.art, Text("Name"), name);
+    KatalogPruefer::Finde(katalog.art, Text("Abgeleitet"), abgeleitet);
     PasIdentifizierer h(objekt);
 
     uint64_t const zustand = (static_cast<uint64_t>(FachobjektZugriff::GibPins(objekt)) << 32) |
         FachobjektZugriff::GibFlaggen(objekt);
     std::string const erwartet = "@@@@" + Wort64(objekt->GibIdentifizierer()) +
         Wort64(katalog.art->GibIdentifizierer()) + Wort64(0) + Zahl<uint32_t>(4711) + Wort64(zustand) +
-        MitLaenge("Probe-1") + Zahl<uint32_t>(2) +
+        MitLaenge("Probe-1") + Zahl<uint32_t>(3) +
         Satz(static_cast<uint16_t>(zahl), typ_integer, agg_ohne, {Zahl<int32_t>(-42)}) +
+        Satz(static_cast<uint16_t>(abgeleitet), typ_integer, agg_ohne, {Zahl<int32_t>(7)}) +
         Satz(static_cast<uint16_t>(name), typ_string, agg_ohne, {MitLaenge("x")});
 
     katalog.Verdraenge(12);

@@ -13,7 +13,7 @@
 #include "SpatialiteEingabeKonverter.h"
 #include "Umgebung.h"
 #include "XMLAusgabeKonverter.h"
-#include "objects/Auslagerungsgift.h"
+#include "objects/Freigabegift.h"
 #include "paging/PasVerweis.h"
 #include "reader/XMLEingabeKonverterPruefer.h"
 #include "support/Bestandsabzug.h"
@@ -81,8 +81,8 @@ protected:
         // A store started afresh, without the reader before: a smaller limit
         // does not shrink a pool that grew under a larger one.
         m_Leser.reset();
-        // Poisoned swap-outs: a missing pin fails here, not only under a sanitizer.
-        PasIdentifiziererZugriff::Neustart(pool, kStufeAuslagerungsgift);
+        // Poisoned releases: a missing pin fails here, not only under a sanitizer.
+        PasIdentifiziererZugriff::Neustart(pool, kStufeFreigabegift);
         Umgebung::m_nNumThreads = threads;
         Leser(m_strDokument);
         P::Fadenweise(*m_Leser, threads != 0);

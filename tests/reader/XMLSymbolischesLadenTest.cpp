@@ -10,8 +10,10 @@
 #include "Objektartfilter.h"
 #include "Umgebung.h"
 #include "Version.h"
+#include "objects/Freigabegift.h"
 #include "reader/XMLEingabeKonverterPruefer.h"
 #include "support/Halter.h"
+#include "support/PasIdentifiziererZugriff.h"
 
 #include <gtest/gtest.h>
 
@@ -24,6 +26,24 @@ namespace {
 
 class XMLSymbolischesLadenTest : public VerdilTest::Leserfixture {
 protected:
+    // Released objects are poisoned: an object freed while its fill still
+    // uses it fails here, not only under a sanitizer.
+    void SetUp() override
+    {
+        Leserfixture::SetUp();
+        Umgebung::Objekt();
+        m_nPoolVorher = Umgebung::m_nPagePoolSize;
+        PasIdentifiziererZugriff::Neustart(m_nPoolVorher, kStufeFreigabegift);
+    }
+    void TearDown() override
+    {
+        m_Bestand.reset();
+        m_Leser.reset();
+        m_Eingabe.reset();
+        PasIdentifiziererZugriff::Neustart(m_nPoolVorher);
+        Leserfixture::TearDown();
+    }
+    unsigned m_nPoolVorher = 0;
     // The members loaded with roads selected for symbols.
     Datenbestand* LadeSymbolisch(std::string const& mitglieder, unsigned threads = 0)
     {
