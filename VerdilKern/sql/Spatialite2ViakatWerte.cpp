@@ -40,6 +40,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -145,6 +146,10 @@ bool AlsZahl(Text const& element, T& zahl)
     std::string_view const kern = Kern(element);
     char const* const ende = kern.data() + kern.size();
     auto const [rest, fehler] = std::from_chars(kern.data(), ende, zahl);
+    // from_chars takes "inf" and "nan", which are no number a value holds.
+    if constexpr (std::is_floating_point_v<T>)
+        if (!std::isfinite(zahl))
+            return false;
     return fehler == std::errc() && rest == ende && !kern.empty();
 }
 
@@ -357,9 +362,14 @@ AnyType* Spatialite2Viakat::LiesSpaltenwert(Eigenschaft const* eigenschaft, SQLA
             if (klasse != SQLAbfrage::sk_dezimal)
                 return fremd();
             double const zahl = abfrage->LiesDezimal(spalte);
+            // SQLite keeps infinity as a REAL (NaN it stores as NULL).
+            if (!std::isfinite(zahl)) {
+                befund.grund = Text(M::kInhalt) + Zellenform(abfrage, spalte) + Text(M::kNichtEndlich);
+                return aktuell;
+            }
             if (typ == typ_double)
                 return AnyType::Erzeuge<double>(zahl);
-            if (std::isfinite(zahl) && std::fabs(zahl) > std::numeric_limits<float>::max()) {
+            if (std::fabs(zahl) > std::numeric_limits<float>::max()) {
                 befund.grund = Text(M::kZahl) + Zellenform(abfrage, spalte) + Text(M::kAusserhalb) + typtext();
                 return aktuell;
             }

@@ -3,7 +3,9 @@
 // the row's other values, the later rows and tables and the key tables load
 // as they do without it, and the load does not count as failed.
 
+#include "AufzaehlungenUmgebung.h"
 #include "SpatialiteEingabeKonverter.h"
+#include "Umgebung.h"
 #include "sql/SchreibProbe.h"
 
 #include <gtest/gtest.h>
@@ -86,6 +88,12 @@ std::string Hex(double zahl)
     return text;
 }
 
+// The environment's name of a value type, as a message gives it.
+std::string Typtext(eTyp typ)
+{
+    return Umgebung::GibTextZuWert(auf_eTyp, typ).AlsString();
+}
+
 } // namespace
 
 TEST_F(LeseZellen, ACellWhoseValueCannotBeTakenIsReportedAndPassedOver)
@@ -113,7 +121,19 @@ TEST_F(LeseZellen, ACellWhoseValueCannotBeTakenIsReportedAndPassedOver)
         {"Wertetest", "Ganz", "13", "'abc'", "der Inhalt abc ist kein Wert des Typs Integer"},
         {"Wertetest", "Ganz", "13", "9223372036854775807",
          "die Zahl 9223372036854775807 liegt au\xdf" "erhalb des Wertebereichs des Typs Integer"},
+        {"Wertetest", "Ganz", "13", "-2147483649",
+         "die Zahl -2147483649 liegt au\xdf" "erhalb des Wertebereichs des Typs Integer"},
         {"Wertetest", "Reell", "13", "X'0102'", "der Inhalt X'0102' ist kein Wert des Typs Double"},
+        {"Wertetest", "Reell", "13", "1e999", "der Inhalt Inf ist keine endliche Zahl"},
+        {"Wertetest", "Reell", "13", "-1e999", "der Inhalt -Inf ist keine endliche Zahl"},
+        {"Wertetest", "Einfach", "13", "1e999", "der Inhalt Inf ist keine endliche Zahl"},
+        {"Wertetest", "Tag", "13", "20190307", "der Inhalt 20190307 ist kein Wert des Typs " + Typtext(typ_datum)},
+        {"Wertetest", "Tag", "13", "X'323031392D30332D3037'",
+         "der Inhalt X'323031392D30332D3037' ist kein Wert des Typs " + Typtext(typ_datum)},
+        {"Wertetest", "Menge", "13", "X'7B317D'", "der Inhalt X'7B317D' ist kein Wert des Typs Integer"},
+        {"Wertetest", "Liste", "13", "'{1.5x}'", "das Element 1.5x ist kein Wert des Typs Double"},
+        {"Wertetest", "Liste", "13", "'{1.5,inf}'", "das Element inf ist kein Wert des Typs Double"},
+        {"Wertetest", "Liste", "13", "'{nan}'", "das Element nan ist kein Wert des Typs Double"},
         {"Wertetest", "Menge", "13", "'{1,x}'", "das Element x ist kein Wert des Typs Integer"},
         {"Wertetest", "Menge", "13", "'" + menge + "'", "das Element t0 ist kein Wert des Typs Integer"},
         {"Wertetest", "Liste", "13", "'" + std::string(100000, '{') + std::string(100000, '}') + "'",
@@ -157,6 +177,8 @@ TEST_F(LeseZellen, ACellWhoseValueCannotBeTakenIsReportedAndPassedOver)
         std::string const meldung = "Die Spalte " + f.spalte + " der Zeile " + f.zeile + " der Tabelle " + f.tabelle +
             " enth\xe4lt keinen lesbaren Wert, der Wert wird \xfc" "bergangen: " + f.grund;
         EXPECT_EQ(AnzahlGemeldet(meldung), 1u) << Warnungen();
+        // Nor is any other cell of the table reported.
+        EXPECT_EQ(AnzahlGemeldet(" enth\xe4lt keinen lesbaren Wert"), 1u) << Warnungen();
     }
 }
 
