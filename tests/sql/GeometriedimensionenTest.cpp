@@ -18,7 +18,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -56,6 +58,30 @@ constexpr Geometrieform kFormen[] = {
     {"MultiFlaeche", "MULTIPOLYGON{D} (((580000 5400000{P},580010 5400000{P},580010 5400010{P},580000 5400000{P})),"
                      "((580100 5400100{P},580110 5400100{P},580110 5400110{P},580100 5400100{P})))"},
 };
+
+// The rows of a query on an open connection, each column as text.
+std::vector<std::vector<std::string>> Antwort(SpeicherTest::Verbindungshalter const& v, std::string const& sql)
+{
+    std::vector<std::vector<std::string>> zeilen;
+    SQLAbfrage* abfrage = v->DatenLesen(Verdil::Text(sql.c_str()));
+    if (!IstFehlerfrei(abfrage)) {
+        ADD_FAILURE() << v->getLetzteFehlermeldung().AlsString() << ": " << sql;
+        return zeilen;
+    }
+    while (abfrage->Schritt()) {
+        std::vector<std::string> zeile;
+        for (int i = 0; i < abfrage->GibSpaltenanzahl(); ++i) {
+            bool istNull = false;
+            zeile.push_back(abfrage->LiesText(i, istNull).AlsString());
+        }
+        zeilen.push_back(zeile);
+    }
+    v->BeendeAbfrage();
+    return zeilen;
+}
+
+// The geometry columns of the forms.
+constexpr char const* kSpalten[] = {"Punkt", "MultiPunkt", "Kurve", "MultiKurve", "Flaeche", "MultiFlaeche"};
 
 // The text of the form in the dimensions, each position's height and measure
 // made of its plane coordinates (so that a ring closes in every dimension);
@@ -108,60 +134,89 @@ protected:
         return Geometrie::Erzeuge(art, static_cast<eKoordRefSys>(25832), krs_undefiniert,
                                   Verdil::Text(Wkt(form, d).c_str()));
     }
-    // A dataset of one test object holding the geometry (taken over) in the
-    // property.
-    Datenbestand* Bestand(char const* eigenschaft, Geometrie* g) const
+    // A dataset of one test object per form, holding its geometry in the
+    // dimensions.
+    Datenbestand* Bestand(Dimensionen const& d) const
     {
         Datenbestand* bestand = Datenbestand::Erzeuge(version.get());
-        Fachobjekt* o = bestand->FuegeHinzu(Objektart::Gib(Verdil::Text("UML_Geometrietest"), version.get()));
-        Halter<AnyType> wert(AnyType::Erzeuge<Geometrie*>(g));
-        o->Setze(Verdil::Text(eigenschaft), wert.get());
+        for (Geometrieform const& form : kFormen) {
+            Fachobjekt* o = bestand->FuegeHinzu(Objektart::Gib(Verdil::Text("UML_Geometrietest"), version.get()));
+            Halter<AnyType> wert(AnyType::Erzeuge<Geometrie*>(Erzeuge(form, d)));
+            o->Setze(Verdil::Text(form.eigenschaft), wert.get());
+        }
         return bestand;
     }
-    // The geometry the one test object of the dataset holds in the property,
-    // by kind and coordinates; "-" for none.
-    static std::string Gelesen(Datenbestand const* bestand, char const* eigenschaft, int& art)
+    // What every form is stored as: property, kind and coordinates, sorted.
+    std::vector<std::string> Erwartet(Dimensionen const& d) const
     {
-        art = 0;
-        std::string text = "-";
+        std::vector<std::string> zeilen;
+        for (Geometrieform const& form : kFormen) {
+            Halter<Geometrie> g(Erzeuge(form, d));
+            zeilen.push_back(std::string(form.eigenschaft) + "|" + std::to_string(g->GibGeometrietyp()) + "|" +
+                             GespeicherteKoordinaten(form, d));
+        }
+        std::sort(zeilen.begin(), zeilen.end());
+        return zeilen;
+    }
+    // The geometry of the test objects of the dataset in the same form.
+    static std::vector<std::string> Gelesen(Datenbestand const* bestand)
+    {
+        std::vector<std::string> zeilen;
         Halter<Datenbestand::FachobjektEnumerator> e(bestand->GibEnumerator(nullptr));
         for (; !e->IstBeendet(); e->Weiter()) {
             Fachobjekt* o = e->GibObjekt<Fachobjekt*>();
             if (o->GibObjektartname() != Verdil::Text("UML_Geometrietest"))
                 continue;
-            AnyType const* wert = o->Gib(Verdil::Text(eigenschaft));
-            if (wert->IstUnbelegt())
-                continue;
-            Geometrie const* g = wert->Gib<Geometrie*>();
-            art = g->GibGeometrietyp();
-            text = Koordinaten(g->GibWKT());
+            for (Geometrieform const& form : kFormen) {
+                AnyType const* wert = o->Gib(Verdil::Text(form.eigenschaft));
+                if (wert->IstUnbelegt())
+                    continue;
+                Geometrie const* g = wert->Gib<Geometrie*>();
+                zeilen.push_back(std::string(form.eigenschaft) + "|" + std::to_string(g->GibGeometrietyp()) + "|" +
+                                 Koordinaten(g->GibWKT()));
+            }
         }
-        return text;
+        std::sort(zeilen.begin(), zeilen.end());
+        zeilen.erase(std::unique(zeilen.begin(), zeilen.end()), zeilen.end());
+        return zeilen;
     }
-    // The stored cells of the column as SpatiaLite gives them: validity and
-    // text.
-    std::vector<std::vector<std::string>> Zellen(std::string const& datei, char const* eigenschaft)
+    // The stored cells as SpatiaLite gives them: each valid, without
+    // measures; property and coordinates, sorted.
+    static std::vector<std::string> Zellen(std::string const& datei)
     {
-        return Abfrage(datei, std::string("SELECT ST_IsValid(") + eigenschaft + "), AsText(" + eigenschaft +
-                                  ") FROM UML_Geometrietest WHERE " + eigenschaft + " IS NOT NULL;");
+        SpeicherTest::Verbindungshalter v(SpeicherTest::OeffneDatei(datei));
+        std::vector<std::string> zeilen;
+        for (char const* eigenschaft : kSpalten)
+            for (auto const& zelle :
+                 Antwort(v, std::string("SELECT ST_IsValid(") + eigenschaft + "), AsText(" + eigenschaft +
+                                    ") FROM UML_Geometrietest WHERE " + eigenschaft + " IS NOT NULL;")) {
+                EXPECT_EQ(zelle[0], "1") << zelle[1];
+                EXPECT_EQ(zelle[1].find(" M"), std::string::npos) << zelle[1];
+                zeilen.push_back(std::string(eigenschaft) + "|" + Koordinaten(Verdil::Text(zelle[1].c_str())));
+            }
+        std::sort(zeilen.begin(), zeilen.end());
+        return zeilen;
+    }
+    // Without the kinds, as the stored cells show them.
+    static std::vector<std::string> OhneArt(std::vector<std::string> zeilen)
+    {
+        for (std::string& z : zeilen)
+            z.erase(z.find('|'), z.find('|', z.find('|') + 1) - z.find('|'));
+        std::sort(zeilen.begin(), zeilen.end());
+        return zeilen;
     }
     // Stored in a new database, checked by SpatiaLite and read back: the
     // stored geometry is the expected one, valid, and what the reader reads.
-    void PruefeGespeichert(Datenbestand* bestand, char const* eigenschaft, int art, std::string const& erwartet)
+    void PruefeGespeichert(Datenbestand* bestand, std::vector<std::string> const& erwartet)
     {
         std::string const datei = Datei("g" + std::to_string(++nummer) + ".db");
+        hoerer->meldungen.clear();
         Speichere(bestand, datei);
         EXPECT_FALSE(Gemeldet("fehlgeschlagen")) << Meldungen();
-        auto const zellen = Zellen(datei, eigenschaft);
-        ASSERT_EQ(zellen.size(), 1u);
-        EXPECT_EQ(zellen[0][0], "1") << zellen[0][1];
-        EXPECT_EQ(Koordinaten(Verdil::Text(zellen[0][1].c_str())), erwartet) << zellen[0][1];
-        EXPECT_EQ(zellen[0][1].find(" M"), std::string::npos) << zellen[0][1];
+        EXPECT_EQ(Zellen(datei), OhneArt(erwartet));
         Halter<Datenbestand> zurueck(LadeDatenbank(datei));
         ASSERT_TRUE(zurueck);
-        int gelesen = 0;
-        EXPECT_EQ(Gelesen(zurueck.get(), eigenschaft, gelesen), erwartet);
-        EXPECT_EQ(gelesen, art);
+        EXPECT_EQ(Gelesen(zurueck.get()), erwartet);
     }
 
     Halter<Version> version;
@@ -206,58 +261,69 @@ TEST_F(Geometriedimensionen, EveryBlobIsReadBySpatialiteForTheDimensionsItSays)
 // A host's geometry of each kind and dimensions, stored and read back.
 TEST_F(Geometriedimensionen, AHostsGeometryIsStoredWithoutItsMeasuresAndReadsBack)
 {
-    for (Geometrieform const& form : kFormen)
-        for (Dimensionen const& d : kDimensionen) {
-            SCOPED_TRACE(Wkt(form, d));
-            hoerer->meldungen.clear();
-            Geometrie* g = Erzeuge(form, d);
-            ASSERT_TRUE(g);
-            int const art = g->GibGeometrietyp();
-            Halter<Datenbestand> bestand(Bestand(form.eigenschaft, g));
-            PruefeGespeichert(bestand.get(), form.eigenschaft, art, GespeicherteKoordinaten(form, d));
-        }
+    for (Dimensionen const& d : kDimensionen) {
+        SCOPED_TRACE(d.name);
+        Halter<Datenbestand> bestand(Bestand(d));
+        PruefeGespeichert(bestand.get(), Erwartet(d));
+    }
 }
 
-// Cells with measures in a database (plain and in SpatiaLite's compressed
-// form), read and stored again: the stored geometry is the read one.
+// Cells of each kind with measures in a database (plain and in SpatiaLite's
+// compressed form), read and stored again: the stored geometry is the read
+// one.
 TEST_F(Geometriedimensionen, ACellWithMeasuresIsReadAndStoredAgain)
 {
     {
-        Halter<Datenbestand> bestand(Bestand("Punkt", Erzeuge(kFormen[0], kDimensionen[0])));
+        Halter<Datenbestand> bestand(Bestand(kDimensionen[0]));
         Speichere(bestand.get(), Datei("vorlage.db"));
     }
     ASSERT_TRUE(std::filesystem::exists(Datei("vorlage.db")));
-    for (Geometrieform const& form : kFormen)
-        for (Dimensionen const& d : kDimensionen)
-            for (bool komprimiert : {false, true}) {
-                bool const punkt = std::string(form.eigenschaft).find("Punkt") != std::string::npos;
-                // SpatiaLite compresses no points; the compressed cells of
-                // the other dimensions take the roads the plain ones take.
-                if (komprimiert && (punkt || !d.mass))
-                    continue;
+    std::vector<std::string> const oids = [&] {
+        std::vector<std::string> o;
+        for (auto const& zeile : SpeicherTest::Zeilen(Datei("vorlage.db"), "SELECT OID FROM UML_Geometrietest"))
+            o.push_back(zeile[0]);
+        return o;
+    }();
+    ASSERT_EQ(oids.size(), std::size(kFormen));
+    for (Dimensionen const& d : kDimensionen)
+        for (bool komprimiert : {false, true}) {
+            // The compressed cells of the other dimensions take the roads the
+            // plain ones take.
+            if (komprimiert && !d.mass)
+                continue;
+            SCOPED_TRACE(std::string(d.name) + (komprimiert ? " compressed" : ""));
+            std::string const datei = Datei("zelle" + std::to_string(++nummer) + ".db");
+            std::filesystem::copy_file(Datei("vorlage.db"), datei);
+            std::string sql;
+            for (auto const& z : SpeicherTest::Zeilen(datei, "SELECT name FROM sqlite_master WHERE type = 'trigger'"))
+                sql += "DROP TRIGGER \"" + z[0] + "\";";
+            SpeicherTest::Fuehre(datei, sql);
+            // Each row the cell of one form; SpatiaLite compresses no points.
+            SpeicherTest::Verbindungshalter v(SpeicherTest::OeffneDatei(datei));
+            for (std::size_t i = 0; i < std::size(kFormen); ++i) {
+                Geometrieform const& form = kFormen[i];
                 std::string const ewkt = "GeomFromEWKT('SRID=25832;" + Wkt(form, d, true) + "')";
-                SCOPED_TRACE(ewkt + (komprimiert ? " compressed" : ""));
-                std::string const datei = Datei("zelle" + std::to_string(++nummer) + ".db");
-                std::filesystem::copy_file(Datei("vorlage.db"), datei);
-                std::string sql;
-                for (auto const& z :
-                     SpeicherTest::Zeilen(datei, "SELECT name FROM sqlite_master WHERE type = 'trigger'"))
-                    sql += "DROP TRIGGER \"" + z[0] + "\";";
-                SpeicherTest::Fuehre(datei, sql);
-                std::string const wert = komprimiert ? "CompressGeometry(" + ewkt + ")" : ewkt;
-                Abfrage(datei, std::string("UPDATE UML_Geometrietest SET Punkt = NULL, ") + form.eigenschaft + " = " +
-                                   wert + ";");
-                auto const zelle = Zellen(datei, form.eigenschaft);
-                ASSERT_EQ(zelle.size(), 1u);
-                EXPECT_EQ(zelle[0][1].find(d.mass ? "M" : "Z") != std::string::npos, d.mass || d.hoehe)
-                    << zelle[0][1];
-
-                hoerer->meldungen.clear();
-                Halter<Datenbestand> bestand(LadeDatenbank(datei));
-                ASSERT_TRUE(bestand);
-                int art = 0;
-                std::string const gelesen = Gelesen(bestand.get(), form.eigenschaft, art);
-                EXPECT_EQ(gelesen, GespeicherteKoordinaten(form, d));
-                PruefeGespeichert(bestand.get(), form.eigenschaft, art, gelesen);
+                bool const punkt = std::string(form.eigenschaft).find("Punkt") != std::string::npos;
+                std::string setze;
+                for (char const* spalte : kSpalten)
+                    setze += std::string(setze.empty() ? "" : ", ") + spalte + " = " +
+                        (spalte != std::string(form.eigenschaft) ? "NULL"
+                         : komprimiert && !punkt                 ? "CompressGeometry(" + ewkt + ")"
+                                                                 : ewkt);
+                Antwort(v, "UPDATE UML_Geometrietest SET " + setze + " WHERE OID = '" + oids[i] + "';");
             }
+            // The cells hold the dimensions as SpatiaLite gives them.
+            std::string const wort = d.hoehe && d.mass ? " ZM(" : d.hoehe ? " Z(" : d.mass ? " M(" : "(";
+            for (char const* spalte : kSpalten)
+                for (auto const& zelle : Antwort(v, std::string("SELECT AsText(") + spalte +
+                                                            ") FROM UML_Geometrietest WHERE " + spalte + " IS NOT NULL"))
+                    EXPECT_NE(zelle[0].find(wort), std::string::npos) << zelle[0];
+            v.Gib();
+
+            hoerer->meldungen.clear();
+            Halter<Datenbestand> bestand(LadeDatenbank(datei));
+            ASSERT_TRUE(bestand);
+            EXPECT_EQ(Gelesen(bestand.get()), Erwartet(d));
+            PruefeGespeichert(bestand.get(), Erwartet(d));
+        }
 }
