@@ -293,11 +293,7 @@ TEST_F(Geometriedimensionen, ACellWithMeasuresIsReadAndStoredAgain)
                 continue;
             SCOPED_TRACE(std::string(d.name) + (komprimiert ? " compressed" : ""));
             std::string const datei = Datei("zelle" + std::to_string(++nummer) + ".db");
-            std::filesystem::copy_file(Datei("vorlage.db"), datei);
-            std::string sql;
-            for (auto const& z : SpeicherTest::Zeilen(datei, "SELECT name FROM sqlite_master WHERE type = 'trigger'"))
-                sql += "DROP TRIGGER \"" + z[0] + "\";";
-            SpeicherTest::Fuehre(datei, sql);
+            KopiereVeraendert(Datei("vorlage.db"), datei, "");
             // Each row the cell of one form; SpatiaLite compresses no points.
             SpeicherTest::Verbindungshalter v(SpeicherTest::OeffneDatei(datei));
             for (std::size_t i = 0; i < std::size(kFormen); ++i) {

@@ -21,15 +21,13 @@ using namespace SchreibTest;
 
 namespace {
 
-class LeseZellen : public SpeicherTest::SpeicherTestbasis {
+class LeseZellen : public Beispieldatenbank {
 protected:
     void SetUp() override
     {
-        SpeicherTestbasis::SetUp();
-        Halter<Datenbestand> bestand(LadeXml(Dokumentpfad("netz-2019.xml")));
-        ASSERT_TRUE(bestand);
-        Speichere(bestand.get(), Datei("vorlage.db"));
-        ASSERT_TRUE(std::filesystem::exists(Datei("vorlage.db")));
+        Beispieldatenbank::SetUp();
+        if (HasFatalFailure())
+            return;
         unversehrt = Lies(Datei("vorlage.db"));
         ASSERT_EQ(unversehrt.size(), 20u);
     }
@@ -46,11 +44,7 @@ protected:
     std::string Veraendert(std::string const& sql)
     {
         std::string const pfad = Datei("zelle" + std::to_string(++nummer) + ".db");
-        std::filesystem::copy_file(Datei("vorlage.db"), pfad);
-        std::string ohneAufsicht;
-        for (auto const& zeile : SpeicherTest::Zeilen(pfad, "SELECT name FROM sqlite_master WHERE type = 'trigger'"))
-            ohneAufsicht += "DROP TRIGGER \"" + zeile[0] + "\";";
-        SpeicherTest::Fuehre(pfad, ohneAufsicht + sql);
+        KopiereVeraendert(Datei("vorlage.db"), pfad, sql);
         return pfad;
     }
     // The bytes of SpatiaLite's blob of an extended well-known text, as
