@@ -58,6 +58,18 @@ Text Geometrieauswahl(Text const& spalte, Text const& alias)
     return alias.size() != 0 ? spalte + Text(" AS ") + alias : spalte;
 }
 
+Text RelationenZuZielen(Text const& tabelle, Text const& literale)
+{
+    return Text("SELECT oid, rid, id, source, target FROM ") + tabelle + Text(" WHERE rid IN (") + literale +
+        Text(");");
+}
+
+Text Spaltenwerte(Text const& tabelle, Text const& spalte)
+{
+    return Text("SELECT oid, ") + spalte + Text(" FROM ") + tabelle + Text(" WHERE ") + spalte +
+        Text(" IS NOT NULL;");
+}
+
 SqlAnweisung Relationsziel(Text const& tabelle, Text const& rid)
 {
     return SqlAnweisung(Text("SELECT 1 FROM ") + tabelle + Text(" WHERE rid = ? LIMIT 1;")).BindeText(rid);

@@ -522,6 +522,88 @@ AnyType* Spatialite2Viakat::LiesGeometrie(Eigenschaft const* eigenschaft, Text c
     }
 }
 
+// ------------------------------------------------------------ references to rows not stored
+
+void Spatialite2Viakat::MeldeVerweise(SQLVerbindung* verbindung, Objektart const* art, Menge<Text> const& fehlende,
+                                      bool schluessel, Text const& suffix)
+{
+    auto* sl = dynamic_cast<SpatialiteVerbindung*>(verbindung);
+    if (sl == nullptr || fehlende.size() == 0)
+        return;
+    Version const* version = art->GibVersion();
+    auto const melde = [&](Text const& spalte, Text const& zeile, Text const& tabelle, Text const& id) {
+        MeldeSpeicher(Text(M::kKeineGeometrie1) + spalte + Text(M::kKeineGeometrie2) + zeile +
+                          Text(M::kKeineGeometrie3) + tabelle +
+                          (schluessel ? Text(M::kVerweistAufEintrag) + id + Text(M::kEintragFehlt2) + art->GibName() +
+                                            Text(M::kVerweisEintragFehlt)
+                                      : Text(M::kVerweistAufObjekt) + id + Text(M::kZielFehlt2) + art->GibName() +
+                                            Text(M::kVerweisObjektFehlt)),
+                      mt_warnung);
+    };
+    // A row that was read: its type's table gave it.
+    auto const gelesen = [&](Text const& oid, Objektart const* typ) {
+        return typ != nullptr && m_Zeilen.find(Zeilenschluessel(oid, typ->GibOID())) != m_Zeilen.end();
+    };
+    SpatialiteVerbindung* v = nullptr;
+    try {
+        v = SpatialiteVerbindung::ErzeugeSLVerbindung(sl);
+        // The relation rows of the objects read that lead to the type's ids:
+        // those that gave a relation (texts, a target of the type).
+        Text const name = Text(N::kZwischentabelle) + suffix;
+        SQLAbfrage* abfrage = v->DatenLesen(
+            Leseanweisung::RelationenZuZielen(QualifizierterTabellenname(name), BaueIdListe(fehlende)), m_strKodierung);
+        while (IstFehlerfrei(abfrage) && abfrage->Schritt()) {
+            bool texte = true;
+            for (int spalte = 0; spalte < 5; ++spalte)
+                texte = texte && abfrage->GibSpeicherklasse(spalte) == SQLAbfrage::sk_text;
+            if (!texte)
+                continue;
+            bool istNull = false;
+            Text const rid = LiesSpalte(abfrage, 0, 1, istNull);
+            Objektart const* ziel = Objektart::Suche(LiesSpalte(abfrage, 0, 4, istNull), version);
+            if (ziel == nullptr || ziel->GibOID() != art->GibOID() || fehlende.find(rid) == fehlende.end() ||
+                !gelesen(LiesSpalte(abfrage, 0, 2, istNull), Objektart::Suche(LiesSpalte(abfrage, 0, 3, istNull), version)))
+                continue;
+            melde(abfrage->GibSpaltenname(1).upper(), LiesSpalte(abfrage, 0, 0, istNull), name, rid);
+        }
+        v->BeendeAbfrage();
+        // The key-table references of the rows read to the keys.
+        if (schluessel) {
+            std::vector<Text> elemente;
+            for (auto const& [ort, s] : m_Schluesselspalten) {
+                if (s.ziel != art)
+                    continue;
+                abfrage = v->DatenLesen(Leseanweisung::Spaltenwerte(s.tabelle, s.spalte), m_strKodierung);
+                while (IstFehlerfrei(abfrage) && abfrage->Schritt()) {
+                    bool istNull = false;
+                    Text const oid = LiesSpalte(abfrage, 0, 0, istNull);
+                    if (abfrage->GibSpeicherklasse(0) != SQLAbfrage::sk_text ||
+                        m_Zeilen.find(Zeilenschluessel(oid, s.artnummer)) == m_Zeilen.end())
+                        continue;
+                    Text const zelle = LiesSpalte(abfrage, 0, 1, istNull);
+                    bool wohlgeformt = true;
+                    if (s.mehrwertig)
+                        SQLEingabeKonverter::parseArray(elemente, zelle.data(), static_cast<int32_t>(zelle.size()),
+                                                        wohlgeformt);
+                    else
+                        elemente.assign(1, zelle);
+                    for (Text const& element : elemente)
+                        if (wohlgeformt && fehlende.find(element) != fehlende.end())
+                            melde(ort.second, oid, ort.first, element);
+                }
+                v->BeendeAbfrage();
+            }
+        }
+    } catch (Ausnahme const& e) {
+        MeldeSpeicher(e.GibMeldungstext(), mt_fehler);
+    }
+    if (v != nullptr) {
+        v->BeendeAbfrage();
+        v->Trenne();
+        v->Vernichte();
+    }
+}
+
 // ------------------------------------------------------------ relations
 
 SpatialiteVerbindung* Spatialite2Viakat::Relationsverbindung(SpatialiteVerbindung* vorlage)
