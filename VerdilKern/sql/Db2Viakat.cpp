@@ -179,8 +179,9 @@ Menge<Text> Db2Viakat::Ungeladene(Menge<Text> const& ids, Objektart const* art) 
     return offen;
 }
 
-void Db2Viakat::MeldeVerweise(SQLVerbindung*, Objektart const*, Menge<Text> const&, bool, Text const&)
+Menge<Text> Db2Viakat::MeldeVerweise(SQLVerbindung*, Objektart const*, Menge<Text> const&, bool, Text const&)
 {
+    return Menge<Text>();
 }
 
 void Db2Viakat::MeldeFehlende(Menge<Text> const& ids, Objektart const* art, bool schluessel,
@@ -202,14 +203,16 @@ void Db2Viakat::MeldeFehlende(Menge<Text> const& ids, Objektart const* art, bool
     }
     if (fehlende.size() == 0)
         return;
-    MeldeVerweise(verbindung, art, fehlende, schluessel, suffix);
+    Menge<Text> kennungen = MeldeVerweise(verbindung, art, fehlende, schluessel, suffix);
     // A database read and stored again holds the rows it held: no writer
     // may take a placeholder for an object of its own.
     if (importeur == nullptr)
         return;
+    for (Text const& id : fehlende)
+        kennungen.insert(id);
     Text const praefix = AlsText(nummer) + Text(".");
-    for (Text const& id : fehlende) {
-        std::unique_ptr<AnyType, Vernichter> schluesselwert(AnyType::Erzeuge<Text>(praefix + id));
+    for (Text const& kennung : kennungen) {
+        std::unique_ptr<AnyType, Vernichter> schluesselwert(AnyType::Erzeuge<Text>(praefix + kennung));
         importeur->Verwirf(m_strQuellname, schluesselwert.get(), art->GibName());
     }
 }

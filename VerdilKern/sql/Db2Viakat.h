@@ -164,9 +164,11 @@ public:
 protected:
     // Reports each reference of a row read to a row of the type that the
     // database turned out not to hold (ids, or keys of a key table) with its
-    // table, row and column. The database kind's; none by default.
-    virtual void MeldeVerweise(SQLVerbindung* verbindung, Objektart const* art, Menge<Text> const& fehlende,
-                               bool schluessel, Text const& suffix);
+    // table, row and column; the identifiers besides the ids that those
+    // references named the rows by (GUIDs). The database kind's; none by
+    // default.
+    virtual Menge<Text> MeldeVerweise(SQLVerbindung* verbindung, Objektart const* art, Menge<Text> const& fehlende,
+                                      bool schluessel, Text const& suffix);
     // The row key of a row: its oid, ".", the number of the row's type.
     static Text Zeilenschluessel(Text const& oid, int artnummer);
     // Enters the row key; false (and one more meeting counted) when it was met

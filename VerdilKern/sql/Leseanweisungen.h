@@ -48,8 +48,9 @@ VERDIL_EXPORT SqlAnweisung Relationen(Text const& tabelle, Text const& kopfdaten
 VERDIL_EXPORT Text AlleRelationen(Text const& tabelle, Text const& kopfdaten);
 
 // The relation rows of the table that lead to one of the rids (literals):
-// the row's own oid, rid, id, source and target.
-VERDIL_EXPORT Text RelationenZuZielen(Text const& tabelle, Text const& literale);
+// the row's own oid, rid, id, source, target, role and, with kopfdaten, the
+// target's GUID from the head-data table (else NULL).
+VERDIL_EXPORT Text RelationenZuZielen(Text const& tabelle, Text const& kopfdaten, Text const& literale);
 // The oid and the cell of the column of each row of the table that holds
 // something in it.
 VERDIL_EXPORT Text Spaltenwerte(Text const& tabelle, Text const& spalte);

@@ -83,11 +83,12 @@ public:
     static Text Zellenform(SQLAbfrage const* abfrage, int spalte);
 
 private:
-    // The relation rows whose rid is one of the ids and whose target is the
-    // type, and the key-table references of the rows read to one of the keys,
-    // each reported with its table, row and column.
-    void MeldeVerweise(SQLVerbindung* verbindung, Objektart const* art, Menge<Text> const& fehlende, bool schluessel,
-                       Text const& suffix) override;
+    // The relation rows of the rows read whose rid is one of the ids and whose
+    // target is the type, and the key-table references of the rows read to
+    // one of the keys, each reported with its table, row and column; the
+    // GUIDs the relation rows named their targets by.
+    Menge<Text> MeldeVerweise(SQLVerbindung* verbindung, Objektart const* art, Menge<Text> const& fehlende,
+                              bool schluessel, Text const& suffix) override;
     // What LiesSpaltenwert found wrong with a cell besides the value it gives.
     struct Spaltenbefund {
         // A malformed array text: no value, and its text.

@@ -524,12 +524,13 @@ AnyType* Spatialite2Viakat::LiesGeometrie(Eigenschaft const* eigenschaft, Text c
 
 // ------------------------------------------------------------ references to rows not stored
 
-void Spatialite2Viakat::MeldeVerweise(SQLVerbindung* verbindung, Objektart const* art, Menge<Text> const& fehlende,
-                                      bool schluessel, Text const& suffix)
+Menge<Text> Spatialite2Viakat::MeldeVerweise(SQLVerbindung* verbindung, Objektart const* art,
+                                             Menge<Text> const& fehlende, bool schluessel, Text const& suffix)
 {
+    Menge<Text> guids;
     auto* sl = dynamic_cast<SpatialiteVerbindung*>(verbindung);
     if (sl == nullptr || fehlende.size() == 0)
-        return;
+        return guids;
     Version const* version = art->GibVersion();
     auto const melde = [&](Text const& spalte, Text const& zeile, Text const& tabelle, Text const& id) {
         MeldeSpeicher(Text(M::kKeineGeometrie1) + spalte + Text(M::kKeineGeometrie2) + zeile +
@@ -550,21 +551,30 @@ void Spatialite2Viakat::MeldeVerweise(SQLVerbindung* verbindung, Objektart const
         // The relation rows of the objects read that lead to the type's ids:
         // those that gave a relation (texts, a target of the type).
         Text const name = Text(N::kZwischentabelle) + suffix;
-        SQLAbfrage* abfrage = v->DatenLesen(
-            Leseanweisung::RelationenZuZielen(QualifizierterTabellenname(name), BaueIdListe(fehlende)), m_strKodierung);
+        Text const kopfdaten = m_bMitViakatId ? QualifizierterTabellenname(Text(N::kKopfdaten)) : Text();
+        SQLAbfrage* abfrage = v->DatenLesen(Leseanweisung::RelationenZuZielen(QualifizierterTabellenname(name),
+                                                                              kopfdaten, BaueIdListe(fehlende)),
+                                            m_strKodierung);
         while (IstFehlerfrei(abfrage) && abfrage->Schritt()) {
             bool texte = true;
-            for (int spalte = 0; spalte < 5; ++spalte)
+            for (int spalte = 0; spalte < 6; ++spalte)
                 texte = texte && abfrage->GibSpeicherklasse(spalte) == SQLAbfrage::sk_text;
             if (!texte)
                 continue;
             bool istNull = false;
             Text const rid = LiesSpalte(abfrage, 0, 1, istNull);
-            Objektart const* ziel = Objektart::Suche(LiesSpalte(abfrage, 0, 4, istNull), version);
-            if (ziel == nullptr || ziel->GibOID() != art->GibOID() || fehlende.find(rid) == fehlende.end() ||
-                !gelesen(LiesSpalte(abfrage, 0, 2, istNull), Objektart::Suche(LiesSpalte(abfrage, 0, 3, istNull), version)))
+            Text const ziel = LiesSpalte(abfrage, 0, 4, istNull);
+            Objektart const* quellart = Objektart::Suche(LiesSpalte(abfrage, 0, 3, istNull), version);
+            Objektart const* zielart = Objektart::Suche(ziel, version);
+            if (zielart == nullptr || zielart->GibOID() != art->GibOID() || fehlende.find(rid) == fehlende.end() ||
+                !gelesen(LiesSpalte(abfrage, 0, 2, istNull), quellart))
                 continue;
             melde(abfrage->GibSpaltenname(1).upper(), LiesSpalte(abfrage, 0, 0, istNull), name, rid);
+            // The GUID a link took for the target's name, as Verknuepfe takes it.
+            Text const guid = LiesSpalte(abfrage, 0, 6, istNull);
+            if (m_bMitViakatId && guid.size() != 0 && !zielart->IstSchluesseltabelle() &&
+                !GibRelationsart(quellart, LiesSpalte(abfrage, 0, 5, istNull), ziel).konzeptionell)
+                guids.insert(guid);
         }
         v->BeendeAbfrage();
         // The key-table references of the rows read to the keys.
@@ -602,6 +612,7 @@ void Spatialite2Viakat::MeldeVerweise(SQLVerbindung* verbindung, Objektart const
         v->Trenne();
         v->Vernichte();
     }
+    return guids;
 }
 
 // ------------------------------------------------------------ relations
