@@ -15,9 +15,8 @@ namespace Verdil {
 
 namespace {
 
-// ISO type codes: 1 point, 2 line string, 3 polygon; the multi-geometry of
-// each is 3 higher, and 1000 more marks coordinates with heights.
-constexpr uint32_t kMitHoehe = 1000;
+// ISO type codes: 1 point, 2 line string, 3 polygon, the thousands for the
+// dimensions; the multi-geometry of each is 3 higher in the same thousand.
 constexpr uint32_t kZuMehrfach = 3;
 constexpr std::size_t kKopf = 9;
 
@@ -25,6 +24,14 @@ void SchreibeZahl(unsigned char* ziel, uint32_t zahl)
 {
     for (int i = 0; i < 4; ++i)
         ziel[i] = static_cast<unsigned char>(zahl >> (8 * i));
+}
+
+uint32_t LiesZahl(unsigned char const* quelle)
+{
+    uint32_t zahl = 0;
+    for (int i = 0; i < 4; ++i)
+        zahl |= static_cast<uint32_t>(quelle[i]) << (8 * i);
+    return zahl;
 }
 
 } // namespace
@@ -54,6 +61,14 @@ std::string GeometrieBinaerform::Gib(Geometrie const& g, bool mehrfach)
     }
     if (eigen == nullptr || eigen->IsEmpty())
         return std::string();
+    // GibWKT gives no measures: neither does the binary form, whose single
+    // and multi-part geometries then agree.
+    std::unique_ptr<OGRGeometry> ohneMass;
+    if (eigen->IsMeasured()) {
+        ohneMass.reset(eigen->clone());
+        ohneMass->setMeasured(FALSE);
+        eigen = ohneMass.get();
+    }
     OGRwkbGeometryType const typ = wkbFlatten(eigen->getGeometryType());
     bool const huelle = mehrfach && (typ == wkbPoint || typ == wkbLineString || typ == wkbPolygon);
     std::size_t const kopf = huelle ? kKopf : 0;
@@ -62,8 +77,10 @@ std::string GeometrieBinaerform::Gib(Geometrie const& g, bool mehrfach)
     if (eigen->exportToWkb(wkbNDR, daten + kopf, wkbVariantIso) != OGRERR_NONE)
         return std::string();
     if (huelle) {
+        // The wrapper's dimensions are its member's, as the member's code
+        // says them: a reader allocates the members by the wrapper's.
         daten[0] = 1;
-        SchreibeZahl(daten + 1, static_cast<uint32_t>(typ) + kZuMehrfach + (eigen->Is3D() ? kMitHoehe : 0));
+        SchreibeZahl(daten + 1, LiesZahl(daten + kKopf + 1) + kZuMehrfach);
         SchreibeZahl(daten + 5, 1);
     }
     return wkb;

@@ -69,6 +69,12 @@ public:
     // Makes every waiting link whose two ends now exist; each one that cannot be
     // made is reported. The number of failures.
     unsigned int Verflechte();
+    // Destroys the placeholder made for a link target that the database turned
+    // out not to hold, with every link to it, so that no writer takes it for
+    // an object of its own; the sources keep their flags. False, and nothing
+    // changed, for any other object (one a row gave values, one the dataset
+    // held before).
+    bool Verwirf(Text const& praefix, AnyType const* schluessel, Text const& objektart);
 
 protected:
     explicit DBImporteur(Datenbestand* bestand);
@@ -80,6 +86,7 @@ private:
     DBImporteur& operator=(DBImporteur const&) = delete;
 
     struct Verknuepfungen;
+    struct Platzhalter;
     // The object of the row, considering its type: the plain identifier
     // (prefix.key) unless that names an object of an unrelated type, then the
     // typed one (prefix.type.key). kennung receives the identifier the object
@@ -100,6 +107,11 @@ private:
     Datenbestand* m_pBestand;
     // The waiting links, by the identifier of the object they are entered under.
     Verknuepfungen* m_pVerknuepfungen;
+    // The placeholders made for link targets that no row has given values
+    // yet, with the links to them they hold no side of.
+    Platzhalter* m_pPlatzhalter;
+    // The object leaves the placeholders: a row gave it values.
+    void Erfuellt(Text const& kennung);
 };
 
 } // namespace Verdil

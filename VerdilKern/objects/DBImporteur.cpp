@@ -11,8 +11,12 @@
 #include "Version.h"
 #include "objects/Migrationsmeldungen.h"
 
+#include <functional>
 #include <map>
 #include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 namespace Verdil {
 
@@ -43,13 +47,52 @@ struct DBImporteur::Verknuepfungen {
     std::multimap<Text, Eintrag> eintraege;
 };
 
-DBImporteur::DBImporteur(Datenbestand* bestand) : m_pBestand(bestand), m_pVerknuepfungen(new Verknuepfungen)
+// The placeholders made for link targets that no row has given values yet,
+// by identifier, each with the links to it whose other side it does not hold
+// (source and property): its destruction takes out those it holds.
+struct DBImporteur::Platzhalter {
+    struct Hash {
+        std::size_t operator()(Text const& text) const { return std::hash<std::string>()(*text); }
+    };
+    struct Verweis {
+        Text quelle;
+        Text eigenschaft;
+    };
+    std::unordered_map<Text, std::vector<Verweis>, Hash> eintraege;
+};
+
+namespace {
+
+// The relation of the target's type that keeps the other side of a link of the
+// property, as a partner write makes it; null for none.
+Eigenschaft const* Gegenseite(Eigenschaft const* definition, Objektart const* ziel)
+{
+    unsigned int index = 0;
+    if (definition->GibInverse().size() != 0)
+        if (Eigenschaft const* gegenseite = ziel->FindeEigenschaft(definition->GibInverse(), index))
+            return gegenseite;
+    if (Eigenschaft const* partner = definition->GibPartner())
+        return ziel->FindeEigenschaft(partner->GibName(), index);
+    return nullptr;
+}
+
+} // namespace
+
+DBImporteur::DBImporteur(Datenbestand* bestand)
+    : m_pBestand(bestand), m_pVerknuepfungen(new Verknuepfungen), m_pPlatzhalter(new Platzhalter)
 {
 }
 
 DBImporteur::~DBImporteur()
 {
+    delete m_pPlatzhalter;
     delete m_pVerknuepfungen;
+}
+
+void DBImporteur::Erfuellt(Text const& kennung)
+{
+    if (!m_pPlatzhalter->eintraege.empty())
+        m_pPlatzhalter->eintraege.erase(kennung);
 }
 
 DBImporteur* DBImporteur::Erzeuge(Datenbestand* bestand)
@@ -152,6 +195,7 @@ void DBImporteur::Uebernimm(Text const& praefix, AnyType const* schluessel, Text
         // A value of an ordinary property makes a placeholder a full object.
         if (!definition || !definition->IstImplizit())
             o->SetzeReferenz(false);
+        Erfuellt(kennung);
     } else {
         if (!erzeugen)
             throw FehlerEintragen(M::kFachobjekt + praefix + "." + schluesseltext + M::kExistiertNicht,
@@ -224,6 +268,7 @@ void DBImporteur::UebernimmZeile(Text const& praefix, AnyType const* schluessel,
     if (o) {
         // A value of an ordinary property makes a placeholder a full object.
         o->SetzeReferenz(false);
+        Erfuellt(kennung);
     } else {
         o = Neu(kennung, art, schluessel);
         o->ReserviereWerte(static_cast<unsigned int>(anzahl));
@@ -270,7 +315,10 @@ void DBImporteur::Verknuepfe(Text const& praefix, AnyType const* schluessel, Tex
     Text const qtext = Schluesseltext(schluessel);
     Text qkennung;
     Fachobjekt* q = Finde(praefix, qtext, objektart, qkennung);
-    if (!q)
+    // The source is the row being read.
+    if (q)
+        Erfuellt(qkennung);
+    else
         q = Ende(qkennung, praefix + "." + qtext, objektart, schluessel);
     std::unique_ptr<FixMe> qHalt(q ? new FixMe(q) : nullptr);
     Text const ztext = Schluesseltext(zielschluessel);
@@ -319,6 +367,46 @@ void DBImporteur::Verknuepfe(Text const& praefix, AnyType const* schluessel, Tex
     if (zReferenz && ErsterIstFachkennung(z) == 0)
         z->SetzeReferenz(false);
     z->SetzeGeaendertExport(zNeu);
+    auto& platzhalter = m_pPlatzhalter->eintraege;
+    auto eintrag = zGemacht ? platzhalter.try_emplace(zkennung).first
+        : platzhalter.empty() ? platzhalter.end()
+                              : platzhalter.find(zkennung);
+    if (eintrag != platzhalter.end()) {
+        unsigned int index = 0;
+        Eigenschaft const* definition = q->GibObjektart()->FindeEigenschaft(eigenschaft, index);
+        if (definition && !Gegenseite(definition, z->GibObjektart()))
+            eintrag->second.push_back({qkennung, eigenschaft});
+    }
+}
+
+bool DBImporteur::Verwirf(Text const& praefix, AnyType const* schluessel, Text const& objektart)
+{
+    Text kennung;
+    Fachobjekt* o = Finde(praefix, Schluesseltext(schluessel), objektart, kennung);
+    auto const eintrag = o ? m_pPlatzhalter->eintraege.find(kennung) : m_pPlatzhalter->eintraege.end();
+    if (eintrag == m_pPlatzhalter->eintraege.end())
+        return false;
+    {
+        FixMe halt(o);
+        std::unique_ptr<AnyType, Vernichter> wert(AnyType::Erzeuge<Fachobjekt*>(o));
+        for (Platzhalter::Verweis const& v : eintrag->second) {
+            Fachobjekt* quelle = m_pBestand->Suche(v.quelle);
+            if (!quelle)
+                continue;
+            FixMe quellhalt(quelle);
+            bool const neu = quelle->IstNeu();
+            // Unrecorded: the values are the database's.
+            quelle->Loesche(v.eigenschaft, wert.get(), false, nullptr);
+            quelle->SetzeGeaendertExport(neu);
+        }
+    }
+    m_pPlatzhalter->eintraege.erase(eintrag);
+    // Its number names no stored row: without it the object goes for good
+    // instead of being marked deleted, and leaves the partners whose side of
+    // a link it holds.
+    o->SetzeInternId(0);
+    o->Vernichte();
+    return true;
 }
 
 unsigned int DBImporteur::Verflechte()

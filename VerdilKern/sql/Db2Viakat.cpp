@@ -5,12 +5,14 @@
 
 #include "Abbruchsignal.h"
 #include "AlsText.h"
+#include "AnyType.h"
 #include "AufzaehlungenKoordRefSys.h"
 #include "AufzaehlungenUmgebung.h"
 #include "Ausnahme.h"
 #include "DBImporteur.h"
 #include "Datenbestand.h"
 #include "Fortschrittswaechter.h"
+#include "Objekthalter.h"
 #include "Objektart.h"
 #include "Umgebung.h"
 #include "Version.h"
@@ -22,6 +24,7 @@
 #include "sql/SqlDialekt.h"
 
 #include <atomic>
+#include <memory>
 #include <utility>
 
 namespace Verdil {
@@ -176,12 +179,20 @@ Menge<Text> Db2Viakat::Ungeladene(Menge<Text> const& ids, Objektart const* art) 
     return offen;
 }
 
-void Db2Viakat::MeldeFehlende(Menge<Text> const& ids, Objektart const* art, bool schluessel) const
+Menge<Text> Db2Viakat::MeldeVerweise(SQLVerbindung*, Objektart const*, Menge<Text> const&, bool, Text const&)
+{
+    return Menge<Text>();
+}
+
+void Db2Viakat::MeldeFehlende(Menge<Text> const& ids, Objektart const* art, bool schluessel,
+                              SQLVerbindung* verbindung, DBImporteur* importeur, Text const& suffix)
 {
     int const nummer = art->GibOID();
+    Menge<Text> fehlende;
     for (Text const& id : ids) {
         if (m_Zeilen.find(Zeilenschluessel(id, nummer)) != m_Zeilen.end())
             continue;
+        fehlende.insert(id);
         if (schluessel)
             MeldeSpeicher(Text(M::kEintragFehlt1) + id + Text(M::kEintragFehlt2) + art->GibName() +
                               Text(M::kEintragFehlt3),
@@ -189,6 +200,20 @@ void Db2Viakat::MeldeFehlende(Menge<Text> const& ids, Objektart const* art, bool
         else
             MeldeSpeicher(Text(M::kZielFehlt1) + id + Text(M::kZielFehlt2) + art->GibName() + Text(M::kZielFehlt3),
                           mt_warnung);
+    }
+    if (fehlende.size() == 0)
+        return;
+    Menge<Text> kennungen = MeldeVerweise(verbindung, art, fehlende, schluessel, suffix);
+    // A database read and stored again holds the rows it held: no writer
+    // may take a placeholder for an object of its own.
+    if (importeur == nullptr)
+        return;
+    for (Text const& id : fehlende)
+        kennungen.insert(id);
+    Text const praefix = AlsText(nummer) + Text(".");
+    for (Text const& kennung : kennungen) {
+        std::unique_ptr<AnyType, Vernichter> schluesselwert(AnyType::Erzeuge<Text>(praefix + kennung));
+        importeur->Verwirf(m_strQuellname, schluesselwert.get(), art->GibName());
     }
 }
 
@@ -307,7 +332,7 @@ bool Db2Viakat::LadeGeometrie(SQLVerbindung* verbindung, DBImporteur* importeur,
         if (!LadeObjektart(verbindung, name, Text(), importeur, version, suffix, nullptr, &neue, waechter, signal))
             return false;
         if (Objektart const* art = Art(name, version))
-            MeldeFehlende(neue, art, false);
+            MeldeFehlende(neue, art, false, verbindung, importeur, suffix);
     }
     if (!m_Geometrieobjekte.empty())
         MeldeSpeicher(Text(M::kGeometrieUnvollstaendig1) + anzeige + Text(M::kGeometrieUnvollstaendig2), mt_info);
@@ -356,7 +381,7 @@ bool Db2Viakat::LadeWelle(eWelle welle, SQLVerbindung* verbindung, Datenbestand*
             MeldeSpeicher(Text(fehlerhaft) + anzeige + Text(M::kIstFehlerhaft), mt_info);
             return false;
         }
-        MeldeFehlende(offen, art, schluessel);
+        MeldeFehlende(offen, art, schluessel, verbindung, importeur, suffix);
         if (welle != wl_referenziert && m_bVerbose && bestand->GibAnzahlObjekte(name) != 0)
             MeldeSpeicher(Text(anzahl) + anzeige + Text(M::kAnzahlSchluss) +
                               AlsText(bestand->GibAnzahlObjekte(name)),

@@ -162,6 +162,13 @@ public:
     int GibEpsgCode(Text const& datum, Text const& system);
 
 protected:
+    // Reports each reference of a row read to a row of the type that the
+    // database turned out not to hold (ids, or keys of a key table) with its
+    // table, row and column; the identifiers besides the ids that those
+    // references named the rows by (GUIDs). The database kind's; none by
+    // default.
+    virtual Menge<Text> MeldeVerweise(SQLVerbindung* verbindung, Objektart const* art, Menge<Text> const& fehlende,
+                                      bool schluessel, Text const& suffix);
     // The row key of a row: its oid, ".", the number of the row's type.
     static Text Zeilenschluessel(Text const& oid, int artnummer);
     // Enters the row key; false (and one more meeting counted) when it was met
@@ -205,8 +212,11 @@ private:
                        Abbruchsignal* signal);
     // The ids of the set whose rows the table of the type has not given yet.
     Menge<Text> Ungeladene(Menge<Text> const& ids, Objektart const* art) const;
-    // Reports each id of the set whose row the table did not give.
-    void MeldeFehlende(Menge<Text> const& ids, Objektart const* art, bool schluessel) const;
+    // Reports each id of the set whose row the table did not give, and the
+    // references to it (MeldeVerweise); the placeholder that stood for it
+    // goes, with the links to it.
+    void MeldeFehlende(Menge<Text> const& ids, Objektart const* art, bool schluessel, SQLVerbindung* verbindung,
+                       DBImporteur* importeur, Text const& suffix);
     bool Abbrechen(Abbruchsignal* signal);
     void Merke(Arbeitsliste& liste, Text const& name, Text const& id, char const* meldung);
 };

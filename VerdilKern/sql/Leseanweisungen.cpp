@@ -58,6 +58,22 @@ Text Geometrieauswahl(Text const& spalte, Text const& alias)
     return alias.size() != 0 ? spalte + Text(" AS ") + alias : spalte;
 }
 
+Text RelationenZuZielen(Text const& tabelle, Text const& kopfdaten, Text const& literale)
+{
+    if (kopfdaten.size() == 0)
+        return Text("SELECT oid, rid, id, source, target, role, NULL FROM ") + tabelle + Text(" WHERE rid IN (") +
+            literale + Text(");");
+    return Text("SELECT z.oid, z.rid, z.id, z.source, z.target, z.role, k.guid FROM ") + tabelle +
+        Text(" z LEFT OUTER JOIN ") + kopfdaten +
+        Text(" k ON k.foid = CAST(z.rid AS bigint) WHERE z.rid IN (") + literale + Text(");");
+}
+
+Text Spaltenwerte(Text const& tabelle, Text const& spalte)
+{
+    return Text("SELECT oid, ") + spalte + Text(" FROM ") + tabelle + Text(" WHERE ") + spalte +
+        Text(" IS NOT NULL;");
+}
+
 SqlAnweisung Relationsziel(Text const& tabelle, Text const& rid)
 {
     return SqlAnweisung(Text("SELECT 1 FROM ") + tabelle + Text(" WHERE rid = ? LIMIT 1;")).BindeText(rid);

@@ -2,7 +2,8 @@
 // Every statement text of the storage reader, in one place: counting, probing
 // and selecting the rows of an object-type table, the conditions that choose
 // rows by their oid, the geometry columns of a select list, the relation rows
-// of one object and the oids of chosen objects. Names come in already in their
+// of one object, the rows that refer to rows the database does not hold and
+// the oids of chosen objects. Names come in already in their
 // database form (GibQualifiziertenNamen, GibSqlBezeichnerQuotiert); values are
 // bound, or written with GibSqlLiteral.
 
@@ -45,6 +46,14 @@ VERDIL_EXPORT SqlAnweisung Relationen(Text const& tabelle, Text const& kopfdaten
 // target, the target's GUID with kopfdaten (else NULL), id, the row's own oid
 // and SQLite's lower-case form of the source, by which a reader parts them.
 VERDIL_EXPORT Text AlleRelationen(Text const& tabelle, Text const& kopfdaten);
+
+// The relation rows of the table that lead to one of the rids (literals):
+// the row's own oid, rid, id, source, target, role and, with kopfdaten, the
+// target's GUID from the head-data table (else NULL).
+VERDIL_EXPORT Text RelationenZuZielen(Text const& tabelle, Text const& kopfdaten, Text const& literale);
+// The oid and the cell of the column of each row of the table that holds
+// something in it.
+VERDIL_EXPORT Text Spaltenwerte(Text const& tabelle, Text const& spalte);
 
 // One row when a relation row of the table leads to the rid, else none.
 VERDIL_EXPORT SqlAnweisung Relationsziel(Text const& tabelle, Text const& rid);

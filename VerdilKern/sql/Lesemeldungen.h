@@ -71,6 +71,16 @@ inline constexpr char kZielFehlt3[] = ", auf das verwiesen wird, ist in der Date
 inline constexpr char kEintragFehlt1[] = "Der Eintrag ";
 inline constexpr char kEintragFehlt2[] = " der Schlüsseltabelle ";
 inline constexpr char kEintragFehlt3[] = ", auf den verwiesen wird, ist in der Datenbank nicht vorhanden.";
+// Then each reference to it: kKeineGeometrie1 column kKeineGeometrie2 row
+// kKeineGeometrie3 table, and kVerweistAufObjekt identifier kZielFehlt2 name
+// kVerweisObjektFehlt, or kVerweistAufEintrag key kEintragFehlt2 name
+// kVerweisEintragFehlt; the reference is taken out.
+inline constexpr char kVerweistAufObjekt[] = " verweist auf das Objekt ";
+inline constexpr char kVerweisObjektFehlt[] =
+    ", das in der Datenbank nicht vorhanden ist; der Verweis wird übergangen.";
+inline constexpr char kVerweistAufEintrag[] = " verweist auf den Eintrag ";
+inline constexpr char kVerweisEintragFehlt[] =
+    ", der in der Datenbank nicht vorhanden ist; der Verweis wird übergangen.";
 
 // ------------------------------------------------------------ engine: loading a database
 inline constexpr char kBereiteVor[] = "Bereite Datenabzug vor...";
@@ -124,9 +134,9 @@ inline constexpr char kKeineGeometrie4[] = " enthält keine Geometrie, der Wert 
 // over, the row and the table are read. The reasons: kInhalt cell
 // kKeinWertDesTyps type (a cell of another storage class), kElement element
 // kKeinWertDesTyps type (an element of an array text), kZahl number
-// kAusserhalb type, kKoordinateAusserhalb and kAndereGeometrieart (a
-// geometry blob), kFeldliste text (a malformed array text), or an exception's
-// text.
+// kAusserhalb type, kInhalt cell kNichtEndlich (an infinite REAL),
+// kKoordinateAusserhalb and kAndereGeometrieart (a geometry blob), kFeldliste
+// text (a malformed array text), or an exception's text.
 inline constexpr char kUnlesbar[] = " enthält keinen lesbaren Wert, der Wert wird übergangen: ";
 inline constexpr char kInhalt[] = "der Inhalt ";
 inline constexpr char kElement[] = "das Element ";
@@ -134,9 +144,17 @@ inline constexpr char kFeldliste[] = "die Feldliste ist fehlerhaft: ";
 inline constexpr char kZahl[] = "die Zahl ";
 inline constexpr char kKeinWertDesTyps[] = " ist kein Wert des Typs ";
 inline constexpr char kAusserhalb[] = " liegt außerhalb des Wertebereichs des Typs ";
+inline constexpr char kNichtEndlich[] = " ist keine endliche Zahl";
 inline constexpr char kKoordinateAusserhalb[] =
     "eine Koordinate der Geometrie ist keine endliche Zahl oder nicht kleiner als 1e15";
 inline constexpr char kAndereGeometrieart[] = "die Geometrie ist von anderer Art als die Eigenschaft";
+// kZeileOhneKennung1 oid kKeineGeometrie3 table kZeileOhneKennung2 column
+// kZeileOhneKennung3, and kZeileOhneKennung4 reason when the cell gave one: a
+// key-table row whose key cannot be read makes no entry.
+inline constexpr char kZeileOhneKennung1[] = "Die Zeile ";
+inline constexpr char kZeileOhneKennung2[] = " wird übergangen: die Spalte ";
+inline constexpr char kZeileOhneKennung3[] = " enthält keine lesbare Kennung";
+inline constexpr char kZeileOhneKennung4[] = ", ";
 // kOidKeinText1 cell kOidKeinText2 table kOidKeinText3: a row whose oid is no
 // text (a number, a blob, NULL) makes no object.
 inline constexpr char kOidKeinText1[] = "Die Objektnummer ";

@@ -83,6 +83,12 @@ public:
     static Text Zellenform(SQLAbfrage const* abfrage, int spalte);
 
 private:
+    // The relation rows of the rows read whose rid is one of the ids and whose
+    // target is the type, and the key-table references of the rows read to
+    // one of the keys, each reported with its table, row and column; the
+    // GUIDs the relation rows named their targets by.
+    Menge<Text> MeldeVerweise(SQLVerbindung* verbindung, Objektart const* art, Menge<Text> const& fehlende,
+                              bool schluessel, Text const& suffix) override;
     // What LiesSpaltenwert found wrong with a cell besides the value it gives.
     struct Spaltenbefund {
         // A malformed array text: no value, and its text.
@@ -188,6 +194,18 @@ private:
     Geometrieteile m_Geometrieteile;
     int m_nLetzterCode = 0;
     int m_nLetztesSystem = -1;
+    // The columns of key-table references of the tables read, by table (as
+    // messages name it) and column: the table and column in database form,
+    // the number of the table's type, the key table and whether the cell is
+    // an array text.
+    struct Schluesselspalte {
+        Text tabelle;
+        Text spalte;
+        int artnummer;
+        Objektart const* ziel;
+        bool mehrwertig;
+    };
+    std::map<std::pair<Text, Text>, Schluesselspalte> m_Schluesselspalten;
 };
 
 } // namespace Verdil

@@ -79,6 +79,18 @@ private:
     std::vector<Zeilenwert> m_Werte;
 };
 
+// Whether a value is a text of blanks or none at all.
+bool IstLeererText(AnyType const* wert)
+{
+    if (wert->GibTyp() != typ_string || wert->IstMehrwertig())
+        return false;
+    Text const text = wert->Gib<Text>();
+    for (uint32_t i = 0; i < text.size(); ++i)
+        if (text[i] != ' ')
+            return false;
+    return true;
+}
+
 } // namespace
 
 std::vector<Eigenschaft const*> Spatialite2Viakat::BaueSpaltenliste(int spalten, SQLAbfrage const* abfrage,
@@ -202,6 +214,13 @@ bool Spatialite2Viakat::LadeObjektart(SQLVerbindung* verbindung, Text const& obj
                 Eigenschaft const* definition = art->FindeEigenschaft(namen[i], index);
                 uebergabe[i] = {&namen[i], definition, index, nullptr};
             }
+            // The column of a key table's keys: a row whose key cannot be read
+            // would make an entry that no reference and no writer can name.
+            int kennungsspalte = -1;
+            if (art->IstSchluesseltabelle() || art->IstAufzaehlung())
+                for (std::size_t i = 0; i < spalten.size() && kennungsspalte < 0; ++i)
+                    if (spalten[i] != nullptr && spalten[i]->GibName() == Text(N::kKennung))
+                        kennungsspalte = static_cast<int>(i);
             std::vector<DBImporteur::Zeilenwert> abschnitt;
             std::vector<Zeilenwert*> quellen;
             abschnitt.reserve(spalten.size());
@@ -226,6 +245,17 @@ bool Spatialite2Viakat::LadeObjektart(SQLVerbindung* verbindung, Text const& obj
                 if (abfrage != nullptr)
                     MeldeSpeicher(Text(M::kDaten) + abfrage->GibFehlertext(), mt_warnung);
             } else {
+                // Where references to key-table entries stand, for the entries
+                // the database turns out not to hold.
+                for (std::size_t i = 0; i < spalten.size(); ++i) {
+                    if (ziele[i] == nullptr)
+                        continue;
+                    Text const spalte = abfrage->GibSpaltenname(static_cast<int>(i));
+                    m_Schluesselspalten.try_emplace(std::make_pair(objektart + suffix, spalte),
+                                                    Schluesselspalte{tabelle, GibSqlBezeichnerQuotiert(spalte),
+                                                                     artnummer, ziele[i],
+                                                                     spalten[i]->IstMehrwertig()});
+                }
                 Zeilenwerte werte;
                 // What a cell's reading found, one for all cells.
                 Spaltenbefund befund;
@@ -247,6 +277,9 @@ bool Spatialite2Viakat::LadeObjektart(SQLVerbindung* verbindung, Text const& obj
                     bool kennungDa = false;
                     bool doppelt = false;
                     Text kennungstext;
+                    // A key table's key: read, or why not.
+                    bool schluesselGelesen = false;
+                    Text schluesselgrund;
                     // The cells whose value is passed over: column and why
                     // (empty: no geometry).
                     std::vector<std::pair<Text, Text>> uebergangen;
@@ -304,9 +337,26 @@ bool Spatialite2Viakat::LadeObjektart(SQLVerbindung* verbindung, Text const& obj
                         if (befund.keineGeometrie || befund.grund)
                             uebergangen.emplace_back(abfrage->GibSpaltenname(spalte),
                                                      befund.grund ? *befund.grund : Text());
+                        if (spalte == kennungsspalte) {
+                            schluesselGelesen = wert != nullptr && !befund.grund && !IstLeererText(wert);
+                            schluesselgrund = befund.grund ? *befund.grund : Text();
+                        }
                     }
                     if (doppelt || !kennungDa)
                         continue;
+                    if (kennungsspalte >= 0 && !schluesselGelesen) {
+                        // The references to it find no entry and are reported
+                        // as such.
+                        MeldeSpeicher(Text(M::kZeileOhneKennung1) + oid + Text(M::kKeineGeometrie3) + objektart +
+                                          suffix + Text(M::kZeileOhneKennung2) +
+                                          abfrage->GibSpaltenname(kennungsspalte) + Text(M::kZeileOhneKennung3) +
+                                          (schluesselgrund.size() != 0 ? Text(M::kZeileOhneKennung4) + schluesselgrund
+                                                                       : Text()) +
+                                          Text("."),
+                                      mt_warnung);
+                        m_Zeilen.erase(Zeilenschluessel(oid, artnummer));
+                        continue;
+                    }
                     for (auto const& [spalte, grund] : uebergangen)
                         MeldeSpeicher(Text(M::kKeineGeometrie1) + spalte + Text(M::kKeineGeometrie2) + oid +
                                           Text(M::kKeineGeometrie3) + objektart + suffix +

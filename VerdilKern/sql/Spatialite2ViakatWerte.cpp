@@ -40,6 +40,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -145,6 +146,10 @@ bool AlsZahl(Text const& element, T& zahl)
     std::string_view const kern = Kern(element);
     char const* const ende = kern.data() + kern.size();
     auto const [rest, fehler] = std::from_chars(kern.data(), ende, zahl);
+    // from_chars takes "inf" and "nan", which are no number a value holds.
+    if constexpr (std::is_floating_point_v<T>)
+        if (!std::isfinite(zahl))
+            return false;
     return fehler == std::errc() && rest == ende && !kern.empty();
 }
 
@@ -357,9 +362,14 @@ AnyType* Spatialite2Viakat::LiesSpaltenwert(Eigenschaft const* eigenschaft, SQLA
             if (klasse != SQLAbfrage::sk_dezimal)
                 return fremd();
             double const zahl = abfrage->LiesDezimal(spalte);
+            // SQLite keeps infinity as a REAL (NaN it stores as NULL).
+            if (!std::isfinite(zahl)) {
+                befund.grund = Text(M::kInhalt) + Zellenform(abfrage, spalte) + Text(M::kNichtEndlich);
+                return aktuell;
+            }
             if (typ == typ_double)
                 return AnyType::Erzeuge<double>(zahl);
-            if (std::isfinite(zahl) && std::fabs(zahl) > std::numeric_limits<float>::max()) {
+            if (std::fabs(zahl) > std::numeric_limits<float>::max()) {
                 befund.grund = Text(M::kZahl) + Zellenform(abfrage, spalte) + Text(M::kAusserhalb) + typtext();
                 return aktuell;
             }
@@ -510,6 +520,99 @@ AnyType* Spatialite2Viakat::LiesGeometrie(Eigenschaft const* eigenschaft, Text c
         geometrie->Vernichte();
         throw;
     }
+}
+
+// ------------------------------------------------------------ references to rows not stored
+
+Menge<Text> Spatialite2Viakat::MeldeVerweise(SQLVerbindung* verbindung, Objektart const* art,
+                                             Menge<Text> const& fehlende, bool schluessel, Text const& suffix)
+{
+    Menge<Text> guids;
+    auto* sl = dynamic_cast<SpatialiteVerbindung*>(verbindung);
+    if (sl == nullptr || fehlende.size() == 0)
+        return guids;
+    Version const* version = art->GibVersion();
+    auto const melde = [&](Text const& spalte, Text const& zeile, Text const& tabelle, Text const& id) {
+        MeldeSpeicher(Text(M::kKeineGeometrie1) + spalte + Text(M::kKeineGeometrie2) + zeile +
+                          Text(M::kKeineGeometrie3) + tabelle +
+                          (schluessel ? Text(M::kVerweistAufEintrag) + id + Text(M::kEintragFehlt2) + art->GibName() +
+                                            Text(M::kVerweisEintragFehlt)
+                                      : Text(M::kVerweistAufObjekt) + id + Text(M::kZielFehlt2) + art->GibName() +
+                                            Text(M::kVerweisObjektFehlt)),
+                      mt_warnung);
+    };
+    // A row that was read: its type's table gave it.
+    auto const gelesen = [&](Text const& oid, Objektart const* typ) {
+        return typ != nullptr && m_Zeilen.find(Zeilenschluessel(oid, typ->GibOID())) != m_Zeilen.end();
+    };
+    SpatialiteVerbindung* v = nullptr;
+    try {
+        v = SpatialiteVerbindung::ErzeugeSLVerbindung(sl);
+        // The relation rows of the objects read that lead to the type's ids:
+        // those that gave a relation (texts, a target of the type).
+        Text const name = Text(N::kZwischentabelle) + suffix;
+        Text const kopfdaten = m_bMitViakatId ? QualifizierterTabellenname(Text(N::kKopfdaten)) : Text();
+        SQLAbfrage* abfrage = v->DatenLesen(Leseanweisung::RelationenZuZielen(QualifizierterTabellenname(name),
+                                                                              kopfdaten, BaueIdListe(fehlende)),
+                                            m_strKodierung);
+        while (IstFehlerfrei(abfrage) && abfrage->Schritt()) {
+            bool texte = true;
+            for (int spalte = 0; spalte < 6; ++spalte)
+                texte = texte && abfrage->GibSpeicherklasse(spalte) == SQLAbfrage::sk_text;
+            if (!texte)
+                continue;
+            bool istNull = false;
+            Text const rid = LiesSpalte(abfrage, 0, 1, istNull);
+            Text const ziel = LiesSpalte(abfrage, 0, 4, istNull);
+            Objektart const* quellart = Objektart::Suche(LiesSpalte(abfrage, 0, 3, istNull), version);
+            Objektart const* zielart = Objektart::Suche(ziel, version);
+            if (zielart == nullptr || zielart->GibOID() != art->GibOID() || fehlende.find(rid) == fehlende.end() ||
+                !gelesen(LiesSpalte(abfrage, 0, 2, istNull), quellart))
+                continue;
+            melde(abfrage->GibSpaltenname(1).upper(), LiesSpalte(abfrage, 0, 0, istNull), name, rid);
+            // The GUID a link took for the target's name, as Verknuepfe takes it.
+            Text const guid = LiesSpalte(abfrage, 0, 6, istNull);
+            if (m_bMitViakatId && guid.size() != 0 && !zielart->IstSchluesseltabelle() &&
+                !GibRelationsart(quellart, LiesSpalte(abfrage, 0, 5, istNull), ziel).konzeptionell)
+                guids.insert(guid);
+        }
+        v->BeendeAbfrage();
+        // The key-table references of the rows read to the keys.
+        if (schluessel) {
+            std::vector<Text> elemente;
+            for (auto const& [ort, s] : m_Schluesselspalten) {
+                if (s.ziel != art)
+                    continue;
+                abfrage = v->DatenLesen(Leseanweisung::Spaltenwerte(s.tabelle, s.spalte), m_strKodierung);
+                while (IstFehlerfrei(abfrage) && abfrage->Schritt()) {
+                    bool istNull = false;
+                    Text const oid = LiesSpalte(abfrage, 0, 0, istNull);
+                    if (abfrage->GibSpeicherklasse(0) != SQLAbfrage::sk_text ||
+                        m_Zeilen.find(Zeilenschluessel(oid, s.artnummer)) == m_Zeilen.end())
+                        continue;
+                    Text const zelle = LiesSpalte(abfrage, 0, 1, istNull);
+                    bool wohlgeformt = true;
+                    if (s.mehrwertig)
+                        SQLEingabeKonverter::parseArray(elemente, zelle.data(), static_cast<int32_t>(zelle.size()),
+                                                        wohlgeformt);
+                    else
+                        elemente.assign(1, zelle);
+                    for (Text const& element : elemente)
+                        if (wohlgeformt && fehlende.find(element) != fehlende.end())
+                            melde(ort.second, oid, ort.first, element);
+                }
+                v->BeendeAbfrage();
+            }
+        }
+    } catch (Ausnahme const& e) {
+        MeldeSpeicher(e.GibMeldungstext(), mt_fehler);
+    }
+    if (v != nullptr) {
+        v->BeendeAbfrage();
+        v->Trenne();
+        v->Vernichte();
+    }
+    return guids;
 }
 
 // ------------------------------------------------------------ relations

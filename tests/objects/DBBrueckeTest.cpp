@@ -274,6 +274,51 @@ TEST_F(Import, ARefusedLinkTakesThePlaceholderOfItsTargetWithIt)
     EXPECT_NE(Objekt("P.3"), nullptr);
 }
 
+// A target the database turned out not to hold: the link to its placeholder
+// comes out on both sides, with an inverse and without, and the placeholder
+// goes for good, without a word; an object a row made, or a placeholder its
+// row completed, keeps its links and stays.
+TEST_F(Import, APlaceholderOfAMissingRowGoesWithItsLinksAndNothingElseDoes)
+{
+    auto const verwirf = [&](int z, char const* zart) {
+        WertPtr zs(AnyType::Erzeuge<int>(z));
+        return importeur->Verwirf(praefix, zs.get(), Text(zart));
+    };
+    Zeile<int, int>(1, "Wertetest", "Ganz", 1);
+    Zeile<int, int>(4, "Migrationstest", "Ganz", 4);
+    Relation<int>(1, "Wertetest", "Sortiert", 2, "Sortierziel");
+    Relation<int>(4, "Migrationstest", "r", 5, "Migrationstest");
+    Relation<int>(4, "Migrationstest", "r", 6, "Migrationstest");
+    Zeile<int, double>(7, "Sortierziel", "Wert", 5.0);
+    Relation<int>(1, "Wertetest", "Sortiert", 7, "Sortierziel");
+    Relation<int>(1, "Wertetest", "Sortiert", 8, "Sortierziel");
+    Zeile<int, double>(8, "Sortierziel", "Wert", 6.0);
+    ASSERT_EQ(bestand->GibAnzahl(), 7u);
+
+    Mitschrift m;
+    EXPECT_TRUE(verwirf(2, "Sortierziel"));
+    EXPECT_TRUE(verwirf(5, "Migrationstest"));
+    EXPECT_FALSE(verwirf(7, "Sortierziel"));
+    EXPECT_FALSE(verwirf(8, "Sortierziel"));
+    EXPECT_FALSE(verwirf(5, "Migrationstest"));
+    EXPECT_FALSE(verwirf(9, "Sortierziel"));
+    EXPECT_EQ(Objekt("P.2"), nullptr);
+    EXPECT_EQ(Objekt("P.5"), nullptr);
+    EXPECT_EQ(bestand->GibAnzahl(), 5u);
+    std::vector<Fachobjekt*> sortiert;
+    for (Fachobjekt* o : Objekt("P.1")->Gib(Text("Sortiert"))->Gib<Liste<Fachobjekt*>>())
+        sortiert.push_back(o);
+    EXPECT_EQ(sortiert, (std::vector<Fachobjekt*>{Objekt("P.7"), Objekt("P.8")}));
+    EXPECT_EQ(Partner(Objekt("P.4"), "r"), std::vector<Fachobjekt*>{Objekt("P.6")});
+    EXPECT_EQ(Partner(Objekt("P.6"), "s"), std::vector<Fachobjekt*>{Objekt("P.4")});
+    for (char const* id : {"P.1", "P.4"}) {
+        EXPECT_FALSE(Objekt(id)->IstGeaendert()) << id;
+        EXPECT_FALSE(Objekt(id)->IstNeu()) << id;
+    }
+    EXPECT_TRUE(m->m_vEintraege.empty()) << m->m_vEintraege.front().text;
+    EXPECT_EQ(importeur->Verflechte(), 0u);
+}
+
 TEST_F(Import, LinkFromATypeWithoutInstancesWaitsUntilBothEndsExist)
 {
     Relation<int>(5, "Migrationstest_Basis", "r", 6, "Migrationstest");

@@ -3,7 +3,9 @@
 // the row's other values, the later rows and tables and the key tables load
 // as they do without it, and the load does not count as failed.
 
+#include "AufzaehlungenUmgebung.h"
 #include "SpatialiteEingabeKonverter.h"
+#include "Umgebung.h"
 #include "sql/SchreibProbe.h"
 
 #include <gtest/gtest.h>
@@ -19,15 +21,13 @@ using namespace SchreibTest;
 
 namespace {
 
-class LeseZellen : public SpeicherTest::SpeicherTestbasis {
+class LeseZellen : public Beispieldatenbank {
 protected:
     void SetUp() override
     {
-        SpeicherTestbasis::SetUp();
-        Halter<Datenbestand> bestand(LadeXml(Dokumentpfad("netz-2019.xml")));
-        ASSERT_TRUE(bestand);
-        Speichere(bestand.get(), Datei("vorlage.db"));
-        ASSERT_TRUE(std::filesystem::exists(Datei("vorlage.db")));
+        Beispieldatenbank::SetUp();
+        if (HasFatalFailure())
+            return;
         unversehrt = Lies(Datei("vorlage.db"));
         ASSERT_EQ(unversehrt.size(), 20u);
     }
@@ -44,11 +44,7 @@ protected:
     std::string Veraendert(std::string const& sql)
     {
         std::string const pfad = Datei("zelle" + std::to_string(++nummer) + ".db");
-        std::filesystem::copy_file(Datei("vorlage.db"), pfad);
-        std::string ohneAufsicht;
-        for (auto const& zeile : SpeicherTest::Zeilen(pfad, "SELECT name FROM sqlite_master WHERE type = 'trigger'"))
-            ohneAufsicht += "DROP TRIGGER \"" + zeile[0] + "\";";
-        SpeicherTest::Fuehre(pfad, ohneAufsicht + sql);
+        KopiereVeraendert(Datei("vorlage.db"), pfad, sql);
         return pfad;
     }
     // The bytes of SpatiaLite's blob of an extended well-known text, as
@@ -86,6 +82,12 @@ std::string Hex(double zahl)
     return text;
 }
 
+// The environment's name of a value type, as a message gives it.
+std::string Typtext(eTyp typ)
+{
+    return Umgebung::GibTextZuWert(auf_eTyp, typ).AlsString();
+}
+
 } // namespace
 
 TEST_F(LeseZellen, ACellWhoseValueCannotBeTakenIsReportedAndPassedOver)
@@ -113,7 +115,19 @@ TEST_F(LeseZellen, ACellWhoseValueCannotBeTakenIsReportedAndPassedOver)
         {"Wertetest", "Ganz", "13", "'abc'", "der Inhalt abc ist kein Wert des Typs Integer"},
         {"Wertetest", "Ganz", "13", "9223372036854775807",
          "die Zahl 9223372036854775807 liegt au\xdf" "erhalb des Wertebereichs des Typs Integer"},
+        {"Wertetest", "Ganz", "13", "-2147483649",
+         "die Zahl -2147483649 liegt au\xdf" "erhalb des Wertebereichs des Typs Integer"},
         {"Wertetest", "Reell", "13", "X'0102'", "der Inhalt X'0102' ist kein Wert des Typs Double"},
+        {"Wertetest", "Reell", "13", "1e999", "der Inhalt Inf ist keine endliche Zahl"},
+        {"Wertetest", "Reell", "13", "-1e999", "der Inhalt -Inf ist keine endliche Zahl"},
+        {"Wertetest", "Einfach", "13", "1e999", "der Inhalt Inf ist keine endliche Zahl"},
+        {"Wertetest", "Tag", "13", "20190307", "der Inhalt 20190307 ist kein Wert des Typs " + Typtext(typ_datum)},
+        {"Wertetest", "Tag", "13", "X'323031392D30332D3037'",
+         "der Inhalt X'323031392D30332D3037' ist kein Wert des Typs " + Typtext(typ_datum)},
+        {"Wertetest", "Menge", "13", "X'7B317D'", "der Inhalt X'7B317D' ist kein Wert des Typs Integer"},
+        {"Wertetest", "Liste", "13", "'{1.5x}'", "das Element 1.5x ist kein Wert des Typs Double"},
+        {"Wertetest", "Liste", "13", "'{1.5,inf}'", "das Element inf ist kein Wert des Typs Double"},
+        {"Wertetest", "Liste", "13", "'{nan}'", "das Element nan ist kein Wert des Typs Double"},
         {"Wertetest", "Menge", "13", "'{1,x}'", "das Element x ist kein Wert des Typs Integer"},
         {"Wertetest", "Menge", "13", "'" + menge + "'", "das Element t0 ist kein Wert des Typs Integer"},
         {"Wertetest", "Liste", "13", "'" + std::string(100000, '{') + std::string(100000, '}') + "'",
@@ -157,6 +171,8 @@ TEST_F(LeseZellen, ACellWhoseValueCannotBeTakenIsReportedAndPassedOver)
         std::string const meldung = "Die Spalte " + f.spalte + " der Zeile " + f.zeile + " der Tabelle " + f.tabelle +
             " enth\xe4lt keinen lesbaren Wert, der Wert wird \xfc" "bergangen: " + f.grund;
         EXPECT_EQ(AnzahlGemeldet(meldung), 1u) << Warnungen();
+        // Nor is any other cell of the table reported.
+        EXPECT_EQ(AnzahlGemeldet(" enth\xe4lt keinen lesbaren Wert"), 1u) << Warnungen();
     }
 }
 

@@ -7,8 +7,6 @@
 // the older layout, which the write brings into the current one.
 
 #include "CTEEingabeKonverter.h"
-#include "DateiAusgabe.h"
-#include "XMLAusgabeKonverter.h"
 #include "sql/SchreibProbe.h"
 #include "support/Speicherdatenbank.h"
 
@@ -35,17 +33,6 @@ protected:
         }
         return LadeXml(Dokumentpfad(name));
     }
-    // The dataset written as XML and loaded again.
-    Datenbestand* UeberXml(Datenbestand* bestand)
-    {
-        std::string const pfad = Datei("zurueck.xml");
-        {
-            Halter<DateiAusgabe> ausgabe(DateiAusgabe::Erzeuge(Text(pfad.c_str())));
-            Halter<XMLAusgabeKonverter> schreiber(XMLAusgabeKonverter::Erzeuge(ausgabe.get()));
-            schreiber->Entlade(bestand);
-        }
-        return LadeXml(pfad);
-    }
     // Stores and reads back; the messages of the store stay in Meldungen.
     void PruefeRundreise(std::string const& name, std::string const& db)
     {
@@ -67,7 +54,7 @@ protected:
         EXPECT_EQ(zurueck->GibVersion().GibText(true).AlsString(),
                   bestand->GibVersion().GibText(true).AlsString());
 
-        Halter<Datenbestand> wieder(UeberXml(zurueck.get()));
+        Halter<Datenbestand> wieder(UeberXml(zurueck.get(), Datei("zurueck.xml")));
         ASSERT_NE(wieder.get(), nullptr);
         std::vector<std::string> const wiedergelesen = Abzug(wieder.get());
         EXPECT_EQ(wiedergelesen, gelesen) << Unterschiede(gelesen, wiedergelesen);

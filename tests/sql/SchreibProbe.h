@@ -8,6 +8,7 @@
 
 #include "AnyEnumerator.h"
 #include "AnyType.h"
+#include "DateiAusgabe.h"
 #include "DateiEingabe.h"
 #include "Datenbestand.h"
 #include "Eigenschaft.h"
@@ -16,6 +17,7 @@
 #include "Objektart.h"
 #include "SpatialiteAusgabeKonverter.h"
 #include "Version.h"
+#include "XMLAusgabeKonverter.h"
 #include "XMLEingabeKonverter.h"
 #include "sql/DbMetadaten.h"
 #include "sql/SQLAbfrage.h"
@@ -29,6 +31,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -67,6 +70,30 @@ inline Datenbestand* LadeDatenbank(std::string const& pfad)
 {
     Halter<SpatialiteEingabeKonverter> leser(SpatialiteEingabeKonverter::Erzeuge(Text(pfad.c_str())));
     return leser->Lade(nullptr, nullptr);
+}
+
+// The dataset written as XML to the path and loaded again, owned by the
+// caller.
+inline Datenbestand* UeberXml(Datenbestand* bestand, std::string const& pfad)
+{
+    {
+        Halter<DateiAusgabe> ausgabe(DateiAusgabe::Erzeuge(Text(pfad.c_str())));
+        Halter<XMLAusgabeKonverter> schreiber(XMLAusgabeKonverter::Erzeuge(ausgabe.get()));
+        schreiber->Entlade(bestand);
+    }
+    return LadeXml(pfad);
+}
+
+// A copy of the database at the path, with the statements run on it by SQLite
+// itself, the checks of the geometry columns dropped first (so that a cell
+// may hold what the writer never writes).
+inline void KopiereVeraendert(std::string const& quelle, std::string const& pfad, std::string const& sql)
+{
+    std::filesystem::copy_file(quelle, pfad);
+    std::string ohneAufsicht;
+    for (auto const& zeile : SpeicherTest::Zeilen(pfad, "SELECT name FROM sqlite_master WHERE type = 'trigger'"))
+        ohneAufsicht += "DROP TRIGGER \"" + zeile[0] + "\";";
+    SpeicherTest::Fuehre(pfad, ohneAufsicht + sql);
 }
 
 // Releases the connection as Verbindungshalter does, and first the metadata
@@ -276,5 +303,19 @@ inline std::string Unterschiede(std::vector<std::string> const& a, std::vector<s
         text += "\n  + " + z;
     return text;
 }
+
+// A fresh folder holding the writer's database of the sample document in
+// vorlage.db.
+class Beispieldatenbank : public SpeicherTest::SpeicherTestbasis {
+protected:
+    void SetUp() override
+    {
+        SpeicherTestbasis::SetUp();
+        Halter<Datenbestand> bestand(LadeXml(Dokumentpfad("netz-2019.xml")));
+        ASSERT_TRUE(bestand);
+        Speichere(bestand.get(), Datei("vorlage.db"));
+        ASSERT_TRUE(std::filesystem::exists(Datei("vorlage.db")));
+    }
+};
 
 } // namespace SchreibTest

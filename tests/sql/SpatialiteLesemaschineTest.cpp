@@ -69,6 +69,35 @@ protected:
         metadaten.reset(verbindung->getDbMetadaten(true));
         return verbindung.v;
     }
+    // A database of roads and road names with the GUID switch: the rows and
+    // head rows the statements make, one name ('30') named to the road of rid.
+    std::string Guiddatenbank(char const* zeilen, std::string const& rid)
+    {
+        Speicherdatenbank::Aufbau aufbau;
+        aufbau.mitGuid = true;
+        Speicherdatenbank db(Datei("guid.db"), aufbau);
+        db.Tabelle("Strasse", "VIAKAT_ID text, Bezeichnung text");
+        db.Tabelle("Strassenbezeichnung", "Strassennummer text");
+        db.Sql(zeilen);
+        db.Sql("INSERT INTO Strassenbezeichnung VALUES ('30', '7');");
+        db.Relation("30", "von_Strasse", rid, 0, "strassenbezeichnung", "strasse");
+        db.Schliesse();
+        return db.Pfad();
+    }
+    // Its roads and names read with the GUID switch.
+    Halter<Datenbestand> LadeMitGuid(std::string const& pfad)
+    {
+        SpatialiteVerbindung* v = Verbindung(pfad);
+        Text kodierung;
+        metadaten->Verbinde(v, kodierung);
+        Halter<Datenbestand> bestand(Datenbestand::Erzeuge(version.get()));
+        Spatialite2Viakat maschine(metadaten.get(), Text(), true);
+        Liste<Text> namen;
+        for (char const* n : {"Strasse", "Strassenbezeichnung"})
+            namen.push_back(Text(n));
+        EXPECT_TRUE(maschine.BearbeiteObjektarten(v, bestand.get(), namen, Text()));
+        return bestand;
+    }
     void TearDown() override
     {
         if (verbindung.v != nullptr)
@@ -179,25 +208,10 @@ TEST_F(SpatialiteLesemaschine, ARowMetAgainIsPassedOverWithItsRelations)
 
 TEST_F(SpatialiteLesemaschine, WithTheGuidSwitchObjectsGoByTheirGuids)
 {
-    Speicherdatenbank::Aufbau aufbau;
-    aufbau.mitGuid = true;
-    Speicherdatenbank db(Datei("guid.db"), aufbau);
-    db.Tabelle("Strasse", "VIAKAT_ID text, Bezeichnung text");
-    db.Tabelle("Strassenbezeichnung", "Strassennummer text");
-    db.Sql("INSERT INTO Strasse VALUES ('5', 'DEBY-A7', 'A 7'), ('6', '', 'ohne');");
-    db.Sql("INSERT INTO Strassenbezeichnung VALUES ('30', '7');");
-    db.Sql("INSERT INTO _kopfdaten_ VALUES (5, '01.01.2020', NULL, 'DEBY-A7', 'Strasse', '', '', '', '', 0);");
-    db.Relation("30", "von_Strasse", "5", 0, "strassenbezeichnung", "strasse");
-    db.Schliesse();
-    SpatialiteVerbindung* v = Verbindung(db.Pfad());
-    Text kodierung;
-    metadaten->Verbinde(v, kodierung);
-    Halter<Datenbestand> bestand(Datenbestand::Erzeuge(version.get()));
-    Spatialite2Viakat maschine(metadaten.get(), Text(), true);
-    Liste<Text> namen;
-    for (char const* n : {"Strasse", "Strassenbezeichnung"})
-        namen.push_back(Text(n));
-    ASSERT_TRUE(maschine.BearbeiteObjektarten(v, bestand.get(), namen, Text()));
+    Halter<Datenbestand> bestand = LadeMitGuid(Guiddatenbank(
+        "INSERT INTO Strasse VALUES ('5', 'DEBY-A7', 'A 7'), ('6', '', 'ohne'); INSERT INTO _kopfdaten_ VALUES (5, "
+        "'01.01.2020', NULL, 'DEBY-A7', 'Strasse', '', '', '', '', 0);",
+        "5"));
     // A row without a GUID goes by its oid; the relation names its target by
     // the GUID of the head-data table.
     std::string const s = "Verdil." + Art("Strasse") + ".";
@@ -210,6 +224,21 @@ TEST_F(SpatialiteLesemaschine, WithTheGuidSwitchObjectsGoByTheirGuids)
     AnyType::AnyEnumerator<Fachobjekt*>* e = strasse->GibEnumerator<Fachobjekt*>();
     EXPECT_EQ(e->GibWert()->GibObjektId().AlsString(), s + "DEBY-A7");
     e->Vernichte();
+}
+
+// A target whose row is gone while its head row stays: the relation named it
+// by its GUID, and its placeholder goes all the same.
+TEST_F(SpatialiteLesemaschine, WithTheGuidSwitchAMissingTargetNamedByItsGuidLeavesNoPlaceholder)
+{
+    Halter<Datenbestand> bestand = LadeMitGuid(Guiddatenbank(
+        "INSERT INTO _kopfdaten_ VALUES (9, '01.01.2020', NULL, 'DEBY-A9', 'Strasse', '', '', '', '', 0);", "9"));
+    std::string const b = "Verdil." + Art("Strassenbezeichnung") + ".";
+    EXPECT_EQ(Kennungen(bestand.get()), (std::vector<std::string>{b + "30"}));
+    EXPECT_TRUE(bestand->Suche(Text((b + "30").c_str()))->Gib(Text("von_Strasse"))->IstUnbelegt());
+    EXPECT_EQ(AnzahlGemeldet("Die Spalte RID der Zeile 30-9-0 der Tabelle zwischentab verweist auf das Objekt 9 der "
+                             "Objektart Strasse, das in der Datenbank nicht vorhanden ist; der Verweis wird "
+                             "\xfc" "bergangen."),
+              1u);
 }
 
 TEST_F(SpatialiteLesemaschine, TheEngineOfAConnectionReadsWithItsArguments)
