@@ -243,6 +243,11 @@ namespace {
 // the same digits as the kernel's AlsText, without the formatted-output path.
 void HaengeZahlAn(std::string& ziel, double x, unsigned d)
 {
+    // A number that is not finite in xs:double's own spelling (INF, -INF, NaN).
+    if (!std::isfinite(x)) {
+        ziel += AlsText(x, 0, d, true, d > 0).AlsString();
+        return;
+    }
     char puffer[400];
     auto const ergebnis = std::to_chars(puffer, puffer + sizeof puffer, x, std::chars_format::fixed, static_cast<int>(d));
     char* ende = ergebnis.ptr;

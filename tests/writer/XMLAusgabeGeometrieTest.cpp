@@ -29,6 +29,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -838,6 +840,16 @@ TEST_F(XMLGeometrieTest, AnEmptyValueIsReportedAndARectangleIsLeftOut)
         << flach;
     EXPECT_EQ(Meldungen("GeoPunkt bei Eigenschaft Punkt: keine Koordinate"), 1);
     EXPECT_EQ(flach.find("<viakat:Flaeche"), std::string::npos) << flach;
+}
+
+// A coordinate that is not finite goes out as xs:double spells it.
+TEST_F(XMLGeometrieTest, ACoordinateThatIsNotFiniteIsWrittenAsXsDoubleSpellsIt)
+{
+    double const unendlich = std::numeric_limits<double>::infinity();
+    Mit("Punkt", Pkt(unendlich, 5).Kopiere());
+    std::string const flach = Flach(Schreibe(bestand.get()));
+    EXPECT_NE(flach.find(">INF 5.0</gml:pos>"), std::string::npos) << flach;
+    EXPECT_EQ(flach.find("inf"), std::string::npos) << flach;
 }
 
 namespace {
