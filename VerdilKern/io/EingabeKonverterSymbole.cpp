@@ -57,7 +57,9 @@ std::mutex& ErsetzteSperre()
 
 void EingabeKonverter::VernichteErsetzte()
 {
-    std::vector<Fachobjekt*> frei;
+    // By handle: destroying one reaches its partners, which may swap the
+    // others out of memory.
+    std::vector<PasIdentifizierer> frei;
     {
         std::lock_guard<std::mutex> sperre(ErsetzteSperre());
         for (Liste<PasIdentifizierer>::iterator it = m_Ersetzte.begin(); it != m_Ersetzte.end();) {
@@ -67,12 +69,13 @@ void EingabeKonverter::VernichteErsetzte()
                 continue;
             }
             if (objekt != nullptr)
-                frei.push_back(objekt);
+                frei.push_back(*it);
             it = m_Ersetzte.erase(it);
         }
     }
-    for (Fachobjekt* objekt : frei)
-        objekt->Vernichte();
+    for (PasIdentifizierer const& handle : frei)
+        if (Fachobjekt* objekt = handle)
+            objekt->Vernichte();
 }
 
 Text EingabeKonverter::NachbehandlungLaden(VerdilObjekt* objekt, Datenbestand* bestand,
