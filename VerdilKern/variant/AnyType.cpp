@@ -119,21 +119,10 @@ void AnyWert::HalteGeometrien(bool an) const
 {
     if (IstLeer())
         return;
-    auto halte = [an](Geometrie* g) {
+    Intern::FuerJedeGeometrie(*this, [an](Geometrie* g) {
         if (g != nullptr)
             g->SetzeGehalten(an);
-    };
-    if (m_nAggregation == agg_ohne) {
-        halte(Fach<Geometrie*>());
-    } else if (m_nAggregation == agg_menge) {
-        Menge<Geometrie*> const& menge = Fach<Menge<Geometrie*>>();
-        for (auto it = menge.begin(); it != menge.end(); ++it)
-            halte(*it);
-    } else if (m_nAggregation == agg_liste) {
-        Liste<Geometrie*> const& liste = Fach<Liste<Geometrie*>>();
-        for (auto it = liste.begin(); it != liste.end(); ++it)
-            halte(*it);
-    }
+    });
 }
 
 AnyType* AnyWert::Kopiere() const

@@ -30,6 +30,7 @@ namespace {
 
 constexpr uint32_t kVersionFalsch = 0xA0492010u;
 constexpr uint32_t kSchreibenVerboten = 0xA0490008u;
+constexpr uint32_t kGesichert = 0xA0490003u;
 
 class StdCHauptweg : public StdCHauptwegProbe::OhneValidierung {
 protected:
@@ -164,10 +165,10 @@ TEST_F(StdCHauptweg, TheFamilyPrefixOfASharedOperationIsNotTheClass)
 }
 
 // Every geometry an object's value lends, by each function that lends one, stays
-// the object's: a host that frees it frees nothing (the call succeeds, as for a
-// protected value), and the dataset reads, measures and writes as before. A
-// geometry the host made stays the host's to free, also when a value of its own
-// lends it back.
+// the object's: a host that frees it frees nothing (the call refuses with
+// ObjektGesichert, as for a version an object lends), and the dataset reads,
+// measures and writes as before. A geometry the host made stays the host's to
+// free, also when a value of its own lends it back.
 TEST_F(StdCHauptweg, AHostThatFreesALentGeometryFreesNothing)
 {
     using Plattform::LebendeObjekte;
@@ -237,7 +238,8 @@ TEST_F(StdCHauptweg, AHostThatFreesALentGeometryFreesNothing)
             std::size_t const lebend = LebendeObjekte::GibAnzahl();
             for (void* g : geliehen) {
                 ASSERT_NE(g, nullptr);
-                EXPECT_EQ(C(VerdilObjekt_Vernichte(g, &m_pExc)), 0u) << m_strMeldung;
+                EXPECT_EQ(C(VerdilObjekt_Vernichte(g, &m_pExc)), kGesichert);
+                EXPECT_EQ(m_strMeldung, "Objekt ist geschuetzt");
                 ++gefreit;
             }
             EXPECT_EQ(LebendeObjekte::GibAnzahl(), lebend) << "a lent geometry was freed";
