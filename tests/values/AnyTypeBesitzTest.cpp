@@ -185,11 +185,12 @@ TYPED_TEST(AnyTypeBesitz, AddingToAnOwningSingleValueReleasesTheOldObject)
     neu->Vernichte();
 }
 
-TYPED_TEST(AnyTypeBesitz, CopiesNeverOwn)
+// ------------------------------------------------------------ where the two differ
+
+TEST(AnyTypeBesitzBinaer, CopiesNeverOwn)
 {
-    using T = TypeParam;
-    T a = Neu<T>();
-    WertPtr v = Besitzend<T>({a});
+    Binaerdaten* a = Binaerdaten::Erzeuge();
+    WertPtr v = Besitzend<Binaerdaten*>({a});
     WertPtr kopie(v->Kopiere());
     EXPECT_FALSE(AnyTypeZugriff::BesitztInhalt(*kopie));
     kopie->Loesche();
@@ -199,8 +200,6 @@ TYPED_TEST(AnyTypeBesitz, CopiesNeverOwn)
     v->Loesche();
     EXPECT_FALSE(Lebt(a));
 }
-
-// ------------------------------------------------------------ where the two differ
 
 TEST(AnyTypeBesitzBinaer, AMatchingSetterKeepsOwnershipAndTheOldObject)
 {
@@ -368,5 +367,44 @@ TEST(AnyTypeBesitzGeometrie, AnOwningSetOrListMarksWhatItTakesAndReleasesWhatItG
         v->Loesche();
         a->Vernichte();
         EXPECT_FALSE(Lebt(a));
+    }
+}
+
+// A copy of a value holds copies of its geometries and owns them, whether its
+// source owns its own or not: no geometry gets a second owner, and freeing
+// either value leaves the other whole.
+TEST(AnyTypeBesitzGeometrie, ACopyOwnsCopiesOfItsGeometries)
+{
+    for (bool quelleBesitzt : {false, true}) {
+        for (Besitzform form : {Besitzform::einzeln, Besitzform::menge, Besitzform::liste}) {
+            SCOPED_TRACE(std::string(Formname(form)) + (quelleBesitzt ? ", owning source" : ", host's source"));
+            GeoPunkt* a = GeoPunkt::Erzeuge(1.0, 2.0, GeoPunkt::kOhneHoehe, krs_DHDN_3GK3, krs_undefiniert);
+            GeoPunkt* b = GeoPunkt::Erzeuge(3.0, 4.0, GeoPunkt::kOhneHoehe, krs_DHDN_3GK3, krs_undefiniert);
+            WertPtr quelle = form == Besitzform::einzeln ? BesitzGeometriewert(form, {a}, quelleBesitzt)
+                                                   : BesitzGeometriewert(form, {a, b}, quelleBesitzt);
+            WertPtr kopie(quelle->Kopiere());
+            EXPECT_TRUE(AnyTypeZugriff::BesitztInhalt(*kopie));
+            EXPECT_EQ(Txt(kopie->GibText()), Txt(quelle->GibText()));
+            std::vector<Geometrie*> const eigene = Geometrieelemente(*kopie);
+            for (Geometrie* g : eigene) {
+                EXPECT_NE(g, a);
+                EXPECT_NE(g, b);
+                ErwarteGehalteneGeometrie(g);
+            }
+            kopie.reset();
+            for (Geometrie* g : eigene)
+                EXPECT_FALSE(Lebt(g));
+            EXPECT_TRUE(Lebt(a));
+            EXPECT_EQ(a->IstGehalten(), quelleBesitzt);
+            quelle.reset();
+            if (!quelleBesitzt) {
+                a->Vernichte();
+                b->Vernichte();
+            } else if (form == Besitzform::einzeln) {
+                b->Vernichte();
+            }
+            EXPECT_FALSE(Lebt(a));
+            EXPECT_FALSE(Lebt(b));
+        }
     }
 }
