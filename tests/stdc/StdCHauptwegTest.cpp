@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -259,10 +260,14 @@ TEST_F(StdCHauptweg, AHostThatFreesALentGeometryFreesNothing)
     void* wieder = Lade(XmlLeser(pfad));
     ASSERT_NE(wieder, nullptr);
     EXPECT_EQ(Unterschiede(bestand, wieder), std::vector<std::string>{});
-    std::vector<void*> const gelesen = Geometriewerte(wieder);
-    ASSERT_EQ(gelesen.size(), werte.size());
-    for (std::size_t i = 0; i < gelesen.size(); ++i)
-        EXPECT_EQ(Lies(AnyType_GibText, gelesen[i]), vorher[i]);
+    // Read back in the order of the new dataset, which need not be the first's.
+    std::vector<std::string> wiedergelesen;
+    for (void* wert : Geometriewerte(wieder))
+        wiedergelesen.push_back(Lies(AnyType_GibText, wert));
+    std::vector<std::string> erwartet = vorher;
+    std::sort(erwartet.begin(), erwartet.end());
+    std::sort(wiedergelesen.begin(), wiedergelesen.end());
+    EXPECT_EQ(wiedergelesen, erwartet);
 
     // The host's own point, lent back by the host's value, is the host's to free.
     void* punkt = nullptr;
