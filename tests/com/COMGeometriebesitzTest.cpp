@@ -3,7 +3,7 @@
 // it, a host's value given to two objects) holds a copy of its own, single, in
 // a list or in a set; written and read back the dataset holds both objects'
 // lines, and the two go in either order, or with their dataset, leaving the
-// other whole.
+// other whole, which is then written and read back alone.
 
 #include "Ablauf.h"
 #include "COMProbe.h"
@@ -26,7 +26,7 @@ enum class Besitzfolge { ErstesZuerst, ZweitesZuerst, Datenbestand };
 char const* const kBesitzLinie = "LINESTRING (580000 5400000 -99999,580200 5400300 -99999)";
 char const* const kBesitzZweiteLinie = "LINESTRING (580300 5400000 -99999,580400 5400100 -99999)";
 
-// The steps of one case; xml is the file it writes and reads back.
+// The steps of one case; xml names the files it writes and reads back.
 std::vector<Schritt> Besitzlauf(Besitzzugang zugang, Besitzform form, Besitzfolge folge, std::string const& xml)
 {
     std::string const dokument = std::string(Verdil::Testhilfe::kBeispieldaten) + "/netz-2019.xml";
@@ -47,9 +47,12 @@ std::vector<Schritt> Besitzlauf(Besitzzugang zugang, Besitzform form, Besitzfolg
                                        "XMLEingabeKonverter"});
     std::string const bestand = schritt({"XMLEingabeKonverter_Lade_0", {leser}, "Datenbestand"});
     std::string const erstes = schritt({"Datenbestand_Suche", {bestand, "a1"}, "*"});
-    std::string const art = schritt(
-        {"Objektart_Gib", {"Abschnitt", schritt({"Datenbestand_GibVersion", {bestand}, "*"})}, "*"});
-    std::string const zweites = schritt({"Datenbestand_FuegeHinzu", {bestand, art}, "*"});
+    // The second object is of another type with the property, so that each is
+    // found by its type when read back.
+    std::string const version = schritt({"Datenbestand_GibVersion", {bestand}, "*"});
+    std::string const art = schritt({"Objektart_Gib", {"Abschnitt", version}, "*"});
+    std::string const zweiteArt = schritt({"Objektart_Gib", {"Strassenelement", version}, "*"});
+    std::string const zweites = schritt({"Datenbestand_FuegeHinzu", {bestand, zweiteArt}, "*"});
     std::string const g = schritt({"Geometrie_Erzeuge_0", {"2", "25832", kBesitzLinie}, "GeoLinie"});
     std::string const wirt =
         form == Besitzform::einzeln
@@ -79,24 +82,31 @@ std::vector<Schritt> Besitzlauf(Besitzzugang zugang, Besitzform form, Besitzfolg
     liesWert(erstes, wert);
     liesWert(zweites, wert);
 
-    // Written and read back: both objects hold the line (of a set in this
-    // single-valued property the writer writes the first).
-    std::string const ausgabe = schritt({"DateiAusgabe_Erzeuge", {xml}, "DateiAusgabe"});
-    std::string const schreiber = schritt({"XMLAusgabeKonverter_Erzeuge", {ausgabe}, "XMLAusgabeKonverter"});
-    schritt({"XMLAusgabeKonverter_Entlade", {schreiber, bestand}, "ok"});
-    schritt({"VerdilObjekt_Vernichte", {schreiber}, "ok"});
-    schritt({"VerdilObjekt_Vernichte", {ausgabe}, "ok"});
-    std::string const wieder = schritt(
-        {"XMLEingabeKonverter_Lade_0",
-         {schritt({"XMLEingabeKonverter_Erzeuge", {schritt({"DateiEingabe_Erzeuge", {xml}, "DateiEingabe"})},
-                   "XMLEingabeKonverter"})},
-         "Datenbestand"});
-    std::string const filter = schritt({"Objektartfilter_Erzeuge_0", {}, "Objektartfilter"});
-    schritt({"Objektartfilter_FuegeHinzu", {filter, art}, "ok"});
-    std::string const abschnitte = schritt({"Datenbestand_GibEnumerator_1", {wieder, filter}, "*"});
-    liesWert(schritt({"DatenbestandEnumerator_GibObjekt_Fachobjekt", {abschnitte}, "*"}), linie);
-    schritt({"DatenbestandEnumerator_Weiter", {abschnitte}, "ok"});
-    liesWert(schritt({"DatenbestandEnumerator_GibObjekt_Fachobjekt", {abschnitte}, "*"}), linie);
+    // Written as xml and read back: each object, found by its type, holds the
+    // line it is expected to (of a set in this single-valued property the
+    // writer writes the first).
+    std::string const erstesFilter = schritt({"Objektartfilter_Erzeuge_0", {}, "Objektartfilter"});
+    schritt({"Objektartfilter_FuegeHinzu", {erstesFilter, art}, "ok"});
+    std::string const zweitesFilter = schritt({"Objektartfilter_Erzeuge_0", {}, "Objektartfilter"});
+    schritt({"Objektartfilter_FuegeHinzu", {zweitesFilter, zweiteArt}, "ok"});
+    auto schreibeUndLies = [&](std::string const& xml, std::string const& erste, std::string const& zweite) {
+        std::string const ausgabe = schritt({"DateiAusgabe_Erzeuge", {xml}, "DateiAusgabe"});
+        std::string const schreiber = schritt({"XMLAusgabeKonverter_Erzeuge", {ausgabe}, "XMLAusgabeKonverter"});
+        schritt({"XMLAusgabeKonverter_Entlade", {schreiber, bestand}, "ok"});
+        schritt({"VerdilObjekt_Vernichte", {schreiber}, "ok"});
+        schritt({"VerdilObjekt_Vernichte", {ausgabe}, "ok"});
+        std::string const wieder = schritt(
+            {"XMLEingabeKonverter_Lade_0",
+             {schritt({"XMLEingabeKonverter_Erzeuge", {schritt({"DateiEingabe_Erzeuge", {xml}, "DateiEingabe"})},
+                       "XMLEingabeKonverter"})},
+             "Datenbestand"});
+        for (auto const& [filter, erwartet] : {std::pair{erstesFilter, erste}, std::pair{zweitesFilter, zweite}})
+            liesWert(schritt({"DatenbestandEnumerator_GibObjekt_Fachobjekt",
+                              {schritt({"Datenbestand_GibEnumerator_1", {wieder, filter}, "*"})},
+                              "*"}),
+                     erwartet);
+    };
+    schreibeUndLies(xml + "-beide.xml", linie, linie);
 
     if (folge == Besitzfolge::Datenbestand) {
         schritt({"VerdilObjekt_Vernichte", {bestand}, "ok"});
@@ -107,6 +117,10 @@ std::vector<Schritt> Besitzlauf(Besitzzugang zugang, Besitzform form, Besitzfolg
     schritt({"Fachobjekt_Loesche_0", {zuerst, "Liniengeometrie"}, "ok"});
     liesWert(zuerst, "");
     liesWert(danach, wert);
+    if (folge == Besitzfolge::ErstesZuerst)
+        schreibeUndLies(xml + "-zweites.xml", "", linie);
+    else
+        schreibeUndLies(xml + "-erstes.xml", linie, "");
     schritt({"Fachobjekt_Loesche_0", {danach, "Liniengeometrie"}, "ok"});
     liesWert(danach, "");
     return schritte;
@@ -131,7 +145,7 @@ TEST_F(COMGeometriebesitz, AnObjectThatTakesAGeometryAnotherValueHoldsTakesACopy
                     m_pCom, {std::string(zugaenge[z]) + ", " + formen[f] + ", " + folgen[r],
                              Besitzlauf(static_cast<Besitzzugang>(z), static_cast<Besitzform>(f),
                                         static_cast<Besitzfolge>(r),
-                                        m_Ordner.Unter("besitz-" + std::to_string(fall++) + ".xml"))});
+                                        m_Ordner.Unter("besitz-" + std::to_string(fall++)))});
 }
 
 } // namespace
