@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -96,6 +97,13 @@ protected:
         return geometrien;
     }
 
+    // Whether the geometry of that address and number still lives.
+    static bool Lebt(void* g, std::map<void*, uint64_t> const& nummern)
+    {
+        return Verdil::Plattform::LebendeObjekte::Enthaelt(g) &&
+            static_cast<Verdil::VerdilObjekt*>(g)->GibIdentifizierer() == nummern.at(g);
+    }
+
     static std::vector<std::string> Texte(std::vector<std::pair<void*, std::string>> const& geometrien)
     {
         std::vector<std::string> texte;
@@ -151,7 +159,6 @@ protected:
 
 TEST_F(StdCGeometriebesitz, AnObjectThatTakesAGeometryAnotherValueHoldsTakesACopyOfItsOwn)
 {
-    using Verdil::Plattform::LebendeObjekte;
     int fall = 0;
     for (Zugang zugang : {Zugang::GeliehenerWert, Zugang::KopierterWert, Zugang::EinWirtswertZweimal}) {
         for (Wertform form : {Wertform::einzeln, Wertform::liste, Wertform::menge}) {
@@ -201,6 +208,11 @@ TEST_F(StdCGeometriebesitz, AnObjectThatTakesAGeometryAnotherValueHoldsTakesACop
                 for (auto const& [g, wkt] : ersteGeometrien)
                     for (auto const& [h, text] : zweiteGeometrien)
                         EXPECT_NE(g, h) << "one geometry, two owners: " << wkt;
+                // By their numbers: what the read-backs make may take their addresses.
+                std::map<void*, uint64_t> nummern;
+                for (auto const& geometrien : {ersteGeometrien, zweiteGeometrien})
+                    for (auto const& [g, wkt] : geometrien)
+                        nummern[g] = static_cast<Verdil::VerdilObjekt*>(g)->GibIdentifizierer();
 
                 // Written and read back, the dataset holds both objects' lines.
                 void* wieder = SchreibeUndLade(bestand, "besitz-" + std::to_string(fall++) + ".xml");
@@ -229,7 +241,7 @@ TEST_F(StdCGeometriebesitz, AnObjectThatTakesAGeometryAnotherValueHoldsTakesACop
                     EXPECT_EQ(C(VerdilObjekt_Vernichte(bestand, &m_pExc)), 0u) << m_strMeldung;
                     for (auto const& geometrien : {ersteGeometrien, zweiteGeometrien})
                         for (auto const& [g, wkt] : geometrien)
-                            EXPECT_FALSE(LebendeObjekte::Enthaelt(g)) << wkt;
+                            EXPECT_FALSE(Lebt(g, nummern)) << wkt;
                     continue;
                 }
                 void* zuerst = reihenfolge == Reihenfolge::ErstesZuerst ? erstes : zweites;
@@ -246,7 +258,7 @@ TEST_F(StdCGeometriebesitz, AnObjectThatTakesAGeometryAnotherValueHoldsTakesACop
                 // Every geometry of both went.
                 for (auto const& geometrien : {ersteGeometrien, zweiteGeometrien})
                     for (auto const& [g, wkt] : geometrien)
-                        EXPECT_FALSE(LebendeObjekte::Enthaelt(g)) << wkt;
+                        EXPECT_FALSE(Lebt(g, nummern)) << wkt;
                 EXPECT_EQ(C(VerdilObjekt_Vernichte(bestand, &m_pExc)), 0u) << m_strMeldung;
             }
         }
