@@ -5,7 +5,6 @@
 
 #include "AnyType.h"
 #include "Ausnahme.h"
-#include "Binaerdaten.h"
 #include "DBExporteur.h"
 #include "DateiAusgabe.h"
 #include "DateiEingabe.h"
@@ -119,9 +118,14 @@ Leihfolge GibLeihfolge(std::string const& zeile)
         return Leihfolge::Geht;
     if (kEigenes.count(zeile))
         return Leihfolge::Eigenes;
-    // The input a host gave a reader, which the reader reads from to its end.
+    // The input a host gave a reader, which the reader reads from to its end;
+    // the binary values of the host's own values (a value of an object holds a
+    // share of its binary value, which only the object gives back).
+    auto const endet = [&](std::string const& e) {
+        return zeile.size() >= e.size() && zeile.compare(zeile.size() - e.size(), e.size(), e) == 0;
+    };
     if (zeile == "EingabeKonverter_GibEingabe" || zeile == "CTEEingabeKonverter_GibEingabe" ||
-        zeile == "XMLEingabeKonverter_GibEingabe")
+        zeile == "XMLEingabeKonverter_GibEingabe" || endet("_Binaerdaten"))
         return Leihfolge::Gegeben;
     if (zeile == "SpatialiteEingabeKonverter_GibEingabe") // a database reader has no input
         return Leihfolge::Nie;
@@ -137,8 +141,6 @@ struct Leihvorrat::Inhalt {
     // Values the objects lend, and enumerators over them.
     AnyType const* geometrie = nullptr;
     AnyType const* geometrieliste = nullptr;
-    AnyType const* binaer = nullptr;
-    AnyType const* binaerliste = nullptr;
     AnyType const* bezug = nullptr;
     AnyType const* bezugsliste = nullptr;
     Profil* profil = nullptr;
@@ -158,7 +160,7 @@ struct Leihvorrat::Inhalt {
     }
 
     // Writes a value of the element to the object's property, as a list of one
-    // when liste, and lends it back.
+    // when liste, and lends it back. A geometry goes over to the object.
     template <class T>
     AnyType const* Schreibe(Fachobjekt* objekt, char const* name, T element, bool liste)
     {
@@ -186,8 +188,6 @@ Leihvorrat::Leihvorrat() : m_pInhalt(std::make_unique<Inhalt>())
                                               GeoPunkt::Erzeuge(1.0, 2.0, GeoPunkt::kOhneHoehe,
                                                                 krs_ETRS89_UTM32, krs_undefiniert),
                                               true);
-    i.binaer = i.Schreibe<Binaerdaten*>(i.bestand->Suche(Text("w1")), "Daten", Binaerdaten::Erzeuge(), false);
-    i.binaerliste = i.Schreibe<Binaerdaten*>(i.bestand->Suche(Text("w2")), "Daten", Binaerdaten::Erzeuge(), true);
     i.bezug = i.abschnitt->Gib(Text("zu_Strasse"));
     Fachobjekt* ziel = i.bestand->FuegeHinzu(Objektart::Gib(Text("Sortierziel"), i.version));
     i.bezugsliste = i.Schreibe<Fachobjekt*>(i.bestand->Suche(Text("w1")), "Sortiert", ziel, true);
@@ -264,17 +264,19 @@ void Leihvorrat::Richte(std::string const& zeile, Leihargumente const& a)
         std::string const e = f;
         return zeile.size() >= e.size() && zeile.compare(zeile.size() - e.size(), e.size(), e) == 0;
     };
+    // Binary values lend from the host's own values, the samples'.
+    if (endet("_Binaerdaten"))
+        return;
     // The element values an object holds, by the row's element type.
-    AnyType const* einzeln = endet("_Geometrie") ? i.geometrie : endet("_Binaerdaten") ? i.binaer : i.bezug;
-    AnyType const* liste = endet("_Geometrie") ? i.geometrieliste : endet("_Binaerdaten") ? i.binaerliste
-                                                                                          : i.bezugsliste;
+    AnyType const* einzeln = endet("_Geometrie") ? i.geometrie : i.bezug;
+    AnyType const* liste = endet("_Geometrie") ? i.geometrieliste : i.bezugsliste;
     if (beginnt("AnyType_Gib_")) {
         a.Handle("pObj", static_cast<VerdilObjekt const*>(einzeln));
     } else if (beginnt("AnyType_GibBei_") || beginnt("AnyType_GibAlle_")) {
         a.Handle("pObj", static_cast<VerdilObjekt const*>(liste));
     } else if ((beginnt("Enumerator_GibObjekt_") || beginnt("AnyEnumerator_GibObjekt_") ||
                 beginnt("GeometrieEnumerator_GibObjekt_")) &&
-               (endet("_Geometrie") || endet("_Binaerdaten") || endet("_Fachobjekt"))) {
+               (endet("_Geometrie") || endet("_Fachobjekt"))) {
         a.Handle("pObj", static_cast<VerdilObjekt*>(i.Ueber(liste)));
     } else if (zeile == "VerdilObjekt_SucheIdentifizierer") {
         // Found by its number while a host holds a reference.

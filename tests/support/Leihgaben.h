@@ -50,7 +50,7 @@ struct Leihargumente {
 };
 
 // The owners the rows lend from: the sample document loaded with its objects,
-// their values of geometry, binary data and references (singles and lists),
+// their values of geometry and references (singles and lists),
 // a transaction and a profile on the dataset, foreign data with geometry and a
 // reference to an object. Made anew for each row, released with the Vorrat.
 class Leihvorrat {
