@@ -385,8 +385,11 @@ KONVENTIONEN = """\
  * copied dates and coordinates, exceptions) belongs to the caller, who frees it with
  * VerdilObjekt_Vernichte; the line of each function that hands out a handle ends in
  * "(new)" for such a handle or "(lent)" for one that stays its owner's. Lent handles
- * stay valid while their owner lives. Text buffers are freed with VerdilCBefreieText
- * and collection blocks with VernichteCollection, never with the host's own heap.
+ * stay valid while their owner lives; one that another object owns (a geometry a
+ * value holds, a dataset's version) refuses VerdilObjekt_Vernichte with
+ * ObjektGesichert 0xA0490003, a protected value does nothing. Text buffers are
+ * freed with VerdilCBefreieText and collection blocks with VernichteCollection,
+ * never with the host's own heap.
  *
  * Result and exception. Every operation function returns an int32_t code: 0 on
  * success, else the code (eAusnTyp, 0xA049xxxx, negative as int32_t: compare as

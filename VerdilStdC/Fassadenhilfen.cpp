@@ -31,14 +31,6 @@ Geometrie* LeiheGeometrie(Enumerator const* enumerator)
     return enumerator->GibObjekt<Geometrie*>();
 }
 
-void Vernichte(VerdilObjekt const* objekt)
-{
-    auto const* geometrie = dynamic_cast<Geometrie const*>(objekt);
-    if (geometrie != nullptr && geometrie->IstGehalten())
-        return;
-    objekt->Vernichte();
-}
-
 Eigenschaft const* EigenschaftOderNull(Text const& name, Objektart const* art, Version const* version)
 {
     try {

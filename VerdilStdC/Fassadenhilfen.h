@@ -70,12 +70,6 @@ Version* NeueVersion(Enumerator const* enumerator);
 // nothing). The caller frees neither. Null when the enumerator gives none.
 Geometrie* LeiheGeometrie(Enumerator const* enumerator);
 
-// A host's Vernichte: the object's own, except for a geometry a domain object's
-// value holds (Geometrie::IstGehalten), which goes with its holder. A host only
-// ever has such a geometry lent, and freeing it frees nothing, as for a
-// protected value.
-void Vernichte(VerdilObjekt const* objekt);
-
 // The property of that name of the type (in the version, null: the type's), or
 // null when the type has none: the look-up of the interfaces answers a missing
 // name with 0, where the kernel's throws EigenschaftFehlt. Its other failures

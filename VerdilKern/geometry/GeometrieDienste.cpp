@@ -4,8 +4,8 @@
 
 #include "CustomTransformer.h"
 #include "Geometrie.h"
-#include "Objekthalter.h"
 #include "OGRTransformierer.h"
+#include "base/Besitzschutz.h"
 #include "environment/Geometriedienste.h"
 
 #include <memory>
@@ -20,16 +20,30 @@ struct GeometrieAnschluss {
 
 namespace {
 
-// Releases a default transformer when the runtime's exit handlers run.
-using Standardtransformierer = std::unique_ptr<Transformierer, Vernichter>;
+// A default transformer, lent to every caller and protected from them; its
+// holder releases it when the runtime's exit handlers run.
+struct Standardfreigabe {
+    void operator()(Transformierer* transformierer) const
+    {
+        Besitzschutz::Setze(*transformierer, false);
+        transformierer->Vernichte();
+    }
+};
+using Standardtransformierer = std::unique_ptr<Transformierer, Standardfreigabe>;
+
+Transformierer* Geschuetzt(Transformierer* transformierer)
+{
+    Besitzschutz::Setze(*transformierer, true);
+    return transformierer;
+}
 
 } // namespace
 
 Transformierer* GeometrieAnschluss::GibStandardtransformierer(bool ogr)
 {
     // Both defaults are made once, on the first call from any thread.
-    static Standardtransformierer const ogrTransformierer(new OGRTransformierer(true));
-    static Standardtransformierer const formeln(new CustomTransformer());
+    static Standardtransformierer const ogrTransformierer(Geschuetzt(new OGRTransformierer(true)));
+    static Standardtransformierer const formeln(Geschuetzt(new CustomTransformer()));
     return ogr ? ogrTransformierer.get() : formeln.get();
 }
 

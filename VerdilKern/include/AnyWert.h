@@ -100,7 +100,8 @@ public:
     class AnyPosition;
 
     // A new value object with the same content: binary values shared, never
-    // owned. Owned by the caller (Vernichte).
+    // owned; geometries copied, owned by the copy. Owned by the caller
+    // (Vernichte).
     AnyType* Kopiere() const;
 
     // ------------------------------------------------------------ state
@@ -271,6 +272,13 @@ private:
     // Marks the geometries the value holds as held by an owner, or no longer
     // (Geometrie::IstGehalten), as the value takes or gives up its content.
     void HalteGeometrien(bool an) const;
+    // Puts copies in place of the value's geometries: of every one (alle), or of
+    // those another owner holds (Geometrie::IstGehalten) that ausser (null:
+    // none) does not hold, so that a value about to own its content never takes
+    // over a geometry another owns. The copies are no one's yet: the caller
+    // makes the value their owner. False when nothing was copied. A failed copy
+    // leaves the value as it was.
+    bool SetzeGeometriekopien(bool alle, AnyWert const* ausser);
 
     // Adds a geometry under the type code (19 or 22 to 28): the one adder behind
     // FuegeHinzu<Geometrie*> and the subtype members.

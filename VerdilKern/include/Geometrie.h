@@ -184,11 +184,12 @@ public:
 
     // Whether an owner in the kernel holds this geometry: a value that owns its
     // content (a domain object's) or a foreign object. The kernel destroys it
-    // with that owner; the facades refuse a host's Vernichte of it, since a
-    // host only ever has it lent. Set and cleared by the owner alone, as it
-    // takes the geometry or lets it go; a copy starts unheld.
-    bool IstGehalten() const { return m_bGehalten; }
-    void SetzeGehalten(bool an) const { m_bGehalten = an; }
+    // with that owner; until then it is protected (base/Besitzschutz.h), and a
+    // Vernichte of it refuses with ObjektGesichert, since a host only ever has
+    // it lent. Set and cleared by the owner alone, as it takes the geometry or
+    // lets it go (cleared before it destroys it); a copy starts unheld.
+    bool IstGehalten() const { return IstGeschuetzt(this); }
+    void SetzeGehalten(bool an) const { Schuetze(an); }
 
 protected:
     // Records this geometry as a holder of g; the caller enters g into the
@@ -250,7 +251,6 @@ protected:
 private:
     // Vernichte was called while the geometry was held.
     mutable bool m_bVernichtenAngefragt = false;
-    mutable bool m_bGehalten = false;
 
     void copyOrAssign(bool zuweisen, Geometrie const& quelle, Kopiertabelle* tabelle);
     // Releases the components as the destructor does.

@@ -40,6 +40,8 @@ class VerdilObjekt : public VerdilRoot {
     friend class Ausgabe;
     // Reads the description of any object.
     friend class TextEnumerator;
+    // Owners protect what they hold and lend (base/Besitzschutz.h).
+    friend struct Besitzschutz;
 
 public:
     // Marker words at the start of the object part.

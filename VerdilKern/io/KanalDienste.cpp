@@ -10,6 +10,7 @@
 #include "Textpuffer.h"
 #include "TextpufferAusgabe.h"
 #include "TextpufferEingabe.h"
+#include "base/Besitzschutz.h"
 #include "base/Kanaldienste.h"
 #include "environment/Transkodierdienste.h"
 #include "objects/Metadatendienste.h"
@@ -33,10 +34,14 @@ struct KanalAnschluss {
 
     // The environment's default transcoder: made once, on the first call from any
     // thread, and kept to the process's end, so that no exit handler can find it
-    // gone.
+    // gone; lent to every caller, and protected from them.
     static IconvTranskodierer* GibStandardtranskodierer()
     {
-        static IconvTranskodierer* const standard = new IconvTranskodierer;
+        static IconvTranskodierer* const standard = [] {
+            auto* neu = new IconvTranskodierer;
+            Besitzschutz::Setze(*neu, true);
+            return neu;
+        }();
         return standard;
     }
     static Transkodierer* GibStandard() { return GibStandardtranskodierer(); }

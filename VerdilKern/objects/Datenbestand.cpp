@@ -17,6 +17,7 @@
 #include "SyncContainer.h"
 #include "Transaktion.h"
 #include "Umgebung.h"
+#include "base/Besitzschutz.h"
 #include "base/Blockvorrat.h"
 #include "objects/Bestandsmeldungen.h"
 #include "objects/Eigenbereich.h"
@@ -83,6 +84,8 @@ Datenbestand::Datenbestand(Version const& version)
       m_pKennungen(std::make_unique<Kennungsindex>()),
       m_strImportFbl(kStandardFblDefinition)
 {
+    // Lent as the dataset's own (GibVersion): a host's Vernichte refuses.
+    Besitzschutz::Setze(m_Version, true);
     FblVersion* standard = FblVersion::Erzeuge(1, 6, Text(""));
     try {
         m_pFbl = Fachbedeutungsliste::Erzeuge(standard);

@@ -13,6 +13,7 @@
 #include "Datenbestand.h"
 #include "Eigenschaft.h"
 #include "Fachmodell.h"
+#include "Geometrie.h"
 #include "Koordinate.h"
 #include "LockingConditional.h"
 #include "Menge.h"
@@ -26,6 +27,7 @@
 #include "objects/Eigenbereich.h"
 #include "objects/Koordinatennamen.h"
 #include "objects/Objektmeldungen.h"
+#include "objects/Wertelemente.h"
 #include "objects/Wertuebernahme.h"
 #include "schema/Schemanamen.h"
 
@@ -434,6 +436,32 @@ bool Fachobjekt::IstKompakteLage(Eigenschaft const* definition)
     return modell != nullptr && modell->GibName() == Text(Koordinatenname::kVIAKAT);
 }
 
+namespace {
+
+// The geometries of kopie that quelle does not hold: the copies a record's
+// write made of those another value holds (AnyWert::SetzeGeometriekopien).
+Liste<Geometrie*> Kopierte(AnyWert const& quelle, AnyWert const& kopie)
+{
+    Liste<Geometrie*> kopien;
+    Liste<Geometrie*> const vorher = Wertelemente::Elemente<Geometrie*>(quelle, typ_geometrie);
+    for (Geometrie* g : Wertelemente::Elemente<Geometrie*>(kopie, typ_geometrie))
+        if (g != nullptr && vorher.find(vorher.begin(), vorher.end(), g) == vorher.end())
+            kopien.push_back(g);
+    return kopien;
+}
+
+// The copies the record did not take in the end (all, when the write failed):
+// they are no one's.
+void VernichteUngehaltene(Liste<Geometrie*>& kopien)
+{
+    for (Geometrie* g : kopien)
+        if (!g->IstGehalten())
+            g->Vernichte();
+    kopien.clear();
+}
+
+} // namespace
+
 void Fachobjekt::Setze(Eigenschaft const* definition, unsigned int index, Text const& name,
                        AnyWert const& wert, bool invers, bool hinzu, bool streng)
 {
@@ -546,13 +574,24 @@ void Fachobjekt::Setze(Eigenschaft const* definition, unsigned int index, Text c
     std::optional<AnyWert> kopie;
     if (LiegtIn(wert, m_pWerte, m_nWerte))
         kopie.emplace(wert);
-    AnyWert const& v = kopie ? *kopie : wert;
     Partnerschreiben::Eintrag const* const erster =
         partnerschreiben && partnerschreiben->erster ? &*partnerschreiben->erster : nullptr;
 
     bool angelegt = false;
     unsigned int const position = GibWert(definition, index, true, angelegt);
     WertType& satz = m_pWerte[position];
+    // The record owns the geometry it takes: one that another value holds comes
+    // in as a copy of its own, so that no geometry has two owners.
+    std::optional<AnyWert> eigene;
+    Liste<Geometrie*> kopien;
+    if (pt == typ_geometrie && vt == typ_geometrie) {
+        AnyWert const& quelle = kopie ? *kopie : wert;
+        if (eigene.emplace(quelle).SetzeGeometriekopien(false, &satz.Inhalt()))
+            kopien = Kopierte(quelle, *eigene);
+        else
+            eigene.reset();
+    }
+    AnyWert const& v = eigene ? *eigene : kopie ? *kopie : wert;
     Satzmarken const alt =
         Satzmarken::Nimm(satz, index, zuruecksetzen ? WertType::kMitLeerwert : WertType::kMitWert);
     try {
@@ -631,11 +670,14 @@ void Fachobjekt::Setze(Eigenschaft const* definition, unsigned int index, Text c
         // A record taken for this write is free again; the merge itself leaves
         // the value as it was when it refuses.
         alt.GibZurueck(m_pWerte[position]);
+        VernichteUngehaltene(kopien);
         throw;
     }
 
-    if (pt == typ_geometrie && vt == typ_geometrie)
+    if (pt == typ_geometrie && vt == typ_geometrie) {
         m_pWerte[position].Inhalt().UebernimmInhalt(true);
+        VernichteUngehaltene(kopien);
+    }
     MerkeGeschrieben(definition, angelegt);
 
     // The inverse update only adds: objects the old value referred to keep this

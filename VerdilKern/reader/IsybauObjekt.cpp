@@ -395,8 +395,10 @@ IsybauObjekt::IsybauObjekt() : m_pGeometrie(nullptr) {}
 
 IsybauObjekt::~IsybauObjekt()
 {
-    if (m_pGeometrie != nullptr)
+    if (m_pGeometrie != nullptr) {
+        m_pGeometrie->SetzeGehalten(false);
         m_pGeometrie->Vernichte();
+    }
 }
 
 Text IsybauObjekt::GibKlassenname() const
@@ -406,8 +408,10 @@ Text IsybauObjekt::GibKlassenname() const
 
 void IsybauObjekt::SetzeGeometrie(Geometrie* geometrie)
 {
-    if (m_pGeometrie != nullptr && m_pGeometrie != geometrie)
+    if (m_pGeometrie != nullptr && m_pGeometrie != geometrie) {
+        m_pGeometrie->SetzeGehalten(false);
         m_pGeometrie->Vernichte();
+    }
     m_pGeometrie = geometrie;
     if (geometrie != nullptr)
         geometrie->SetzeGehalten(true);

@@ -10,7 +10,9 @@
 #include "variant/AnyTypeIntern.h"
 #include "variant/AnyTypeVorrat.h"
 
+#include <algorithm>
 #include <type_traits>
+#include <vector>
 
 namespace Verdil {
 
@@ -119,26 +121,75 @@ void AnyWert::HalteGeometrien(bool an) const
 {
     if (IstLeer())
         return;
-    auto halte = [an](Geometrie* g) {
+    Intern::FuerJedeGeometrie(*this, [an](Geometrie* g) {
         if (g != nullptr)
             g->SetzeGehalten(an);
-    };
-    if (m_nAggregation == agg_ohne) {
-        halte(Fach<Geometrie*>());
-    } else if (m_nAggregation == agg_menge) {
-        Menge<Geometrie*> const& menge = Fach<Menge<Geometrie*>>();
-        for (auto it = menge.begin(); it != menge.end(); ++it)
-            halte(*it);
-    } else if (m_nAggregation == agg_liste) {
-        Liste<Geometrie*> const& liste = Fach<Liste<Geometrie*>>();
-        for (auto it = liste.begin(); it != liste.end(); ++it)
-            halte(*it);
-    }
+    });
 }
 
 AnyType* AnyWert::Kopiere() const
 {
-    return new AnyType(*this);
+    AnyType* kopie = new AnyType(*this);
+    try {
+        if (kopie->SetzeGeometriekopien(true, nullptr))
+            kopie->UebernimmInhalt(true);
+    } catch (...) {
+        delete kopie;
+        throw;
+    }
+    return kopie;
+}
+
+bool AnyWert::SetzeGeometriekopien(bool alle, AnyWert const* ausser)
+{
+    if (IstLeer() || (m_nTyp != typ_geometrie && !Intern::IstGeoUntertyp(m_nTyp)))
+        return false;
+    // What ausser holds: its own geometries stay where they are.
+    std::vector<Geometrie const*> eigene;
+    if (ausser != nullptr && !ausser->IstLeer() &&
+        (ausser->m_nTyp == typ_geometrie || Intern::IstGeoUntertyp(ausser->m_nTyp)))
+        Intern::FuerJedeGeometrie(*ausser, [&](Geometrie* g) { eigene.push_back(g); });
+    auto const zuKopieren = [&](Geometrie const* g) {
+        return g != nullptr && (alle || (g->IstGehalten() && std::find(eigene.begin(), eigene.end(), g) ==
+                                                                 eigene.end()));
+    };
+    bool noetig = false;
+    Intern::FuerJedeGeometrie(*this, [&](Geometrie* g) { noetig = noetig || zuKopieren(g); });
+    if (!noetig)
+        return false;
+    // The copies are made aside: a failing one takes the others with it and
+    // leaves the value's elements.
+    std::vector<Geometrie*> kopien;
+    auto kopiere = [&](Geometrie* g) {
+        if (!zuKopieren(g))
+            return g;
+        kopien.push_back(nullptr);
+        kopien.back() = g->Kopiere();
+        return kopien.back();
+    };
+    try {
+        if (m_nAggregation == agg_ohne) {
+            Fach<Geometrie*>() = kopiere(Fach<Geometrie*>());
+        } else if (m_nAggregation == agg_menge) {
+            Menge<Geometrie*> neu;
+            Menge<Geometrie*> const& alt = Fach<Menge<Geometrie*>>();
+            for (auto it = alt.begin(); it != alt.end(); ++it)
+                neu.FuegeHinzu(kopiere(*it));
+            Fach<Menge<Geometrie*>>().swap(neu);
+        } else if (m_nAggregation == agg_liste) {
+            Liste<Geometrie*> neu;
+            Liste<Geometrie*> const& alt = Fach<Liste<Geometrie*>>();
+            for (auto it = alt.begin(); it != alt.end(); ++it)
+                neu.push_back(kopiere(*it));
+            Fach<Liste<Geometrie*>>().swap(neu);
+        }
+    } catch (...) {
+        for (Geometrie* kopie : kopien)
+            if (kopie != nullptr)
+                kopie->Vernichte();
+        throw;
+    }
+    return true;
 }
 
 Text AnyType::GibKlassenname() const

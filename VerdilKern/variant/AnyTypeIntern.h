@@ -416,6 +416,35 @@ struct AnyWert::Intern {
         return Schonliste();
     }
 
+    // Hands f every geometry element of a value of a geometry code that holds
+    // content (null elements too), in the container's order.
+    template <class F>
+    static void FuerJedeGeometrie(AnyWert const& v, F&& f)
+    {
+        if (v.m_nAggregation == agg_ohne) {
+            f(v.Fach<Geometrie*>());
+        } else if (v.m_nAggregation == agg_menge) {
+            Menge<Geometrie*> const& menge = v.Fach<Menge<Geometrie*>>();
+            for (auto it = menge.begin(); it != menge.end(); ++it)
+                f(*it);
+        } else if (v.m_nAggregation == agg_liste) {
+            Liste<Geometrie*> const& liste = v.Fach<Liste<Geometrie*>>();
+            for (auto it = liste.begin(); it != liste.end(); ++it)
+                f(*it);
+        }
+    }
+
+    // The held mark of a geometry that an owning set or list takes or gives up
+    // (an owning value marks all it holds as it takes its content); nothing for
+    // other elements and values that own nothing.
+    template <class A, class E>
+    static void MarkiereElement(AnyWert const& v, E const& e, bool gehalten)
+    {
+        if constexpr (kGeometrie<A>)
+            if (v.BesitztInhalt() && e != nullptr)
+                e->SetzeGehalten(gehalten);
+    }
+
     // Appends to a list, offers to a set.
     template <class X>
     static void Nimm(Liste<X>& c, X const& x)
@@ -803,6 +832,10 @@ void AnyWert::Intern::LeereInhalt(AnyWert& v, bool loeschend, Schone const& scho
     std::vector<PasIdentifizierer> referenzen;
     if (v.m_nTyp != typ_leer && !v.IstLeer()) {
         bool const besitzt = v.BesitztInhalt();
+        // Held geometry is let go first: the owned is then the value's to
+        // destroy, the spared the caller's again.
+        if (besitzt && (v.m_nTyp == typ_geometrie || IstGeoUntertyp(v.m_nTyp)))
+            v.HalteGeometrien(false);
         // A value of a domain object under destruction leaves its references alone.
         bool const referenzenVernichten = besitzt && !v.IstLoeschend();
         MitArt(v.m_nTyp, [&](auto art) {

@@ -228,6 +228,7 @@ void AnyWert::Intern::FuegeHinzu(AnyWert& v, typename A::Wert const& wert, eTyp 
             v.Fach<Menge<E>>().FuegeHinzu(Zu<A>(wert));
         else
             v.Fach<Liste<E>>().push_back(Zu<A>(wert));
+        MarkiereElement<A>(v, wert, true);
         break;
     default:
         if (v.IstLeer()) {
@@ -286,6 +287,7 @@ void AnyWert::FuegeHinzuBei(T const& wert, unsigned int index)
                 ++position;
             liste.insert(position, element);
         }
+        Intern::MarkiereElement<A>(*this, element, true);
         SetzeTypUndAggregation(A::kTyp, agg_liste);
     }
 }
@@ -312,14 +314,21 @@ void AnyWert::Loesche(T const& wert)
             }
             break;
         case agg_menge:
-            if (!IstLeer())
-                Fach<Menge<E>>().erase(Intern::Zu<A>(wert));
+            if (!IstLeer()) {
+                Menge<E>& menge = Fach<Menge<E>>();
+                auto const position = menge.find(Intern::Zu<A>(wert));
+                if (position != menge.end()) {
+                    Intern::MarkiereElement<A>(*this, *position, false);
+                    menge.erase(position);
+                }
+            }
             break;
         case agg_liste:
             if (!IstLeer()) {
                 Liste<E>& liste = Fach<Liste<E>>();
                 for (auto it = liste.begin(); it != liste.end(); ++it) {
                     if (Intern::GleichExakt<A>(*it, wert)) {
+                        Intern::MarkiereElement<A>(*this, *it, false);
                         liste.erase(it);
                         break;
                     }
@@ -345,9 +354,11 @@ void AnyWert::LoescheBei(unsigned int index)
         for (unsigned int k = 0; k < index; ++k)
             ++position;
         // A list of a subtype code gives up only elements of its class.
-        if constexpr (std::is_same_v<E, Geometrie*>)
+        if constexpr (std::is_same_v<E, Geometrie*>) {
             if (!Intern::PasstZumTyp(*position, m_nTyp))
                 Intern::WirfUnpassend(*this, AlsText(GibTyp(), agg_liste));
+            Intern::MarkiereElement<Art<Geometrie*>>(*this, *position, false);
+        }
         liste.erase(position);
     });
     if (!bekannt)

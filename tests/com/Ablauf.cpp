@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <regex>
 #include <set>
 #include <type_traits>
 
@@ -287,6 +288,12 @@ bool Passt(std::string const& ergebnis, std::string const& erwartet)
 
 } // namespace
 
+std::string OhneLaufzeit(std::string const& text)
+{
+    static std::regex const laufzeit("after [0-9]+ (ms|milliseconds)");
+    return std::regex_replace(text, laufzeit, "after $1");
+}
+
 void PruefeAblauf(IVerdilCOM* com, Ablauf const& ablauf)
 {
     COMSeite comSeite{com, {}};
@@ -300,7 +307,8 @@ void PruefeAblauf(IVerdilCOM* com, Ablauf const& ablauf)
         if (s.erwartet == "~")
             continue;
         if (s.erwartet == "*" && s.erwartetC.empty()) {
-            EXPECT_EQ(ueberCom[i], ueberC[i]) << ablauf.name << ", step " << i << " " << s.methode;
+            EXPECT_EQ(OhneLaufzeit(ueberCom[i]), OhneLaufzeit(ueberC[i]))
+                << ablauf.name << ", step " << i << " " << s.methode;
             continue;
         }
         // "=n": what step n gave in the same run.

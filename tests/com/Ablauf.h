@@ -43,6 +43,11 @@ struct Ablauf {
     std::vector<Schritt> schritte;
 };
 
+// A result as two runs compare it: the elapsed times libcurl writes into its
+// messages ("after 8 ms", "after 1001 milliseconds") left out, since each run
+// takes a time of its own.
+std::string OhneLaufzeit(std::string const& text);
+
 // Runs the steps through the COM methods of com and through their C twins, checks
 // every step's result against what the table expects, and frees what the steps
 // made (every new handle that is still alive, texts, collections).

@@ -195,9 +195,9 @@ TEST_F(COMHauptweg, TheSampleDocumentsAreStoredInSpatialiteAndReadBack)
 }
 
 // A host that frees a geometry an object lent it, by any of the lenders, frees
-// nothing: the object's line reads as before, the dataset's extent and the
-// written file see it; a geometry the host handed over to an object is the
-// object's as well.
+// nothing (the call refuses with ObjektGesichert): the object's line reads as
+// before, the dataset's extent and the written file see it; a geometry the host
+// handed over to an object is the object's as well.
 TEST_F(COMHauptweg, AFreedLentGeometryStaysTheObjects)
 {
     std::string const dokument = std::string(Verdil::Testhilfe::kBeispieldaten) + "/netz-2019.xml";
@@ -212,14 +212,14 @@ TEST_F(COMHauptweg, AFreedLentGeometryStaysTheObjects)
           {"Fachobjekt_Gib", {"$3", "Liniengeometrie"}, "*"},
           {"AnyType_Gib_Geometrie", {"$4"}, "*"},
           {"Geometrie_GibWKT", {"$5"}, "LINESTRING (580000 5400000 -99999,580200 5400100 -99999)"},
-          {"VerdilObjekt_Vernichte", {"$5"}, "ok"},
+          {"VerdilObjekt_Vernichte", {"$5"}, "!A0490003"},
           {"AnyType_GibEnumerator", {"$4"}, "*"},
           {"AnyEnumerator_GibObjekt_Geometrie", {"$8"}, "*"},
-          {"VerdilObjekt_Vernichte", {"$9"}, "ok"},
+          {"VerdilObjekt_Vernichte", {"$9"}, "!A0490003"},
           {"Enumerator_GibObjekt_Geometrie", {"$8"}, "*"},
-          {"VerdilObjekt_Vernichte", {"$11"}, "ok"},
+          {"VerdilObjekt_Vernichte", {"$11"}, "!A0490003"},
           {"GeometrieEnumerator_GibObjekt_Geometrie", {"$8"}, "*"},
-          {"VerdilObjekt_Vernichte", {"$13"}, "ok"},
+          {"VerdilObjekt_Vernichte", {"$13"}, "!A0490003"},
           {"AnyType_GibAlle_Geometrie", {"$4", "1"}, "*"},
           {"Fachobjekt_Gib", {"$3", "Liniengeometrie"}, "*"},
           {"AnyType_Gib_Geometrie", {"$16"}, "*"},
@@ -231,7 +231,7 @@ TEST_F(COMHauptweg, AFreedLentGeometryStaysTheObjects)
           {"Datenbestand_Suche", {"$2", "po1"}, "*"},
           {"Fachobjekt_Setze", {"$22", "dargestellt_von_Punkt", "$21"}, "ok"},
           {"VerdilObjekt_Vernichte", {"$21"}, "ok"},
-          {"VerdilObjekt_Vernichte", {"$20"}, "ok"},
+          {"VerdilObjekt_Vernichte", {"$20"}, "!A0490003"},
           {"Fachobjekt_Gib", {"$22", "dargestellt_von_Punkt"}, "*"},
           {"AnyType_Gib_Geometrie", {"$26"}, "*"},
           {"Geometrie_GibWKT", {"$27"}, "POINT (580100 5400050)"},
@@ -251,7 +251,7 @@ TEST_F(COMHauptweg, AFreedLentGeometryStaysTheObjects)
 }
 
 // A foreign object lends its geometry as a domain object does: a host that
-// frees it frees nothing, and the object reads it on.
+// frees it frees nothing (the call refuses), and the object reads it on.
 TEST_F(COMHauptweg, AForeignObjectsFreedGeometryStaysItsOwn)
 {
     std::string const isybau = std::string(Verdil::Testhilfe::kIsybauDaten) + "/isybau-stammdaten.xml";
@@ -261,7 +261,7 @@ TEST_F(COMHauptweg, AForeignObjectsFreedGeometryStaysItsOwn)
                            {"Fremddatenbestand_GibObjekt", {"$1", "0"}, "IsybauObjekt"},
                            {"Fremdobjekt_GibGeometrie", {"$2"}, "*"},
                            {"Geometrie_GibWKT", {"$3"}, "*"},
-                           {"VerdilObjekt_Vernichte", {"$3"}, "ok"},
+                           {"VerdilObjekt_Vernichte", {"$3"}, "!A0490003"},
                            {"Fremdobjekt_GibGeometrie", {"$2"}, "*"},
                            {"Geometrie_GibWKT", {"$6"}, "=4"}}});
 }

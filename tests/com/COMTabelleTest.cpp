@@ -8,6 +8,7 @@
 // method gives what its C twin gives for the same arguments; and the methods a
 // list below names by their described slots stand in those slots.
 
+#include "Ablauf.h"
 #include "COMProbe.h"
 #include "Fassadenhilfen.h"
 #include "support/Ordner.h"
@@ -725,7 +726,7 @@ std::string Element(std::string const& art, unsigned char const* c, unsigned cha
     } else if (art == "text") {
         cText = COMTest::AlsString(Lies<CText*>(c));
         comText = imFeldDesCOM ? COMTest::AlsLatin1(Lies<BSTR>(com)) : COMTest::AlsString(Lies<CText*>(com));
-        gleich = cText == comText;
+        gleich = COMTest::OhneLaufzeit(cText) == COMTest::OhneLaufzeit(comText);
     } else {
         cText = Beschreibung(Lies<void*>(c));
         comText = Beschreibung(Lies<void*>(com));
@@ -786,7 +787,9 @@ TEST_F(COMTabelle, EveryBuiltMethodGivesWhatItsCTwinGives)
         auto const comCode = static_cast<uint32_t>(e->rufe(m_pCom, comAufruf.argumente));
         ASSERT_EQ(comCode, cCode) << e->name;
         if (cCode != 0) {
-            EXPECT_EQ(Beschreibung(reinterpret_cast<void*>(comAufruf.exc)), Beschreibung(cAufruf.exc)) << e->name;
+            EXPECT_EQ(COMTest::OhneLaufzeit(Beschreibung(reinterpret_cast<void*>(comAufruf.exc))),
+                      COMTest::OhneLaufzeit(Beschreibung(cAufruf.exc)))
+                << e->name;
             VerdilTest::VernichteHandle(cAufruf.exc);
             Vernichte(comAufruf.exc);
             continue;
@@ -812,7 +815,8 @@ TEST_F(COMTabelle, EveryBuiltMethodGivesWhatItsCTwinGives)
                 texte = Element("bool", cWert, comWert, true, gleich);
             } else if (art == "text") {
                 texte = COMTest::AlsString(Lies<CText*>(cWert)) + " | " + COMTest::AlsLatin1(Lies<BSTR>(comWert));
-                gleich = COMTest::AlsString(Lies<CText*>(cWert)) == COMTest::AlsLatin1(Lies<BSTR>(comWert));
+                gleich = COMTest::OhneLaufzeit(COMTest::AlsString(Lies<CText*>(cWert))) ==
+                         COMTest::OhneLaufzeit(COMTest::AlsLatin1(Lies<BSTR>(comWert)));
             } else if (aus->IstCollection()) {
                 auto const* cBlock = Lies<Collection const*>(cWert);
                 auto const* comBlock = Lies<Collection const*>(comWert);

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -30,6 +31,7 @@ namespace {
 
 constexpr uint32_t kVersionFalsch = 0xA0492010u;
 constexpr uint32_t kSchreibenVerboten = 0xA0490008u;
+constexpr uint32_t kGesichert = 0xA0490003u;
 
 class StdCHauptweg : public StdCHauptwegProbe::OhneValidierung {
 protected:
@@ -164,10 +166,10 @@ TEST_F(StdCHauptweg, TheFamilyPrefixOfASharedOperationIsNotTheClass)
 }
 
 // Every geometry an object's value lends, by each function that lends one, stays
-// the object's: a host that frees it frees nothing (the call succeeds, as for a
-// protected value), and the dataset reads, measures and writes as before. A
-// geometry the host made stays the host's to free, also when a value of its own
-// lends it back.
+// the object's: a host that frees it frees nothing (the call refuses with
+// ObjektGesichert, as for a version an object lends), and the dataset reads,
+// measures and writes as before. A geometry the host made stays the host's to
+// free, also when a value of its own lends it back.
 TEST_F(StdCHauptweg, AHostThatFreesALentGeometryFreesNothing)
 {
     using Plattform::LebendeObjekte;
@@ -237,7 +239,8 @@ TEST_F(StdCHauptweg, AHostThatFreesALentGeometryFreesNothing)
             std::size_t const lebend = LebendeObjekte::GibAnzahl();
             for (void* g : geliehen) {
                 ASSERT_NE(g, nullptr);
-                EXPECT_EQ(C(VerdilObjekt_Vernichte(g, &m_pExc)), 0u) << m_strMeldung;
+                EXPECT_EQ(C(VerdilObjekt_Vernichte(g, &m_pExc)), kGesichert);
+                EXPECT_EQ(m_strMeldung, "Objekt ist geschuetzt");
                 ++gefreit;
             }
             EXPECT_EQ(LebendeObjekte::GibAnzahl(), lebend) << "a lent geometry was freed";
@@ -257,10 +260,14 @@ TEST_F(StdCHauptweg, AHostThatFreesALentGeometryFreesNothing)
     void* wieder = Lade(XmlLeser(pfad));
     ASSERT_NE(wieder, nullptr);
     EXPECT_EQ(Unterschiede(bestand, wieder), std::vector<std::string>{});
-    std::vector<void*> const gelesen = Geometriewerte(wieder);
-    ASSERT_EQ(gelesen.size(), werte.size());
-    for (std::size_t i = 0; i < gelesen.size(); ++i)
-        EXPECT_EQ(Lies(AnyType_GibText, gelesen[i]), vorher[i]);
+    // Read back in the order of the new dataset, which need not be the first's.
+    std::vector<std::string> wiedergelesen;
+    for (void* wert : Geometriewerte(wieder))
+        wiedergelesen.push_back(Lies(AnyType_GibText, wert));
+    std::vector<std::string> erwartet = vorher;
+    std::sort(erwartet.begin(), erwartet.end());
+    std::sort(wiedergelesen.begin(), wiedergelesen.end());
+    EXPECT_EQ(wiedergelesen, erwartet);
 
     // The host's own point, lent back by the host's value, is the host's to free.
     void* punkt = nullptr;

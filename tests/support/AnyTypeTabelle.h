@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace VerdilTest::Tabelle {
@@ -226,20 +227,24 @@ TYPED_TEST_P(AnyTypeTabelle, ComparesContentNotPositions)
 TYPED_TEST_P(AnyTypeTabelle, CopiesAreIndependentOfTheSource)
 {
     using T = TypeParam;
+    // A copy holds geometry of its own: equal in text, other objects.
+    constexpr bool eigene = std::is_same_v<T, Geometrie*>;
     for (bool liste : {false, true}) {
         WertPtr quelle = this->Container(liste, {0, 1});
         WertPtr kopie(quelle->Kopiere());
-        EXPECT_TRUE(AnyTypeZugriff::Gleich(*kopie, *quelle));
+        EXPECT_EQ(AnyTypeZugriff::Gleich(*kopie, *quelle), !eigene);
         EXPECT_EQ(Txt(kopie->GibText()), Txt(quelle->GibText()));
-        kopie->template Loesche<T>(this->W(0));
-        EXPECT_EQ(quelle->GibAnzahl(), 2u);
-        EXPECT_EQ(kopie->GibAnzahl(), 1u);
+        EXPECT_EQ(kopie->template IstEnthalten<T>(this->W(0)), !eigene);
+        (eigene ? quelle : kopie)->template Loesche<T>(this->W(0));
+        EXPECT_EQ((eigene ? kopie : quelle)->GibAnzahl(), 2u);
+        EXPECT_EQ((eigene ? quelle : kopie)->GibAnzahl(), 1u);
     }
     WertPtr einzeln(AnyType::Erzeuge<T>(this->W(1)));
     WertPtr kopie(einzeln->Kopiere());
-    EXPECT_TRUE(Probe<T>::Gleich(kopie->template Gib<T>(), this->W(1)));
+    std::string const text = Txt(einzeln->GibText());
+    EXPECT_EQ(Probe<T>::Gleich(kopie->template Gib<T>(), this->W(1)), !eigene);
     einzeln->Loesche();
-    EXPECT_TRUE(Probe<T>::Gleich(kopie->template Gib<T>(), this->W(1)));
+    EXPECT_EQ(Txt(kopie->GibText()), text);
 
     // Assigning replaces whatever the target held.
     WertPtr ziel(AnyType::Erzeuge<int>(7));

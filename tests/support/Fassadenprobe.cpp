@@ -44,10 +44,16 @@ void VernichteHandle(void* handle)
 {
     if (handle == nullptr)
         return;
-    if (VerdilObjekt::IstAusnahme(handle) && !VerdilObjekt::IstLebend(handle))
+    if (VerdilObjekt::IstAusnahme(handle) && !VerdilObjekt::IstLebend(handle)) {
         static_cast<Ausnahme*>(static_cast<structured_exception*>(handle))->Vernichte();
-    else
+        return;
+    }
+    try {
         static_cast<VerdilObjekt*>(handle)->Vernichte();
+    } catch (ObjektGesichert const&) {
+        // Another owns it now (a geometry handed to a domain object): it goes
+        // with that owner.
+    }
 }
 
 namespace {

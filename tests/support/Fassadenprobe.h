@@ -71,7 +71,7 @@ private:
 };
 
 // Destroys the object a handle designates (an exception given as a whole too);
-// nothing for null.
+// nothing for null, nor for one that another owns now and that refuses.
 void VernichteHandle(void* handle);
 
 // Whether the row (its C name, or its COM method's) fails with the catalogue's

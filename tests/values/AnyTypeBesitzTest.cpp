@@ -8,11 +8,14 @@
 #include "GeoLinie.h"
 #include "GeoPunkt.h"
 #include "support/AnyTypeProbe.h"
+#include "support/Txt.h"
 #include "support/WertProbe.h"
 
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <string>
+#include <vector>
 
 using namespace Verdil;
 using namespace VerdilTest;
@@ -182,11 +185,12 @@ TYPED_TEST(AnyTypeBesitz, AddingToAnOwningSingleValueReleasesTheOldObject)
     neu->Vernichte();
 }
 
-TYPED_TEST(AnyTypeBesitz, CopiesNeverOwn)
+// ------------------------------------------------------------ where the two differ
+
+TEST(AnyTypeBesitzBinaer, CopiesNeverOwn)
 {
-    using T = TypeParam;
-    T a = Neu<T>();
-    WertPtr v = Besitzend<T>({a});
+    Binaerdaten* a = Binaerdaten::Erzeuge();
+    WertPtr v = Besitzend<Binaerdaten*>({a});
     WertPtr kopie(v->Kopiere());
     EXPECT_FALSE(AnyTypeZugriff::BesitztInhalt(*kopie));
     kopie->Loesche();
@@ -196,8 +200,6 @@ TYPED_TEST(AnyTypeBesitz, CopiesNeverOwn)
     v->Loesche();
     EXPECT_FALSE(Lebt(a));
 }
-
-// ------------------------------------------------------------ where the two differ
 
 TEST(AnyTypeBesitzBinaer, AMatchingSetterKeepsOwnershipAndTheOldObject)
 {
@@ -272,4 +274,137 @@ TEST(AnyTypeBesitzGeometrie, AssigningOntoAnOwnerOfTheSameGeometrySparesIt)
     EXPECT_FALSE(AnyTypeZugriff::BesitztInhalt(*ziel));
     EXPECT_EQ(ziel->Gib<Geometrie*>(), p);
     p->Vernichte();
+}
+
+// ------------------------------------------------------------ held geometry
+
+namespace {
+
+enum class Besitzform { einzeln, menge, liste };
+
+char const* Formname(Besitzform f)
+{
+    return f == Besitzform::einzeln ? "single" : f == Besitzform::menge ? "set" : "list";
+}
+
+// A value of the form holding the geometries; owning them when besitzend.
+WertPtr BesitzGeometriewert(Besitzform form, std::initializer_list<Geometrie*> geometrien, bool besitzend)
+{
+    WertPtr v(form == Besitzform::einzeln ? AnyType::Erzeuge() : AnyType::Erzeuge(form == Besitzform::liste));
+    for (Geometrie* g : geometrien)
+        v->FuegeHinzu<Geometrie*>(g);
+    AnyTypeZugriff::UebernimmInhalt(*v, besitzend);
+    return v;
+}
+
+constexpr uint32_t kObjektGesichert = 0xA0490003u;
+
+// A held geometry refuses a Vernichte that is not its owner's, and stays.
+void ErwarteGehalteneGeometrie(Geometrie* g)
+{
+    EXPECT_TRUE(g->IstGehalten());
+    ErwarteAusnahme<ObjektGesichert>([&] { g->Vernichte(); }, kObjektGesichert, "Objekt ist geschuetzt");
+    EXPECT_TRUE(Lebt(g));
+}
+
+std::vector<Geometrie*> Geometrieelemente(AnyWert const& v)
+{
+    std::vector<Geometrie*> elemente(v.GibAnzahl());
+    if (!elemente.empty())
+        v.GibAlle<Geometrie*>(elemente.data());
+    return elemente;
+}
+
+} // namespace
+
+// Every geometry an owning value holds, single or in a set or list, is held:
+// only the value's clearing destroys it.
+TEST(AnyTypeBesitzGeometrie, EveryGeometryOfAnOwningValueIsHeldUntilTheValueDestroysIt)
+{
+    for (Besitzform form : {Besitzform::einzeln, Besitzform::menge, Besitzform::liste}) {
+        SCOPED_TRACE(Formname(form));
+        GeoPunkt* a = GeoPunkt::Erzeuge();
+        GeoLinie* b = GeoLinie::Erzeuge();
+        WertPtr v = form == Besitzform::einzeln ? BesitzGeometriewert(form, {a}, true) : BesitzGeometriewert(form, {a, b}, true);
+        for (Geometrie* g : Geometrieelemente(*v))
+            ErwarteGehalteneGeometrie(g);
+        v->Loesche();
+        EXPECT_FALSE(Lebt(a));
+        if (form == Besitzform::einzeln)
+            b->Vernichte();
+        EXPECT_FALSE(Lebt(b));
+    }
+}
+
+// An owning set or list marks what it takes and lets go of what it gives up,
+// which is then its caller's to destroy.
+TEST(AnyTypeBesitzGeometrie, AnOwningSetOrListMarksWhatItTakesAndReleasesWhatItGivesUp)
+{
+    for (Besitzform form : {Besitzform::menge, Besitzform::liste}) {
+        SCOPED_TRACE(Formname(form));
+        GeoPunkt* a = GeoPunkt::Erzeuge();
+        GeoPunkt* neu = GeoPunkt::Erzeuge();
+        WertPtr v = BesitzGeometriewert(form, {a}, true);
+        v->FuegeHinzu<Geometrie*>(neu);
+        ErwarteGehalteneGeometrie(neu);
+        v->Loesche<Geometrie*>(neu);
+        EXPECT_FALSE(neu->IstGehalten());
+        EXPECT_EQ(v->GibAnzahl(), 1u);
+        if (form == Besitzform::liste) {
+            v->FuegeHinzuBei<Geometrie*>(neu, 0);
+            ErwarteGehalteneGeometrie(neu);
+            v->LoescheBei(0);
+            EXPECT_FALSE(neu->IstGehalten());
+        }
+        neu->Vernichte();
+        EXPECT_FALSE(Lebt(neu));
+        ErwarteGehalteneGeometrie(a);
+        // Cleared into another shape, the value spares the geometry it is handed
+        // and gives it up.
+        v->Setze<Geometrie*>(a);
+        EXPECT_FALSE(a->IstGehalten());
+        EXPECT_FALSE(AnyTypeZugriff::BesitztInhalt(*v));
+        v->Loesche();
+        a->Vernichte();
+        EXPECT_FALSE(Lebt(a));
+    }
+}
+
+// A copy of a value holds copies of its geometries and owns them, whether its
+// source owns its own or not: no geometry gets a second owner, and freeing
+// either value leaves the other whole.
+TEST(AnyTypeBesitzGeometrie, ACopyOwnsCopiesOfItsGeometries)
+{
+    for (bool quelleBesitzt : {false, true}) {
+        for (Besitzform form : {Besitzform::einzeln, Besitzform::menge, Besitzform::liste}) {
+            SCOPED_TRACE(std::string(Formname(form)) + (quelleBesitzt ? ", owning source" : ", host's source"));
+            GeoPunkt* a = GeoPunkt::Erzeuge(1.0, 2.0, GeoPunkt::kOhneHoehe, krs_DHDN_3GK3, krs_undefiniert);
+            GeoPunkt* b = GeoPunkt::Erzeuge(3.0, 4.0, GeoPunkt::kOhneHoehe, krs_DHDN_3GK3, krs_undefiniert);
+            WertPtr quelle = form == Besitzform::einzeln ? BesitzGeometriewert(form, {a}, quelleBesitzt)
+                                                   : BesitzGeometriewert(form, {a, b}, quelleBesitzt);
+            WertPtr kopie(quelle->Kopiere());
+            EXPECT_TRUE(AnyTypeZugriff::BesitztInhalt(*kopie));
+            EXPECT_EQ(Txt(kopie->GibText()), Txt(quelle->GibText()));
+            std::vector<Geometrie*> const eigene = Geometrieelemente(*kopie);
+            for (Geometrie* g : eigene) {
+                EXPECT_NE(g, a);
+                EXPECT_NE(g, b);
+                ErwarteGehalteneGeometrie(g);
+            }
+            kopie.reset();
+            for (Geometrie* g : eigene)
+                EXPECT_FALSE(Lebt(g));
+            EXPECT_TRUE(Lebt(a));
+            EXPECT_EQ(a->IstGehalten(), quelleBesitzt);
+            quelle.reset();
+            if (!quelleBesitzt) {
+                a->Vernichte();
+                b->Vernichte();
+            } else if (form == Besitzform::einzeln) {
+                b->Vernichte();
+            }
+            EXPECT_FALSE(Lebt(a));
+            EXPECT_FALSE(Lebt(b));
+        }
+    }
 }

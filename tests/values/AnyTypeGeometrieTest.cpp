@@ -14,6 +14,7 @@
 #include "GeoVolumen.h"
 #include "support/AnyTypeProbe.h"
 #include "support/Txt.h"
+#include "support/Txt.h"
 #include "support/WertProbe.h"
 
 #include <gtest/gtest.h>
@@ -193,11 +194,14 @@ TYPED_TEST(AnyTypeGeoUntertyp, SubtypeContentIsReadAsGeometrieOnlyWholeOrByAdder
         },
         Verdil::at_TypUnpassend, geometrie);
 
-    // A copy has code 19 and so differs from its source.
+    // A copy has code 19, and a geometry of its own of the element's class.
     WertPtr kopiert(liste->Kopiere());
     EXPECT_EQ(kopiert->GibTyp(), typ_geometrie);
-    EXPECT_EQ(kopiert->template GibBei<S>(0), g);
-    EXPECT_TRUE(kopiert->template IstEnthalten<S>(g));
+    S const eigene = kopiert->template GibBei<S>(0);
+    ASSERT_NE(eigene, nullptr);
+    EXPECT_NE(eigene, g);
+    EXPECT_EQ(Txt(eigene->GibText()), Txt(g->GibText()));
+    EXPECT_FALSE(kopiert->template IstEnthalten<S>(g));
     EXPECT_FALSE(kopiert->IstGleich(liste.get()));
 }
 
