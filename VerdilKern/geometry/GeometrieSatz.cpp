@@ -293,6 +293,14 @@ struct GeometrieSatzform::Leser {
             return static_cast<T>(u);
         }
     }
+    // A kind of an enumeration; the kernel makes no other.
+    int32_t Art(int32_t erste, int32_t letzte)
+    {
+        int32_t const art = Zahl<int32_t>();
+        if (art < erste || art > letzte)
+            WirfBeschaedigt();
+        return art;
+    }
     bool Schalter()
     {
         uint8_t const b = Zahl<uint8_t>();
@@ -335,12 +343,12 @@ struct GeometrieSatzform::Leser {
         if (auto* bogen = dynamic_cast<GeoKreisbogen*>(&g)) {
             bogen->SetzeRadius(Zahl<double>());
             bogen->SetzeRichtung(Schalter());
-            bogen->SetzeTyp(static_cast<eKreisTyp>(Zahl<int32_t>()));
+            bogen->SetzeTyp(static_cast<eKreisTyp>(Art(kt_dreiPunkte, kt_radius)));
             bogen->SetzeZentrum(Punkt(tiefe));
         } else if (auto* spline = dynamic_cast<GeoSpline*>(&g)) {
-            auto const startTyp = static_cast<eRandbedingung>(Zahl<int32_t>());
+            auto const startTyp = static_cast<eRandbedingung>(Art(rb_keine, rb_zusatzpunkt));
             double const startParameter = Zahl<double>();
-            auto const endeTyp = static_cast<eRandbedingung>(Zahl<int32_t>());
+            auto const endeTyp = static_cast<eRandbedingung>(Art(rb_keine, rb_zusatzpunkt));
             double const endeParameter = Zahl<double>();
             spline->SetzeStartbedingung(RandbedingungSpline(startTyp, Punkt(tiefe), startParameter));
             spline->SetzeEndebedingung(RandbedingungSpline(endeTyp, Punkt(tiefe), endeParameter));

@@ -389,6 +389,41 @@ TEST(GeometrieSatz, ADamagedExactFormEndsAsTheStoresErrorNeverElseHow)
     }
 }
 
+TEST(GeometrieSatz, AnArcOrSplineKindOutsideItsEnumerationIsRefused)
+{
+    // The kind stands in the form beside values of the test's own choosing.
+    auto bytes = [](auto... werte) {
+        std::string s;
+        auto haenge = [&s](auto wert) { s.append(reinterpret_cast<char const*>(&wert), sizeof wert); };
+        (haenge(werte), ...);
+        return s;
+    };
+    Halter<GeoKreisbogen> bogen(Bogen(P(0, 0), P(10, 0), kt_radius, GeoPunkt(), 7.25, false));
+    Halter<GeoSpline> spline(Spline({P(0, 0), P(2, 3), P(5, 1)},
+                                    RandbedingungSpline(rb_zusatzpunkt, P(1, 0), 0.25),
+                                    RandbedingungSpline()));
+    struct Art {
+        Geometrie const* g;
+        std::string heil;
+        std::string falsch;
+    };
+    Art const arten[] = {
+        {bogen.get(), bytes(7.25, uint8_t{0}, int32_t{kt_radius}),
+         bytes(7.25, uint8_t{0}, int32_t{kt_radius + 1})},
+        {spline.get(), bytes(int32_t{rb_zusatzpunkt}, 0.25), bytes(int32_t{rb_zusatzpunkt + 1}, 0.25)},
+        {spline.get(), bytes(int32_t{rb_zusatzpunkt}, 0.25), bytes(int32_t{-1}, 0.25)},
+    };
+    for (Art const& a : arten) {
+        SCOPED_TRACE(a.g->GibKlassenname().AlsString());
+        Satz::Roh roh = Satz::Zerlege(a.g);
+        std::size_t const stelle = roh.form.find(a.heil);
+        ASSERT_NE(stelle, std::string::npos);
+        roh.form.replace(stelle, a.heil.size(), a.falsch);
+        ErwarteAusnahme<AbbruchFehler>([&] { Halter<Geometrie> g(Satz::Baue(roh)); }, at_FatalerFehler,
+                                       mt_abbruch, PasText::kLadenUnvollstaendig);
+    }
+}
+
 TEST(GeometrieSatz, NestingDeeperThanTheLimitIsRefused)
 {
     // A line whose only component is a line, and so on: built from the form's

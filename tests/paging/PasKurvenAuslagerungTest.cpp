@@ -111,7 +111,7 @@ protected:
         return inhalt.str();
     }
 
-    Testhilfe::Ordner m_Ordner{};
+    Testhilfe::Ordner m_Ordner;
     std::string m_strDokument;
     unsigned m_nPoolVorher = 0;
     int m_nStufeVorher = 0;
