@@ -15,6 +15,7 @@
 #include "Umgebung.h"
 #include "XMLAusgabeKonverter.h"
 #include "XMLEingabeKonverter.h"
+#include "objects/Freigabegift.h"
 #include "paging/PasVerweis.h"
 
 #include <gtest/gtest.h>
@@ -81,10 +82,11 @@ protected:
         MitMithoerer::TearDown();
     }
 
-    // The document loaded on a store started afresh with that pool.
+    // The document loaded on a store started afresh with that pool, whose
+    // releases are poisoned: a missing pin fails here, not only under a sanitizer.
     Datenbestand* Lade(unsigned pool)
     {
-        PasIdentifiziererZugriff::Neustart(pool);
+        PasIdentifiziererZugriff::Neustart(pool, kStufeFreigabegift);
         Halter<DateiEingabe> eingabe(DateiEingabe::Erzeuge(Text(m_strDokument)));
         Halter<XMLEingabeKonverter> leser(XMLEingabeKonverter::Erzeuge(eingabe.get()));
         leser->ValidiereSchema(false);
