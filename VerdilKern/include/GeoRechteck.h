@@ -8,6 +8,9 @@
 namespace Verdil {
 
 class GeoRechteck : public Geometrie {
+    // Keeps the extent in the page store's records.
+    friend struct GeometrieSatzform;
+
 public:
     // A new empty rectangle, owned by the caller (Vernichte).
     static GeoRechteck* Erzeuge();

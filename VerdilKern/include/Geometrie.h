@@ -47,6 +47,8 @@ class Geometrie : public VerdilObjekt {
     friend struct GeometrieZugriff;
     // Hands stores the own OGR form as binary.
     friend struct GeometrieBinaerform;
+    // Keeps geometries part by part in the page store's records.
+    friend struct GeometrieSatzform;
 
 public:
     // The requests of Verteile.

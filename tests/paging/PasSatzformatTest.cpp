@@ -8,11 +8,13 @@
 #include "Ausgabe.h"
 #include "Binaerdaten.h"
 #include "Datum.h"
+#include "GeoKreisbogen.h"
 #include "GeoLinie.h"
 #include "Geometrie.h"
 #include "Koordinate.h"
 #include "Liste.h"
 #include "Menge.h"
+#include "geometry/GeometrieSatz.h"
 
 #include <gtest/gtest.h>
 
@@ -93,6 +95,11 @@ TEST_F(PasSatzformat, EveryValueTypeIsWrittenAsTheLayoutSaysAndReadsBackToTheSam
     Datum::DateVal const fruehereWorte(frueher);
     Geometrie* linie = Form(geo_linie, "LINESTRING (1 2 3,4 5 6)");
     Geometrie* punkt = Form(geo_punkt, "POINT (7 8 9)");
+    GeoKreisbogen* bogen = GeoKreisbogen::Erzeuge();
+    geteilt.push_back(bogen);
+    bogen->FuegeHinzu(GeoPunkt(0, 0, 1.5f, Krs(25832), Krs(0)), false);
+    bogen->FuegeHinzu(GeoPunkt(10, 0, 2.5f, Krs(25832), Krs(0)), false);
+    bogen->SetzeZentrum(GeoPunkt(5, 5, 2.0f, Krs(25832), Krs(0)));
     Binaerdaten* bytes = Daten(std::string("\x00\xFF\x41\x0A\x00", 5));
     Binaerdaten* leer = Daten("");
     std::string const name = "Stra\xDF"
@@ -227,6 +234,14 @@ TEST_F(PasSatzformat, EveryValueTypeIsWrittenAsTheLayoutSaysAndReadsBackToTheSam
               MitLaenge(punkt->GibWKT().AlsString()),
           Zahl<uint16_t>(25832) + Zahl<uint16_t>(160) + Zahl<uint8_t>(geo_linie) +
               MitLaenge(linie->GibWKT().AlsString())}},
+        // A curve keeps its exact form, marked in the kind byte.
+        {"Form",
+         typ_geometrie,
+         agg_ohne,
+         [&](AnyWert& w) { w.Setze<Geometrie*>(bogen); },
+         {Zahl<uint16_t>(25832) + Zahl<uint16_t>(0) +
+          Zahl<uint8_t>(geo_linie | Elementsatz::Art<Geometrie*>::kExakt) +
+          MitLaenge(GeometrieSatzform::Gib(*bogen))}},
         {"Daten",
          typ_binaerdaten,
          agg_ohne,
