@@ -13,6 +13,7 @@ Abbruchsignal::~Abbruchsignal()
 {
     if (m_bRegistriert)
         GibUmgebungsdienste()->DienstGeht(this);
+    m_Benutzer.Loese(this);
 }
 
 Text Abbruchsignal::GibKlassenname() const

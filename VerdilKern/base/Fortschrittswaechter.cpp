@@ -13,6 +13,7 @@ Fortschrittswaechter::~Fortschrittswaechter()
 {
     if (m_bRegistriert)
         GibUmgebungsdienste()->DienstGeht(this);
+    m_Benutzer.Loese(this);
 }
 
 Text Fortschrittswaechter::GibKlassenname() const

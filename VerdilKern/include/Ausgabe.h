@@ -6,15 +6,15 @@
 // An owner is an object that handed the channel out and must hear of its end:
 // the channel's destructor calls the owner's Austragen with the channel, and the
 // owner's destructor calls the channel's Austragen with itself. A user is an
-// object that keeps the channel for its later work (a converter's or a
-// database connection's SQL protocol): it hears of the channel's end the same
-// way and forgets it, so that a channel a host frees is never written after.
+// object that keeps the channel for its later work (a writer's output or
+// concordance list, a converter's or a database connection's SQL protocol): it
+// hears of the channel's end the same way and forgets it (Benutzerkreis.h), so
+// that a channel a host frees is never written after.
 
 #include "AufzaehlungenBasis.h"
+#include "Benutzerkreis.h"
 #include "VerdilObjekt.h"
 #include "sha256.h"
-
-#include <atomic>
 
 namespace Verdil {
 
@@ -58,13 +58,10 @@ public:
     void Austragen(VerdilObjekt* objekt) override;
 
     // The user enters before it keeps the channel and leaves when it lets it
-    // go, once per entry; until then the channel's end calls its Austragen
-    // with the channel. Any thread may call them.
-    void TrageBenutzerEin(VerdilObjekt* benutzer) const;
-    void TrageBenutzerAus(VerdilObjekt* benutzer) const;
-    // The user's kept channel becomes neu (null allowed): it enters as neu's
-    // user and leaves the old one's. The old channel when it changed, else null.
-    static Ausgabe* WechsleKanal(Ausgabe*& kanal, Ausgabe* neu, VerdilObjekt* benutzer);
+    // go (Benutzerkreis::Wechsle does both); until then the channel's end calls
+    // its Austragen with the channel.
+    void TrageBenutzerEin(VerdilObjekt* benutzer) const { m_Benutzer.TrageEin(benutzer); }
+    void TrageBenutzerAus(VerdilObjekt* benutzer) const { m_Benutzer.TrageAus(benutzer); }
 
     // The UTF-8 bytes that replace a Windows-1252 character in a channel of the
     // encoding; null when the encoding is not UTF-8 or the character is not in the
@@ -98,9 +95,7 @@ private:
     Ausgabe& operator=(Ausgabe const&) = delete;
 
     VerdilObjekt* m_pBesitzer;
-    // How many entries of users the channel has (they stand in one table of
-    // the process): a channel without goes without looking there.
-    mutable std::atomic<unsigned int> m_nBenutzer{0};
+    Benutzerkreis m_Benutzer;
     sha256::Hash m_hash;
     eKodierung m_eKodierung;
     bool m_bKomprimiert;

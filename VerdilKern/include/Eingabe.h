@@ -5,9 +5,13 @@
 //
 // An owner is an object that handed the channel out and must hear of its end:
 // the channel's destructor calls the owner's Austragen with the channel, and the
-// owner's destructor calls the channel's Austragen with itself.
+// owner's destructor calls the channel's Austragen with itself. A user is an
+// object that keeps the channel for its later work (a reader over it): it hears
+// of the channel's end the same way and forgets it (Benutzerkreis.h), so that a
+// channel a host frees is never read after.
 
 #include "AufzaehlungenBasis.h"
+#include "Benutzerkreis.h"
 #include "VerdilObjekt.h"
 
 namespace Verdil {
@@ -58,10 +62,16 @@ public:
     // Forgets the owner when it is the given object.
     void Austragen(VerdilObjekt* objekt) override;
 
+    // The user enters before it keeps the channel and leaves when it lets it
+    // go (Benutzerkreis::Wechsle does both); until then the channel's end calls
+    // its Austragen with the channel.
+    void TrageBenutzerEin(VerdilObjekt* benutzer) const { m_Benutzer.TrageEin(benutzer); }
+    void TrageBenutzerAus(VerdilObjekt* benutzer) const { m_Benutzer.TrageAus(benutzer); }
+
 protected:
     // No owner; the environment's default file encoding.
     Eingabe();
-    // Tells the owner (Austragen) that the channel goes.
+    // Tells the owner and the users (Austragen) that the channel goes.
     ~Eingabe() override;
     bool KannVernichten() const override { return true; }
     // Puts the line class name, two blanks, description in front of the others.
@@ -77,6 +87,7 @@ private:
     Eingabe& operator=(Eingabe const&) = delete;
 
     VerdilObjekt* m_pBesitzer;
+    Benutzerkreis m_Benutzer;
     eKodierung m_eKodierung;
 };
 

@@ -3,6 +3,7 @@
 // operations report start, steps and end to it.
 
 #include "AufzaehlungenBasis.h"
+#include "Benutzerkreis.h"
 #include "VerdilObjekt.h"
 
 namespace Verdil {
@@ -17,15 +18,22 @@ public:
     virtual void Melde(int wert, eFortTyp typ) = 0;
     bool IstRegistriert() const { return m_bRegistriert; }
 
+    // A converter that keeps the object for its later work enters before and
+    // leaves when it lets it go (Benutzerkreis::Wechsle does both); until then
+    // the object's end calls its Austragen with the object.
+    void TrageBenutzerEin(VerdilObjekt* benutzer) const { m_Benutzer.TrageEin(benutzer); }
+    void TrageBenutzerAus(VerdilObjekt* benutzer) const { m_Benutzer.TrageAus(benutzer); }
+
 protected:
     Fortschrittswaechter();
-    // Unregisters the watcher when the environment holds it.
+    // Unregisters the watcher when the environment holds it, and tells its users.
     ~Fortschrittswaechter() override;
     // A protected watcher refuses Vernichte.
     bool KannVernichten() const override;
 
 private:
     bool m_bRegistriert; // written by Umgebung::Registriere
+    Benutzerkreis m_Benutzer;
 };
 
 } // namespace Verdil

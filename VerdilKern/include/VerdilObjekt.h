@@ -35,9 +35,11 @@ class VerdilObjekt : public VerdilRoot {
     friend class ObjektVertreter;
     friend class ObjektFreigabe;
     friend class VerdilSynchronisierer;
-    // Channels tell their owner (any kernel object) through Austragen that they go.
+    // Channels tell their owner (any kernel object) through Austragen that they go,
+    // and objects that others keep tell their users.
     friend class Eingabe;
     friend class Ausgabe;
+    friend class Benutzerkreis;
     // Reads the description of any object.
     friend class TextEnumerator;
     // Owners protect what they hold and lend (base/Besitzschutz.h).

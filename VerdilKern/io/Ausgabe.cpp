@@ -1,31 +1,11 @@
 #include "Ausgabe.h"
 
 #include "Liste.h"
-#include "Sync.h"
 #include "Text.h"
 #include "Umgebung.h"
 #include "base/Transkription.h"
 
-#include <unordered_map>
-
 namespace Verdil {
-
-namespace {
-
-// The users of every channel of the process, by channel. Never destroyed: a
-// channel may go during the process's exit.
-struct Benutzertabelle {
-    Sync::CriticalRegion sperre;
-    std::unordered_multimap<Ausgabe const*, VerdilObjekt*> eintraege;
-};
-
-Benutzertabelle& GibBenutzertabelle()
-{
-    static Benutzertabelle* tabelle = new Benutzertabelle;
-    return *tabelle;
-}
-
-} // namespace
 
 Ausgabe::Ausgabe()
     : m_pBesitzer(nullptr), m_eKodierung(Umgebung::m_ePlattformKodierung), m_bKomprimiert(false)
@@ -43,56 +23,7 @@ void Ausgabe::LoeseBesitzer()
         m_pBesitzer = nullptr;
         besitzer->Austragen(this);
     }
-    if (m_nBenutzer.load(std::memory_order_acquire) == 0)
-        return;
-    // Under the table's lock, which a user's leaving takes too: no user goes
-    // while it hears of the channel's end.
-    Benutzertabelle& tabelle = GibBenutzertabelle();
-    Sync::RegionLock sperre(&tabelle.sperre);
-    auto const [anfang, ende] = tabelle.eintraege.equal_range(this);
-    for (auto it = anfang; it != ende; ++it)
-        it->second->Austragen(this);
-    tabelle.eintraege.erase(anfang, ende);
-    m_nBenutzer.store(0, std::memory_order_release);
-}
-
-void Ausgabe::TrageBenutzerEin(VerdilObjekt* benutzer) const
-{
-    if (benutzer == nullptr)
-        return;
-    Benutzertabelle& tabelle = GibBenutzertabelle();
-    Sync::RegionLock sperre(&tabelle.sperre);
-    tabelle.eintraege.emplace(this, benutzer);
-    m_nBenutzer.fetch_add(1, std::memory_order_release);
-}
-
-void Ausgabe::TrageBenutzerAus(VerdilObjekt* benutzer) const
-{
-    if (benutzer == nullptr)
-        return;
-    Benutzertabelle& tabelle = GibBenutzertabelle();
-    Sync::RegionLock sperre(&tabelle.sperre);
-    auto const [anfang, ende] = tabelle.eintraege.equal_range(this);
-    for (auto it = anfang; it != ende; ++it) {
-        if (it->second == benutzer) {
-            tabelle.eintraege.erase(it);
-            m_nBenutzer.fetch_sub(1, std::memory_order_release);
-            return;
-        }
-    }
-}
-
-Ausgabe* Ausgabe::WechsleKanal(Ausgabe*& kanal, Ausgabe* neu, VerdilObjekt* benutzer)
-{
-    if (neu == kanal)
-        return nullptr;
-    if (neu != nullptr)
-        neu->TrageBenutzerEin(benutzer);
-    Ausgabe* const alt = kanal;
-    kanal = neu;
-    if (alt != nullptr)
-        alt->TrageBenutzerAus(benutzer);
-    return alt;
+    m_Benutzer.Loese(this);
 }
 
 void Ausgabe::Beschreibe(Liste<Text>& zeilen) const

@@ -16,6 +16,7 @@ Eingabe::~Eingabe()
         m_pBesitzer = nullptr;
         besitzer->Austragen(this);
     }
+    m_Benutzer.Loese(this);
 }
 
 void Eingabe::Beschreibe(Liste<Text>& zeilen) const

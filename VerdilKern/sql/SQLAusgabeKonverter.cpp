@@ -1,6 +1,7 @@
 #include "SQLAusgabeKonverter.h"
 
 #include "Ausgabe.h"
+#include "Benutzerkreis.h"
 
 namespace Verdil {
 
@@ -8,7 +9,7 @@ SQLAusgabeKonverter::SQLAusgabeKonverter() = default;
 
 SQLAusgabeKonverter::~SQLAusgabeKonverter()
 {
-    Ausgabe::WechsleKanal(m_pProtokoll, nullptr, this);
+    Benutzerkreis::Wechsle<Ausgabe>(m_pProtokoll, nullptr, this);
 }
 
 void SQLAusgabeKonverter::SetzeFortschrittswaechter(Fortschrittswaechter* waechter)
@@ -25,13 +26,12 @@ void SQLAusgabeKonverter::SetzeProtokoll(Ausgabe* protokoll)
 {
     // The channel is written into at every later write: the writer hears
     // when it goes (Austragen).
-    Ausgabe::WechsleKanal(m_pProtokoll, protokoll, this);
+    Benutzerkreis::Wechsle(m_pProtokoll, protokoll, this);
 }
 
 void SQLAusgabeKonverter::Austragen(VerdilObjekt* objekt)
 {
-    if (objekt != nullptr && objekt == m_pProtokoll)
-        m_pProtokoll = nullptr;
+    Benutzerkreis::Vergiss(objekt, m_pProtokoll);
     AusgabeKonverter::Austragen(objekt);
 }
 

@@ -4,6 +4,7 @@
 #include "AufzaehlungenUmgebung.h"
 #include "Ausgabe.h"
 #include "Ausnahme.h"
+#include "Benutzerkreis.h"
 #include "Datenbestand.h"
 #include "Objektart.h"
 #include "Umgebung.h"
@@ -68,7 +69,7 @@ SQLEingabeKonverter::SQLEingabeKonverter(SQLEingabeKonverter const& andere)
       m_pFortschrittswaechter(andere.m_pFortschrittswaechter),
       m_pAbbruchsignal(andere.m_pAbbruchsignal)
 {
-    Ausgabe::WechsleKanal(m_pProtokoll, andere.m_pProtokoll, this);
+    Benutzerkreis::Wechsle(m_pProtokoll, andere.m_pProtokoll, this);
 }
 
 SQLEingabeKonverter& SQLEingabeKonverter::operator=(SQLEingabeKonverter const& andere)
@@ -77,14 +78,14 @@ SQLEingabeKonverter& SQLEingabeKonverter::operator=(SQLEingabeKonverter const& a
         EingabeKonverter::operator=(andere);
         m_pFortschrittswaechter = andere.m_pFortschrittswaechter;
         m_pAbbruchsignal = andere.m_pAbbruchsignal;
-        Ausgabe::WechsleKanal(m_pProtokoll, andere.m_pProtokoll, this);
+        Benutzerkreis::Wechsle(m_pProtokoll, andere.m_pProtokoll, this);
     }
     return *this;
 }
 
 SQLEingabeKonverter::~SQLEingabeKonverter()
 {
-    Ausgabe::WechsleKanal(m_pProtokoll, nullptr, this);
+    Benutzerkreis::Wechsle<Ausgabe>(m_pProtokoll, nullptr, this);
 }
 
 void SQLEingabeKonverter::SetzeFortschrittswaechter(Fortschrittswaechter* waechter)
@@ -101,13 +102,12 @@ void SQLEingabeKonverter::SetzeProtokoll(Ausgabe* protokoll)
 {
     // The channel is written into at every later load: the reader hears when
     // it goes (Austragen).
-    Ausgabe::WechsleKanal(m_pProtokoll, protokoll, this);
+    Benutzerkreis::Wechsle(m_pProtokoll, protokoll, this);
 }
 
 void SQLEingabeKonverter::Austragen(VerdilObjekt* objekt)
 {
-    if (objekt != nullptr && objekt == m_pProtokoll)
-        m_pProtokoll = nullptr;
+    Benutzerkreis::Vergiss(objekt, m_pProtokoll);
     EingabeKonverter::Austragen(objekt);
 }
 

@@ -57,7 +57,7 @@ SpatialiteVerbindung::~SpatialiteVerbindung()
     if (m_bTransaktionOffen && m_pTransaktion != nullptr)
         m_pTransaktion->Rollback();
     VergissZeitstempel();
-    Ausgabe::WechsleKanal(m_pProtokoll, nullptr, this);
+    Benutzerkreis::Wechsle<Ausgabe>(m_pProtokoll, nullptr, this);
     delete m_pTransaktion;
     delete m_pAbfrage;
     m_pAbfrage = nullptr;
@@ -390,14 +390,13 @@ SQLVerbindung* SpatialiteVerbindung::Kopiere()
 void SpatialiteVerbindung::setProtokoll(Ausgabe* protokoll)
 {
     // The connection hears when the channel goes (Austragen).
-    if (Ausgabe* alt = Ausgabe::WechsleKanal(m_pProtokoll, protokoll, this))
+    if (Ausgabe* alt = Benutzerkreis::Wechsle(m_pProtokoll, protokoll, this))
         alt->Schliesse();
 }
 
 void SpatialiteVerbindung::Austragen(VerdilObjekt* objekt)
 {
-    if (objekt != nullptr && objekt == m_pProtokoll)
-        m_pProtokoll = nullptr;
+    Benutzerkreis::Vergiss(objekt, m_pProtokoll);
     SQLVerbindung::Austragen(objekt);
 }
 
