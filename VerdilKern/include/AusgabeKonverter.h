@@ -2,9 +2,10 @@
 // Base of every writer of an encoding (CTE, XML, SQL, SpatiaLite). It fixes the
 // operations hosts call (in slot order) and holds what all writers share: the
 // output channel and the channel of the concordance list (neither owned: the
-// host creates and destroys them), the metadata, schema and code-list version to
-// write, the sort order, the switches of extensions, compression and profile
-// check, and the text form of binary values.
+// host creates and destroys them; a channel that goes is forgotten, and a
+// writer without output refuses to write), the metadata, schema and code-list
+// version to write, the sort order, the switches of extensions, compression and
+// profile check, and the text form of binary values.
 
 #include "AufzaehlungenDienste.h"
 #include "FblVersion.h"
@@ -30,7 +31,7 @@ public:
     virtual void SetzeFblVersion(FblVersion const* version) = 0;
     virtual void Komprimiere(bool an) = 0;
     // The channel and the separator, quote and prefix of concordance lines; the
-    // channel stays the caller's.
+    // channel stays the caller's, and one that goes is forgotten.
     virtual void SetzeKonkordanz(Ausgabe* ausgabe, Text const& trenner, Text const& quote,
                                  Text const& praefix);
     virtual void SetzeProfilerkennung(bool an) = 0;
@@ -45,11 +46,19 @@ public:
 
 protected:
     AusgabeKonverter();
-    // Copies every setting; a copy shares the channels, which it does not own.
+    // Copies every setting; a copy shares the channels, which it does not own,
+    // and is a user of them of its own.
     AusgabeKonverter(AusgabeKonverter const& andere);
     AusgabeKonverter& operator=(AusgabeKonverter const& andere);
     ~AusgabeKonverter() override;
     bool KannVernichten() const override { return true; }
+    // A channel that goes is forgotten.
+    void Austragen(VerdilObjekt* objekt) override;
+
+    // The channels the writer keeps, through these alone: the writer hears
+    // when one goes (Austragen).
+    void SetzeAusgabekanal(Ausgabe* ausgabe);
+    void SetzeKonkordanzkanal(Ausgabe* ausgabe);
 
     // Each writer stores the channel and the three texts.
     virtual void KonkordanzSetzen(Ausgabe* ausgabe, char const* trenner, char const* quote,

@@ -68,7 +68,7 @@ private:
     CTEAusgabeKonverter(CTEAusgabeKonverter const&) = delete;
     CTEAusgabeKonverter& operator=(CTEAusgabeKonverter const&) = delete;
 
-    void AusgabedateiSetzen(Ausgabe* ausgabe) { m_pAusgabe = ausgabe; }
+    void AusgabedateiSetzen(Ausgabe* ausgabe) { SetzeAusgabekanal(ausgabe); }
     // The key of an object's handle (page and slot), by which a write knows its
     // objects without loading them; the handle's raw value and back.
     static uint64_t Schluessel(PasIdentifizierer const& handle);

@@ -8,6 +8,7 @@
 // cancel by the user) ends with a FehlerLesen to the caller and no dataset.
 //
 // The reader does not own its channel; the host creates and destroys both. A
+// channel that goes is forgotten: a load then fails as one without input. A
 // reader serves any number of loads, header queries and counting runs, one at a
 // time, on one thread.
 
@@ -66,6 +67,8 @@ public:
 
 protected:
     ~CTEEingabeKonverter() override;
+    // The input goes: it is forgotten.
+    void Austragen(VerdilObjekt* objekt) override;
 
 private:
     explicit CTEEingabeKonverter(Eingabe* eingabe);

@@ -5,7 +5,8 @@
 // the header, the context of error messages, the symbolic-object bookkeeping and
 // the text form of binary values.
 //
-// A reader does not own the input it reads; the host creates and destroys it.
+// A reader does not own the input it reads; the host creates and destroys it,
+// and the reader forgets an input that goes.
 // Readers report their findings through Fehler and go on; a reader is used by
 // one thread at a time.
 
@@ -115,9 +116,10 @@ protected:
     bool SetProfil(bool melden);
     // Reports a finding; inside a record with its entity number and class.
     void Fehler(Text const& meldung, eMeldTyp typ);
-    // Throws FehlerOeffnen (0xA0490007, severity error, this reader) naming the
-    // file when the input is a file that cannot be opened (missing, unreadable,
-    // a directory), and with the input's message when it is a download that
+    // Throws FehlerOeffnen (0xA0490007, severity error, this reader) when there
+    // is no input (none given, or the given one has gone), naming the file when
+    // the input is a file that cannot be opened (missing, unreadable, a
+    // directory), and with the input's message when it is a download that
     // failed; keeps that text as the failure reason: no load can start then.
     // Other inputs are not asked here.
     void PruefeDateieingabe(Eingabe* eingabe);

@@ -8,7 +8,8 @@
 // The generator owns its inner XML writer and an empty dataset it makes for
 // the version at opening, which its writer holds between calls; the channels
 // and the datasets handed over stay the caller's, and each may be destroyed
-// once the call that took it has returned.
+// once the call that took it has returned. A channel that goes while the
+// document is open ends it as a failed write would.
 
 #include "AusgabeKonverter.h"
 #include "Text.h"
@@ -65,6 +66,8 @@ public:
 protected:
     // Closes an open document first.
     ~XMLAusgabeGenerator() override;
+    // The channel goes: an open document fails with it.
+    void Austragen(VerdilObjekt* objekt) override;
     void KonkordanzSetzen(Ausgabe* ausgabe, char const* trenner, char const* quote,
                           char const* praefix) override;
 

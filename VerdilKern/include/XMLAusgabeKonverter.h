@@ -110,7 +110,7 @@ private:
     XMLAusgabeKonverter& operator=(XMLAusgabeKonverter const&) = delete;
 
     // -------------------------------------------------------------- options
-    void AusgabedateiSetzen(Ausgabe* ausgabe) { m_pAusgabe = ausgabe; }
+    void AusgabedateiSetzen(Ausgabe* ausgabe) { SetzeAusgabekanal(ausgabe); }
     void RootElementSetzen(Text const& name, XmlNamespace ns);
     void RootAttributeErgaenzen(Text const& name, Text const& wert, XmlNamespace ns);
     void RootAttributesLoeschen();

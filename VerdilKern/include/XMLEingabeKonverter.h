@@ -118,8 +118,11 @@ protected:
     XMLEingabeKonverter(XMLEingabeKonverter const&) = delete;
     XMLEingabeKonverter& operator=(XMLEingabeKonverter const&) = delete;
 
-    // Points the reader at another input; the header is read anew.
+    // Points the reader at another input; the header is read anew. The reader
+    // hears when the input goes (Austragen) and forgets it: a load then fails
+    // as one without input.
     void EingabedateiSetzen(Eingabe* eingabe);
+    void Austragen(VerdilObjekt* objekt) override;
     void LokaleIdAlsObjektId(bool an) { m_bLokaleIdAlsObjektId = an; }
     void ParseMethode(bool sax) { m_bSAX = sax; }
     void setzeKlassenauswahlIgnorieren(Objektartfilter const* filter) { m_pFilterIgnorieren = filter; }

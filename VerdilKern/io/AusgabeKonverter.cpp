@@ -1,5 +1,7 @@
 #include "AusgabeKonverter.h"
 
+#include "Ausgabe.h"
+#include "Benutzerkreis.h"
 #include "Umgebung.h"
 #include "io/CTEFormat.h"
 #include "io/Konverterdienste.h"
@@ -22,7 +24,7 @@ AusgabeKonverter::AusgabeKonverter()
 }
 
 AusgabeKonverter::AusgabeKonverter(AusgabeKonverter const& andere)
-    : VerdilObjekt(), m_Version(Version::Leer())
+    : VerdilObjekt(), m_pAusgabe(nullptr), m_pKonkordanz(nullptr), m_Version(Version::Leer())
 {
     *this = andere;
 }
@@ -31,8 +33,8 @@ AusgabeKonverter& AusgabeKonverter::operator=(AusgabeKonverter const& andere)
 {
     if (this == &andere)
         return *this;
-    m_pAusgabe = andere.m_pAusgabe;
-    m_pKonkordanz = andere.m_pKonkordanz;
+    SetzeAusgabekanal(andere.m_pAusgabe);
+    SetzeKonkordanzkanal(andere.m_pKonkordanz);
     m_strKonkordanzTrenner = andere.m_strKonkordanzTrenner;
     m_strKonkordanzQuote = andere.m_strKonkordanzQuote;
     m_strKonkordanzPraefix = andere.m_strKonkordanzPraefix;
@@ -47,7 +49,27 @@ AusgabeKonverter& AusgabeKonverter::operator=(AusgabeKonverter const& andere)
     return *this;
 }
 
-AusgabeKonverter::~AusgabeKonverter() = default;
+AusgabeKonverter::~AusgabeKonverter()
+{
+    SetzeAusgabekanal(nullptr);
+    SetzeKonkordanzkanal(nullptr);
+}
+
+void AusgabeKonverter::SetzeAusgabekanal(Ausgabe* ausgabe)
+{
+    Benutzerkreis::Wechsle(m_pAusgabe, ausgabe, this);
+}
+
+void AusgabeKonverter::SetzeKonkordanzkanal(Ausgabe* ausgabe)
+{
+    Benutzerkreis::Wechsle(m_pKonkordanz, ausgabe, this);
+}
+
+void AusgabeKonverter::Austragen(VerdilObjekt* objekt)
+{
+    Benutzerkreis::Vergiss(objekt, m_pAusgabe, m_pKonkordanz);
+    VerdilObjekt::Austragen(objekt);
+}
 
 void AusgabeKonverter::SetzeMetadaten(Metadaten const* metadaten)
 {

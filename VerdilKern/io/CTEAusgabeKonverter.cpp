@@ -141,7 +141,7 @@ void CTEAusgabeKonverter::SetzeProfilerkennung(bool an)
 void CTEAusgabeKonverter::KonkordanzSetzen(Ausgabe* ausgabe, char const* trenner, char const* quote,
                                            char const* praefix)
 {
-    m_pKonkordanz = ausgabe;
+    SetzeKonkordanzkanal(ausgabe);
     m_strKonkordanzTrenner = Text(trenner);
     m_strKonkordanzQuote = Text(quote);
     m_strKonkordanzPraefix = Text(praefix);
@@ -352,7 +352,7 @@ bool CTEAusgabeKonverter::EntladenIntern(Datenbestand* bestand)
     Fehler(Text(M::kLogEnde) + m_strDateiname, mt_info);
     Fehler(Datum::Zeitstempel(), mt_info);
     m_pAusgabe->Schliesse();
-    m_pAusgabe = nullptr;
+    SetzeAusgabekanal(nullptr);
     Umgebung::Fortschrittsmeldung(0, ft_ende);
     Umgebung::Melde(-1, Text(), mt_info, pt_statuszeilen);
     return true;

@@ -26,11 +26,26 @@ CTEEingabeKonverter* CTEEingabeKonverter::Erzeuge(Eingabe* eingabe)
 
 CTEEingabeKonverter::CTEEingabeKonverter(Eingabe* eingabe) : m_pLeser(std::make_unique<CTELeser>(*this))
 {
+    // The tokenizer reads the channel at every later call: the reader hears
+    // when it goes (Austragen).
+    if (eingabe != nullptr)
+        eingabe->TrageBenutzerEin(this);
     m_pLeser->m_Tok.SetzeEingabe(eingabe);
     m_pLeser->m_strVersionstext.clear();
 }
 
-CTEEingabeKonverter::~CTEEingabeKonverter() = default;
+CTEEingabeKonverter::~CTEEingabeKonverter()
+{
+    if (Eingabe* eingabe = m_pLeser->m_Tok.GibEingabe())
+        eingabe->TrageBenutzerAus(this);
+}
+
+void CTEEingabeKonverter::Austragen(VerdilObjekt* objekt)
+{
+    if (objekt != nullptr && objekt == m_pLeser->m_Tok.GibEingabe())
+        m_pLeser->m_Tok.SetzeEingabe(nullptr);
+    EingabeKonverter::Austragen(objekt);
+}
 
 Text CTEEingabeKonverter::GibKlassenname() const
 {

@@ -38,6 +38,10 @@ EingabeKonverter::EingabeKonverter()
 
 void EingabeKonverter::PruefeDateieingabe(Eingabe* eingabe)
 {
+    if (eingabe == nullptr) {
+        m_strLadefehler = Text(M::kKeineEingabe);
+        throw FehlerOeffnen(m_strLadefehler, at_OeffnenVerboten, mt_fehler, this);
+    }
     // A download that failed is no document of an unknown version either: the
     // caller learns why it failed.
     if (auto* http = dynamic_cast<HttpEingabe*>(eingabe); http != nullptr && !http->IstGueltig()) {

@@ -17,6 +17,8 @@ inline constexpr char kFblTransient[] = "transient";
 inline constexpr char kFblKeineAngabe[] = "keine Angabe";
 inline constexpr char kLadeFbl[] = "Lade Fachbedeutungsliste ";
 inline constexpr char kPunkte[] = " ...";
+// A reader without input (none given, or the one given has gone since).
+inline constexpr char kKeineEingabe[] = "Die Eingabe für den Import ist nicht gesetzt oder wurde vernichtet.";
 // A file input that cannot be opened.
 inline constexpr char kDatei[] = "Datei ";
 inline constexpr char kNichtGefunden[] = " wurde nicht gefunden.";

@@ -5,6 +5,8 @@
 #include "AufzaehlungenDienste.h"
 #include "AufzaehlungenUmgebung.h"
 #include "Ausnahmen.h"
+#include "Benutzerkreis.h"
+#include "Eingabe.h"
 #include "Fachmodell.h"
 #include "Umgebung.h"
 #include "reader/Lesermeldungen.h"
@@ -68,6 +70,7 @@ XMLEingabeKonverter::XMLEingabeKonverter(XMLAdapter* adapter)
 XMLEingabeKonverter::~XMLEingabeKonverter()
 {
     cleanup();
+    Benutzerkreis::Wechsle<Eingabe>(m_pEingabe, nullptr, this);
 }
 
 Text XMLEingabeKonverter::GibKlassenname() const
@@ -77,9 +80,18 @@ Text XMLEingabeKonverter::GibKlassenname() const
 
 void XMLEingabeKonverter::EingabedateiSetzen(Eingabe* eingabe)
 {
-    m_pEingabe = eingabe;
+    Benutzerkreis::Wechsle(m_pEingabe, eingabe, this);
     m_strVersionstext.clear();
     resetSAXObjects();
+}
+
+void XMLEingabeKonverter::Austragen(VerdilObjekt* objekt)
+{
+    // A toolkit reader left from a header query may still stand over the input:
+    // nothing reads it without the input, and its connector looks the input up
+    // by number at its end.
+    Benutzerkreis::Vergiss(objekt, m_pEingabe);
+    EingabeKonverter::Austragen(objekt);
 }
 
 // ---------------------------------------------------------------- options

@@ -247,7 +247,7 @@ void SpatialiteAusgabeKonverter::SetzeMetadaten(eMetadaten art, Text const& text
 void SpatialiteAusgabeKonverter::KonkordanzSetzen(Ausgabe* ausgabe, char const* trenner, char const* quote,
                                                   char const* praefix)
 {
-    m_pKonkordanz = ausgabe;
+    SetzeKonkordanzkanal(ausgabe);
     m_strKonkordanzTrenner = Text(trenner);
     m_strKonkordanzQuote = Text(quote);
     m_strKonkordanzPraefix = Text(praefix);

@@ -107,15 +107,16 @@ void XMLAusgabeGenerator::Schreibend(Schritt&& schritt)
             m_bFehlgeschlagen = true;
             m_strFehlschlag = Fehlertext();
         }
-        Ausgabe* ausgabe = m_pKonverter->m_pAusgabe;
-        try {
-            // Closed before its end, the file goes and the one it would
-            // replace stays.
-            ausgabe->Schliesse();
-        } catch (...) {
-            // The failure that ended the document is the one passed on.
+        if (Ausgabe* ausgabe = m_pKonverter->m_pAusgabe) {
+            try {
+                // Closed before its end, the file goes and the one it would
+                // replace stays.
+                ausgabe->Schliesse();
+            } catch (...) {
+                // The failure that ended the document is the one passed on.
+            }
+            ausgabe->SetzeKodierung(static_cast<eKodierung>(m_eKodierungVorher));
         }
-        ausgabe->SetzeKodierung(static_cast<eKodierung>(m_eKodierungVorher));
         throw;
     }
 }
@@ -131,7 +132,7 @@ XMLAusgabeGenerator* XMLAusgabeGenerator::Erzeuge(Ausgabe* ausgabe)
     }
     g->m_pKonverter->m_bGenerator = true;
     g->m_pKonverter->BetteSchluesseltabellenEin(true);
-    g->m_pAusgabe = ausgabe;
+    g->SetzeAusgabekanal(ausgabe);
     return g;
 }
 
@@ -157,6 +158,16 @@ XMLAusgabeGenerator::~XMLAusgabeGenerator()
     } catch (structured_exception const& e) {
         Umgebung::Melde(-1, Umgebung::GibFehlermeldung(e, "", M::kVernichtung, M::kOrt), mt_fehler, pt_meldungen);
     }
+}
+
+void XMLAusgabeGenerator::Austragen(VerdilObjekt* objekt)
+{
+    // What went out is no document, and nothing more can follow it.
+    if (objekt != nullptr && objekt == m_pAusgabe && m_bGeoeffnet && !m_bGeschlossen && !m_bFehlgeschlagen) {
+        m_bFehlgeschlagen = true;
+        m_strFehlschlag = Text(M::kKanalVernichtet);
+    }
+    AusgabeKonverter::Austragen(objekt);
 }
 
 Text XMLAusgabeGenerator::GibKlassenname() const

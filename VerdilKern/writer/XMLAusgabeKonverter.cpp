@@ -195,7 +195,7 @@ void XMLAusgabeKonverter::SetzeProfilerkennung(bool an)
 void XMLAusgabeKonverter::KonkordanzSetzen(Ausgabe* ausgabe, char const* trenner, char const* quote,
                                            char const* praefix)
 {
-    m_pKonkordanz = ausgabe;
+    SetzeKonkordanzkanal(ausgabe);
     m_strKonkordanzTrenner = Text(trenner != nullptr ? trenner : "");
     m_strKonkordanzQuote = Text(quote != nullptr ? quote : "");
     m_strKonkordanzPraefix = Text(praefix != nullptr ? praefix : "");

@@ -131,6 +131,8 @@ inline constexpr char kGeschlossenSchreiben[] =
 inline constexpr char kNachFehlschlag[] =
     "XMLAusgabeGenerator ist nach einem fehlgeschlagenen Entladen abgebrochen, das Dokument wurde nicht "
     "geschrieben. Erster Fehler: ";
+inline constexpr char kKanalVernichtet[] =
+    "Die Ausgabe des Dokuments wurde vernichtet, bevor das Dokument geschlossen war.";
 inline constexpr char kVersion[] = "XMLAusgabeGenerator-Version ";
 inline constexpr char kUnpassendAngegeben[] = ", unpassend zur angegebenen Version ";
 inline constexpr char kUnpassendBestand[] = ", unpassend zur Version des Datenbestandes ";

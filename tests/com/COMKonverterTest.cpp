@@ -7,6 +7,7 @@
 #include "COMProbe.h"
 
 #include "Umgebung.h"
+#include "support/Grabstelle.h"
 #include "support/Katalogpfade.h"
 #include "support/Ordner.h"
 
@@ -350,6 +351,51 @@ TEST_F(COMKonverter, AProtocolOutputTheClientFreesIsForgotten)
                    {"Datenbestand_GibAnzahl", {"$16"}, "=17"},
                    {"VerdilObjekt_Vernichte", {"$11"}, "ok"}}});
     EXPECT_NE(COMTest::Dateiinhalt(schreiben).find("INSERT"), std::string::npos);
+}
+
+// An input or output the client frees while a reader or writer keeps it is
+// forgotten: the reader hands out no input and loads no more, the XML writer
+// fails as without output, and an open streamed document fails (an ASan build
+// sees nothing read or written where the channel lay).
+TEST_F(COMKonverter, AChannelTheClientFreesIsForgottenByItsReaderOrWriter)
+{
+    std::string const keineEingabe =
+        "!A0490007 Die Eingabe für den Import ist nicht gesetzt oder wurde vernichtet.";
+    std::string const fehlschlag =
+        "!A0490008 XMLAusgabeGenerator ist nach einem fehlgeschlagenen Entladen abgebrochen, das Dokument "
+        "wurde "
+        "nicht geschrieben. Erster Fehler: Die Ausgabe des Dokuments wurde vernichtet, bevor das Dokument "
+        "geschlossen war.";
+    PruefeAblauf(m_pCom,
+                 {"channels freed before their converters use them again",
+                  {{"DateiEingabe_Erzeuge", {Konverterdokument("netz-2016.xml")}, "DateiEingabe"},
+                   {"XMLEingabeKonverter_Erzeuge", {"$0"}, "XMLEingabeKonverter"},
+                   {"XMLEingabeKonverter_Lade_0", {"$1"}, "Datenbestand"},
+                   {"VerdilObjekt_Vernichte", {"$0"}, "ok"},
+                   {"XMLEingabeKonverter_GibEingabe", {"$1"}, "0"},
+                   {"XMLEingabeKonverter_Lade_0", {"$1"}, keineEingabe},
+                   {"DateiEingabe_Erzeuge",
+                    {std::string(Verdil::Testhilfe::kCTEDaten) + "/netz-2019.cte"},
+                    "DateiEingabe"},
+                   {"CTEEingabeKonverter_Erzeuge", {"$6"}, "CTEEingabeKonverter"},
+                   {"VerdilObjekt_Vernichte", {"$6"}, "ok"},
+                   {"CTEEingabeKonverter_GibEingabe", {"$7"}, "0"},
+                   {"CTEEingabeKonverter_Lade_0", {"$7"}, keineEingabe},
+                   {"DateiAusgabe_Erzeuge", {Pfad("frei.xml")}, "DateiAusgabe"},
+                   {"XMLAusgabeKonverter_Erzeuge", {"$11"}, "XMLAusgabeKonverter"},
+                   {"VerdilObjekt_Vernichte", {"$11"}, "ok"},
+                   {"XMLAusgabeKonverter_Entlade",
+                    {"$12", "$2"},
+                    "!A0490007 XMLAusgabeKonverter::Entladen : Ausgabe-Datei nicht gesetzt oder "
+                    "Ausgabe-Datei kann nicht "
+                    "geöffnet werden."},
+                   {"DateiAusgabe_Erzeuge", {Pfad("generator.xml")}, "DateiAusgabe"},
+                   {"XMLAusgabeGenerator_Erzeuge", {"$15"}, "XMLAusgabeGenerator"},
+                   {"XMLAusgabeGenerator_Entlade_1", {"$16", "$2", "0"}, "ok"},
+                   {"VerdilObjekt_Vernichte", {"$15"}, "ok"},
+                   {"XMLAusgabeGenerator_Entlade_1", {"$16", "$2", "0"}, fehlschlag},
+                   {"XMLAusgabeGenerator_Schliesse", {"$16"}, fehlschlag}}});
+    EXPECT_FALSE(std::ifstream(Pfad("generator.xml")).good());
 }
 
 // A writer made for a path that cannot be written leaves nothing behind and an

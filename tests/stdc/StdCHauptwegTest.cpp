@@ -438,6 +438,119 @@ TEST_F(StdCHauptweg, TheGeneratorWritesDatasetsAndObjectsIntoOneDocumentAndNothi
     EXPECT_EQ(Anzahl(wieder), anzahl);
 }
 
+// A channel the host frees while a reader or writer keeps it: before its
+// first use or after a load or a write. The reader hands out no input and
+// loads no more, the XML writer fails as without output, the CTE writer
+// reports it, a write whose concordance list went is whole without it, and an
+// open streamed document fails, leaving no file. An ASan build sees nothing
+// read or written where the channel lay.
+TEST_F(StdCHauptweg, AChannelTheHostFreesIsForgottenByItsReaderOrWriter)
+{
+    std::string const keineEingabe = "Die Eingabe für den Import ist nicht gesetzt oder wurde vernichtet.";
+    std::string const keineAusgabe = "XMLAusgabeKonverter::Entladen : Ausgabe-Datei nicht gesetzt oder "
+                                     "Ausgabe-Datei kann nicht geöffnet werden.";
+    for (bool cte : {false, true}) {
+        for (bool geladen : {false, true}) {
+            SCOPED_TRACE(std::string(cte ? "CTE" : "XML") + (geladen ? " reader after a load" : " reader"));
+            void* eingabe = nullptr;
+            void* leser = nullptr;
+            ASSERT_EQ(C(DateiEingabe_Erzeuge(&eingabe, &m_pExc, T(cte ? kCteDokument : kXmlDokument))), 0u);
+            ASSERT_EQ(C(cte ? CTEEingabeKonverter_Erzeuge(&leser, &m_pExc, eingabe)
+                            : XMLEingabeKonverter_Erzeuge(&leser, &m_pExc, eingabe)),
+                      0u);
+            Behalte(leser);
+            if (geladen) {
+                ASSERT_NE(Lade(leser), nullptr);
+            }
+            ASSERT_EQ(C(VerdilObjekt_Vernichte(eingabe, &m_pExc)), 0u);
+            void* gegeben = eingabe;
+            ASSERT_EQ(C(cte ? CTEEingabeKonverter_GibEingabe(leser, &gegeben, &m_pExc)
+                            : XMLEingabeKonverter_GibEingabe(leser, &gegeben, &m_pExc)),
+                      0u);
+            EXPECT_EQ(gegeben, nullptr);
+            void* bestand = nullptr;
+            EXPECT_EQ(C(EingabeKonverter_Lade_0(leser, &bestand, &m_pExc)), 0xA0490007u);
+            EXPECT_EQ(m_strKlasse, "FehlerOeffnen");
+            EXPECT_EQ(m_strMeldung, keineEingabe);
+            EXPECT_EQ(Lies(EingabeKonverter_GibLadefehler, leser), keineEingabe);
+            EXPECT_EQ(bestand, nullptr);
+        }
+    }
+
+    void* bestand = Lade(XmlLeser(kXmlDokument));
+    ASSERT_NE(bestand, nullptr);
+    auto ausgabe = [&](std::string const& name) {
+        void* a = nullptr;
+        EXPECT_EQ(C(DateiAusgabe_Erzeuge(&a, &m_pExc, T(m_Ordner.Unter(name)))), 0u);
+        return a;
+    };
+    auto schreiber = [&](bool cte, void* a) {
+        void* s = nullptr;
+        EXPECT_EQ(C(cte ? CTEAusgabeKonverter_Erzeuge(&s, &m_pExc, a)
+                        : XMLAusgabeKonverter_Erzeuge(&s, &m_pExc, a)),
+                  0u);
+        return Behalte(s);
+    };
+    // The writers' outputs, freed before the first write and between two.
+    for (bool cte : {false, true}) {
+        for (bool zwischen : {false, true}) {
+            if (cte && zwischen)
+                continue; // a CTE writer lets its output go after its write
+            SCOPED_TRACE(std::string(cte ? "CTE" : "XML") +
+                         (zwischen ? " writer between two writes" : " writer"));
+            std::string const name = std::string(cte ? "frei" : "frei-xml") + (zwischen ? "-zwischen" : "");
+            void* a = ausgabe(name);
+            void* s = schreiber(cte, a);
+            if (zwischen) {
+                ASSERT_EQ(C(AusgabeKonverter_Entlade(s, &m_pExc, bestand)), 0u) << m_strMeldung;
+            }
+            std::string const vorher = Datei(m_Ordner.Unter(name));
+            ASSERT_EQ(C(VerdilObjekt_Vernichte(a, &m_pExc)), 0u);
+            if (cte) {
+                EXPECT_EQ(C(AusgabeKonverter_Entlade(s, &m_pExc, bestand)), 0u) << m_strMeldung;
+            } else {
+                EXPECT_EQ(C(AusgabeKonverter_Entlade(s, &m_pExc, bestand)), 0xA0490007u);
+                EXPECT_EQ(m_strKlasse, "FehlerOeffnen");
+                EXPECT_EQ(m_strMeldung, keineAusgabe);
+            }
+            EXPECT_EQ(Datei(m_Ordner.Unter(name)), vorher);
+        }
+    }
+    // The concordance lists, freed before the write.
+    for (bool cte : {false, true}) {
+        SCOPED_TRACE(cte ? "CTE concordance list" : "XML concordance list");
+        std::string const ziel = cte ? "konkordanz.cte" : "konkordanz.xml";
+        void* a = Behalte(ausgabe(ziel));
+        void* s = schreiber(cte, a);
+        void* liste = ausgabe(ziel + ".txt");
+        ASSERT_EQ(C(DateiAusgabe_Oeffne(liste, &m_pExc)), 0u);
+        ASSERT_EQ(C(AusgabeKonverter_SetzeSortierung(s, &m_pExc, 4)), 0u); // normalised
+        ASSERT_EQ(C(AusgabeKonverter_SetzeKonkordanz(s, &m_pExc, liste, T(";"), T("\""), T("#"))), 0u);
+        ASSERT_EQ(C(VerdilObjekt_Vernichte(liste, &m_pExc)), 0u);
+        ASSERT_EQ(C(AusgabeKonverter_Entlade(s, &m_pExc, bestand)), 0u) << m_strMeldung;
+        EXPECT_EQ(Datei(m_Ordner.Unter(ziel + ".txt")), "");
+        void* wieder = Lade(Leser(m_Ordner.Unter(ziel), cte));
+        ASSERT_NE(wieder, nullptr);
+        EXPECT_EQ(Anzahl(wieder), Anzahl(bestand));
+    }
+    // The output of an open streamed document.
+    void* a = ausgabe("generator.xml");
+    void* generator = nullptr;
+    ASSERT_EQ(C(XMLAusgabeGenerator_Erzeuge(&generator, &m_pExc, a)), 0u);
+    Behalte(generator);
+    ASSERT_EQ(C(XMLAusgabeGenerator_Entlade_1(generator, &m_pExc, bestand, 0)), 0u) << m_strMeldung;
+    ASSERT_EQ(C(VerdilObjekt_Vernichte(a, &m_pExc)), 0u);
+    std::string const fehlschlag =
+        "XMLAusgabeGenerator ist nach einem fehlgeschlagenen Entladen abgebrochen, das Dokument wurde nicht "
+        "geschrieben. Erster Fehler: Die Ausgabe des Dokuments wurde vernichtet, bevor das Dokument "
+        "geschlossen war.";
+    EXPECT_EQ(C(XMLAusgabeGenerator_Entlade_1(generator, &m_pExc, bestand, 0)), kSchreibenVerboten);
+    EXPECT_EQ(m_strMeldung, fehlschlag);
+    EXPECT_EQ(C(XMLAusgabeGenerator_Schliesse(generator, &m_pExc)), kSchreibenVerboten);
+    EXPECT_EQ(m_strMeldung, fehlschlag);
+    EXPECT_FALSE(std::filesystem::exists(m_Ordner.Unter("generator.xml")));
+}
+
 TEST_F(StdCHauptweg, AMissingOrBrokenDocumentGivesTheReadersCode)
 {
     // A missing file: the input opens nothing and reads as ended.
