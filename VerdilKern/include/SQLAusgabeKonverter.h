@@ -16,8 +16,9 @@ class Profil;
 class SQLAusgabeKonverter : public AusgabeKonverter {
 public:
     // Each stores the pointer (null allowed); the writer never destroys what it
-    // points to. Without a watcher or signal of its own, Entlade uses the ones
-    // registered with the environment; SchreibeTabellen uses none.
+    // points to, and forgets one that goes. Without a watcher or signal of its
+    // own, Entlade uses the ones registered with the environment;
+    // SchreibeTabellen uses none.
     virtual void SetzeFortschrittswaechter(Fortschrittswaechter* waechter);
     virtual void SetzeAbbruchsignal(Abbruchsignal* abbruch);
     // The channel that receives every statement the writer runs; a channel
@@ -30,7 +31,7 @@ public:
 protected:
     SQLAusgabeKonverter();
     ~SQLAusgabeKonverter() override;
-    // The protocol channel goes: it is forgotten.
+    // The watcher, the signal or the protocol channel goes: it is forgotten.
     void Austragen(VerdilObjekt* objekt) override;
 
     Fortschrittswaechter* m_pFortschritt = nullptr;

@@ -25,7 +25,8 @@ namespace Verdil {
 class VERDIL_EXPORT SQLEingabeKonverter : public EingabeKonverter {
 public:
     // Each stores the pointer (null allowed); the reader never destroys what it
-    // points to. A null watcher or signal lets the load use the environment's.
+    // points to, and forgets one that goes. A null watcher or signal lets the
+    // load use the environment's.
     virtual void SetzeFortschrittswaechter(Fortschrittswaechter* waechter);
     virtual void SetzeAbbruchsignal(Abbruchsignal* signal);
     // The output the connection writes the load's statements to; one that
@@ -46,8 +47,8 @@ public:
 
 protected:
     SQLEingabeKonverter();
-    // Copies the three pointers with the base; the copy is a user of the
-    // protocol output of its own.
+    // Copies the three pointers with the base; the copy is a user of what they
+    // point to of its own.
     SQLEingabeKonverter(SQLEingabeKonverter const& andere);
     SQLEingabeKonverter& operator=(SQLEingabeKonverter const& andere);
     ~SQLEingabeKonverter() override;
@@ -57,11 +58,14 @@ protected:
     // geometry types) while the environment's converter statistics or its
     // multithreading debugging is on.
     virtual void SchreibeStatistik(Datenbestand* bestand);
-    // The protocol output goes: it is forgotten.
+    // The watcher, the signal or the protocol output goes: it is forgotten.
     void Austragen(VerdilObjekt* objekt) override;
 
 private:
     void Melde(Text const& text, eMeldTyp typ);
+    // The three pointers the reader keeps, through this alone: the reader
+    // hears when what they point to goes (Austragen).
+    void Halte(Fortschrittswaechter* waechter, Abbruchsignal* signal, Ausgabe* protokoll);
 
     Fortschrittswaechter* m_pFortschrittswaechter = nullptr;
     Abbruchsignal* m_pAbbruchsignal = nullptr;

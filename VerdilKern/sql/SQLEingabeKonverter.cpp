@@ -1,11 +1,13 @@
 #include "SQLEingabeKonverter.h"
 
+#include "Abbruchsignal.h"
 #include "AlsText.h"
 #include "AufzaehlungenUmgebung.h"
 #include "Ausgabe.h"
 #include "Ausnahme.h"
 #include "Benutzerkreis.h"
 #include "Datenbestand.h"
+#include "Fortschrittswaechter.h"
 #include "Objektart.h"
 #include "Umgebung.h"
 #include "Version.h"
@@ -64,50 +66,53 @@ Objektart const* Bekannte(Text const& name, Version const* version)
 
 SQLEingabeKonverter::SQLEingabeKonverter() = default;
 
-SQLEingabeKonverter::SQLEingabeKonverter(SQLEingabeKonverter const& andere)
-    : EingabeKonverter(andere),
-      m_pFortschrittswaechter(andere.m_pFortschrittswaechter),
-      m_pAbbruchsignal(andere.m_pAbbruchsignal)
+SQLEingabeKonverter::SQLEingabeKonverter(SQLEingabeKonverter const& andere) : EingabeKonverter(andere)
 {
-    Benutzerkreis::Wechsle(m_pProtokoll, andere.m_pProtokoll, this);
+    Halte(andere.m_pFortschrittswaechter, andere.m_pAbbruchsignal, andere.m_pProtokoll);
 }
 
 SQLEingabeKonverter& SQLEingabeKonverter::operator=(SQLEingabeKonverter const& andere)
 {
     if (this != &andere) {
         EingabeKonverter::operator=(andere);
-        m_pFortschrittswaechter = andere.m_pFortschrittswaechter;
-        m_pAbbruchsignal = andere.m_pAbbruchsignal;
-        Benutzerkreis::Wechsle(m_pProtokoll, andere.m_pProtokoll, this);
+        Halte(andere.m_pFortschrittswaechter, andere.m_pAbbruchsignal, andere.m_pProtokoll);
     }
     return *this;
 }
 
 SQLEingabeKonverter::~SQLEingabeKonverter()
 {
-    Benutzerkreis::Wechsle<Ausgabe>(m_pProtokoll, nullptr, this);
+    Halte(nullptr, nullptr, nullptr);
 }
+
+void SQLEingabeKonverter::Halte(Fortschrittswaechter* waechter, Abbruchsignal* signal, Ausgabe* protokoll)
+{
+    Benutzerkreis::Wechsle(m_pFortschrittswaechter, waechter, this);
+    Benutzerkreis::Wechsle(m_pAbbruchsignal, signal, this);
+    Benutzerkreis::Wechsle(m_pProtokoll, protokoll, this);
+}
+
+// The watcher, the signal and the channel are used at every later load: the
+// reader hears when one goes (Austragen).
 
 void SQLEingabeKonverter::SetzeFortschrittswaechter(Fortschrittswaechter* waechter)
 {
-    m_pFortschrittswaechter = waechter;
+    Benutzerkreis::Wechsle(m_pFortschrittswaechter, waechter, this);
 }
 
 void SQLEingabeKonverter::SetzeAbbruchsignal(Abbruchsignal* signal)
 {
-    m_pAbbruchsignal = signal;
+    Benutzerkreis::Wechsle(m_pAbbruchsignal, signal, this);
 }
 
 void SQLEingabeKonverter::SetzeProtokoll(Ausgabe* protokoll)
 {
-    // The channel is written into at every later load: the reader hears when
-    // it goes (Austragen).
     Benutzerkreis::Wechsle(m_pProtokoll, protokoll, this);
 }
 
 void SQLEingabeKonverter::Austragen(VerdilObjekt* objekt)
 {
-    Benutzerkreis::Vergiss(objekt, m_pProtokoll);
+    Benutzerkreis::Vergiss(objekt, m_pFortschrittswaechter, m_pAbbruchsignal, m_pProtokoll);
     EingabeKonverter::Austragen(objekt);
 }
 

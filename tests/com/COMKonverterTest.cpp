@@ -398,6 +398,71 @@ TEST_F(COMKonverter, AChannelTheClientFreesIsForgottenByItsReaderOrWriter)
     EXPECT_FALSE(std::ifstream(Pfad("generator.xml")).good());
 }
 
+// A progress watcher and a cancel signal the client freed after a write or a
+// load are forgotten by the SpatiaLite writer and reader: the next write and
+// load store and read everything and reach neither where it lay (each lies in
+// storage kept for the test, where a tombstone notes any call).
+TEST_F(COMKonverter, AWatcherOrSignalTheClientFreesIsForgotten)
+{
+    using VerdilTest::Begrabe;
+    auto bstr = [](std::string const& s) {
+        return SysAllocStringLen(std::u16string(s.begin(), s.end()).data(), static_cast<uint32_t>(s.size()));
+    };
+    intptr_t exc = 0;
+    intptr_t eingabe = 0, leser = 0, bestand = 0;
+    BSTR dokument = bstr(Konverterdokument("netz-2016.xml"));
+    ASSERT_EQ(m_pCom->CDateiEingabe_Erzeuge(&eingabe, &exc, dokument), S_OK);
+    SysFreeString(dokument);
+    ASSERT_EQ(m_pCom->CXMLEingabeKonverter_Erzeuge(&leser, &exc, eingabe), S_OK);
+    ASSERT_EQ(m_pCom->CXMLEingabeKonverter_Lade_0(leser, &bestand, &exc), S_OK);
+    int32_t anzahl = 0;
+    ASSERT_EQ(m_pCom->CDatenbestand_GibAnzahl(bestand, &anzahl, &exc), S_OK);
+    BSTR db = bstr(Pfad("waechter.sqlite"));
+    intptr_t schreiber = 0, speicherleser = 0;
+    ASSERT_EQ(m_pCom->CSpatialiteAusgabeKonverter_Erzeuge(&schreiber, &exc, db), S_OK);
+    for (bool schreiben : {true, false}) {
+        SCOPED_TRACE(schreiben ? "writer" : "reader");
+        auto* waechter = new VerdilTest::Grabwaechter;
+        auto* signal = new VerdilTest::Grabsignal;
+        auto const w = reinterpret_cast<intptr_t>(static_cast<Verdil::VerdilObjekt*>(waechter));
+        auto const s = reinterpret_cast<intptr_t>(static_cast<Verdil::VerdilObjekt*>(signal));
+        auto nutze = [&] {
+            if (schreiben)
+                return m_pCom->CSpatialiteAusgabeKonverter_Entlade(schreiber, &exc, bestand);
+            intptr_t wieder = 0;
+            HRESULT const hr = m_pCom->CSpatialiteEingabeKonverter_Lade_0(speicherleser, &wieder, &exc);
+            int32_t gelesen = 0;
+            EXPECT_EQ(m_pCom->CDatenbestand_GibAnzahl(wieder, &gelesen, &exc), S_OK);
+            EXPECT_EQ(gelesen, anzahl);
+            Vernichte(wieder);
+            return hr;
+        };
+        if (schreiben) {
+            ASSERT_EQ(m_pCom->CSpatialiteAusgabeKonverter_SetzeFortschrittswaechter(schreiber, &exc, w),
+                      S_OK);
+            ASSERT_EQ(m_pCom->CSpatialiteAusgabeKonverter_SetzeAbbruchsignal(schreiber, &exc, s), S_OK);
+        } else {
+            ASSERT_EQ(m_pCom->CSpatialiteEingabeKonverter_Erzeuge(&speicherleser, &exc, db), S_OK);
+            ASSERT_EQ(m_pCom->CSpatialiteEingabeKonverter_SetzeFortschrittswaechter(speicherleser, &exc, w),
+                      S_OK);
+            ASSERT_EQ(m_pCom->CSpatialiteEingabeKonverter_SetzeAbbruchsignal(speicherleser, &exc, s), S_OK);
+        }
+        ASSERT_EQ(nutze(), S_OK) << Meldung(exc);
+        EXPECT_GT(waechter->meldungen, 0);
+        EXPECT_GT(signal->abfragen, 0);
+        auto* waechterGrab = Begrabe(waechter, [&] { Vernichte(w); });
+        auto* signalGrab = Begrabe(signal, [&] { Vernichte(s); });
+        EXPECT_EQ(nutze(), S_OK) << Meldung(exc);
+        EXPECT_EQ(waechterGrab->GibBesuche().substr(0, 200), "");
+        EXPECT_EQ(signalGrab->GibBesuche().substr(0, 200), "");
+        waechterGrab->Vernichte();
+        signalGrab->Vernichte();
+    }
+    SysFreeString(db);
+    for (intptr_t h : {speicherleser, schreiber, bestand, leser, eingabe})
+        Vernichte(h);
+}
+
 // A writer made for a path that cannot be written leaves nothing behind and an
 // existing database as it was until a write succeeds.
 TEST_F(COMKonverter, ASpatialiteWriterReplacesAFileOnlyOnSuccess)

@@ -1,50 +1,27 @@
-// The SQL protocol a host hands a writer or a reader: a channel the host frees
-// is forgotten by the converter and by every connection it reached, so that
-// nothing is written into it after its end, and the store or load goes on
-// without a protocol.
+// What a host hands a writer or a reader for its later work (the SQL
+// protocol, a progress watcher, a cancel signal): one the host frees is
+// forgotten by the converter and by every connection it reached, so that
+// nothing reaches it after its end, and the store or load goes on without it.
 
 #include "Ausgabe.h"
 #include "Profil.h"
+#include "Umgebung.h"
 #include "sql/SchreibProbe.h"
+#include "support/Grabstelle.h"
 
 #include <gtest/gtest.h>
 
-#include <cstddef>
 #include <functional>
-#include <new>
 #include <string>
 #include <vector>
 
 using namespace SchreibTest;
+using VerdilTest::Begrabe;
+using VerdilTest::Grabausgabe;
+using VerdilTest::Grabsignal;
+using VerdilTest::Grabwaechter;
 
 namespace {
-
-// While set, a freed Grabkanal keeps its storage.
-bool g_bGrabBehalten = false;
-
-// A host's protocol channel whose storage stays when it is freed, so that the
-// test can put a tombstone of the class where it lay: what the kernel still
-// writes through the old address reaches the tombstone and is noted.
-class Grabkanal : public Ausgabe {
-public:
-    explicit Grabkanal(bool grab = false) : grab(grab) {}
-    static void* operator new(std::size_t groesse) { return ::operator new(groesse); }
-    static void* operator new(std::size_t, void* ort) noexcept { return ort; }
-    static void operator delete(void* ort)
-    {
-        if (!g_bGrabBehalten)
-            ::operator delete(ort);
-    }
-    static void operator delete(void*, void*) noexcept {}
-
-    Text GibKlassenname() const override { return Text("Grabkanal"); }
-    void SchreibeZeichen(int const& zeichen) override { geschrieben += static_cast<char>(zeichen); }
-    void Schliesse() override { ++geschlossen; }
-
-    bool grab;
-    std::string geschrieben;
-    int geschlossen = 0;
-};
 
 class Protokollkanal : public SpeicherTest::SpeicherTestbasis {
 protected:
@@ -53,11 +30,6 @@ protected:
         SpeicherTestbasis::SetUp();
         netz.reset(LadeXml(Dokumentpfad("netz-2019.xml")));
         ASSERT_NE(netz.get(), nullptr);
-    }
-    void TearDown() override
-    {
-        g_bGrabBehalten = false;
-        SpeicherTestbasis::TearDown();
     }
 
     Halter<Datenbestand> netz;
@@ -74,7 +46,7 @@ TEST_F(Protokollkanal, AChannelTheHostFreesIsForgottenAndNeverWrittenAfter)
     struct Fall {
         char const* name;
         // Hands the channel to the converter, may use it; the test frees it then.
-        std::function<void(Grabkanal*)> vorher;
+        std::function<void(Grabausgabe*)> vorher;
         // What uses the converter or connection after the channel's end.
         std::function<void()> danach;
         bool benutzt; // the channel received statements before its end
@@ -90,20 +62,20 @@ TEST_F(Protokollkanal, AChannelTheHostFreesIsForgottenAndNeverWrittenAfter)
     auto const lade = [&] { gelesen.reset(leser->Lade(nullptr, nullptr)); };
     Fall const faelle[] = {
         {"a writer, before its first write",
-         [&](Grabkanal* k) {
+         [&](Grabausgabe* k) {
              schreiber.reset(SpatialiteAusgabeKonverter::Erzeuge(Text(db.c_str()), true));
              schreiber->SetzeProtokoll(k);
          },
          entlade, false},
         {"a writer, between two writes",
-         [&](Grabkanal* k) {
+         [&](Grabausgabe* k) {
              schreiber.reset(SpatialiteAusgabeKonverter::Erzeuge(Text(db.c_str()), true));
              schreiber->SetzeProtokoll(k);
              entlade();
          },
          entlade, true},
         {"a writer's tables, between two writes",
-         [&](Grabkanal* k) {
+         [&](Grabausgabe* k) {
              schreiber.reset(SpatialiteAusgabeKonverter::Erzeuge(Text(Datei("tabellen.db").c_str()), true));
              schreiber->SetzeProtokoll(k);
              schreiber->SchreibeTabellen(profil.get());
@@ -111,14 +83,14 @@ TEST_F(Protokollkanal, AChannelTheHostFreesIsForgottenAndNeverWrittenAfter)
          },
          [&] { schreiber->SchreibeTabellen(profil.get()); }, true},
         {"the host's connection, after the writer on it has gone",
-         [&](Grabkanal* k) {
+         [&](Grabausgabe* k) {
              Halter<SpatialiteAusgabeKonverter> auf(SpatialiteAusgabeKonverter::Erzeuge(eigene.v));
              auf->SetzeProtokoll(k);
              auf->Entlade(netz.get());
          },
          [&] { EXPECT_EQ(eigene->DatenAendern(Text("CREATE TABLE danach (x);")), 0); }, true},
         {"a reader, between two loads",
-         [&](Grabkanal* k) {
+         [&](Grabausgabe* k) {
              leser.reset(SpatialiteEingabeKonverter::Erzeuge(Text(db.c_str())));
              leser->SetzeProtokoll(k);
              lade();
@@ -127,20 +99,91 @@ TEST_F(Protokollkanal, AChannelTheHostFreesIsForgottenAndNeverWrittenAfter)
     };
     for (Fall const& f : faelle) {
         SCOPED_TRACE(f.name);
-        g_bGrabBehalten = true;
-        auto* kanal = new Grabkanal;
+        auto* kanal = new Grabausgabe;
         f.vorher(kanal);
         EXPECT_EQ(!kanal->geschrieben.empty(), f.benutzt) << kanal->geschrieben.substr(0, 200);
-        void* ort = kanal;
-        kanal->Vernichte();
-        auto* grab = new (ort) Grabkanal(true);
+        Grabausgabe* grab = Begrabe(kanal);
         hoerer->meldungen.clear();
         f.danach();
-        EXPECT_EQ(grab->geschrieben.substr(0, 200), "");
-        EXPECT_EQ(grab->geschlossen, 0);
+        EXPECT_EQ(grab->GibBesuche().substr(0, 200), "");
         EXPECT_FALSE(Gemeldet("fehlgeschlagen")) << Meldungen();
-        g_bGrabBehalten = false;
         grab->Vernichte();
+    }
+    ASSERT_NE(gelesen.get(), nullptr);
+    EXPECT_EQ(Abzug(gelesen.get()), Abzug(netz.get()));
+}
+
+// The host frees the progress watcher and the cancel signal it gave a writer or
+// a reader, between two writes (of data or of tables) or two loads, also when
+// it had registered them with the environment too. The next write or load
+// reaches neither where it lay, and stores or loads everything.
+TEST_F(Protokollkanal, AWatcherAndASignalTheHostFreesAreForgotten)
+{
+    struct Fall {
+        char const* name;
+        // Makes the converter and hands it both.
+        std::function<void(Fortschrittswaechter*, Abbruchsignal*)> setze;
+        // A write or load that reports to both and polls the signal.
+        std::function<void()> nutze;
+    };
+    std::string const db = Datei("netz.db");
+    Speichere(netz.get(), db);
+    Halter<SpatialiteAusgabeKonverter> schreiber;
+    Halter<SpatialiteEingabeKonverter> leser;
+    Halter<Datenbestand> gelesen;
+    Halter<Profil> profil(Profil::GibStandardprofil(&netz->GibVersion()));
+    Fall const faelle[] = {
+        {"a writer's data",
+         [&](Fortschrittswaechter* w, Abbruchsignal* s) {
+             schreiber.reset(SpatialiteAusgabeKonverter::Erzeuge(Text(Datei("daten.db").c_str()), true));
+             schreiber->SetzeFortschrittswaechter(w);
+             schreiber->SetzeAbbruchsignal(s);
+         },
+         [&] { schreiber->Entlade(netz.get()); }},
+        {"a writer's tables",
+         [&](Fortschrittswaechter* w, Abbruchsignal* s) {
+             schreiber.reset(SpatialiteAusgabeKonverter::Erzeuge(Text(Datei("tabellen.db").c_str()), true));
+             schreiber->SetzeFortschrittswaechter(w);
+             schreiber->SetzeAbbruchsignal(s);
+         },
+         [&] { schreiber->SchreibeTabellen(profil.get()); }},
+        {"a reader",
+         [&](Fortschrittswaechter* w, Abbruchsignal* s) {
+             leser.reset(SpatialiteEingabeKonverter::Erzeuge(Text(db.c_str())));
+             leser->SetzeFortschrittswaechter(w);
+             leser->SetzeAbbruchsignal(s);
+         },
+         [&] { gelesen.reset(leser->Lade(nullptr, nullptr)); }},
+    };
+    for (bool registriert : {false, true}) {
+        for (Fall const& f : faelle) {
+            SCOPED_TRACE(std::string(f.name) + (registriert ? ", registered with the environment too" : ""));
+            auto* waechter = new Grabwaechter;
+            auto* signal = new Grabsignal;
+            Fortschrittswaechter* waechterVorher = nullptr;
+            Abbruchsignal* signalVorher = nullptr;
+            if (registriert) {
+                waechterVorher = Umgebung::Registriere(waechter);
+                signalVorher = Umgebung::Registriere(signal);
+            }
+            f.setze(waechter, signal);
+            f.nutze();
+            EXPECT_GT(waechter->meldungen, 0);
+            EXPECT_GT(signal->abfragen, 0);
+            Grabwaechter* waechterGrab = Begrabe(waechter);
+            Grabsignal* signalGrab = Begrabe(signal);
+            hoerer->meldungen.clear();
+            f.nutze();
+            EXPECT_EQ(waechterGrab->GibBesuche().substr(0, 200), "");
+            EXPECT_EQ(signalGrab->GibBesuche().substr(0, 200), "");
+            EXPECT_FALSE(Gemeldet("fehlgeschlagen")) << Meldungen();
+            if (registriert) {
+                Umgebung::Registriere(waechterVorher);
+                Umgebung::Registriere(signalVorher);
+            }
+            waechterGrab->Vernichte();
+            signalGrab->Vernichte();
+        }
     }
     ASSERT_NE(gelesen.get(), nullptr);
     EXPECT_EQ(Abzug(gelesen.get()), Abzug(netz.get()));

@@ -7,6 +7,7 @@
 #include "Abbruchsignal.h"
 #include "Fortschrittswaechter.h"
 #include "StdCHauptwegProbe.h"
+#include "support/Grabstelle.h"
 #include "support/Ordner.h"
 
 #include <gtest/gtest.h>
@@ -265,6 +266,54 @@ TEST_F(StdCSpeicher, AProtocolOutputTheHostFreesIsForgotten)
         ASSERT_EQ(C(SpatialiteEingabeKonverter_Lade_0(SpeicherLeser(db), &wieder, &m_pExc)), 0u) << m_strMeldung;
         Behalte(wieder);
         EXPECT_EQ(Anzahl(wieder), Anzahl(bestand));
+    }
+}
+
+// A progress watcher and a cancel signal that the host frees after a write
+// or a load, each through VerdilObjekt_Vernichte, are forgotten by the writer
+// and the reader: the next write and load store and read everything and reach
+// neither where it lay (each lies in storage kept for the test, where a
+// tombstone notes any call).
+TEST_F(StdCSpeicher, AWatcherOrSignalTheHostFreesIsForgotten)
+{
+    using VerdilTest::Begrabe;
+    void* bestand = Lade(XmlLeser(kXmlDokument));
+    ASSERT_NE(bestand, nullptr);
+    std::string const db = m_Ordner.Unter("waechter.sqlite");
+    void* schreiber = Schreiber(db);
+    void* leser = nullptr;
+    for (bool schreiben : {true, false}) {
+        SCOPED_TRACE(schreiben ? "writer" : "reader");
+        auto* waechter = new VerdilTest::Grabwaechter;
+        auto* signal = new VerdilTest::Grabsignal;
+        void* w = static_cast<VerdilObjekt*>(waechter);
+        void* s = static_cast<VerdilObjekt*>(signal);
+        auto nutze = [&] {
+            if (schreiben)
+                return C(SpatialiteAusgabeKonverter_Entlade(schreiber, &m_pExc, bestand));
+            void* wieder = nullptr;
+            uint32_t const code = C(SpatialiteEingabeKonverter_Lade_0(leser, &wieder, &m_pExc));
+            EXPECT_EQ(Anzahl(Behalte(wieder)), Anzahl(bestand));
+            return code;
+        };
+        if (schreiben) {
+            ASSERT_EQ(C(SpatialiteAusgabeKonverter_SetzeFortschrittswaechter(schreiber, &m_pExc, w)), 0u);
+            ASSERT_EQ(C(SpatialiteAusgabeKonverter_SetzeAbbruchsignal(schreiber, &m_pExc, s)), 0u);
+        } else {
+            leser = SpeicherLeser(db);
+            ASSERT_EQ(C(SpatialiteEingabeKonverter_SetzeFortschrittswaechter(leser, &m_pExc, w)), 0u);
+            ASSERT_EQ(C(SpatialiteEingabeKonverter_SetzeAbbruchsignal(leser, &m_pExc, s)), 0u);
+        }
+        ASSERT_EQ(nutze(), 0u) << m_strMeldung;
+        EXPECT_GT(waechter->meldungen, 0);
+        EXPECT_GT(signal->abfragen, 0);
+        auto* waechterGrab = Begrabe(waechter, [&] { EXPECT_EQ(C(VerdilObjekt_Vernichte(w, &m_pExc)), 0u); });
+        auto* signalGrab = Begrabe(signal, [&] { EXPECT_EQ(C(VerdilObjekt_Vernichte(s, &m_pExc)), 0u); });
+        EXPECT_EQ(nutze(), 0u) << m_strMeldung;
+        EXPECT_EQ(waechterGrab->GibBesuche().substr(0, 200), "");
+        EXPECT_EQ(signalGrab->GibBesuche().substr(0, 200), "");
+        waechterGrab->Vernichte();
+        signalGrab->Vernichte();
     }
 }
 
