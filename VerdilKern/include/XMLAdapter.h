@@ -269,9 +269,10 @@ public:
     // colon (the forms UriAufloesen and the lookups by the whole reference
     // take).
     void VerweiszieleEintragen(std::vector<std::string> const& verweise);
-    // The scan met the identifier again: its object is more than one
-    // element's, as if a reference named it.
-    void KennungMehrfach(Text const& id);
+    // The scan met the identifier again: its object (the one entered for it)
+    // is more than one element's, as if a reference named it, and given more
+    // than once, as for BeanspruchePerId.
+    void KennungMehrfach(Text const& id, Fachobjekt const* objekt);
     // Set once every reference of the document is entered (by the SAX scan of
     // the identifiers); emptied with the table.
     void SetzeVerweiszieleVollstaendig();

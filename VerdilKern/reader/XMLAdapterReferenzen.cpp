@@ -449,10 +449,16 @@ void XMLAdapter::VerweiszieleEintragen(std::vector<std::string> const& verweise)
     }
 }
 
-void XMLAdapter::KennungMehrfach(Text const& id)
+void XMLAdapter::KennungMehrfach(Text const& id, Fachobjekt const* objekt)
 {
     Sync::RegionLock sperre(&LokaleIdSperre());
     m_vVerweisziele.push_back(Zielschluessel(std::string_view(id.c_str())));
+    // As a collision of LokaleXmlIdSetzen marks it: the object is read by the
+    // first geometry element that claims it, and each later one gets its own.
+    if (objekt != nullptr) {
+        m_setMehrfachVergeben.insert(objekt);
+        m_bMehrfachVergeben = true;
+    }
 }
 
 void XMLAdapter::SetzeVerweiszieleVollstaendig()

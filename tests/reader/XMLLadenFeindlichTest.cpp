@@ -1,4 +1,5 @@
-// Hostile documents loaded whole in the DOM mode, on the loading thread and
+// Hostile documents loaded whole in the DOM mode (and in the SAX mode, whose
+// scan meets repeated identifiers its own way), on the loading thread and
 // with four worker threads: members nested in a member's property, deep
 // nesting and identifiers used more than once. The load must neither crash nor
 // fill one object twice, and both ways must give the same dataset.
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -195,6 +197,43 @@ TEST_F(XMLLadenFeindlichTest, AnIdentifierGivenTwiceFillsItsObjectOnce)
             std::string const x = std::to_string(i), x1 = std::to_string(i + 1);
             EXPECT_EQ(g->Gib(Text("Kurve"))->GibText().AlsString(),
                       "GeoLinie[LINESTRING (" + x + " 0 -99999," + x1 + " 1 -99999)]");
+        }
+    }
+}
+
+TEST_F(XMLLadenFeindlichTest, RepeatedGeometryIdentifiersLeaveEachMemberItsOwnGeometry)
+{
+    // The SAX mode's scan meets a repeated identifier as one already entered:
+    // its object, too, goes to the first geometry element that claims it, so
+    // that no two members fill one point or curve, nor two workers at once.
+    std::string const mitglieder = WiederholteGeometrieIds();
+    for (bool sax : {false, true}) {
+        std::vector<std::string> erster;
+        for (unsigned threads : {0u, 4u}) {
+            SCOPED_TRACE(std::string(sax ? "SAX, " : "DOM, ") + std::to_string(threads) + " threads");
+            Datenbestand* bestand = BestandMit(mitglieder, threads, sax);
+            ASSERT_NE(bestand, nullptr);
+            int fremde = 0;
+            for (int i = 0; i < kMitglieder; ++i) {
+                Fachobjekt* g = bestand->Suche(Text("g" + std::to_string(i)));
+                ASSERT_NE(g, nullptr);
+                FixMe halt(g);
+                std::string const x = std::to_string(i), x1 = std::to_string(i + 1);
+                fremde += g->Gib(Text("Kurve"))->GibText().AlsString() !=
+                              "GeoLinie[LINESTRING (" + x + " 0 -99999," + x1 + " 1 -99999)]" ||
+                          g->Gib(Text("Punkt"))->GibText().AlsString() != "GeoPunkt[POINT (" + x + " 5 -99999)]";
+            }
+            EXPECT_EQ(fremde, 0);
+            std::vector<std::string> const abzug = VerdilTest::BestandsabzugOhneNummern(bestand);
+            if (erster.empty()) {
+                erster = abzug;
+                continue;
+            }
+            // The first line that differs: a whole dataset says too much.
+            auto const [hier, dort] = std::mismatch(abzug.begin(), abzug.end(), erster.begin(), erster.end());
+            EXPECT_TRUE(hier == abzug.end() && dort == erster.end())
+                << (hier != abzug.end() ? *hier : std::string("-")) << "\n  statt\n"
+                << (dort != erster.end() ? *dort : std::string("-"));
         }
     }
 }
