@@ -1097,9 +1097,10 @@ private:
     // The objects whose id the document gives more than once, and those of
     // them a geometry element has read by its id (both under the lock of the
     // local identifiers; emptied with them). The flag spares documents without
-    // such ids the lock.
-    std::set<Fachobjekt const*> m_setMehrfachVergeben;
-    std::set<Fachobjekt const*> m_setPerIdGelesen;
+    // such ids the lock. By handle: between the scan and the fill an object may
+    // leave memory and come back at another address.
+    std::set<PasIdentifizierer> m_setMehrfachVergeben;
+    std::set<PasIdentifizierer> m_setPerIdGelesen;
     std::atomic<bool> m_bMehrfachVergeben{false};
     // What the references of the document and repeated identifiers can name,
     // as keys of their text without regard to letter case (under the lock of

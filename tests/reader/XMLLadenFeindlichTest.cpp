@@ -5,6 +5,7 @@
 // fill one object twice, and both ways must give the same dataset.
 
 #include "Fachobjekt.h"
+#include "objects/Freigabegift.h"
 #include "reader/XMLEingabeKonverterPruefer.h"
 #include "support/PasPruefer.h"
 #include "Umgebung.h"
@@ -205,13 +206,37 @@ TEST_F(XMLLadenFeindlichTest, RepeatedGeometryIdentifiersLeaveEachMemberItsOwnGe
 {
     // The SAX mode's scan meets a repeated identifier as one already entered:
     // its object, too, goes to the first geometry element that claims it, so
-    // that no two members fill one point or curve, nor two workers at once.
+    // that no two members fill one point or curve, nor two workers at once;
+    // also when that object has left memory before the fill claims it.
     std::string const mitglieder = WiederholteGeometrieIds();
+    struct Seitenpool {
+        unsigned const vorher = Umgebung::m_nPagePoolSize;
+        int const stufe = Umgebung::m_nPasLevel;
+        ~Seitenpool() { PasIdentifiziererZugriff::Neustart(vorher, stufe); }
+    } pool;
+    struct Lauf {
+        unsigned seiten; // 0: unbounded
+        unsigned threads;
+    } const laeufe[] = {{0, 0}, {0, 4}, {8, 0}, {8, 4}};
     for (bool sax : {false, true}) {
         std::vector<std::string> erster;
-        for (unsigned threads : {0u, 4u}) {
-            SCOPED_TRACE(std::string(sax ? "SAX, " : "DOM, ") + std::to_string(threads) + " threads");
-            Datenbestand* bestand = BestandMit(mitglieder, threads, sax);
+        for (Lauf const& l : laeufe) {
+            SCOPED_TRACE(std::string(sax ? "SAX, " : "DOM, ") + std::to_string(l.seiten) + " pages, " +
+                         std::to_string(l.threads) + " threads");
+            // The store starts anew without an object of the last load; a
+            // small one poisons what it releases, so that a stale address
+            // fails at once.
+            m_Bestand.reset();
+            m_Leser.reset();
+            PasIdentifiziererZugriff::Neustart(l.seiten, l.seiten != 0 ? kStufeFreigabegift : 0);
+            // A small pool full of a load before: the objects the scan makes
+            // leave memory before the fill claims them.
+            VerdilTest::Halter<Datenbestand> davor;
+            if (l.seiten != 0) {
+                BestandMit(mitglieder, l.threads, sax);
+                davor = std::move(m_Bestand);
+            }
+            Datenbestand* bestand = BestandMit(mitglieder, l.threads, sax);
             ASSERT_NE(bestand, nullptr);
             int fremde = 0;
             for (int i = 0; i < kMitglieder; ++i) {
@@ -235,6 +260,8 @@ TEST_F(XMLLadenFeindlichTest, RepeatedGeometryIdentifiersLeaveEachMemberItsOwnGe
                 << (hier != abzug.end() ? *hier : std::string("-")) << "\n  statt\n"
                 << (dort != erster.end() ? *dort : std::string("-"));
         }
+        m_Bestand.reset();
+        m_Leser.reset();
     }
 }
 
