@@ -150,11 +150,14 @@ protected:
     std::map<Objektart const*, Objektart const*> m_SymbolischeTabelle;
     Liste<PasIdentifizierer> m_Wartende;
     // Objects replaced by their symbols, each with its symbol: destroyed by the
-    // next clean-up that finds them let go, and none while workers fill.
+    // next clean-up that finds them let go, unless the reader keeps them.
     std::vector<std::pair<PasIdentifizierer, PasIdentifizierer>> m_Ersetzte;
-    // Workers fill members meanwhile: one may still hold a replaced object it
-    // looked up before the replacement, and write a reference to it.
-    bool m_bFaedenFuellen = false;
+    // The replaced objects stay until the reader destroys them
+    // (VernichteErsetzte, Aufraeumen): workers that fill members meanwhile may
+    // still hold one they looked up before the replacement and write a
+    // reference to it, and the hold scope of the fill that calls the treatment
+    // pins every object the clean-up would look at.
+    bool m_bErsetzteBehalten = false;
     int m_nFblSetups;
     int m_nFblStatus;
     int m_nProfilSetups;

@@ -69,38 +69,32 @@ Sync::CriticalRegion* Wertsperre()
     return SyncContainer::Objekt()->GibFachobjektSperre();
 }
 
-// The reference value with the symbol where it names the old object, in
-// ersatz; false when it does not name it.
-bool MitSymbol(AnyWert const& wert, Fachobjekt* alt, Fachobjekt* neu, AnyWert& ersatz)
+// The partner's relation names the symbol where it names the old object, as
+// the fill of the partner would have written it after the replacement: the
+// symbol added, a single value replaced by it; the old object leaves the value
+// when it goes. (No relation list of the catalogue names a type that has a
+// symbol.)
+void NenneSymbol(Fachobjekt* partner, Text const& seite, Fachobjekt* alt, Fachobjekt* neu)
 {
-    PasIdentifizierer const altes(alt), neues(neu);
-    if (!wert.IstMehrwertig()) {
-        if (!(wert.Gib<PasIdentifizierer>() == altes))
-            return false;
-        ersatz.Setze<Fachobjekt*>(neu);
-        return true;
+    AnyWert const* verweis = partner->GibInhalt(seite);
+    if (verweis->GibTyp() != typ_fachobjekt || verweis->IstUnbelegt())
+        return;
+    PasIdentifizierer const altes(alt);
+    bool nennt = false;
+    if (!verweis->IstMehrwertig()) {
+        nennt = verweis->Gib<PasIdentifizierer>() == altes;
+    } else if (verweis->IstGeordnet()) {
+        Liste<PasIdentifizierer> const liste = verweis->Gib<Liste<PasIdentifizierer>>();
+        nennt = liste.find(liste.begin(), liste.end(), altes) != liste.end();
+    } else {
+        Menge<PasIdentifizierer> const menge = verweis->Gib<Menge<PasIdentifizierer>>();
+        nennt = menge.find(altes) != menge.end();
     }
-    if (wert.IstGeordnet()) {
-        // In its place: a list read after the replacement names the symbol there.
-        Liste<PasIdentifizierer> liste;
-        bool gefunden = false;
-        for (PasIdentifizierer const& handle : wert.Gib<Liste<PasIdentifizierer>>()) {
-            bool const ist = handle == altes;
-            liste.push_back(ist ? neues : handle);
-            gefunden = gefunden || ist;
-        }
-        if (gefunden)
-            ersatz.Uebernimm(liste);
-        return gefunden;
-    }
-    Menge<PasIdentifizierer> menge = wert.Gib<Menge<PasIdentifizierer>>();
-    auto const stelle = menge.find(altes);
-    if (stelle == menge.end())
-        return false;
-    menge.erase(stelle);
-    menge.insert(neues);
-    ersatz.Uebernimm(menge);
-    return true;
+    if (!nennt)
+        return;
+    AnyWert symbol;
+    symbol.Setze<Fachobjekt*>(neu);
+    partner->FuegeHinzu(seite, &symbol);
 }
 
 // The partners that name the old object in a relation whose other side the
@@ -117,7 +111,7 @@ void RichteVerweiseUm(Fachobjekt* alt, Fachobjekt* neu)
         AnyWert const* wert = alt->GibInhalt(e->GibName());
         if (seite.size() == 0 || wert->IstUnbelegt() || wert->GibTyp() != typ_fachobjekt)
             continue;
-        // A copy: each partner leaves the value as it names the symbol.
+        // A copy: the partners' writes may move the old object's records.
         std::vector<PasIdentifizierer> partner;
         if (!wert->IstMehrwertig())
             partner.push_back(wert->Gib<PasIdentifizierer>());
@@ -135,12 +129,8 @@ void RichteVerweiseUm(Fachobjekt* alt, Fachobjekt* neu)
             unsigned int index = 0;
             if (p->GibObjektart()->FindeEigenschaft(seite, index) == nullptr)
                 continue;
-            AnyWert const* verweis = p->GibInhalt(seite);
-            AnyWert ersatz;
-            if (verweis->GibTyp() != typ_fachobjekt || !MitSymbol(*verweis, alt, neu, ersatz))
-                continue;
             try {
-                p->Setze(seite, &ersatz);
+                NenneSymbol(p, seite, alt, neu);
             } catch (Ausnahme const&) {
                 // The partner's relation does not take the symbol: the
                 // reference goes with the old object, as one read after the
@@ -254,9 +244,8 @@ bool EingabeKonverter::ErsetzeGesperrt(Fachobjekt* alt, Datenbestand* bestand, b
     }
     Text const id = alt->ObjektIdErfragen();
     Identitaetswechsel(alt, neu, id);
-    // It gives up its identifier now and goes with a clean-up that finds it
-    // let go by the fill that called the treatment, when no worker fills: one
-    // may have looked it up before the identity changed.
+    // It gives up its identifier now and goes with a later clean-up that finds
+    // it let go by the fill that called the treatment.
     alt->ObjektIdSetzen(Text());
     m_Ersetzte.emplace_back(PasIdentifizierer(alt), PasIdentifizierer(neu));
     neu->ObjektIdSetzen(id);
@@ -271,7 +260,7 @@ bool EingabeKonverter::Aufraeumen(Datenbestand* bestand, Objektartfilter const* 
 
 bool EingabeKonverter::AufraeumenGesperrt(Datenbestand* bestand, Objektartfilter const* filter)
 {
-    bool const vernichten = !m_bFaedenFuellen;
+    bool const vernichten = !m_bErsetzteBehalten;
     if (vernichten)
         VernichteErsetzteGesperrt();
     // One pass; the list is neither extended nor shortened meanwhile. Objects

@@ -921,7 +921,7 @@ void XMLEingabeKonverter::Befuellungslauf::BrichAb()
     stapel.reset();
     if (steuerung != nullptr)
         steuerung->Beende(true);
-    m_K.m_bFaedenFuellen = false;
+    m_K.m_bErsetzteBehalten = false;
     Fadenanzeige(Text());
     m_K.m_pEingabe->Schliesse();
     Umgebung::Fortschrittsmeldung(0, ft_ende);
@@ -950,7 +950,8 @@ inline void XMLEingabeKonverter::Versionsfuellung::Beginne()
 {
     m_K.WechsleVersion(*m_pVersion);
     m_Lauf.m_rAktuell = m_K.GibDatenbestand(m_K.GibNamespace(m_pVersion), true);
-    m_K.m_bFaedenFuellen = m_Lauf.steuerung != nullptr;
+    // What the symbol treatment replaces goes with the clean-up at the end.
+    m_K.m_bErsetzteBehalten = true;
     mitglied = Mitgliedsname(*m_pVersion);
     aufzeichnen = m_K.m_bSAX && XMLAdapter::s_bAufgezeichnetFuellen;
     if (m_Lauf.scanner != nullptr)
@@ -1016,7 +1017,7 @@ inline void XMLEingabeKonverter::Versionsfuellung::Schliesse()
         m_Lauf.GibStapelAb();
         steuerung->Beende(false);
     }
-    m_K.m_bFaedenFuellen = false;
+    m_K.m_bErsetzteBehalten = false;
     Fadenanzeige(Text());
     if (steuerung != nullptr) {
         // A request that failed after the last poll is reported as well.
@@ -1231,8 +1232,6 @@ void XMLEingabeKonverter::Versionsfuellung::GibSpeicherFrei()
     if (m_Lauf.steuerung != nullptr) {
         m_Lauf.GibStapelAb();
         m_Lauf.steuerung->Beende(false);
-        // No worker fills now: what the symbol treatment replaced meanwhile goes.
-        m_K.VernichteErsetzte();
     }
     Fadenanzeige(Text());
     k -= m_Lauf.block;

@@ -138,8 +138,9 @@ TEST_F(XMLSymbolischesLadenTest, CompleteKeysMakeSymbolsAndIncompleteOnesAreRepo
 // A parcel district refers to its district, which is replaced by its symbol:
 // filled after the district, it finds the symbol under the district's
 // identifier; filled before, it referred to the district, and keeps the
-// reference when the district goes, now to the symbol. The district names the
-// parcel district back (both sides written) or not.
+// reference when the district goes, now to the symbol, the district leaving it
+// cleanly. The district names the parcel district back (both sides written) or
+// not.
 TEST_F(XMLSymbolischesLadenTest, AReferenceToAReplacedObjectGoesToItsSymbolWhicheverIsFilledFirst)
 {
     std::string const bezirk = "<viakatObjekt><Kreis_kreisfreie_Stadt gml:id=\"kr1\"><Name>Beispielkreis</Name>"
@@ -161,6 +162,7 @@ TEST_F(XMLSymbolischesLadenTest, AReferenceToAReplacedObjectGoesToItsSymbolWhich
     for (Fall const& f : faelle) {
         for (unsigned threads : {0u, 4u}) {
             SCOPED_TRACE(std::string(f.name) + ", " + std::to_string(threads) + " threads");
+            hoerer->meldungen.clear();
             std::string const kreis = bezirk + (f.beidseitig ? zurueck : "") + ende;
             std::string const kopf = std::string("<schema_identifiers>VIAKAT 1.015</schema_identifiers><relRep>") +
                 (f.beidseitig ? "beidseitig" : "einseitig") + "</relRep>";
@@ -172,6 +174,8 @@ TEST_F(XMLSymbolischesLadenTest, AReferenceToAReplacedObjectGoesToItsSymbolWhich
             Fachobjekt* gm1 = b->Suche(Text("gm1"));
             ASSERT_NE(gm1, nullptr);
             EXPECT_EQ(Partner(gm1, "in_Verwaltungsbezirk"), "Verwaltungsbezirk_Symbol kr1;");
+            // The district left the parcel district's relation as it went.
+            EXPECT_EQ(Meldungen("nicht gefunden"), 0);
             EXPECT_EQ(b->GibAnzahl(), 2u);
         }
     }
