@@ -21,6 +21,8 @@
 #include "Version.h"
 
 #include <map>
+#include <utility>
+#include <vector>
 
 namespace Verdil {
 
@@ -78,13 +80,16 @@ public:
     // The treatment of an object the reader has filled, when the symbolic filter
     // selects its type: once its key text is complete the object is replaced by
     // an object of the symbol type of its type, which takes over its key, its
-    // identifier and its relations (the old object is destroyed, Identitaetswechsel
-    // tells the reader); an incomplete key ("??") puts it on the waiting list.
+    // identifier and its relations (Identitaetswechsel tells the reader; the old
+    // object gives up its identifier and goes with a later clean-up); an
+    // incomplete key ("??") puts it on the waiting list. Workers that fill
+    // members side by side call it one at a time.
     // erledigt: the object was replaced. The text is always empty.
     Text NachbehandlungLaden(VerdilObjekt* objekt, Datenbestand* bestand, Objektartfilter const* filter,
                              bool& erledigt, bool ausAufraeumen);
     // One more try for every waiting object; true when none waits any longer.
-    // The replaced objects that their fills let go are destroyed first.
+    // The replaced objects that their fills let go are destroyed before and
+    // after, what refers to them then referring to their symbols.
     bool Aufraeumen(Datenbestand* bestand, Objektartfilter const* filter);
     // The objects still waiting, in the order they were first met.
     Liste<PasIdentifizierer> const& GibWartende() const { return m_Wartende; }
@@ -133,7 +138,8 @@ protected:
     // Merges the dataset's symbolic objects with their real ones when merging
     // is on.
     void VerschmelzeFachobjekte(Datenbestand* bestand);
-    // Destroys the replaced objects that no fill pins any longer.
+    // Destroys the replaced objects that no fill pins any longer; the objects
+    // that refer to one refer to its symbol instead.
     void VernichteErsetzte();
 
     Version m_Version;
@@ -145,10 +151,15 @@ protected:
     int m_nFortschritt;
     std::map<Objektart const*, Objektart const*> m_SymbolischeTabelle;
     Liste<PasIdentifizierer> m_Wartende;
-    // Objects replaced by their symbols while the fill that called the
-    // treatment still pinned them: destroyed by the next clean-up that finds
-    // them let go.
-    Liste<PasIdentifizierer> m_Ersetzte;
+    // Objects replaced by their symbols, each with its symbol: destroyed by the
+    // next clean-up that finds them let go, unless the reader keeps them.
+    std::vector<std::pair<PasIdentifizierer, PasIdentifizierer>> m_Ersetzte;
+    // The replaced objects stay until the reader destroys them
+    // (VernichteErsetzte, Aufraeumen): workers that fill members meanwhile may
+    // still hold one they looked up before the replacement and write a
+    // reference to it, and the hold scope of the fill that calls the treatment
+    // pins every object the clean-up would look at.
+    bool m_bErsetzteBehalten = false;
     int m_nFblSetups;
     int m_nFblStatus;
     int m_nProfilSetups;
@@ -161,6 +172,13 @@ protected:
     bool m_bTransformieren;
     // Set by each reader on the paths where it reports a failed load.
     Text m_strLadefehler;
+
+private:
+    // The treatment and the clean-up with the lock of the symbolic
+    // bookkeeping held (see EingabeKonverterSymbole.cpp).
+    bool ErsetzeGesperrt(Fachobjekt* alt, Datenbestand* bestand, bool ausAufraeumen);
+    bool AufraeumenGesperrt(Datenbestand* bestand, Objektartfilter const* filter);
+    void VernichteErsetzteGesperrt();
 };
 
 } // namespace Verdil

@@ -510,6 +510,8 @@ protected:
     void Beschreibe(Liste<Text>& zeilen) const override;
 
 private:
+    // Releases a block through the poisoned quarantine (objects/Freigabegift.h).
+    static void GibVergiftetZurueck(void* adresse) noexcept;
     // The factory; kraft skips the instantiability test and the default
     // identifier. NichtInVIAKATVersion 0xA0494010 for a type that cannot be
     // instantiated.

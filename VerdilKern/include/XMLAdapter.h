@@ -269,9 +269,10 @@ public:
     // colon (the forms UriAufloesen and the lookups by the whole reference
     // take).
     void VerweiszieleEintragen(std::vector<std::string> const& verweise);
-    // The scan met the identifier again: its object is more than one
-    // element's, as if a reference named it.
-    void KennungMehrfach(Text const& id);
+    // The scan met the identifier again: its object (the one entered for it)
+    // is more than one element's, as if a reference named it, and given more
+    // than once, as for BeanspruchePerId.
+    void KennungMehrfach(Text const& id, Fachobjekt const* objekt);
     // Set once every reference of the document is entered (by the SAX scan of
     // the identifiers); emptied with the table.
     void SetzeVerweiszieleVollstaendig();
@@ -1096,9 +1097,10 @@ private:
     // The objects whose id the document gives more than once, and those of
     // them a geometry element has read by its id (both under the lock of the
     // local identifiers; emptied with them). The flag spares documents without
-    // such ids the lock.
-    std::set<Fachobjekt const*> m_setMehrfachVergeben;
-    std::set<Fachobjekt const*> m_setPerIdGelesen;
+    // such ids the lock. By handle: between the scan and the fill an object may
+    // leave memory and come back at another address.
+    std::set<PasIdentifizierer> m_setMehrfachVergeben;
+    std::set<PasIdentifizierer> m_setPerIdGelesen;
     std::atomic<bool> m_bMehrfachVergeben{false};
     // What the references of the document and repeated identifiers can name,
     // as keys of their text without regard to letter case (under the lock of

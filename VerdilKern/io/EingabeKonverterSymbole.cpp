@@ -3,6 +3,10 @@
 // by an object of the symbol type that stands for its type; the new object takes
 // over its identifier, its key and its relations. Objects whose key is not yet
 // complete wait and are tried again after each replacement and at the end.
+// An object filled before the replacement may refer to the old object; when
+// the old one goes, it refers to the symbol, as it would have done had it been
+// filled after: the dataset does not follow the order of the fills, which
+// workers take in no fixed order.
 
 #include "EingabeKonverter.h"
 
@@ -12,9 +16,12 @@
 #include "Datum.h"
 #include "Eigenschaft.h"
 #include "Fachobjekt.h"
+#include "LockingConditional.h"
+#include "Menge.h"
 #include "Objektart.h"
 #include "Objektartfilter.h"
 #include "Objekthalter.h"
+#include "SyncContainer.h"
 #include "io/Konvertermeldungen.h"
 #include "io/Symboltabelle.h"
 
@@ -45,37 +52,121 @@ void UebernimmText(Fachobjekt const* von, char const* quelle, Fachobjekt* nach, 
         nach->Setze(Text(ziel), wert);
 }
 
-// The replaced objects of every reader are few and change hands rarely:
-// one lock for them, also where workers fill members side by side.
-std::mutex& ErsetzteSperre()
+// The symbolic bookkeeping of the readers (the table, the waiting and the
+// replaced objects) and the treatment itself, one at a time: workers that fill
+// members side by side treat their objects here. Treatments are few. Taken
+// before the dataset and the value section, never while holding either.
+std::mutex& Symbolsperre()
 {
     static std::mutex sperre;
     return sperre;
+}
+
+// Held while the treatment reads the old object: workers that fill its
+// partners write into it meanwhile.
+Sync::CriticalRegion* Wertsperre()
+{
+    return SyncContainer::Objekt()->GibFachobjektSperre();
+}
+
+// The partner's relation names the symbol where it names the old object, as
+// the fill of the partner would have written it after the replacement: the
+// symbol added, a single value replaced by it; the old object leaves the value
+// when it goes. (No relation list of the catalogue names a type that has a
+// symbol.)
+void NenneSymbol(Fachobjekt* partner, Text const& seite, Fachobjekt* alt, Fachobjekt* neu)
+{
+    AnyWert const* verweis = partner->GibInhalt(seite);
+    if (verweis->GibTyp() != typ_fachobjekt || verweis->IstUnbelegt())
+        return;
+    PasIdentifizierer const altes(alt);
+    bool nennt = false;
+    if (!verweis->IstMehrwertig()) {
+        nennt = verweis->Gib<PasIdentifizierer>() == altes;
+    } else if (verweis->IstGeordnet()) {
+        Liste<PasIdentifizierer> const liste = verweis->Gib<Liste<PasIdentifizierer>>();
+        nennt = liste.find(liste.begin(), liste.end(), altes) != liste.end();
+    } else {
+        Menge<PasIdentifizierer> const menge = verweis->Gib<Menge<PasIdentifizierer>>();
+        nennt = menge.find(altes) != menge.end();
+    }
+    if (!nennt)
+        return;
+    AnyWert symbol;
+    symbol.Setze<Fachobjekt*>(neu);
+    partner->FuegeHinzu(seite, &symbol);
+}
+
+// The partners that name the old object in a relation whose other side the
+// old object holds (an inverse one, which the symbol does not take over: a
+// symbol keeps no side of a relation) name the symbol there instead.
+void RichteVerweiseUm(Fachobjekt* alt, Fachobjekt* neu)
+{
+    FixMe fixiertAlt(alt);
+    FixMe fixiertNeu(neu);
+    for (Eigenschaft const* e : alt->GibObjektart()->GibEigenschaften(true)) {
+        if (e == nullptr || e->IstImplizit() || e->GibTyp() != typ_fachobjekt || !e->IstInvers())
+            continue;
+        Text const seite = e->GibInverse();
+        AnyWert const* wert = alt->GibInhalt(e->GibName());
+        if (seite.size() == 0 || wert->IstUnbelegt() || wert->GibTyp() != typ_fachobjekt)
+            continue;
+        // A copy: the partners' writes may move the old object's records.
+        std::vector<PasIdentifizierer> partner;
+        if (!wert->IstMehrwertig())
+            partner.push_back(wert->Gib<PasIdentifizierer>());
+        else if (wert->IstGeordnet())
+            for (PasIdentifizierer const& handle : wert->Gib<Liste<PasIdentifizierer>>())
+                partner.push_back(handle);
+        else
+            for (PasIdentifizierer const& handle : wert->Gib<Menge<PasIdentifizierer>>())
+                partner.push_back(handle);
+        for (PasIdentifizierer const& handle : partner) {
+            Fachobjekt* p = handle;
+            if (p == nullptr || p == alt)
+                continue;
+            FixMe fixiert(p);
+            unsigned int index = 0;
+            if (p->GibObjektart()->FindeEigenschaft(seite, index) == nullptr)
+                continue;
+            try {
+                NenneSymbol(p, seite, alt, neu);
+            } catch (Ausnahme const&) {
+                // The partner's relation does not take the symbol: the
+                // reference goes with the old object, as one read after the
+                // replacement would have been refused.
+            }
+        }
+    }
 }
 
 } // namespace
 
 void EingabeKonverter::VernichteErsetzte()
 {
+    std::lock_guard<std::mutex> sperre(Symbolsperre());
+    VernichteErsetzteGesperrt();
+}
+
+void EingabeKonverter::VernichteErsetzteGesperrt()
+{
     // By handle: destroying one reaches its partners, which may swap the
     // others out of memory.
-    std::vector<PasIdentifizierer> frei;
-    {
-        std::lock_guard<std::mutex> sperre(ErsetzteSperre());
-        for (Liste<PasIdentifizierer>::iterator it = m_Ersetzte.begin(); it != m_Ersetzte.end();) {
-            Fachobjekt* objekt = *it;
-            if (objekt != nullptr && objekt->IstFixiert()) {
-                ++it;
-                continue;
-            }
-            if (objekt != nullptr)
-                frei.push_back(*it);
-            it = m_Ersetzte.erase(it);
-        }
+    std::vector<std::pair<PasIdentifizierer, PasIdentifizierer>> bleiben, frei;
+    for (auto const& paar : m_Ersetzte) {
+        Fachobjekt* objekt = paar.first;
+        if (objekt != nullptr)
+            (objekt->IstFixiert() ? bleiben : frei).push_back(paar);
     }
-    for (PasIdentifizierer const& handle : frei)
-        if (Fachobjekt* objekt = handle)
+    m_Ersetzte.swap(bleiben);
+    for (auto const& [alt, neu] : frei) {
+        Fachobjekt* objekt = alt;
+        Fachobjekt* symbol = neu;
+        if (objekt != nullptr && symbol != nullptr)
+            RichteVerweiseUm(objekt, symbol);
+        if ((objekt = alt) != nullptr)
             objekt->Vernichte();
+    }
 }
 
 Text EingabeKonverter::NachbehandlungLaden(VerdilObjekt* objekt, Datenbestand* bestand,
@@ -88,14 +179,30 @@ Text EingabeKonverter::NachbehandlungLaden(VerdilObjekt* objekt, Datenbestand* b
     Objektart const* art = alt->GibObjektart();
     if (filter == nullptr || art == nullptr || !filter->PrueftTyp(art))
         return Text();
+    std::lock_guard<std::mutex> sperre(Symbolsperre());
+    erledigt = ErsetzeGesperrt(alt, bestand, ausAufraeumen);
+    // The new object may complete the keys of waiting objects.
+    if (erledigt && !ausAufraeumen)
+        AufraeumenGesperrt(bestand, filter);
+    return Text();
+}
+
+bool EingabeKonverter::ErsetzeGesperrt(Fachobjekt* alt, Datenbestand* bestand, bool ausAufraeumen)
+{
+    Objektart const* art = alt->GibObjektart();
     if (m_SymbolischeTabelle.empty())
         FuelleSymboltabelle(m_SymbolischeTabelle, m_Version);
     auto const symbol = m_SymbolischeTabelle.find(art);
     if (symbol == m_SymbolischeTabelle.end() || symbol->second == nullptr)
-        return Text();
+        return false;
 
     FixMe fixiert(alt);
-    Text const kennung = alt->KennungErfragen(Heute(), 0);
+    Datum const heute = Heute();
+    Text kennung;
+    {
+        LockingConditional werte(Wertsperre(), 1, __LINE__, "EingabeKonverter");
+        kennung = alt->KennungErfragen(heute, 0);
+    }
     if (kennung.size() == 0 || kennung.find(M::kUnvollstaendig) != Text::npos) {
         if (!ausAufraeumen) {
             PasIdentifizierer const handle(alt);
@@ -105,7 +212,7 @@ Text EingabeKonverter::NachbehandlungLaden(VerdilObjekt* objekt, Datenbestand* b
             if (!bekannt)
                 m_Wartende.push_back(handle);
         }
-        return Text();
+        return false;
     }
 
     // Made in the dataset directly (a free object of the type would only be
@@ -113,49 +220,49 @@ Text EingabeKonverter::NachbehandlungLaden(VerdilObjekt* objekt, Datenbestand* b
     Fachobjekt* neu =
         bestand != nullptr ? bestand->FuegeHinzu(symbol->second) : Fachobjekt::Erzeuge(symbol->second);
     FixMe fixiertNeu(neu);
-    if (art->GibVersion()->ToInt() >= kKennungAbVersion || art->GibName() != Text(M::kDokument)) {
-        std::unique_ptr<AnyType, Vernichter> wert(AnyType::Erzeuge<Text>(kennung));
-        neu->Setze(Text(M::kKennung), wert.get());
-    } else {
-        UebernimmText(alt, M::kKennzeichenAktenzeichen, neu, M::kKennungAktenzeichen);
-        UebernimmText(alt, M::kUri, neu, M::kKennungUri);
-    }
-    for (Eigenschaft const* e : art->GibEigenschaften(true)) {
-        if (e == nullptr || e->IstImplizit() || e->GibTyp() != typ_fachobjekt || e->IstInvers())
-            continue;
-        AnyWert const* wert = alt->GibInhalt(e->GibName());
-        if (wert->IstUnbelegt())
-            continue;
-        try {
-            neu->Setze(e->GibName(), wert);
-        } catch (EigenschaftFehlt const&) {
-            // The symbol type does not have the relation.
+    {
+        LockingConditional werte(Wertsperre(), 1, __LINE__, "EingabeKonverter");
+        if (art->GibVersion()->ToInt() >= kKennungAbVersion || art->GibName() != Text(M::kDokument)) {
+            std::unique_ptr<AnyType, Vernichter> wert(AnyType::Erzeuge<Text>(kennung));
+            neu->Setze(Text(M::kKennung), wert.get());
+        } else {
+            UebernimmText(alt, M::kKennzeichenAktenzeichen, neu, M::kKennungAktenzeichen);
+            UebernimmText(alt, M::kUri, neu, M::kKennungUri);
+        }
+        for (Eigenschaft const* e : art->GibEigenschaften(true)) {
+            if (e == nullptr || e->IstImplizit() || e->GibTyp() != typ_fachobjekt || e->IstInvers())
+                continue;
+            AnyWert const* wert = alt->GibInhalt(e->GibName());
+            if (wert->IstUnbelegt())
+                continue;
+            try {
+                neu->Setze(e->GibName(), wert);
+            } catch (EigenschaftFehlt const&) {
+                // The symbol type does not have the relation.
+            }
         }
     }
     Text const id = alt->ObjektIdErfragen();
     Identitaetswechsel(alt, neu, id);
-    fixiert = FixMe(nullptr);
-    if (alt->IstFixiert()) {
-        // The fill of its member, which called the treatment, still pins it
-        // and lets it go on its return: it gives up its identifier now and
-        // goes later.
-        alt->ObjektIdSetzen(Text());
-        std::lock_guard<std::mutex> sperre(ErsetzteSperre());
-        m_Ersetzte.push_back(PasIdentifizierer(alt));
-    } else {
-        alt->Vernichte();
-    }
+    // It gives up its identifier now and goes with a later clean-up that finds
+    // it let go by the fill that called the treatment.
+    alt->ObjektIdSetzen(Text());
+    m_Ersetzte.emplace_back(PasIdentifizierer(alt), PasIdentifizierer(neu));
     neu->ObjektIdSetzen(id);
-    erledigt = true;
-    // The new object may complete the keys of waiting objects.
-    if (!ausAufraeumen)
-        Aufraeumen(bestand, filter);
-    return Text();
+    return true;
 }
 
 bool EingabeKonverter::Aufraeumen(Datenbestand* bestand, Objektartfilter const* filter)
 {
-    VernichteErsetzte();
+    std::lock_guard<std::mutex> sperre(Symbolsperre());
+    return AufraeumenGesperrt(bestand, filter);
+}
+
+bool EingabeKonverter::AufraeumenGesperrt(Datenbestand* bestand, Objektartfilter const* filter)
+{
+    bool const vernichten = !m_bErsetzteBehalten;
+    if (vernichten)
+        VernichteErsetzteGesperrt();
     // One pass; the list is neither extended nor shortened meanwhile. Objects
     // that went otherwise leave the list with the replaced ones.
     std::vector<PasIdentifizierer> fertig;
@@ -165,8 +272,9 @@ bool EingabeKonverter::Aufraeumen(Datenbestand* bestand, Objektartfilter const* 
     for (PasIdentifizierer const& handle : wartende) {
         Fachobjekt* objekt = handle;
         bool erledigt = false;
-        if (objekt != nullptr)
-            NachbehandlungLaden(objekt, bestand, filter, erledigt, true);
+        if (objekt != nullptr && filter != nullptr && objekt->GibObjektart() != nullptr &&
+            filter->PrueftTyp(objekt->GibObjektart()))
+            erledigt = ErsetzeGesperrt(objekt, bestand, true);
         if (objekt == nullptr || erledigt)
             fertig.push_back(handle);
     }
@@ -178,6 +286,9 @@ bool EingabeKonverter::Aufraeumen(Datenbestand* bestand, Objektartfilter const* 
             }
         }
     }
+    // What the tries replaced, no fill pins.
+    if (vernichten && !fertig.empty())
+        VernichteErsetzteGesperrt();
     return m_Wartende.empty();
 }
 

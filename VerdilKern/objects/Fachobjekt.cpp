@@ -26,6 +26,11 @@
 #include <string>
 #include <utility>
 
+// The class's operator new and delete belong together. With the store's
+// ::operator new seen inline (sanitizer builds) and the class's delete not,
+// GCC pairs the two wrongly in the new-expressions below.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
 namespace Verdil {
 
 using namespace Objektmeldung;
@@ -65,9 +70,8 @@ void Fachobjekt::operator delete(void* adresse, std::size_t groesse) noexcept
     }
     ZaehleFreigabe();
     if (PasUmgebung::GibStufe() >= kStufeFreigabegift) {
-        adresse = Vergifte(adresse, sizeof(Fachobjekt));
-        if (adresse == nullptr)
-            return;
+        GibVergiftetZurueck(adresse);
+        return;
     }
     Objektvorrat::Gib(adresse);
 }
@@ -89,6 +93,13 @@ Quarantaene& GibQuarantaene()
 }
 
 } // namespace
+
+// Out of line: the poisoned way is for tests and stays off the fast one.
+[[gnu::noinline]] void Fachobjekt::GibVergiftetZurueck(void* adresse) noexcept
+{
+    if (void* alt = Vergifte(adresse, sizeof(Fachobjekt)))
+        Objektvorrat::Gib(alt);
+}
 
 void* Vergifte(void* block, unsigned long groesse)
 {

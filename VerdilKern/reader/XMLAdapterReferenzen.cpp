@@ -126,8 +126,7 @@ void XMLAdapter::LokaleXmlIdSetzen(Fachobjekt* objekt, Text const& id, bool erse
                     ZaehleOhneBestand(objekt);
                     return;
                 }
-                Fachobjekt const* erstes = eintrag->objekt;
-                m_setMehrfachVergeben.insert(erstes);
+                m_setMehrfachVergeben.insert(eintrag->objekt);
                 m_bMehrfachVergeben = true;
                 throw MultipleLocalXmlId(M::kLokaleIdVorn + id + M::kLokaleIdHinten, at_MultipleID, mt_fehler,
                                          const_cast<XMLAdapter*>(this));
@@ -449,10 +448,17 @@ void XMLAdapter::VerweiszieleEintragen(std::vector<std::string> const& verweise)
     }
 }
 
-void XMLAdapter::KennungMehrfach(Text const& id)
+void XMLAdapter::KennungMehrfach(Text const& id, Fachobjekt const* objekt)
 {
+    PasIdentifizierer const handle(objekt);
     Sync::RegionLock sperre(&LokaleIdSperre());
     m_vVerweisziele.push_back(Zielschluessel(std::string_view(id.c_str())));
+    // As a collision of LokaleXmlIdSetzen marks it: the object is read by the
+    // first geometry element that claims it, and each later one gets its own.
+    if (objekt != nullptr) {
+        m_setMehrfachVergeben.insert(handle);
+        m_bMehrfachVergeben = true;
+    }
 }
 
 void XMLAdapter::SetzeVerweiszieleVollstaendig()
@@ -477,7 +483,7 @@ bool XMLAdapter::NurSelbstErreichbar(Text const& id, Fachobjekt const* objekt) c
     if (eintrag == nullptr || Kennungstabelle::Kennung(*eintrag) != kennung ||
         static_cast<Fachobjekt const*>(eintrag->objekt) != objekt)
         return false;
-    return !m_bMehrfachVergeben || m_setMehrfachVergeben.count(objekt) == 0;
+    return !m_bMehrfachVergeben || m_setMehrfachVergeben.count(eintrag->objekt) == 0;
 }
 
 void XMLAdapter::LokaleXmlIdEntfernen(Text const& id, Fachobjekt const* objekt)
@@ -492,8 +498,9 @@ bool XMLAdapter::BeanspruchePerId(Fachobjekt const* objekt)
 {
     if (!m_bMehrfachVergeben)
         return true;
+    PasIdentifizierer const handle(objekt);
     Sync::RegionLock sperre(&LokaleIdSperre());
-    return m_setMehrfachVergeben.count(objekt) == 0 || m_setPerIdGelesen.insert(objekt).second;
+    return m_setMehrfachVergeben.count(handle) == 0 || m_setPerIdGelesen.insert(handle).second;
 }
 
 Fachobjekt* XMLAdapter::UriAufloesen(Text const& verweis, bool streng) const

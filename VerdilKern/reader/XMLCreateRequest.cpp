@@ -58,8 +58,8 @@ int XMLCreateRequest::execute()
                 Objektart const* letzteArt = nullptr;
                 for (std::size_t i = 0; i < m_Treffer.size(); ++i) {
                     Treffer const& t = m_Treffer[i];
-                    if (m_pAdapter->ObjektNachLokalerIdSuchen(t.lokaleId) != nullptr) {
-                        m_pAdapter->KennungMehrfach(t.lokaleId);
+                    if (Fachobjekt const* bekannt = m_pAdapter->ObjektNachLokalerIdSuchen(t.lokaleId)) {
+                        m_pAdapter->KennungMehrfach(t.lokaleId, bekannt);
                         continue;
                     }
                     neu[i] = true;

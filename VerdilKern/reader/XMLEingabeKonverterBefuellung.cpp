@@ -921,6 +921,7 @@ void XMLEingabeKonverter::Befuellungslauf::BrichAb()
     stapel.reset();
     if (steuerung != nullptr)
         steuerung->Beende(true);
+    m_K.m_bErsetzteBehalten = false;
     Fadenanzeige(Text());
     m_K.m_pEingabe->Schliesse();
     Umgebung::Fortschrittsmeldung(0, ft_ende);
@@ -949,6 +950,8 @@ inline void XMLEingabeKonverter::Versionsfuellung::Beginne()
 {
     m_K.WechsleVersion(*m_pVersion);
     m_Lauf.m_rAktuell = m_K.GibDatenbestand(m_K.GibNamespace(m_pVersion), true);
+    // What the symbol treatment replaces goes with the clean-up at the end.
+    m_K.m_bErsetzteBehalten = true;
     mitglied = Mitgliedsname(*m_pVersion);
     aufzeichnen = m_K.m_bSAX && XMLAdapter::s_bAufgezeichnetFuellen;
     if (m_Lauf.scanner != nullptr)
@@ -1014,6 +1017,7 @@ inline void XMLEingabeKonverter::Versionsfuellung::Schliesse()
         m_Lauf.GibStapelAb();
         steuerung->Beende(false);
     }
+    m_K.m_bErsetzteBehalten = false;
     Fadenanzeige(Text());
     if (steuerung != nullptr) {
         // A request that failed after the last poll is reported as well.

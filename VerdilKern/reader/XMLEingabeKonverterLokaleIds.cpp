@@ -417,9 +417,10 @@ bool XMLEingabeKonverter::LokaleIdsRegistrierenSAX(Datenbestand*, double schritt
             if (id.size() != 0) {
                 // With a pool the task of the run leaves a registered
                 // identifier out, under the same lock.
-                bool const bekannt = !pool && m_pAdapter->ObjektNachLokalerIdSuchen(id) != nullptr;
+                Fachobjekt const* const vorhanden = pool ? nullptr : m_pAdapter->ObjektNachLokalerIdSuchen(id);
+                bool const bekannt = vorhanden != nullptr;
                 if (bekannt)
-                    m_pAdapter->KennungMehrfach(id);
+                    m_pAdapter->KennungMehrfach(id, vorhanden);
                 Text const* art = &keineArt;
                 bool gml = false;
                 if (!bekannt) {

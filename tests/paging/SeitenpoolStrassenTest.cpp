@@ -82,10 +82,9 @@ std::string WiederholteGeometrieIds(int anzahl)
 struct Dokument {
     char const* name;
     std::string text;
-    // Threads make objects in no fixed order, which some results follow: the
-    // members that claim one geometry identifier share their geometry in that
-    // order, and the 1.009 sample's area, whose rings say not which is outer,
-    // takes them in the order of their object numbers.
+    // Threads make objects in no fixed order, which the 1.009 sample's area
+    // follows: its rings say not which is outer, and the rule takes them in
+    // the order of their object numbers.
     bool nurOhneFaeden = false;
 };
 
@@ -103,7 +102,7 @@ std::vector<Dokument> Dokumente()
         {"1009", kopien(beispiele / "netz-1009.xml", 100), true},
         {"1008", kopien(beispiele / "test.xml", 250)},
         {"kurven", Kurven(1500)},
-        {"geometrie-ids", WiederholteGeometrieIds(400), true},
+        {"geometrie-ids", WiederholteGeometrieIds(400)},
     };
 }
 

@@ -1,9 +1,11 @@
-// Hostile documents loaded whole in the DOM mode, on the loading thread and
+// Hostile documents loaded whole in the DOM mode (and in the SAX mode, whose
+// scan meets repeated identifiers its own way), on the loading thread and
 // with four worker threads: members nested in a member's property, deep
 // nesting and identifiers used more than once. The load must neither crash nor
 // fill one object twice, and both ways must give the same dataset.
 
 #include "Fachobjekt.h"
+#include "objects/Freigabegift.h"
 #include "reader/XMLEingabeKonverterPruefer.h"
 #include "support/PasPruefer.h"
 #include "Umgebung.h"
@@ -12,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -196,6 +199,69 @@ TEST_F(XMLLadenFeindlichTest, AnIdentifierGivenTwiceFillsItsObjectOnce)
             EXPECT_EQ(g->Gib(Text("Kurve"))->GibText().AlsString(),
                       "GeoLinie[LINESTRING (" + x + " 0 -99999," + x1 + " 1 -99999)]");
         }
+    }
+}
+
+TEST_F(XMLLadenFeindlichTest, RepeatedGeometryIdentifiersLeaveEachMemberItsOwnGeometry)
+{
+    // The SAX mode's scan meets a repeated identifier as one already entered:
+    // its object, too, goes to the first geometry element that claims it, so
+    // that no two members fill one point or curve, nor two workers at once;
+    // also when that object has left memory before the fill claims it.
+    std::string const mitglieder = WiederholteGeometrieIds();
+    struct Seitenpool {
+        unsigned const vorher = Umgebung::m_nPagePoolSize;
+        int const stufe = Umgebung::m_nPasLevel;
+        ~Seitenpool() { PasIdentifiziererZugriff::Neustart(vorher, stufe); }
+    } pool;
+    struct Lauf {
+        unsigned seiten; // 0: unbounded
+        unsigned threads;
+    } const laeufe[] = {{0, 0}, {0, 4}, {8, 0}, {8, 4}};
+    for (bool sax : {false, true}) {
+        std::vector<std::string> erster;
+        for (Lauf const& l : laeufe) {
+            SCOPED_TRACE(std::string(sax ? "SAX, " : "DOM, ") + std::to_string(l.seiten) + " pages, " +
+                         std::to_string(l.threads) + " threads");
+            // The store starts anew without an object of the last load; a
+            // small one poisons what it releases, so that a stale address
+            // fails at once.
+            m_Bestand.reset();
+            m_Leser.reset();
+            PasIdentifiziererZugriff::Neustart(l.seiten, l.seiten != 0 ? kStufeFreigabegift : 0);
+            // A small pool full of a load before: the objects the scan makes
+            // leave memory before the fill claims them.
+            VerdilTest::Halter<Datenbestand> davor;
+            if (l.seiten != 0) {
+                BestandMit(mitglieder, l.threads, sax);
+                davor = std::move(m_Bestand);
+            }
+            Datenbestand* bestand = BestandMit(mitglieder, l.threads, sax);
+            ASSERT_NE(bestand, nullptr);
+            int fremde = 0;
+            for (int i = 0; i < kMitglieder; ++i) {
+                Fachobjekt* g = bestand->Suche(Text("g" + std::to_string(i)));
+                ASSERT_NE(g, nullptr);
+                FixMe halt(g);
+                std::string const x = std::to_string(i), x1 = std::to_string(i + 1);
+                fremde += g->Gib(Text("Kurve"))->GibText().AlsString() !=
+                              "GeoLinie[LINESTRING (" + x + " 0 -99999," + x1 + " 1 -99999)]" ||
+                          g->Gib(Text("Punkt"))->GibText().AlsString() != "GeoPunkt[POINT (" + x + " 5 -99999)]";
+            }
+            EXPECT_EQ(fremde, 0);
+            std::vector<std::string> const abzug = VerdilTest::BestandsabzugOhneNummern(bestand);
+            if (erster.empty()) {
+                erster = abzug;
+                continue;
+            }
+            // The first line that differs: a whole dataset says too much.
+            auto const [hier, dort] = std::mismatch(abzug.begin(), abzug.end(), erster.begin(), erster.end());
+            EXPECT_TRUE(hier == abzug.end() && dort == erster.end())
+                << (hier != abzug.end() ? *hier : std::string("-")) << "\n  statt\n"
+                << (dort != erster.end() ? *dort : std::string("-"));
+        }
+        m_Bestand.reset();
+        m_Leser.reset();
     }
 }
 

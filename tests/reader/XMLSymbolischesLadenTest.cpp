@@ -1,8 +1,12 @@
 // A symbolic load of a document: the members of the types the symbol filter
 // selects become objects of their symbol types once their keys are complete;
 // one whose key stays incomplete to the end of its version is tried once more
-// there, stays as it was, and the log says that not all were treated.
+// there, stays as it was, and the log says that not all were treated. What
+// refers to a replaced object refers to its symbol, whichever of the two was
+// filled first, so that workers load what the load without threads loads.
 
+#include "AnyEnumerator.h"
+#include "AnyType.h"
 #include "Datenbestand.h"
 #include "Fachobjekt.h"
 #include "Liste.h"
@@ -12,11 +16,17 @@
 #include "Version.h"
 #include "objects/Freigabegift.h"
 #include "reader/XMLEingabeKonverterPruefer.h"
+#include "support/Bestandsabzug.h"
+#include "support/Dokumentvervielfachung.h"
 #include "support/Halter.h"
+#include "support/Katalogpfade.h"
 #include "support/PasIdentifiziererZugriff.h"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <initializer_list>
+#include <sstream>
 #include <string>
 
 using namespace Verdil;
@@ -47,12 +57,23 @@ protected:
     // The members loaded with roads selected for symbols.
     Datenbestand* LadeSymbolisch(std::string const& mitglieder, unsigned threads = 0)
     {
+        return LadeSymbolisch(
+            VerdilTest::ExpressDokument(15, "<schema_identifiers>VIAKAT 1.015</schema_identifiers>", mitglieder),
+            threads, {"Strasse"});
+    }
+    // The 1.015 document loaded with the types of that version named selected
+    // for symbols.
+    Datenbestand* LadeSymbolisch(std::string const& dokument, unsigned threads,
+                                 std::initializer_list<char const*> namen)
+    {
         Umgebung::m_nNumThreads = threads;
-        Leser(VerdilTest::ExpressDokument(15, "<schema_identifiers>VIAKAT 1.015</schema_identifiers>", mitglieder));
+        Leser(dokument);
         P::Fadenweise(*m_Leser, threads != 0);
         Halter<Version> version(Version::Erzeuge(1, 15, 0));
         Liste<Objektart const*> arten;
-        arten.push_back(Objektart::Gib(Text("Strasse"), version.get()));
+        for (char const* name : namen)
+            if (Objektart const* art = Objektart::Gib(Text(name), version.get()))
+                arten.push_back(art);
         Halter<Objektartfilter> filter(Objektartfilter::Erzeuge(&arten));
         m_Bestand.reset(m_Leser->Lade(nullptr, filter.get()));
         return m_Bestand.get();
@@ -61,6 +82,22 @@ protected:
     {
         Fachobjekt* o = m_Bestand->Suche(Text(id));
         return o != nullptr ? o->GibObjektartname().AlsString() : "";
+    }
+    // The objects the relation of the object names, as "TYPE id;" each.
+    static std::string Partner(Fachobjekt* objekt, char const* relation)
+    {
+        FixMe halt(objekt);
+        std::string text;
+        AnyType const* wert = objekt->Gib(Text(relation));
+        if (wert->IstUnbelegt())
+            return text;
+        AnyType::AnyEnumerator<Fachobjekt*>* p = wert->GibEnumerator<Fachobjekt*>();
+        for (; !p->IstBeendet(); ++*p)
+            text += p->GibWert() ? p->GibWert()->GibObjektartname().AlsString() + " " +
+                    p->GibWert()->GibObjektId().AlsString() + ";"
+                                 : std::string("null;");
+        p->Vernichte();
+        return text;
     }
     static constexpr char kNichtAlle[] = "Symbolisches Laden: Es konnten nicht alle Fachobjekte bearbeitet werden.";
 };
@@ -95,5 +132,83 @@ TEST_F(XMLSymbolischesLadenTest, CompleteKeysMakeSymbolsAndIncompleteOnesAreRepo
             EXPECT_EQ(b->GibAnzahl(), 2u);
             EXPECT_EQ(Meldungen(kNichtAlle), f.nichtAlle);
         }
+    }
+}
+
+// A parcel district refers to its district, which is replaced by its symbol:
+// filled after the district, it finds the symbol under the district's
+// identifier; filled before, it referred to the district, and keeps the
+// reference when the district goes, now to the symbol, the district leaving it
+// cleanly. The district names the parcel district back (both sides written) or
+// not.
+TEST_F(XMLSymbolischesLadenTest, AReferenceToAReplacedObjectGoesToItsSymbolWhicheverIsFilledFirst)
+{
+    std::string const bezirk = "<viakatObjekt><Kreis_kreisfreie_Stadt gml:id=\"kr1\"><Name>Beispielkreis</Name>"
+                               "<Kennung_Kreis>12345</Kennung_Kreis>";
+    std::string const zurueck = "<enthaelt_Gemarkung xlink:href=\"#gm1\"/>";
+    std::string const ende = "</Kreis_kreisfreie_Stadt></viakatObjekt>\n";
+    std::string const gemarkung = "<viakatObjekt><Gemarkung gml:id=\"gm1\"><Schluessel>1234</Schluessel>"
+                                  "<in_Verwaltungsbezirk xlink:href=\"#kr1\"/></Gemarkung></viakatObjekt>\n";
+    struct Fall {
+        char const* name;
+        bool bezirkZuerst;
+        bool beidseitig;
+    } const faelle[] = {
+        {"district first, both sides", true, true},
+        {"parcel district first, both sides", false, true},
+        {"district first, one side", true, false},
+        {"parcel district first, one side", false, false},
+    };
+    for (Fall const& f : faelle) {
+        for (unsigned threads : {0u, 4u}) {
+            SCOPED_TRACE(std::string(f.name) + ", " + std::to_string(threads) + " threads");
+            hoerer->meldungen.clear();
+            std::string const kreis = bezirk + (f.beidseitig ? zurueck : "") + ende;
+            std::string const kopf = std::string("<schema_identifiers>VIAKAT 1.015</schema_identifiers><relRep>") +
+                (f.beidseitig ? "beidseitig" : "einseitig") + "</relRep>";
+            Datenbestand* b = LadeSymbolisch(
+                VerdilTest::ExpressDokument(15, kopf, f.bezirkZuerst ? kreis + gemarkung : gemarkung + kreis),
+                threads, {"Verwaltungsbezirk", "Kreis_kreisfreie_Stadt"});
+            ASSERT_NE(b, nullptr);
+            EXPECT_EQ(Art("kr1"), "Verwaltungsbezirk_Symbol");
+            Fachobjekt* gm1 = b->Suche(Text("gm1"));
+            ASSERT_NE(gm1, nullptr);
+            EXPECT_EQ(Partner(gm1, "in_Verwaltungsbezirk"), "Verwaltungsbezirk_Symbol kr1;");
+            // The district left the parcel district's relation as it went.
+            EXPECT_EQ(Meldungen("nicht gefunden"), 0);
+            EXPECT_EQ(b->GibAnzahl(), 2u);
+        }
+    }
+}
+
+// Many copies of the 1.015 sample, whose districts and parcel districts each
+// refer to the other: with workers, a copy that two batches share has its
+// parcel district filled before or beside its district, whose symbol replaces
+// it meanwhile. Load after load the dataset is the one the load without
+// threads makes.
+TEST_F(XMLSymbolischesLadenTest, WorkersMakeTheSymbolsAndReferencesOfTheLoadWithoutThreads)
+{
+    std::ifstream datei(std::string(Testhilfe::kBeispieldokumente) + "/netz-1015.xml", std::ios::binary);
+    std::stringstream beispiel;
+    beispiel << datei.rdbuf();
+    // Copies enough that some districts fall at the end of one batch and
+    // their parcel districts at the start of the next, in several batches.
+    std::string const dokument = VerdilTest::Vervielfacht(beispiel.str(), 300);
+    ASSERT_FALSE(dokument.empty());
+    std::initializer_list<char const*> const arten = {"Strasse", "Abschnitt", "Verwaltungsbezirk",
+                                                      "Kreis_kreisfreie_Stadt"};
+    Datenbestand* ohne = LadeSymbolisch(dokument, 0, arten);
+    ASSERT_NE(ohne, nullptr);
+    std::vector<std::string> const soll = VerdilTest::BestandsabzugOhneNummern(ohne);
+    std::size_t bezuege = 0;
+    for (std::string const& zeile : soll)
+        bezuege += zeile.rfind("Gemarkung ", 0) == 0 && zeile.find(" in_Verwaltungsbezirk=") != std::string::npos;
+    EXPECT_EQ(bezuege, 600u);
+    for (int lauf = 0; lauf < 3; ++lauf) {
+        SCOPED_TRACE("load " + std::to_string(lauf + 1) + " with 4 threads");
+        Datenbestand* mit = LadeSymbolisch(dokument, 4, arten);
+        ASSERT_NE(mit, nullptr);
+        std::vector<std::string> const ist = VerdilTest::BestandsabzugOhneNummern(mit);
+        ASSERT_TRUE(ist == soll) << VerdilTest::Abzugsunterschied(soll, ist);
     }
 }
