@@ -279,8 +279,11 @@ XMLSize_t GZInputStream::Lies(XMLByte* toFill, XMLSize_t maxToRead)
         m_nGrenze = Verdil::GibEntpackgrenze(m_pDatei->getCompressedSize());
     if (m_nGrenze != 0 && m_nGeliefert > m_nGrenze) {
         m_pDatei->close();
-        throw ParsingError(std::string(Texte::kGzipTooLarge) + m_strPfad + Texte::kGzipTooLarge2 +
-                           std::to_string(m_nGrenze) + Texte::kGzipTooLarge3);
+        std::string const grenze = std::to_string(m_nGrenze);
+        throw ParsingError(std::string(Texte::kGzipTooLarge) + m_strPfad + Texte::kGzipTooLarge2 + grenze +
+                               Texte::kGzipTooLarge3,
+                           Katalogtext(Texte::kGzipErrorKey,
+                                       {m_strPfad, std::string(Texte::kGzipZuGross) + grenze + Texte::kGzipZuGross2}));
     }
     return static_cast<XMLSize_t>(n);
 }

@@ -25,6 +25,9 @@ inline constexpr char kGzipPruefsumme[] = "die Prüfsumme der entpackten Daten s
 inline constexpr char kGzipSpeicher[] = "zu wenig Speicher zum Entpacken";
 inline constexpr char kGzipUnlesbar[] = "die Datei kann nicht gelesen werden";
 inline constexpr char kGzipFehler[] = "zlib-Fehler ";
+// kGzipZuGross + bytes + kGzipZuGross2.
+inline constexpr char kGzipZuGross[] = "die Daten ergeben entpackt mehr als ";
+inline constexpr char kGzipZuGross2[] = " Bytes (Einstellung MaxEntpackfaktor)";
 // kGzipTooLarge + path + kGzipTooLarge2 + bytes + kGzipTooLarge3.
 inline constexpr char kGzipTooLarge[] = "XercesXML - The gzip file \"";
 inline constexpr char kGzipTooLarge2[] = "\" decompresses to more than ";

@@ -138,7 +138,11 @@ TEST_F(XMLLadenGrenzenTest, AGzipFileThatDecompressesPastItsBoundIsRefusedWithou
             return std::string(TempLeer() ? "Temp leer" : "Temp belegt");
         });
         ASSERT_TRUE(kind.Gelungen()) << kind.Beschreibung();
-        EXPECT_NE(kind.bericht.find("decompresses to more than 67108864 bytes (setting MaxEntpackfaktor)"),
+        // One German line, the load error a host reads.
+        EXPECT_NE(kind.bericht.find("Objekte 0; Ladefehler Fehler beim Entpacken der gzip-Datei " +
+                                    m_Ordner.Unter("leer.xml.gz") +
+                                    ": die Daten ergeben entpackt mehr als 67108864 Bytes (Einstellung "
+                                    "MaxEntpackfaktor)\n"),
                   std::string::npos)
             << kind.bericht.substr(0, 2000);
         EXPECT_NE(kind.bericht.find("\nTemp leer"), std::string::npos) << kind.bericht.substr(0, 2000);
