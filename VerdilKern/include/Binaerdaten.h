@@ -15,9 +15,12 @@
 //
 // A value may have several holders: whoever made it, and each property record
 // of a domain object that stores it (and each undo record that keeps it). Every
-// holder gives its share back with Vernichte; the value goes with the last. So
-// a reader or host frees what it made once it has handed it to an object, and
-// the object keeps the value for as long as the object holds it.
+// holder gives its share back; the value goes with the last. So a reader or host
+// frees what it made once it has handed it to an object, and the object keeps
+// the value for as long as the object holds it. The shares of records are held
+// (Halte, Lasse): a value the records alone keep is lent to whoever reads it, and
+// its Vernichte refuses with ObjektGesichert 0xA0490003, so that a host that
+// frees what an object lent it takes no record's share.
 
 #include "Text.h"
 #include "VerdilObjekt.h"
@@ -57,14 +60,22 @@ public:
     // One more share for a new holder, who gives it back with Vernichte.
     // Returns this value.
     Binaerdaten* Teile() const;
-    // Gives back one share: the value is destroyed with its last share.
+    // Gives back one share: the value is destroyed with its last share. A value
+    // whose shares are all held refuses (ObjektGesichert 0xA0490003).
     void Vernichte() const override;
-    // Teile, or Vernichte, once for every binary value the value holds (each
+    // One more held share, for a record that stores the value, which gives it
+    // back with Lasse. Returns this value.
+    Binaerdaten* Halte() const;
+    // Gives back a held share (a share without a held one left counts as a
+    // plain one); the value is destroyed with its last share.
+    void Lasse() const;
+    // Halte, or Lasse, once for every binary value the value holds (each
     // element of a set or list; nothing for a value of another type).
-    static void TeileAlle(AnyWert const& wert);
-    static void VernichteAlle(AnyWert const& wert);
-    // The number of shares held.
+    static void HalteAlle(AnyWert const& wert);
+    static void LasseAlle(AnyWert const& wert);
+    // The number of shares, and how many of them are held.
     unsigned int GibAnteile() const;
+    unsigned int GibGehalteneAnteile() const;
 
     unsigned int GibAnzahl() const { return m_Bytes.size(); }
     // The first byte; valid until the bytes change.
@@ -124,6 +135,9 @@ private:
     // 1 with bytes, else 0, for a channel registered with this value only.
     unsigned int GibZeilen(VerdilObjekt* kanal);
 
+    // Destroys the value whose last share went.
+    void VernichteLetzten() const;
+
     // The refusal of a channel whose value has gone: FehlerLesen for a reader,
     // FehlerSchreiben for a writer, with the channel as the object.
     [[noreturn]] static void WerfeVerwaist(Eingabe* leser);
@@ -132,6 +146,7 @@ private:
     // Fills the tail of the object base: the count costs no space. Every access
     // goes through std::atomic_ref.
     mutable uint32_t m_nAnteile = 1;
+    mutable uint32_t m_nGehalten = 0;
     Text m_Bytes;
     // The registered channels and the active writer, made with the first
     // channel: a load makes binary values by the hundred thousand, and hardly

@@ -101,11 +101,11 @@ void Fachobjekt::Binaeranteile::Schliesse()
     if (m_pSatz->GibTyp() == typ_binaerdaten)
         Elemente(*m_pSatz, nachher);
     FuerJedesFehlende(nachher.begin(), nachher.end(), m_Vorher.begin(), m_Vorher.end(),
-                      [](Binaerdaten* b) { b->Teile(); });
+                      [](Binaerdaten* b) { b->Halte(); });
     m_pSatz->UebernimmInhalt(!nachher.empty());
     FuerJedesFehlende(m_Vorher.begin(), m_Vorher.end(), nachher.begin(), nachher.end(), [](Binaerdaten* b) {
         try {
-            b->Vernichte();
+            b->Lasse();
         } catch (Ausnahme const&) {
             // A value its maker protected stays; the record lets it go all the same.
         }

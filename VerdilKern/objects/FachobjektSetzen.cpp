@@ -794,7 +794,7 @@ void Fachobjekt::Partnerschreiben::SchreibeGelesen(Fachobjekt& objekt, Eigenscha
         gespeichert.SetzeTypUndAggregation(typ_binaerdaten, agg_ohne);
         gespeichert.SetzeLeer(false);
         if (daten != nullptr)
-            daten->Teile();
+            daten->Halte();
         gespeichert.UebernimmInhalt(daten != nullptr);
     } else {
         Satzmarken const alt = Satzmarken::Nimm(satz, index, WertType::kMitWert);

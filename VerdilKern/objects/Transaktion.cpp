@@ -115,7 +115,7 @@ Transaktion::Operation::Operation(Fachobjekt* objekt, eAktion aktion, Text const
       m_pAdapter(adapter)
 {
     // The record may let its binary values go before the undo needs them.
-    Binaerdaten::TeileAlle(*m_pWert);
+    Binaerdaten::HalteAlle(*m_pWert);
 }
 
 Transaktion::Operation::Operation(Operation const& andere)
@@ -125,7 +125,7 @@ Transaktion::Operation::Operation(Operation const& andere)
       m_pWert(andere.m_pWert->Kopiere()),
       m_pAdapter(andere.m_pAdapter)
 {
-    Binaerdaten::TeileAlle(*m_pWert);
+    Binaerdaten::HalteAlle(*m_pWert);
 }
 
 Transaktion::Operation& Transaktion::Operation::operator=(Operation const& andere)
@@ -133,8 +133,8 @@ Transaktion::Operation& Transaktion::Operation::operator=(Operation const& ander
     if (this == &andere)
         return *this;
     AnyType* neu = andere.m_pWert->Kopiere();
-    Binaerdaten::TeileAlle(*neu);
-    Binaerdaten::VernichteAlle(*m_pWert);
+    Binaerdaten::HalteAlle(*neu);
+    Binaerdaten::LasseAlle(*m_pWert);
     m_pWert->Vernichte();
     m_pWert = neu;
     m_pObjekt = andere.m_pObjekt;
@@ -147,7 +147,7 @@ Transaktion::Operation& Transaktion::Operation::operator=(Operation const& ander
 Transaktion::Operation::~Operation()
 {
     if (m_pWert) {
-        Binaerdaten::VernichteAlle(*m_pWert);
+        Binaerdaten::LasseAlle(*m_pWert);
         m_pWert->Vernichte();
     }
 }

@@ -142,8 +142,17 @@ Fachobjekt* XMLAdapter::ObjektErzeugen(Objektart const* art, Datenbestand* ziel,
             objekt = art->GibInstanz();
     }
     _Statistik(art, art->GibName(), objekt, statistik, filter);
-    if (ziel != nullptr && objekt != nullptr && objekt->GibDatenbestand() != ziel)
-        ziel->Verschiebe(objekt);
+    if (ziel != nullptr && objekt != nullptr && objekt->GibDatenbestand() != ziel) {
+        // A dataset that refuses the object (another version) leaves it free:
+        // nobody else holds it.
+        try {
+            ziel->Verschiebe(objekt);
+        } catch (...) {
+            if (objekt->GibDatenbestand() == nullptr)
+                objekt->Vernichte();
+            throw;
+        }
+    }
     return objekt;
 }
 

@@ -91,8 +91,37 @@ Binaerdaten* Binaerdaten::Teile() const
 
 void Binaerdaten::Vernichte() const
 {
-    if (std::atomic_ref(m_nAnteile).fetch_sub(1, std::memory_order_acq_rel) != 1)
-        return;
+    std::atomic_ref anteile(m_nAnteile);
+    uint32_t vorher = anteile.load(std::memory_order_relaxed);
+    do {
+        // Only the records keep it: the caller was lent the value.
+        if (vorher <= std::atomic_ref(m_nGehalten).load(std::memory_order_acquire))
+            throw ObjektGesichert(Text(M::kBinaerdatenGeliehen), at_ObjGesichert, mt_fehler,
+                                  const_cast<Binaerdaten*>(this));
+    } while (!anteile.compare_exchange_weak(vorher, vorher - 1, std::memory_order_acq_rel));
+    if (vorher == 1)
+        VernichteLetzten();
+}
+
+Binaerdaten* Binaerdaten::Halte() const
+{
+    std::atomic_ref(m_nAnteile).fetch_add(1, std::memory_order_relaxed);
+    std::atomic_ref(m_nGehalten).fetch_add(1, std::memory_order_release);
+    return const_cast<Binaerdaten*>(this);
+}
+
+void Binaerdaten::Lasse() const
+{
+    std::atomic_ref gehalten(m_nGehalten);
+    uint32_t h = gehalten.load(std::memory_order_relaxed);
+    while (h != 0 && !gehalten.compare_exchange_weak(h, h - 1, std::memory_order_acq_rel)) {
+    }
+    if (std::atomic_ref(m_nAnteile).fetch_sub(1, std::memory_order_acq_rel) == 1)
+        VernichteLetzten();
+}
+
+void Binaerdaten::VernichteLetzten() const
+{
     // A value that may not go (not destroyable, protected, deleted) keeps its
     // last share, so that a later Vernichte finds it counted.
     if (!IstVernichtbar(this)) {
@@ -110,6 +139,11 @@ void Binaerdaten::Vernichte() const
 unsigned int Binaerdaten::GibAnteile() const
 {
     return std::atomic_ref(m_nAnteile).load(std::memory_order_relaxed);
+}
+
+unsigned int Binaerdaten::GibGehalteneAnteile() const
+{
+    return std::atomic_ref(m_nGehalten).load(std::memory_order_relaxed);
 }
 
 namespace {
@@ -132,19 +166,19 @@ void JedesBinaer(AnyWert const& wert, F&& f)
 
 } // namespace
 
-void Binaerdaten::TeileAlle(AnyWert const& wert)
+void Binaerdaten::HalteAlle(AnyWert const& wert)
 {
     JedesBinaer(wert, [](Binaerdaten* b) {
         if (b != nullptr)
-            b->Teile();
+            b->Halte();
     });
 }
 
-void Binaerdaten::VernichteAlle(AnyWert const& wert)
+void Binaerdaten::LasseAlle(AnyWert const& wert)
 {
     JedesBinaer(wert, [](Binaerdaten* b) {
         if (b != nullptr)
-            b->Vernichte();
+            b->Lasse();
     });
 }
 

@@ -50,8 +50,11 @@ std::string Elementsatz::Art<Binaerdaten*>::Zerlege(Binaerdaten const* e)
 
 Binaerdaten* Elementsatz::Art<Binaerdaten*>::Baue(Roh const& r)
 {
-    return Binaerdaten::Erzeuge(reinterpret_cast<unsigned char const*>(r.data()),
-                                static_cast<unsigned int>(r.size()));
+    // The record that is read back owns it: its one share is held.
+    Binaerdaten* const b =
+        Binaerdaten::Erzeuge(reinterpret_cast<unsigned char const*>(r.data()), static_cast<unsigned int>(r.size()));
+    b->m_nGehalten = 1;
+    return b;
 }
 
 } // namespace Verdil

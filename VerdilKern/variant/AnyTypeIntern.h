@@ -644,6 +644,17 @@ struct AnyWert::Intern {
         } catch (Ausnahme const&) {
         }
     }
+    // An owning value is a record, whose share of a binary value is held.
+    template <class Schone>
+    static void Vernichte(Binaerdaten const* daten, Schone const& schone)
+    {
+        if (daten == nullptr || schone(static_cast<VerdilObjekt const*>(daten)))
+            return;
+        try {
+            daten->Lasse();
+        } catch (Ausnahme const&) {
+        }
+    }
 
     // clear with the objects to spare. An empty value and a single number or
     // date, which hold nothing to release, only take the empty state, without

@@ -104,6 +104,25 @@ TEST_F(COMFachobjekt, ValuesAreSetReadAndClearedByName)
               {"Fachobjekt_Gib", {"$2", "Menge"}, "AnyType "},
               // A list of doubles for a set of integers.
               {"Fachobjekt_Setze", {"$2", "Menge", "$9"}, "!A0493003"}}),
+        // Once its maker let it go, the object alone keeps the binary value: the
+        // client it is lent to cannot free it, and it goes with the object.
+        Lauf("a binary value the object alone keeps",
+             {{"Binaerdaten_Erzeuge", {}, "Binaerdaten"},
+              {"Binaerdaten_GibAusgabe", {"$3"}, "TextpufferAusgabe"},
+              {"Ausgabe_SchreibeZeichen", {"$4", "86"}, "ok"},
+              {"Ausgabe_Schliesse", {"$4"}, "ok"},
+              {"AnyType_Erzeuge_Binaerdaten", {"$3"}, "*"},
+              {"Fachobjekt_Setze", {"$2", "Daten", "$7"}, "ok"},
+              {"VerdilObjekt_Vernichte", {"$7"}, "ok"},
+              {"VerdilObjekt_Vernichte", {"$4"}, "ok"},
+              {"VerdilObjekt_Vernichte", {"$3"}, "ok"},
+              {"Fachobjekt_Gib", {"$2", "Daten"}, "*"},
+              {"AnyType_Gib_Binaerdaten", {"$12"}, "Binaerdaten"},
+              {"VerdilObjekt_Vernichte", {"$13"}, "!A0490003"},
+              {"VerdilObjekt_Vernichte", {"$13"}, "!A0490003"},
+              {"Binaerdaten_GibAnzahl", {"$13"}, "1"},
+              {"Fachobjekt_Gib", {"$2", "Daten"}, "=12"},
+              {"VerdilObjekt_Vernichte", {"$2"}, "ok"}}),
     };
     for (Ablauf const& ablauf : ablaeufe)
         PruefeAblauf(m_pCom, ablauf);

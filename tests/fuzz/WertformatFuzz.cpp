@@ -20,13 +20,14 @@ using namespace Verdil;
 // made once and kept to the process's end.
 Eigenschaft::Wertformat const* Regel(int art)
 {
-    static Eigenschaft::Wertformat const* regeln[6] = {};
-    if (regeln[art] == nullptr) {
+    // The definitions themselves are kept, so that the leak check sees them held.
+    static Eigenschaft* definitionen[6] = {};
+    if (definitionen[art] == nullptr) {
         Eigenschaft* e = SchemaPruefer::NeueEigenschaft();
         SchemaPruefer::SetzeWertformat(e, art);
-        regeln[art] = e->GibWertformat();
+        definitionen[art] = e;
     }
-    return regeln[art];
+    return definitionen[art]->GibWertformat();
 }
 
 } // namespace

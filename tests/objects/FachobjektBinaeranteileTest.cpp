@@ -5,6 +5,7 @@
 
 #include "AnyType.h"
 #include "Ausgabe.h"
+#include "Ausnahmen.h"
 #include "Binaerdaten.h"
 #include "Datenbestand.h"
 #include "Fachobjekt.h"
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <vector>
 
 using namespace Verdil;
 
@@ -216,3 +218,54 @@ TEST_F(FachobjektBinaeranteile, RollingBackAReplacementBringsBackTheOldValue)
     EXPECT_EQ(zurueck->GibAnzahl(), 5u);
     EXPECT_EQ(zurueck->GibAnteile(), 1u) << "only the record's share is left";
 }
+
+// A value that only records keep is lent to whoever reads it: its free refuses
+// and takes no record's share, while its maker's share goes as before. The
+// records let it go with the object, after a rolled-back write too.
+TEST_F(FachobjektBinaeranteile, AValueOnlyRecordsKeepRefusesTheFreeOfWhomItIsLentTo)
+{
+    auto const gelesen = [&](eAggreg a) {
+        AnyType const* wert = objekt->Gib(Text(Name(a)));
+        if (a == agg_menge)
+            return *wert->Gib<Menge<Binaerdaten*>>().begin();
+        return a == agg_ohne ? wert->Gib<Binaerdaten*>() : wert->GibBei<Binaerdaten*>(0);
+    };
+    auto const verweigert = [](Binaerdaten const* b) {
+        try {
+            b->Vernichte();
+        } catch (ObjektGesichert const& e) {
+            return e.GibCode() == at_ObjGesichert;
+        }
+        return false;
+    };
+    std::vector<Binaerdaten*> werte;
+    for (eAggreg a : {agg_ohne, agg_menge, agg_liste}) {
+        SCOPED_TRACE(Name(a));
+        Binaerdaten* b = Neu(3);
+        Schreibe(objekt, a, {b});
+        // The maker's share is its own to give back, once.
+        ASSERT_EQ(gelesen(a), b);
+        b->Vernichte();
+        EXPECT_TRUE(verweigert(gelesen(a)));
+        EXPECT_TRUE(verweigert(gelesen(a))) << "a second free refuses as the first";
+        ASSERT_TRUE(Lebt(b));
+        EXPECT_EQ(b->GibAnteile(), 1u);
+        EXPECT_EQ(gelesen(a)->GibAnzahl(), 3u);
+        werte.push_back(b);
+    }
+
+    Transaktion::Aktiviere();
+    Transaktion* t = Transaktion::Beginne(bestand);
+    Binaerdaten* neu = Neu(1);
+    Schreibe(objekt, agg_ohne, {neu});
+    neu->Vernichte();
+    EXPECT_TRUE(verweigert(werte[0])) << "held by the undo record alone";
+    t->Verwirf(true);
+    Transaktion::Deaktiviere();
+    EXPECT_TRUE(verweigert(gelesen(agg_ohne)));
+
+    objekt->Vernichte();
+    for (Binaerdaten* b : werte)
+        EXPECT_FALSE(Lebt(b));
+}
+

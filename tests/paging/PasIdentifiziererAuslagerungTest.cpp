@@ -178,6 +178,10 @@ TEST_F(PasAuslagerung, SwappedOutObjectComesBackWithItsIdentityFlagsAndValues)
     EXPECT_EQ(g->GibKoordRefSys(), Krs(25832));
     EXPECT_EQ(g->GibHoehensystem(), Krs(160));
     EXPECT_EQ(Bytes(saetze[11].Inhalt().Gib<Binaerdaten*>()), std::string("\x00\xFF\x41\x0A\x00", 5));
+    // The record read back owns its value's one share, held: a host it is lent
+    // to cannot take it.
+    EXPECT_EQ(saetze[11].Inhalt().Gib<Binaerdaten*>()->GibAnteile(), 1u);
+    EXPECT_EQ(saetze[11].Inhalt().Gib<Binaerdaten*>()->GibGehalteneAnteile(), 1u);
     Menge<unsigned long long> const gross = saetze[12].Inhalt().Gib<Menge<unsigned long long>>();
     EXPECT_EQ(gross.size(), 2u);
 

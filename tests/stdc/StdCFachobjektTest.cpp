@@ -150,6 +150,40 @@ TEST_F(StdCFachobjekt, ValuesOfEveryElementTypeAndAggregationAreSetReadAndCleare
     }
 }
 
+// A binary value that only the object keeps, once its maker let it go, is lent
+// to the host that reads it: the host's free refuses and the object still holds
+// its bytes, also when it is read again and when the dataset goes.
+TEST_F(StdCFachobjekt, ABinaryValueOnlyTheObjectKeepsRefusesTheFreeOfTheHostItIsLentTo)
+{
+    TextArg name("Daten");
+    {
+        Griff daten, wert, aus;
+        ASSERT_TRUE(Gelingt(Binaerdaten_Erzeuge(&daten, exc), exc));
+        ASSERT_TRUE(Gelingt(Binaerdaten_GibAusgabe(daten, &aus, exc), exc));
+        for (int zeichen : {0x01, 0x00, 0xFE})
+            ASSERT_TRUE(Gelingt(Ausgabe_SchreibeZeichen(aus, exc, zeichen), exc));
+        ASSERT_TRUE(Gelingt(AnyType_Erzeuge_Binaerdaten(&wert, exc, daten), exc));
+        ASSERT_TRUE(Gelingt(Fachobjekt_Setze(objekt, exc, name, wert), exc));
+    }
+    auto gelesen = [&] {
+        void* daten = nullptr;
+        EXPECT_TRUE(Gelingt(AnyType_Gib_Binaerdaten(Gib(objekt, "Daten"), &daten, exc), exc));
+        return daten;
+    };
+    void* const daten = gelesen();
+    ASSERT_NE(daten, nullptr);
+    for (int versuch = 0; versuch < 2; ++versuch) {
+        EXPECT_EQ(Scheitert(VerdilObjekt_Vernichte(daten, exc), exc).code, 0xA0490003u) << versuch;
+        EXPECT_EQ(gelesen(), daten);
+        uint32_t anzahl = 0;
+        ASSERT_TRUE(Gelingt(Binaerdaten_GibAnzahl(daten, &anzahl, exc), exc));
+        EXPECT_EQ(anzahl, 3u);
+    }
+    bestand.reset();
+    EXPECT_FALSE(Verdil::VerdilObjekt::IstLebend(daten)) << "the value went with its object";
+    objekt = nullptr;
+}
+
 TEST_F(StdCFachobjekt, ASingleValueLeavesASetAndAddingJoinsIt)
 {
     TextArg name("Menge");
