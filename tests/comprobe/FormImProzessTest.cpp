@@ -73,6 +73,10 @@ TEST_F(FormImProzess, RunFreesEveryObjectItWasGiven)
 
 TEST_F(FormImProzess, FailingRunFreesEveryObjectItWasGiven)
 {
+    // A run that loads fills the catalogue's caches, whichever test ran before.
+    LegeBeispielAn();
+    LebendNachKlick();
+    std::filesystem::remove(m_arbeit.Unter("test.xml"));
     // Without test.xml the load fails and the click ends in its handler.
     std::size_t const nachErstem = LebendNachKlick();
     EXPECT_EQ(LebendNachKlick(), nachErstem);

@@ -39,9 +39,11 @@ protected:
     {
         namespace fs = std::filesystem;
         fs::path const quelle = Verdil::Testhilfe::kBeispieldokumente;
-        fs::copy_file(quelle / "test.xml", m_arbeit.Unter("test.xml"));
+        // Again after a test removed the document: what is there is replaced.
+        fs::copy_options const ersetzen = fs::copy_options::overwrite_existing;
+        fs::copy_file(quelle / "test.xml", m_arbeit.Unter("test.xml"), ersetzen);
         fs::create_directories(m_arbeit.Unter("schema/10081"));
-        fs::copy_file(quelle / "schema/10081/viakat.xsd", m_arbeit.Unter("schema/10081/viakat.xsd"));
+        fs::copy_file(quelle / "schema/10081/viakat.xsd", m_arbeit.Unter("schema/10081/viakat.xsd"), ersetzen);
     }
 
     // ComProbe with the arguments in the working directory, with the test's

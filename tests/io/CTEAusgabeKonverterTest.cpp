@@ -770,11 +770,15 @@ TEST_F(CTESchreiberKoordinaten, CoordinatesBecomeDirectPositionRecordsWithShared
     for (std::string const& s : saetze)
         alles += s + "\n";
     // Two objects (1, 2), then per object its position and, the first time, the
-    // two key objects.
-    EXPECT_NE(alles.find("#3 = DIRECT_POSITION((3456789.123,5432109.5),#4,#5);"), std::string::npos) << alles;
+    // two key objects. The objects come in the dataset's order, which need not
+    // be the order they were made in.
+    std::string const erste = "DIRECT_POSITION((3456789.123,5432109.5),#4,#5);";
+    std::string const zweite = "DIRECT_POSITION((3456790.0,5432110.25),#4,#5);";
+    bool const inFolge = alles.find("#3 = " + erste) != std::string::npos;
+    EXPECT_NE(alles.find("#3 = " + (inFolge ? erste : zweite)), std::string::npos) << alles;
     EXPECT_NE(alles.find("#4 = GEODAETISCHES_DATUM('1','DHDN');"), std::string::npos) << alles;
     EXPECT_NE(alles.find("#5 = KOORDINATENSYSTEM('2','3GK3');"), std::string::npos) << alles;
-    EXPECT_NE(alles.find("#6 = DIRECT_POSITION((3456790.0,5432110.25),#4,#5);"), std::string::npos) << alles;
+    EXPECT_NE(alles.find("#6 = " + (inFolge ? zweite : erste)), std::string::npos) << alles;
     EXPECT_EQ(saetze.size(), 6u) << alles;
     for (Fachobjekt* o : {a, b})
         EXPECT_EQ(o->Gib(Text("Lage"))->GibTyp(), typ_koordinate);

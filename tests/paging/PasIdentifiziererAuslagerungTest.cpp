@@ -182,6 +182,7 @@ TEST_F(PasAuslagerung, SwappedOutObjectComesBackWithItsIdentityFlagsAndValues)
     // to cannot take it.
     EXPECT_EQ(saetze[11].Inhalt().Gib<Binaerdaten*>()->GibAnteile(), 1u);
     EXPECT_EQ(saetze[11].Inhalt().Gib<Binaerdaten*>()->GibGehalteneAnteile(), 1u);
+    EXPECT_THROW(saetze[11].Inhalt().Gib<Binaerdaten*>()->Vernichte(), ObjektGesichert);
     Menge<unsigned long long> const gross = saetze[12].Inhalt().Gib<Menge<unsigned long long>>();
     EXPECT_EQ(gross.size(), 2u);
 

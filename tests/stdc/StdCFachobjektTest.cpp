@@ -179,9 +179,20 @@ TEST_F(StdCFachobjekt, ABinaryValueOnlyTheObjectKeepsRefusesTheFreeOfTheHostItIs
         ASSERT_TRUE(Gelingt(Binaerdaten_GibAnzahl(daten, &anzahl, exc), exc));
         EXPECT_EQ(anzahl, 3u);
     }
-    bestand.reset();
-    EXPECT_FALSE(Verdil::VerdilObjekt::IstLebend(daten)) << "the value went with its object";
+    // Handed on, lent value and all, to a second object: each object holds its
+    // share, and the value outlives the first.
+    void* const zweites = Neu("Wertetest");
+    ASSERT_TRUE(Gelingt(Fachobjekt_Setze(zweites, exc, name, Gib(objekt, "Daten")), exc));
+    EXPECT_EQ(Scheitert(VerdilObjekt_Vernichte(daten, exc), exc).code, 0xA0490003u);
+    ASSERT_TRUE(Gelingt(VerdilObjekt_Vernichte(objekt, exc), exc));
     objekt = nullptr;
+    ASSERT_TRUE(Verdil::VerdilObjekt::IstLebend(daten));
+    void* weiter = nullptr;
+    ASSERT_TRUE(Gelingt(AnyType_Gib_Binaerdaten(Gib(zweites, "Daten"), &weiter, exc), exc));
+    EXPECT_EQ(weiter, daten);
+    EXPECT_EQ(Scheitert(VerdilObjekt_Vernichte(daten, exc), exc).code, 0xA0490003u);
+    bestand.reset();
+    EXPECT_FALSE(Verdil::VerdilObjekt::IstLebend(daten)) << "the value went with its last object";
 }
 
 TEST_F(StdCFachobjekt, ASingleValueLeavesASetAndAddingJoinsIt)
