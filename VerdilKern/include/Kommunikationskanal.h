@@ -41,14 +41,16 @@ public:
     // The same for an address "host", "host:port" or ":port"; an empty host is
     // 127.0.0.1, a port that is 0 or unreadable that of StandardKanal.
     static Kommunikationskanal* Erzeuge(Text const& adresse);
-    // Makes the process the backend and starts listening. NichtImplementiert
-    // 0xA0490006 in a frontend process.
+    // Makes the process the backend and starts listening on the port of the
+    // setting StandardKanal in force. NichtImplementiert 0xA0490006 in a frontend
+    // process; FehlerOeffnen 0xA0490007 naming address, port and reason when the
+    // port cannot be bound (a later Starte tries again).
     static void Starte();
-    // The same on the given port instead of the instance's; 0 lets the system
-    // choose one, which GibLauschport names.
+    // The same on the given port; 0 lets the system choose one, which
+    // GibLauschport names.
     static void Starte(unsigned short port);
     // The port the backend listens on; 0 when it does not listen (not started,
-    // or the port could not be bound, which was reported).
+    // or its start failed).
     static int GibLauschport();
     // Stops and destroys the worker, then the manager dispatcher: open exchanges
     // are stopped, the listener closes its port. A later Sende or Starte starts anew.

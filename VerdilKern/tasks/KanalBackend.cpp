@@ -303,10 +303,23 @@ private:
                                           : boost::asio::ip::address(boost::asio::ip::address_v4::loopback()),
                                      static_cast<unsigned short>(m_nPort));
         KanalTcp::acceptor acceptor(kontext);
-        acceptor.open(ort.protocol());
-        acceptor.set_option(KanalTcp::acceptor::reuse_address(true));
-        acceptor.bind(ort);
-        acceptor.listen();
+        KanalFehler fehler;
+        acceptor.open(ort.protocol(), fehler);
+        if (!fehler)
+            acceptor.set_option(KanalTcp::acceptor::reuse_address(true), fehler);
+        if (!fehler)
+            acceptor.bind(ort, fehler);
+        if (!fehler)
+            acceptor.listen(boost::asio::socket_base::max_listen_connections, fehler);
+        if (fehler) {
+            // Told to Starte, which throws it: a backend that cannot listen has not started.
+            Text const text = Text(kLauschenAnfang) + Text(ort.address().to_string()) + Text(":") +
+                AlsText(static_cast<int>(ort.port())) + Text(kLauschenMitte) + Text(fehler.message());
+            KanalIntern::Melde(text, mt_fehler);
+            KanalIntern::SetzeLauschfehler(text);
+            KanalIntern::SetzeLauschport(0);
+            return;
+        }
         KanalIntern::SetzeLauschport(acceptor.local_endpoint().port());
 
         std::list<std::shared_ptr<Verbindung>> verbindungen;

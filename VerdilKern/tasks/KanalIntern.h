@@ -57,6 +57,11 @@ struct KanalIntern {
     // The listener's port: -1 while it is being bound, 0 when there is none.
     static std::atomic<int>& Lauschport();
     static void SetzeLauschport(int port) { Lauschport().store(port); }
+    // Why the last listener could not listen (address, port and the system's
+    // reason); empty when it listened. Set before its port goes to 0, so that
+    // Starte, which waits for the port, finds it.
+    static void SetzeLauschfehler(Text const& text);
+    static Text GibLauschfehler();
 
     // Response table, each under the response lock. Speichere replaces an answer
     // (nurWennLeer: only when none is stored); a spool file that a replaced or

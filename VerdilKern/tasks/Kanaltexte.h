@@ -66,5 +66,8 @@ inline constexpr char kSendeResponseAnfang[] = "Sende Response: ";
 inline constexpr char kSendeResponseEnde[] = " Zeichen...";
 inline constexpr char kFehlerResponse[] = "Fehler beim Senden des Response: Fehlernummer ";
 inline constexpr char kVerarbeiterFehler[] = "Fehler im Verarbeiter: ";
+// kLauschenAnfang + address + ":" + port + kLauschenMitte + the system's reason.
+inline constexpr char kLauschenAnfang[] = "Kommunikationskanal: Das Backend kann auf ";
+inline constexpr char kLauschenMitte[] = " nicht lauschen: ";
 
 } // namespace Verdil::Kanaltext

@@ -143,6 +143,34 @@ std::atomic<int>& KanalIntern::Lauschport()
     return port;
 }
 
+namespace {
+
+std::mutex& Lauschfehlersperre()
+{
+    static std::mutex sperre;
+    return sperre;
+}
+
+Text& Lauschfehlertext()
+{
+    static Text text;
+    return text;
+}
+
+} // namespace
+
+void KanalIntern::SetzeLauschfehler(Text const& text)
+{
+    std::lock_guard<std::mutex> sperre(Lauschfehlersperre());
+    Lauschfehlertext() = text;
+}
+
+Text KanalIntern::GibLauschfehler()
+{
+    std::lock_guard<std::mutex> sperre(Lauschfehlersperre());
+    return Lauschfehlertext();
+}
+
 std::atomic<bool>& KanalIntern::Rundown()
 {
     static std::atomic<bool> rundown{false};
@@ -700,7 +728,10 @@ Eingabe* Kommunikationskanal::Empfange() const
 
 void Kommunikationskanal::Starte()
 {
-    Starte(static_cast<unsigned short>(Objekt()->m_nPort));
+    // The setting in force, not the instance's port: the instance may have been
+    // made by any earlier channel call, before the host chose its port.
+    Objekt();
+    Starte(static_cast<unsigned short>(StandardPort()));
 }
 
 int Kommunikationskanal::GibLauschport()
@@ -726,15 +757,27 @@ void Kommunikationskanal::Starte(unsigned short port)
             TaskControl* worker = SichereWorker(z, kBackend);
             z.m_bBackendManager = true;
             KanalIntern::SetzeLauschport(-1);
+            KanalIntern::SetzeLauschfehler(Text());
             SichereManager(z)->Verarbeite(
                 KanalIntern::ErzeugeBackendManager(KanalIntern::Generation().load(), port, worker));
         }
         SichereWorker(z, kBackend);
     }
-    // The listener binds on its own thread: wait a little, so that the port is
-    // known (or its failure reported) when Starte returns.
+    // The listener binds on its own thread: wait, so that the port is known when
+    // Starte returns, or its failure is thrown.
     for (int i = 0; i < 2000 && KanalIntern::Lauschport().load() < 0; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    if (KanalIntern::Lauschport().load() != 0)
+        return;
+    Text const fehler = KanalIntern::GibLauschfehler();
+    if (fehler.size() == 0)
+        return;
+    {
+        // A later Starte tries again; the listener has ended.
+        std::lock_guard<std::recursive_mutex> sperre(KanalIntern::Kanalsperre());
+        KanalIntern::GibZustand().m_bBackendManager = false;
+    }
+    throw FehlerOeffnen(fehler, at_OeffnenVerboten, mt_fehler, nullptr);
 }
 
 void Kommunikationskanal::Beende()

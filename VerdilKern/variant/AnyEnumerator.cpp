@@ -107,16 +107,22 @@ T AnyWert::Dereferenziere(AnyEnumerator<T> const& e)
     auto* objekt = const_cast<AnyEnumerator<T>*>(&e);
     if (e.m_eTyp == typ_leer)
         throw TypUngueltig(M::kEnumeratorNichtBelegt, at_TypIstLeer, mt_fehler, objekt);
-    // A subtype names its own code, and its multi code where it has one.
-    [[maybe_unused]] Text erwartet;
+    // A subtype names its own code, and its multi code where it has one. Made
+    // only for a failure: a text per element read costs every walk of a value.
+    // Generic, so that only the subtypes' branches instantiate it.
+    [[maybe_unused]] auto erwartet = [](auto* art) {
+        using A = std::remove_pointer_t<decltype(art)>;
+        Text text = AlsText(A::kTyp, agg_ohne);
+        if (A::kMulti != typ_leer)
+            text += M::kOder + AlsText(A::kMulti, agg_ohne);
+        return text;
+    };
     if constexpr (kGeoUntertyp<T>) {
         using A = Art<T>;
-        erwartet = AlsText(A::kTyp, agg_ohne);
-        if (A::kMulti != typ_leer)
-            erwartet += M::kOder + AlsText(A::kMulti, agg_ohne);
         if (e.m_eTyp != typ_geometrie && e.m_eTyp != A::kTyp &&
             (A::kMulti == typ_leer || e.m_eTyp != A::kMulti))
-            throw TypUngueltig(M::kEnthalteneTyp + AlsText(e.m_eTyp, agg_ohne) + M::kErwartetWird + erwartet,
+            throw TypUngueltig(M::kEnthalteneTyp + AlsText(e.m_eTyp, agg_ohne) + M::kErwartetWird +
+                                   erwartet(static_cast<Art<T>*>(nullptr)),
                                at_TypUnpassend, mt_fehler, objekt);
     }
     // Without a live position (a failed restart) there is nothing to read either.
@@ -128,8 +134,8 @@ T AnyWert::Dereferenziere(AnyEnumerator<T> const& e)
     if constexpr (kGeoUntertyp<T>) {
         T const g = Art<T>::Wandle(element);
         if (g == nullptr)
-            throw TypUngueltig(M::kNichtWandelbar + erwartet + M::kWandeln, at_TypUnpassend, mt_fehler,
-                               objekt);
+            throw TypUngueltig(M::kNichtWandelbar + erwartet(static_cast<Art<T>*>(nullptr)) + M::kWandeln, at_TypUnpassend,
+                               mt_fehler, objekt);
         return g;
     } else if constexpr (std::is_same_v<E, PasIdentifizierer>) {
         // Resolved on every read: an object swapped out in between is read back,

@@ -742,3 +742,75 @@ TEST_F(KanalUeberTcp, ShutDownWithRequestsInFlightLeavesNothingBehind)
 }
 
 } // namespace
+
+namespace {
+
+// A socket listening on a loopback port the system chose; closed with the object.
+class BelegterPort {
+public:
+    BelegterPort() : m_nSocket(socket(AF_INET, SOCK_STREAM, 0))
+    {
+        sockaddr_in adresse{};
+        adresse.sin_family = AF_INET;
+        adresse.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t laenge = sizeof adresse;
+        if (bind(m_nSocket, reinterpret_cast<sockaddr*>(&adresse), sizeof adresse) == 0 &&
+            listen(m_nSocket, 1) == 0 &&
+            getsockname(m_nSocket, reinterpret_cast<sockaddr*>(&adresse), &laenge) == 0)
+            m_nPort = ntohs(adresse.sin_port);
+    }
+    ~BelegterPort() { close(m_nSocket); }
+    BelegterPort(BelegterPort const&) = delete;
+    BelegterPort& operator=(BelegterPort const&) = delete;
+    int Port() const { return m_nPort; }
+
+private:
+    int m_nSocket;
+    int m_nPort = 0;
+};
+
+} // namespace
+
+// A backend whose port another socket holds has not started: Starte says so with
+// the address and the port, and a later Starte on a free port listens.
+TEST_F(KanalUeberTcp, AStartOnAPortAnotherSocketHoldsFailsNamingAddressAndPort)
+{
+    Kommunikationskanal::Beende();
+    BelegterPort belegt;
+    ASSERT_GT(belegt.Port(), 0);
+    SetzeRollen(false, false);
+    try {
+        Kommunikationskanal::Starte(static_cast<unsigned short>(belegt.Port()));
+        ADD_FAILURE() << "no exception; listening on " << Kommunikationskanal::GibLauschport();
+    } catch (FehlerOeffnen const& e) {
+        EXPECT_EQ(e.GibCode(), at_OeffnenVerboten);
+        std::string const text = e.GibMeldungstext().AlsString();
+        EXPECT_NE(text.find("127.0.0.1:" + std::to_string(belegt.Port()) + " nicht lauschen: "), std::string::npos)
+            << text;
+    }
+    EXPECT_EQ(Kommunikationskanal::GibLauschport(), 0);
+    StarteBackend();
+    EXPECT_NE(Kommunikationskanal::GibLauschport(), belegt.Port());
+}
+
+// The port a backend listens on is the setting in force when it starts, although
+// the process-wide instance was made earlier under another one.
+TEST_F(KanalUeberTcp, AStartListensOnTheStandardPortInForceNotTheInstancesFirstOne)
+{
+    Kommunikationskanal::Beende();
+    Kommunikationskanal::Objekt();
+    int const vorher = Umgebung::GibEinstellung<int>(es_StandardKanal);
+    int port = 0;
+    {
+        BelegterPort frei;
+        port = frei.Port();
+    }
+    ASSERT_GT(port, 0);
+    ASSERT_NE(port, vorher);
+    Umgebung::SetzeEinstellung<int>(es_StandardKanal, port);
+    SetzeRollen(false, false);
+    Kommunikationskanal::Starte();
+    SetzeRollen(false, false);
+    EXPECT_EQ(Kommunikationskanal::GibLauschport(), port);
+    Umgebung::SetzeEinstellung<int>(es_StandardKanal, vorher);
+}
