@@ -25,7 +25,9 @@
 #   Konfiguration both hosts with a VERDIL_HOME that is empty, missing, holds
 #                 only the configuration, or a SchemaDB line with a typo: 1,
 #                 and the missing schema database said once, with the path
-#                 tried and where it was looked for
+#                 tried and where it was looked for; a misspelt key and a
+#                 refused value are named once each with file and line, and
+#                 the run goes on (0)
 #   Ablage        the bench tools the README names leave nothing in $TMPDIR
 #   Aufruf        a call with more arguments than any form takes: 2 and the usage
 foreach(v FALL ZIEL)
@@ -221,6 +223,25 @@ elseif(FALL STREQUAL "Konfiguration")
         message(FATAL_ERROR "${wirt} with VERDIL_HOME=${heim}: exit ${rc}, said ${n} times:\n${alles}")
       endif()
     endforeach()
+  endforeach()
+  # The configuration is read with the first kernel object, before the hosts
+  # register their loggers: what it did not take still reaches them.
+  file(COPY ${BIB}/res ${BIB}/fbliste ${BIB}/schema DESTINATION ${ZIEL}/schluessel)
+  file(READ ${ZIEL}/schluessel/res/config.cfg geliefert)
+  file(WRITE ${ZIEL}/schluessel/res/config.cfg "Verbos=ja\nPagePoolLimit=zweitausend\n${geliefert}")
+  set(eins 1)
+  set(zwei 2)
+  set(datei "der Konfigurationsdatei \"${ZIEL}/schluessel/res/config.cfg\"")
+  foreach(wirt ${WIRT} ${CWIRT})
+    starte(${CMAKE_COMMAND} -E env VERDIL_HOME=${ZIEL}/schluessel XDG_CONFIG_HOME=${ZIEL}/registrierung
+           ${wirt} ${DOKUMENT} ${ZIEL}/aus)
+    string(REGEX MATCHALL "\"Verbos\" ist unbekannt" mal "${alles}")
+    list(LENGTH mal m)
+    string(FIND "${alles}" "Zeile ${eins} ${datei}: der Schl" stelle1)
+    string(FIND "${alles}" "zweitausend\" ist keine ganze Zahl von -2147483648 bis 2147483647 (Zeile ${zwei} ${datei})" stelle2)
+    if(NOT rc EQUAL 0 OR NOT m EQUAL 1 OR stelle1 EQUAL -1 OR stelle2 EQUAL -1)
+      message(FATAL_ERROR "${wirt} with a misspelt key: exit ${rc}, named ${m} times:\n${alles}")
+    endif()
   endforeach()
 elseif(FALL STREQUAL "Ablage")
   # The generated documents and the tools' own outputs go to the bench folder

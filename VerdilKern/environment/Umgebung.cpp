@@ -36,6 +36,7 @@
 #include <mutex>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace Verdil {
 
@@ -408,6 +409,71 @@ void Umgebung::Detach()
 
 // --------------------------------------------------------- service registries
 
+namespace {
+
+struct Konfigurationsfehler {
+    Text text;
+    eMeldTyp typ;
+};
+
+// Guarded by the delivery lock, as the logger slots are.
+std::vector<Konfigurationsfehler>& Befunde()
+{
+    static std::vector<Konfigurationsfehler> befunde;
+    return befunde;
+}
+
+// Said while no logger took the messages channel, each once, for the first
+// logger registered there; none are kept once it was.
+std::vector<Konfigurationsfehler>& Ausstehende()
+{
+    static std::vector<Konfigurationsfehler> ausstehend;
+    return ausstehend;
+}
+bool g_bErsterProtokollant = false;
+
+} // namespace
+
+void UmgebungIntern::MeldeKonfigurationsfehler(Text const& text, eMeldTyp typ)
+{
+    Sync::RegionLock sperre(&Zustellsperre());
+    Befunde().push_back({text, typ});
+    if (!g_bErsterProtokollant && Lies(Umgebung::m_pProtoObj) == nullptr) {
+        auto& ausstehend = Ausstehende();
+        // The first text and the first kernel object each read the configuration.
+        bool const bekannt = std::any_of(ausstehend.begin(), ausstehend.end(),
+                                         [&](Konfigurationsfehler const& f) { return f.text == text; });
+        if (!bekannt)
+            ausstehend.push_back({text, typ});
+    }
+    Umgebung::Melde(-1, text, typ, pt_meldungen);
+}
+
+void UmgebungIntern::LeereKonfigurationsfehler()
+{
+    Sync::RegionLock sperre(&Zustellsperre());
+    Befunde().clear();
+}
+
+void UmgebungIntern::VerwerfeAusstehendeKonfigurationsfehler(bool nachholen)
+{
+    Sync::RegionLock sperre(&Zustellsperre());
+    Ausstehende().clear();
+    g_bErsterProtokollant = !nachholen;
+}
+
+Text Umgebung::GibKonfigurationsfehler()
+{
+    Sync::RegionLock sperre(&UmgebungIntern::Zustellsperre());
+    Text alle;
+    for (Konfigurationsfehler const& f : Befunde()) {
+        if (alle.size() != 0)
+            alle += Text("\n");
+        alle += f.text;
+    }
+    return alle;
+}
+
 Protokollant* Umgebung::Registriere(Protokollant* logger, eProtokollTyp kanal)
 {
     Sync::RegionLock sperre(&UmgebungIntern::Zustellsperre());
@@ -433,6 +499,13 @@ Protokollant* Umgebung::Registriere(Protokollant* logger, eProtokollTyp kanal)
         SetzeAusnahmeberichter(&UmgebungIntern::BerichteGestoppteAusnahme);
     if (logger != nullptr)
         logger->m_eProtokollTyp = kanal;
+    if (kanal == pt_meldungen && logger != nullptr && !g_bErsterProtokollant) {
+        g_bErsterProtokollant = true;
+        std::vector<Konfigurationsfehler> ausstehend;
+        ausstehend.swap(Ausstehende());
+        for (Konfigurationsfehler const& f : ausstehend)
+            logger->Melde(-1, f.text, f.typ);
+    }
     return alt;
 }
 

@@ -107,6 +107,16 @@ struct VERDIL_EXPORT UmgebungIntern {
     // channel as an error, standard error while no logger can take it.
     static void BerichteGestoppteAusnahme(std::string const& text);
 
+    // A finding of the configuration reading (a warning or an error): reported on
+    // the messages channel, kept for GibKonfigurationsfehler, and, while no logger
+    // takes the channel, kept once for the first logger registered.
+    static void MeldeKonfigurationsfehler(Text const& text, eMeldTyp typ);
+    // A mode-0 reading starts the configuration anew.
+    static void LeereKonfigurationsfehler();
+    // Drops the findings kept for the first logger; with nachholen, the next
+    // logger registered is taken for the first again (the tests' installation).
+    static void VerwerfeAusstehendeKonfigurationsfehler(bool nachholen);
+
     // Removes the object from every registry slot that holds it.
     static void EntferneAusSlots(VerdilObjekt const* objekt);
 

@@ -92,6 +92,11 @@ inline constexpr char kZeileZuLang1[] = "Zeile ";
 inline constexpr char kZeileZuLang2[] = " der Konfigurationsdatei \"";
 inline constexpr char kZeileZuLang3[] = "\" ist länger als ";
 inline constexpr char kZeileZuLang4[] = " Zeichen und wird übergangen";
+inline constexpr char kNichtLesbar[] = "\" kann nicht gelesen werden: ";
+// Zeilenort + kOhneSchluessel; Zeilenort + kUnbekannterSchluessel1 + key + kUnbekannterSchluessel2.
+inline constexpr char kOhneSchluessel[] = " nennt keinen Schlüssel (Schlüssel=Wert) und wird übergangen";
+inline constexpr char kUnbekannterSchluessel1[] = ": der Schlüssel \"";
+inline constexpr char kUnbekannterSchluessel2[] = "\" ist unbekannt und wird übergangen";
 inline constexpr char kKeineGanzzahl1[] = "Der Wert \"";
 inline constexpr char kKeineGanzzahl2[] = "\" ist keine ganze Zahl von ";
 inline constexpr char kKeineGanzzahl3[] = " bis ";

@@ -24,9 +24,11 @@
 #include <algorithm>
 #include <atomic>
 #include <cctype>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <filesystem>
 #include <fstream>
@@ -74,6 +76,13 @@ struct Lesekontext {
 void Berichte(std::string const& text, eMeldTyp typ = mt_debug)
 {
     Umgebung::Melde(-1, AlsKernText(text), typ, pt_meldungen);
+}
+
+// A file or a line the reading did not take: kept for the host as well, which
+// may register its logger only after the reading (GibKonfigurationsfehler).
+void BerichteBefund(std::string const& text, eMeldTyp typ)
+{
+    UmgebungIntern::MeldeKonfigurationsfehler(AlsKernText(text), typ);
 }
 
 bool Existiert(std::string const& pfad)
@@ -633,21 +642,24 @@ Altname const kAltnamen[] = {
     {"SchemaDBName", "SchemaDB"},
 };
 
-// Splits one line; false for comments, lines without a key and unknown keys,
-// which are skipped without a report.
-bool ZerlegeProfilzeile(std::string& zeile, Schluessel const*& schluessel, std::string& key,
-                        std::string& wert)
+enum class Zeilenart { Leer, OhneSchluessel, Unbekannt, Bekannt };
+
+// Splits one line. Only a known key is taken; the main scan names a line with
+// another key or none, so that a misspelt key does not pass unseen.
+Zeilenart ZerlegeProfilzeile(std::string& zeile, Schluessel const*& schluessel, std::string& key,
+                             std::string& wert)
 {
     wert.clear();
+    key.clear();
     zeile = basic_trim(zeile, '\0');
     if (zeile.empty() || zeile[0] == '#')
-        return false;
+        return Zeilenart::Leer;
     std::size_t kommentar = zeile.find('#');
     if (kommentar != std::string::npos)
         zeile.erase(kommentar);
     std::size_t gleich = zeile.find('=');
     if (gleich == std::string::npos || gleich == 0)
-        return false;
+        return basic_trim(zeile, '\0').empty() ? Zeilenart::Leer : Zeilenart::OhneSchluessel;
     key = basic_trim(zeile.substr(0, gleich), '\0');
     wert = basic_trim(zeile.substr(gleich + 1), '\0');
     for (Altname const& a : kAltnamen)
@@ -658,9 +670,9 @@ bool ZerlegeProfilzeile(std::string& zeile, Schluessel const*& schluessel, std::
     for (Schluessel const& s : kSchluessel)
         if (key == s.name) {
             schluessel = &s;
-            return true;
+            return Zeilenart::Bekannt;
         }
-    return false;
+    return Zeilenart::Unbekannt;
 }
 
 bool IstVorpruefung(Schluessel const* s)
@@ -717,9 +729,16 @@ bool LiesZeile(std::istream& datei, std::string& zeile, bool& lang)
     return gelesen;
 }
 
+// "Zeile n der Konfigurationsdatei "U"", the place every finding of a line names.
+std::string Zeilenort(Lesekontext const& k, std::size_t nummer)
+{
+    return Umgebungsmeldung::kZeileZuLang1 + Zahlform::Ganz(static_cast<unsigned long long>(nummer)) +
+        Umgebungsmeldung::kZeileZuLang2 + k.U + "\"";
+}
+
 void BerichteLangeZeile(Lesekontext const& k, std::size_t nummer)
 {
-    Berichte(Umgebungsmeldung::kZeileZuLang1 + Zahlform::Ganz(static_cast<unsigned long long>(nummer)) +
+    BerichteBefund(Umgebungsmeldung::kZeileZuLang1 + Zahlform::Ganz(static_cast<unsigned long long>(nummer)) +
                  Umgebungsmeldung::kZeileZuLang2 + k.U + Umgebungsmeldung::kZeileZuLang3 +
                  Zahlform::Ganz(static_cast<unsigned long long>(kMaxZeilenlaenge)) +
                  Umgebungsmeldung::kZeileZuLang4,
@@ -736,12 +755,25 @@ void LiesDatei(Lesekontext& k, Text::eStringType& kind)
 
     // A directory counts as found and reads as empty without a word; any other
     // file that is not a regular one is named.
-    bool const lesbar = IstLesbareDatei(k.U);
+    bool lesbar = IstLesbareDatei(k.U);
     std::error_code fehler;
     if (!lesbar && Existiert(k.U) && !std::filesystem::is_directory(k.U, fehler))
-        Berichte(Umgebungsmeldung::kKeineGewoehnlicheDatei1 + k.U +
+        BerichteBefund(Umgebungsmeldung::kKeineGewoehnlicheDatei1 + k.U +
                      Umgebungsmeldung::kKeineGewoehnlicheDatei2,
                  mt_warnung);
+    if (lesbar) {
+        // A file the user may not read would otherwise read as an empty one.
+        std::FILE* probe = std::fopen(k.U.c_str(), "rb");
+        if (probe == nullptr) {
+            int const grund = errno;
+            BerichteBefund(Umgebungsmeldung::kKeineGewoehnlicheDatei1 + k.U + Umgebungsmeldung::kNichtLesbar +
+                         std::strerror(grund),
+                     mt_warnung);
+            lesbar = false;
+        } else {
+            std::fclose(probe);
+        }
+    }
 
     bool textformat = false;
     if (lesbar) {
@@ -750,7 +782,8 @@ void LiesDatei(Lesekontext& k, Text::eStringType& kind)
         while (datei.good() && !datei.eof() && gesehen < 2 && LiesZeile(datei, zeile, lang)) {
             if (lang)
                 continue;
-            if (!ZerlegeProfilzeile(zeile, schluessel, key, wert) || !IstVorpruefung(schluessel))
+            if (ZerlegeProfilzeile(zeile, schluessel, key, wert) != Zeilenart::Bekannt ||
+                !IstVorpruefung(schluessel))
                 continue;
             ++gesehen;
             if (key == "Textformat") {
@@ -781,13 +814,24 @@ void LiesDatei(Lesekontext& k, Text::eStringType& kind)
             BerichteLangeZeile(k, nummer);
             continue;
         }
-        if (!ZerlegeProfilzeile(zeile, schluessel, key, wert) || IstVorpruefung(schluessel))
+        Zeilenart const art = ZerlegeProfilzeile(zeile, schluessel, key, wert);
+        if (art == Zeilenart::OhneSchluessel) {
+            BerichteBefund(Zeilenort(k, nummer) + Umgebungsmeldung::kOhneSchluessel, mt_warnung);
+            continue;
+        }
+        if (art == Zeilenart::Unbekannt) {
+            BerichteBefund(Zeilenort(k, nummer) + Umgebungsmeldung::kUnbekannterSchluessel1 + key +
+                         Umgebungsmeldung::kUnbekannterSchluessel2,
+                     mt_warnung);
+            continue;
+        }
+        if (art != Zeilenart::Bekannt || IstVorpruefung(schluessel))
             continue;
         // A value a setting refuses must not stop the rest of the file.
         try {
             schluessel->handler(wert, k);
         } catch (Ausnahme const& e) {
-            Umgebung::Melde(-1, AlsKernText(key + ": ") + e.GibMeldungstext(), mt_fehler, pt_meldungen);
+            BerichteBefund(key + ": " + Schmal(e.GibMeldungstext()) + " (" + Zeilenort(k, nummer) + ")", mt_fehler);
         }
     }
 }
@@ -939,6 +983,7 @@ bool Umgebung::LiesProfil(Text::eStringType& kind, int modus)
     if (modus != 0 && modus != 1)
         modus = 2;
     if (modus == 0) {
+        UmgebungIntern::LeereKonfigurationsfehler();
         SetzeGrundeinstellungen(kind);
         GibGeometriedienste()->Initialisiere();
     }

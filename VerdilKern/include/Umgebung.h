@@ -125,6 +125,12 @@ public:
     static bool Transformiere(Koordinate& koordinate, eKoordRefSys ziel, bool option);
     // The registered logger of a channel (null when none or channel 2).
     static Protokollant* GibProtokollant(eProtokollTyp kanal);
+    // What the configuration in force did not take: a file that could not be
+    // read, a line with an unknown key or none, a value refused, each with file,
+    // line and key; one per line, empty when everything was taken. Those said
+    // before any logger was registered on the messages channel (the reading runs
+    // with the first kernel object) are handed to the first one registered.
+    static Text GibKonfigurationsfehler();
     static Fortschrittswaechter* GibFortschrittswaechter();
     static Abbruchsignal* GibAbbruchsignal();
 

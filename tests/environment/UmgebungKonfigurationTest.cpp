@@ -8,6 +8,7 @@
 #include "platform/Profil.h"
 #include "platform/Registry.h"
 #include "support/Katalogpfade.h"
+#include "support/Kindprozess.h"
 #include "support/UmgebungTestbasis.h"
 
 #include <gtest/gtest.h>
@@ -15,10 +16,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <string>
+#include <vector>
 
 namespace Verdil {
 namespace {
@@ -48,7 +51,8 @@ protected:
     }
 
     // Reads a main configuration of the given lines from a folder of its own.
-    Mitschrift* Lies(std::string const& inhalt)
+    // With mitSchemaDB a schema database lies beside it, so that its choice is no finding.
+    Mitschrift* Lies(std::string const& inhalt, bool mitSchemaDB = false)
     {
         // The previous reading's logger, variable and folder go first, in reverse.
         m_pLog.reset();
@@ -56,6 +60,8 @@ protected:
         m_pOrdner.reset();
         m_pOrdner = std::make_unique<Ordner>();
         m_pOrdner->Schreibe("res/config.cfg", inhalt);
+        if (mitSchemaDB)
+            m_pOrdner->Schreibe("res/Viakat.db", "SQLite format 3");
         m_pHeim = std::make_unique<Variable>("VERDIL_HOME", m_pOrdner->Pfad());
         m_pLog = std::make_unique<Mitschrift>();
         UmgebungZugriff::LiesProfil(0);
@@ -318,11 +324,13 @@ TEST_F(Konfiguration, KeyLinesReachTheirSettingsWithReportLines)
     using U = Umgebung;
     Zeile const zeilen[] = {
         {"  Verbose = Ja  ", [] { return U::m_bVerbose.load(); }, "debug: Verbose: Ja"},
-        {"verbose=ja", [] { return !U::m_bVerbose; }, nullptr},
+        {"verbose=ja", [] { return !U::m_bVerbose; },
+         "warnung: @ORT: der Schlüssel \"verbose\" ist unbekannt und wird übergangen"},
         {"Protokoll=C:\\logs\\#1.log", [] { return Feld(T().m_strProtokoll) == "C:\\logs\\"; },
          "debug: Protokoll: C:\\logs\\"},
-        {"=ja", [] { return true; }, nullptr},
-        {"Verbose ja", [] { return !U::m_bVerbose; }, nullptr},
+        {"=ja", [] { return true; }, "warnung: @ORT nennt keinen Schlüssel (Schlüssel=Wert) und wird übergangen"},
+        {"Verbose ja", [] { return !U::m_bVerbose; },
+         "warnung: @ORT nennt keinen Schlüssel (Schlüssel=Wert) und wird übergangen"},
         {"# Verbose=ja", [] { return !U::m_bVerbose; }, nullptr},
         {"Profile=", [] { return Feld(T().m_strProfile) == "/"; }, "debug: Profile: /"},
         {"CTEZeilenlaenge=50", [] { return U::m_nCharPerCTELine == 0xFFFFFFFFu; },
@@ -393,7 +401,8 @@ TEST_F(Konfiguration, KeyLinesReachTheirSettingsWithReportLines)
         {"Textformat=wstring", [] { return U::m_eTextType == Text::eWString; }, "debug: Textformat: wstring"},
         {"Textformat=utf8", [] { return U::m_eTextType == Text::eString; },
          "debug: Unbekanntes Textformat: utf8, verwende string"},
-        {"Unbekannt=1", [] { return true; }, nullptr},
+        {"Unbekannt=1", [] { return true; },
+         "warnung: @ORT: der Schlüssel \"Unbekannt\" ist unbekannt und wird übergangen"},
         {"EnableDebug=ja", [] { return true; }, nullptr},
     };
     for (Zeile const& z : zeilen) {
@@ -401,7 +410,15 @@ TEST_F(Konfiguration, KeyLinesReachTheirSettingsWithReportLines)
         Mitschrift* log = Lies(std::string(z.inhalt) + "\nAutoKorrektur=5\n");
         EXPECT_TRUE(z.wirkung()) << z.inhalt;
         if (z.bericht != nullptr) {
-            EXPECT_TRUE((*log)->Enthaelt(z.bericht)) << z.inhalt;
+            // A refused value and a line not taken name the line they stand in.
+            std::string const ort = "Zeile 1 der Konfigurationsdatei \"" + Basis() + "res/config.cfg\"";
+            std::string bericht = z.bericht;
+            if (bericht.rfind("fehler: ", 0) == 0)
+                bericht += " (" + ort + ")";
+            std::size_t const platz = bericht.find("@ORT");
+            if (platz != std::string::npos)
+                bericht.replace(platz, 4, ort);
+            EXPECT_TRUE((*log)->Enthaelt(bericht)) << z.inhalt << "\n" << bericht;
         }
         // The rest of the file is read in any case.
         EXPECT_EQ(Umgebung::m_nAutoCorrect, 5u) << z.inhalt;
@@ -592,6 +609,107 @@ TEST(Modulverzeichnis, IsTheFolderOfTheKernelLibrary)
     std::string verzeichnis =
         Plattform::GibModulverzeichnis(reinterpret_cast<void const*>(&Umgebung::Objekt));
     EXPECT_TRUE(std::filesystem::exists(verzeichnis + "/libVerdilKern1132.so")) << verzeichnis;
+}
+
+
+// ------------------------------------------------------ lines the kernel does not take
+
+// Every key of the shipped configuration, misspelt in turn, is named with the file,
+// its line and the key as it stands; the rest of the file is read.
+TEST_F(Konfiguration, EveryKeyOfTheShippedConfigurationMisspeltIsNamed)
+{
+    std::ifstream quelle(Testhilfe::kKonfiguration);
+    std::vector<std::string> zeilen;
+    for (std::string z; std::getline(quelle, z);)
+        zeilen.push_back(z);
+    int geprueft = 0;
+    for (std::size_t i = 0; i < zeilen.size(); ++i) {
+        std::size_t const gleich = zeilen[i].find('=');
+        if (zeilen[i].empty() || zeilen[i][0] == '#' || gleich == std::string::npos)
+            continue;
+        // Keys are matched with case: a lower-case first letter is a misspelling.
+        std::vector<std::string> falsch = zeilen;
+        falsch[i][0] = static_cast<char>(std::tolower(static_cast<unsigned char>(falsch[i][0])));
+        std::string const key = falsch[i].substr(0, gleich);
+        std::string inhalt;
+        for (std::string const& z : falsch)
+            inhalt += z + "\n";
+        Mitschrift* log = Lies(inhalt + "AutoKorrektur=5\n", true);
+        std::string const bericht = "warnung: Zeile " + std::to_string(i + 1) + " der Konfigurationsdatei \"" +
+            Basis() + "res/config.cfg\": der Schlüssel \"" + key + "\" ist unbekannt und wird übergangen";
+        EXPECT_TRUE((*log)->Enthaelt(bericht)) << bericht;
+        EXPECT_NE(Umgebung::GibKonfigurationsfehler().AlsString().find(bericht.substr(9)), std::string::npos)
+            << key;
+        EXPECT_EQ(Umgebung::m_nAutoCorrect, 5u) << key;
+        ++geprueft;
+    }
+    EXPECT_GE(geprueft, 30);
+    // The shipped configuration itself is taken whole.
+    std::string ganz;
+    for (std::string const& z : zeilen)
+        ganz += z + "\n";
+    Mitschrift* log = Lies(ganz, true);
+    for (std::string const& z : (*log)->m_vZeilen)
+        EXPECT_TRUE(z.rfind("warnung: ", 0) == std::string::npos && z.rfind("fehler: ", 0) == std::string::npos)
+            << z;
+    EXPECT_EQ(Umgebung::GibKonfigurationsfehler(), Text());
+}
+
+// The reading runs with the first kernel object, before a host can register its
+// logger: what it did not take reaches the first logger registered, once.
+TEST_F(Konfiguration, FindingsBeforeAnyLoggerReachTheFirstLoggerRegistered)
+{
+    Ordner ordner;
+    ordner.Schreibe("res/config.cfg", "Verbos=ja\nPagePoolLimit=zweitausend\n");
+    ordner.Schreibe("res/Viakat.db", "SQLite format 3");
+    Variable heim("VERDIL_HOME", ordner.Pfad());
+    UmgebungZugriff::VerwerfeAusstehendeKonfigurationsfehler(true);
+    UmgebungZugriff::LiesProfil(0);
+    // The first text and the first kernel object each read it.
+    UmgebungZugriff::LiesProfil(0);
+    std::string const ort = "Zeile 1 der Konfigurationsdatei \"" + ordner.Pfad() + "/res/config.cfg\"";
+    std::string const unbekannt = ort + ": der Schlüssel \"Verbos\" ist unbekannt und wird übergangen";
+    std::string const abgelehnt = "PagePoolLimit: Der Wert \"zweitausend\" ist keine ganze Zahl von "
+                                  "-2147483648 bis 2147483647 (Zeile 2 der Konfigurationsdatei \"" +
+        ordner.Pfad() + "/res/config.cfg\")";
+    EXPECT_EQ(Umgebung::GibKonfigurationsfehler().AlsString(), unbekannt + "\n" + abgelehnt);
+    {
+        Mitschrift erster;
+        EXPECT_EQ(erster->m_vZeilen, (std::vector<std::string>{"warnung: " + unbekannt, "fehler: " + abgelehnt}));
+    }
+    Mitschrift zweiter;
+    EXPECT_TRUE(zweiter->m_vZeilen.empty());
+    UmgebungZugriff::VerwerfeAusstehendeKonfigurationsfehler(false);
+}
+
+// A configuration the user may not read is named with the reason, not read as an
+// empty one.
+TEST_F(Konfiguration, AConfigurationTheUserMayNotReadIsNamed)
+{
+    Ordner ordner;
+    std::string const datei = ordner.Schreibe("res/config.cfg", "Verbose=ja\n");
+    ASSERT_EQ(::chmod(datei.c_str(), 0), 0);
+    for (std::string const& o : {ordner.Pfad(), ordner.Unter("res")})
+        ASSERT_EQ(::chmod(o.c_str(), 0755), 0);
+    Testhilfe::Kindergebnis const kind = Testhilfe::ImKind(
+        [&] {
+            if (::geteuid() == 0 && !Testhilfe::WerdeUnprivilegiert())
+                return std::string("kein unprivilegierter Benutzer");
+            Variable heim("VERDIL_HOME", ordner.Pfad());
+            Mitschrift log;
+            UmgebungZugriff::LiesProfil(0);
+            std::string alle = Umgebung::m_bVerbose ? "gelesen\n" : "";
+            for (std::string const& z : log->m_vZeilen)
+                alle += z + "\n";
+            return alle;
+        },
+        0, 60);
+    ASSERT_TRUE(kind.Gelungen()) << kind.Beschreibung();
+    EXPECT_NE(kind.bericht.find("warnung: Konfigurationsdatei \"" + datei +
+                                "\" kann nicht gelesen werden: Permission denied\n"),
+              std::string::npos)
+        << kind.bericht;
+    EXPECT_EQ(kind.bericht.find("gelesen\n"), std::string::npos) << kind.bericht;
 }
 
 } // namespace

@@ -44,7 +44,13 @@ namespace {
 
 class Umgebungsvorbereitung : public ::testing::Environment {
 public:
-    void SetUp() override { Testinstallation::Zuruecksetzen(); }
+    // The test installation's own findings (it names no schema database) would
+    // go to whichever test registers the first logger.
+    void SetUp() override
+    {
+        Testinstallation::Zuruecksetzen();
+        UmgebungZugriff::VerwerfeAusstehendeKonfigurationsfehler(false);
+    }
 };
 
 [[maybe_unused]] ::testing::Environment* const g_pVorbereitung =

@@ -32,6 +32,10 @@ struct UmgebungZugriff {
         pfad.copy(g_szKernVerzeichnis, kKernVerzeichnisGroesse - 1);
     }
     static std::string& Basisverzeichnis() { return UmgebungIntern::Basisverzeichnis(); }
+    static void VerwerfeAusstehendeKonfigurationsfehler(bool nachholen)
+    {
+        UmgebungIntern::VerwerfeAusstehendeKonfigurationsfehler(nachholen);
+    }
     static Umgebung::Textwerte& Texte() { return Umgebung::Texte(); }
     static ServiceContainer& Container() { return Umgebung::getServiceContainer(); }
     static char const* S_Text(char const* s, bool statisch) { return Umgebung::S_Text(s, statisch); }
