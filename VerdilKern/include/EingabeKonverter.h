@@ -28,6 +28,7 @@ namespace Verdil {
 
 class Datenbestand;
 class Eingabe;
+class Eigenschaft;
 class Fachobjekt;
 class Objektart;
 class Objektartfilter;
@@ -179,6 +180,10 @@ private:
     bool ErsetzeGesperrt(Fachobjekt* alt, Datenbestand* bestand, bool ausAufraeumen);
     bool AufraeumenGesperrt(Datenbestand* bestand, Objektartfilter const* filter);
     void VernichteErsetzteGesperrt();
+    // The partners of a replaced object name its symbol instead, each relation
+    // as its type admits the symbol's (Objektart::HatTyp).
+    static void RichteVerweiseUm(Fachobjekt* alt, Fachobjekt* neu);
+    static void NenneSymbol(Fachobjekt* partner, Eigenschaft const* relation, Fachobjekt* alt, Fachobjekt* neu);
 };
 
 } // namespace Verdil

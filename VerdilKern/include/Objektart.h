@@ -55,6 +55,7 @@ class Objektart : public VerdilObjekt {
     friend struct SchemaKonfigurator; // the configuration fills the type
     friend class Objektartfilter;     // HatTyp
     friend class CTEAusgabeKonverter; // HatTyp of partners it does not load
+    friend class EingabeKonverter;    // HatTyp of the relations the symbolic load fills
     friend class ObjektWandler;       // EntferneObjektWandler
     friend class Datenbestand;
     friend class Umgebung;   // Registriere

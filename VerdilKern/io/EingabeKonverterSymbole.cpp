@@ -22,6 +22,7 @@
 #include "Objektartfilter.h"
 #include "Objekthalter.h"
 #include "SyncContainer.h"
+#include "Umgebung.h"
 #include "io/Konvertermeldungen.h"
 #include "io/Symboltabelle.h"
 
@@ -69,13 +70,19 @@ Sync::CriticalRegion* Wertsperre()
     return SyncContainer::Objekt()->GibFachobjektSperre();
 }
 
+} // namespace
+
 // The partner's relation names the symbol where it names the old object, as
 // the fill of the partner would have written it after the replacement: the
 // symbol added, a single value replaced by it; the old object leaves the value
-// when it goes. (No relation list of the catalogue names a type that has a
-// symbol.)
-void NenneSymbol(Fachobjekt* partner, Text const& seite, Fachobjekt* alt, Fachobjekt* neu)
+// when it goes. A relation whose type the symbol's is not (one that may point
+// to a real object only) refuses it as the fill would, with the reader's
+// message, and loses the reference with the old object. (No relation list of
+// the catalogue names a type that has a symbol.)
+void EingabeKonverter::NenneSymbol(Fachobjekt* partner, Eigenschaft const* relation, Fachobjekt* alt,
+                                   Fachobjekt* neu)
 {
+    Text const seite = relation->GibName();
     AnyWert const* verweis = partner->GibInhalt(seite);
     if (verweis->GibTyp() != typ_fachobjekt || verweis->IstUnbelegt())
         return;
@@ -92,6 +99,15 @@ void NenneSymbol(Fachobjekt* partner, Text const& seite, Fachobjekt* alt, Fachob
     }
     if (!nennt)
         return;
+    Objektart const* erwartet = relation->GibAssoziation();
+    Objektart const* art = neu->GibObjektart();
+    if (erwartet != nullptr && !art->HatTyp(*erwartet, *erwartet->GibVersion())) {
+        Umgebung::Melde(-1,
+                        Text(M::kVerweiszielVorn) + seite + M::kVerweiszielArt + art->GibName() +
+                            M::kVerweiszielErwartet + erwartet->GibName() + M::kVerweiszielUnterart,
+                        mt_fehler, pt_meldungen);
+        return;
+    }
     AnyWert symbol;
     symbol.Setze<Fachobjekt*>(neu);
     partner->FuegeHinzu(seite, &symbol);
@@ -100,7 +116,7 @@ void NenneSymbol(Fachobjekt* partner, Text const& seite, Fachobjekt* alt, Fachob
 // The partners that name the old object in a relation whose other side the
 // old object holds (an inverse one, which the symbol does not take over: a
 // symbol keeps no side of a relation) name the symbol there instead.
-void RichteVerweiseUm(Fachobjekt* alt, Fachobjekt* neu)
+void EingabeKonverter::RichteVerweiseUm(Fachobjekt* alt, Fachobjekt* neu)
 {
     FixMe fixiertAlt(alt);
     FixMe fixiertNeu(neu);
@@ -127,10 +143,11 @@ void RichteVerweiseUm(Fachobjekt* alt, Fachobjekt* neu)
                 continue;
             FixMe fixiert(p);
             unsigned int index = 0;
-            if (p->GibObjektart()->FindeEigenschaft(seite, index) == nullptr)
+            Eigenschaft const* relation = p->GibObjektart()->FindeEigenschaft(seite, index);
+            if (relation == nullptr)
                 continue;
             try {
-                NenneSymbol(p, seite, alt, neu);
+                NenneSymbol(p, relation, alt, neu);
             } catch (Ausnahme const&) {
                 // The partner's relation does not take the symbol: the
                 // reference goes with the old object, as one read after the
@@ -139,8 +156,6 @@ void RichteVerweiseUm(Fachobjekt* alt, Fachobjekt* neu)
         }
     }
 }
-
-} // namespace
 
 void EingabeKonverter::VernichteErsetzte()
 {

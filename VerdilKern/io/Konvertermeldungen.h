@@ -33,5 +33,12 @@ inline constexpr char kKennzeichenAktenzeichen[] = "Kennzeichen_Aktenzeichen";
 inline constexpr char kKennungAktenzeichen[] = "Kennung_Aktenzeichen";
 inline constexpr char kUri[] = "URI";
 inline constexpr char kKennungUri[] = "Kennung_URI";
+// A relation refuses a target of another type: kVerweiszielVorn + relation +
+// kVerweiszielArt + the target's type + kVerweiszielErwartet + the relation's
+// type + kVerweiszielUnterart. The readers say it too.
+inline constexpr char kVerweiszielVorn[] = "Das Verweisziel zur Relation ";
+inline constexpr char kVerweiszielArt[] = " besitzt die ungültige Objektart ";
+inline constexpr char kVerweiszielErwartet[] = ". Erwartet wird die Objektart ";
+inline constexpr char kVerweiszielUnterart[] = " oder eine Unterobjektart davon";
 
 } // namespace Verdil::Konvertermeldung

@@ -1,6 +1,8 @@
 #pragma once
 // The texts of the XML adapter's messages and the keys under which it reports.
 
+#include "io/Konvertermeldungen.h"
+
 namespace Verdil::Adaptermeldung {
 
 inline constexpr char kKlassenname[] = "XMLAdapter";
@@ -124,10 +126,10 @@ inline constexpr char kUriVorn[] = "Die URI ";
 inline constexpr char kUriHinten[] = " kann nicht aufgelöst werden.";
 inline constexpr char kObjektZuUriVorn[] = "Das Objekt zu URI ";
 inline constexpr char kObjektZuUriHinten[] = " konnte nicht gefunden werden.";
-inline constexpr char kVerweiszielVorn[] = "Das Verweisziel zur Relation ";
-inline constexpr char kVerweiszielArt[] = " besitzt die ungültige Objektart ";
-inline constexpr char kVerweiszielErwartet[] = ". Erwartet wird die Objektart ";
-inline constexpr char kVerweiszielUnterart[] = " oder eine Unterobjektart davon";
+using Konvertermeldung::kVerweiszielVorn;
+using Konvertermeldung::kVerweiszielArt;
+using Konvertermeldung::kVerweiszielErwartet;
+using Konvertermeldung::kVerweiszielUnterart;
 inline constexpr char kVerweisZuUri[] = "Der Verweis zu URI ";
 inline constexpr char kBenenntObjektart[] = " benennt als Objektklasse die Objektart ";
 inline constexpr char kBenenntNichtInstanzierbar[] = " benennt als Objektklasse die nicht instanzierbare Objektart ";

@@ -28,6 +28,7 @@
 #include <initializer_list>
 #include <sstream>
 #include <string>
+#include <vector>
 
 using namespace Verdil;
 using VerdilTest::Halter;
@@ -210,5 +211,90 @@ TEST_F(XMLSymbolischesLadenTest, WorkersMakeTheSymbolsAndReferencesOfTheLoadWith
         ASSERT_NE(mit, nullptr);
         std::vector<std::string> const ist = VerdilTest::BestandsabzugOhneNummern(mit);
         ASSERT_TRUE(ist == soll) << VerdilTest::Abzugsunterschied(soll, ist);
+    }
+}
+
+// The 1.009 sample, whose stretch and road points refer to a section that the
+// load replaces by its symbol, and whose relations to a section may not name
+// a symbol: whether a member is filled before the replacement or after it, in
+// document order, in reverse and on workers, the load refuses the reference
+// with the reader's message and gives one dataset.
+TEST_F(XMLSymbolischesLadenTest, TheOrderOfTheMembersAndTheThreadsGiveOneDataset)
+{
+    std::ifstream datei(std::string(Testhilfe::kBeispieldokumente) + "/netz-1009.xml", std::ios::binary);
+    std::stringstream beispiel;
+    beispiel << datei.rdbuf();
+    std::string const dokument = beispiel.str();
+    // The members stand one a line.
+    std::vector<std::string> mitglieder;
+    std::string kopf, fuss;
+    {
+        std::istringstream zeilen(dokument);
+        for (std::string z; std::getline(zeilen, z);) {
+            if (z.rfind("<viakatObjekt>", 0) == 0)
+                mitglieder.push_back(z + "\n");
+            else
+                (mitglieder.empty() ? kopf : fuss) += z + "\n";
+        }
+    }
+    ASSERT_GE(mitglieder.size(), 10u);
+    auto zusammen = [&](std::vector<std::string> const& folge) {
+        std::string text = kopf;
+        for (std::string const& m : folge)
+            text += m;
+        return text + fuss;
+    };
+    std::vector<std::string> rueckwaerts(mitglieder.rbegin(), mitglieder.rend());
+    auto lade = [&](std::string const& text, unsigned threads) {
+        Umgebung::m_nNumThreads = threads;
+        Leser(text);
+        P::Fadenweise(*m_Leser, threads != 0);
+        Halter<Version> version(Version::Erzeuge(1, 9, 0));
+        Liste<Objektart const*> arten;
+        for (char const* name : {"Strasse", "Abschnitt", "Verwaltungsbezirk", "Kreis_kreisfreie_Stadt"})
+            if (Objektart const* art = Objektart::Gib(Text(name), version.get()))
+                arten.push_back(art);
+        Halter<Objektartfilter> filter(Objektartfilter::Erzeuge(&arten));
+        m_Bestand.reset(m_Leser->Lade(nullptr, filter.get()));
+        return m_Bestand.get();
+    };
+    hoerer->meldungen.clear();
+    Datenbestand* grund = lade(dokument, 0);
+    ASSERT_NE(grund, nullptr);
+    std::vector<std::string> const soll = VerdilTest::BestandsabzugOhneNummern(grund);
+    EXPECT_EQ(Art("a1"), "Abschnitt_oder_Ast_Symbol");
+    int const verweise = Meldungen("Relation auf_Abschnitt_oder_Ast besitzt die ungültige Objektart "
+                                   "Abschnitt_oder_Ast_Symbol");
+    EXPECT_EQ(verweise, 2);
+    struct Fall {
+        char const* name;
+        std::string text;
+    } const faelle[] = {
+        {"document order", dokument},
+        {"in reverse", zusammen(rueckwaerts)},
+    };
+    for (Fall const& f : faelle) {
+        for (unsigned threads : {0u, 4u}) {
+            SCOPED_TRACE(std::string(f.name) + ", " + std::to_string(threads) + " threads");
+            hoerer->meldungen.clear();
+            Datenbestand* b = lade(f.text, threads);
+            ASSERT_NE(b, nullptr);
+            std::vector<std::string> const ist = VerdilTest::BestandsabzugOhneNummern(b);
+            EXPECT_TRUE(ist == soll) << VerdilTest::Abzugsunterschied(soll, ist);
+            // Filled before, the road points the reader makes from a stretch
+            // hold the reference too, and each refuses it.
+            EXPECT_GE(Meldungen("Relation auf_Abschnitt_oder_Ast besitzt die ungültige Objektart "
+                                "Abschnitt_oder_Ast_Symbol"),
+                      verweise);
+        }
+    }
+    // Many copies on workers: batches split the copies at every place.
+    std::string const viele = VerdilTest::Vervielfacht(dokument, 100);
+    ASSERT_FALSE(viele.empty());
+    std::vector<std::string> const ohne = VerdilTest::BestandsabzugOhneNummern(lade(viele, 0));
+    for (int lauf = 0; lauf < 2; ++lauf) {
+        SCOPED_TRACE("copies, load " + std::to_string(lauf + 1) + " with 4 threads");
+        std::vector<std::string> const mit = VerdilTest::BestandsabzugOhneNummern(lade(viele, 4));
+        EXPECT_TRUE(mit == ohne) << VerdilTest::Abzugsunterschied(ohne, mit);
     }
 }
