@@ -25,7 +25,7 @@ inline constexpr char kHeaderFehlerhaft[] = "Der Header der CTE-Datei ist syntak
 inline constexpr char kKeinDataTeil[] =
     "Der Header der CTE-Datei endet nicht mit ENDSEC, oder es fehlt das folgende DATA;";
 inline constexpr char kSchemakennung[] = "VIAKAT";
-inline constexpr char kKennungFehlt[] = "Schema-Indentifier fehlt";
+inline constexpr char kKennungFehlt[] = "Schema-Identifier fehlt";
 inline constexpr char kVersionUnbekannt[] = "Version unbekannt";
 inline constexpr char kKeineZulaessigeVersion[] =
     "In den Header-Daten der VIAKAT-CTE-Datei fehlt eine zulässige Versionsangabe.";
