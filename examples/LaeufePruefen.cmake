@@ -31,7 +31,9 @@
 #                 said once, and the earlier outputs kept byte for byte; on the
 #                 sample whose header names another version than its namespaces
 #                 do: 0, its objects loaded
-#   Ablage        the bench tools the README names leave nothing in $TMPDIR
+#   Ablage        the bench tools the README names leave nothing in $TMPDIR,
+#                 also when their bench folder cannot be made (then 2, the
+#                 reason and the usage)
 #   Aufruf        a call with more arguments than any form takes: 2 and the usage
 foreach(v FALL ZIEL)
   if(NOT DEFINED ${v})
@@ -287,6 +289,16 @@ elseif(FALL STREQUAL "Ablage")
     file(GLOB_RECURSE geblieben ${ZIEL}/tmp/*)
     if(NOT rc EQUAL 0 OR geblieben)
       message(FATAL_ERROR "${aufruf}: exit ${rc}, left in TMPDIR: ${geblieben}\n${alles}")
+    endif()
+  endforeach()
+  # A bench folder that cannot be made (below a file, as one in a tree the user
+  # may not write): the reason, the usage, 2, and still nothing left behind.
+  file(WRITE ${ZIEL}/datei "kein Ordner\n")
+  foreach(aufruf "${HAUPTWEG};kern;10" "${SPEICHERN};dokument;10" "${LAUF};erzeuge;punkte;10")
+    starte(${CMAKE_COMMAND} -E env TMPDIR=${ZIEL}/tmp VERDIL_BENCHABLAGE=${ZIEL}/datei/ablage ${aufruf})
+    file(GLOB_RECURSE geblieben ${ZIEL}/tmp/*)
+    if(NOT rc EQUAL 2 OR geblieben OR NOT fehler MATCHES "Der Aufruf kann nicht ausgefuehrt werden: [^\n]*datei/ablage[^\n]*\nAufruf:\n")
+      message(FATAL_ERROR "${aufruf} with a bench folder below a file: exit ${rc}, left in TMPDIR: ${geblieben}\n${alles}")
     endif()
   endforeach()
   file(REMOVE_RECURSE ${ZIEL})
