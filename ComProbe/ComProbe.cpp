@@ -9,9 +9,10 @@
 //                                 registers the server library (its
 //                                 DllRegisterServer) in the registry file
 //
-// Exit status: 0; 1 when the server cannot be created or registered; 2 for
-// arguments it does not take. The test itself always ends with 0: what it finds
-// goes to protokoll.log in the working directory.
+// Exit status: 0; 1 when the server cannot be created or registered, or when a
+// run without the window did not load test.xml (each such run says why on
+// standard error); 2 for arguments it does not take. What a run finds goes to
+// protokoll.log in the working directory.
 
 #include "ComProbeTexte.h"
 #include "VerdilCOMTest.h"
@@ -38,6 +39,25 @@ constexpr int kFalscherAufruf = 2;
 void Melde(std::string const& text)
 {
     std::fputs((text + "\n").c_str(), stderr);
+}
+
+// A kernel text (its characters are the server's units 0 to 255) for a
+// terminal that reads UTF-8; the units 0x80 to 0x9F, which are no Latin-1
+// letters, become "?".
+std::string AlsUtf8(std::string const& text)
+{
+    std::string aus;
+    for (unsigned char c : text) {
+        if (c < 0x80) {
+            aus += static_cast<char>(c);
+        } else if (c < 0xA0) {
+            aus += '?';
+        } else {
+            aus += static_cast<char>(0xC0 | (c >> 6));
+            aus += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return aus;
 }
 
 std::string AlsHex(HRESULT ergebnis)
@@ -157,7 +177,13 @@ int main(int argc, char** argv)
     }
     if (!aufruf.ohneFenster)
         return ZeigeFenster(form);
-    for (int lauf = 0; lauf < aufruf.laeufe; ++lauf)
-        form.RufMich_Click();
-    return kGelungen;
+    int status = kGelungen;
+    for (int lauf = 0; lauf < aufruf.laeufe; ++lauf) {
+        std::string const grund = form.RufMich_Click();
+        if (grund.empty())
+            continue;
+        Melde(Texte::kNichtGeladen + AlsUtf8(grund));
+        status = kFehlgeschlagen;
+    }
+    return status;
 }

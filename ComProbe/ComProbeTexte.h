@@ -56,6 +56,11 @@ inline constexpr char kFehlercode[] = " Fehlercode 0x";
 inline constexpr char kServerNichtGeladen[] = "Der COM-Server kann nicht geladen werden: ";
 inline constexpr char kKeinEintrittspunkt[] = "Der COM-Server hat keinen Eintrittspunkt DllRegisterServer: ";
 inline constexpr char kNichtEingetragen[] = "Die Registrierung des COM-Servers ist fehlgeschlagen: ";
+// A run that did not load test.xml, followed by why (the kernel's text, which
+// may hold letters beyond ASCII, in UTF-8).
+inline constexpr char kNichtGeladen[] = "test.xml wurde nicht geladen: ";
+// Why, when the server gave no reason.
+inline constexpr char kKeinDatenbestand[] = "der Leser gab keinen Datenbestand";
 inline constexpr char kAufruf[] =
     "Aufruf: ComProbe [--headless [--runs N]] | --registriere <Pfad von libVerdilCOM1132.so>";
 

@@ -45,7 +45,7 @@ HRESULT VerdilCOMTest::Form_Load()
                             reinterpret_cast<void**>(&m_pVerdilCOM));
 }
 
-void VerdilCOMTest::RufMich_Click()
+std::string VerdilCOMTest::RufMich_Click()
 {
     IVerdilCOM* const com = m_pVerdilCOM;
     intptr_t ver = 0;
@@ -61,6 +61,7 @@ void VerdilCOMTest::RufMich_Click()
     int32_t anzahl = 0;
     BstrText text;
     std::string ziffern;
+    std::string grund;
     try {
         Pruefe(com->CVersion_Erzeuge_0(&ver, &exc, 1, 14));
         if (ver != 0) {
@@ -95,6 +96,10 @@ void VerdilCOMTest::RufMich_Click()
             ziffern = GibVersionsziffern(text.GibText());
             Pruefe(com->CXMLEingabeKonverter_SetzeSchemaLocation(konv, &exc, BstrText(GibSchemaort(ziffern))));
             Pruefe(com->CXMLEingabeKonverter_Lade_0(konv, &db, &exc));
+            // A reader reports most failures and returns what it read.
+            BstrText ladefehler;
+            Pruefe(com->CEingabeKonverter_GibLadefehler(konv, ladefehler.Aus(), &exc));
+            grund = ladefehler.GibText();
             Pruefe(com->CDateiAusgabe_Leere(aus, &exc));
         } else {
             ziffern = text.GibText();
@@ -107,8 +112,12 @@ void VerdilCOMTest::RufMich_Click()
         if (wert != 0)
             Pruefe(com->CAnyType_Gib_Text(wert, text.Aus(), &exc));
     } catch (Laufzeitfehler const&) {
-        Behandle(exc);
+        std::string const meldung = Behandle(exc);
+        if (db == 0 && grund.empty())
+            grund = meldung.empty() ? std::string(Texte::kKeinDatenbestand) : meldung;
     }
+    if (db == 0 && grund.empty())
+        grund = Texte::kKeinDatenbestand;
     // The logger before the output it writes to; converters before their
     // channels. The object type is the catalogue's.
     VernichteHandle(wert);
@@ -118,6 +127,7 @@ void VerdilCOMTest::RufMich_Click()
     VernichteHandle(prot);
     VernichteHandle(aus);
     VernichteHandle(ver);
+    return grund;
 }
 
 void VerdilCOMTest::DurchlaufeDatenbestand(intptr_t db)
@@ -257,22 +267,26 @@ void VerdilCOMTest::VernichteHandle(intptr_t& h)
     VernichteAusnahme(exc);
 }
 
-void VerdilCOMTest::Behandle(intptr_t& exc)
+std::string VerdilCOMTest::Behandle(intptr_t& exc)
 {
     if (exc == 0)
-        return;
-    LiesMeldung(exc);
+        return std::string();
+    std::string meldung = LiesMeldung(exc);
     VernichteHandle(exc);
+    return meldung;
 }
 
-void VerdilCOMTest::LiesMeldung(intptr_t exc)
+std::string VerdilCOMTest::LiesMeldung(intptr_t exc)
 {
     if (exc == 0)
-        return;
+        return std::string();
     BstrText meldung;
     intptr_t weitere = 0;
-    if (FAILED(m_pVerdilCOM->CAusnahme_GibMeldungstext(exc, meldung.Aus(), &weitere)))
+    if (FAILED(m_pVerdilCOM->CAusnahme_GibMeldungstext(exc, meldung.Aus(), &weitere))) {
         VernichteAusnahme(weitere);
+        return std::string();
+    }
+    return meldung.GibText();
 }
 
 void VerdilCOMTest::VernichteAusnahme(intptr_t exc)

@@ -10,8 +10,9 @@
 // messages: what is read of the objects goes nowhere.
 //
 // A failing server call ends the procedure that made it: its exception's message
-// is read (never shown) and the exception freed, the procedure frees what it
-// holds and returns, and its caller goes on. Every object the server made for
+// is read (the window never shows it) and the exception freed, the procedure
+// frees what it holds and returns, and its caller goes on. The click answers
+// what kept it from loading test.xml, for a run without the window to say. Every object the server made for
 // the client (objects it created, copies, enumerators, exceptions) is freed once,
 // on every way out; a handle that is only lent (object types, an object's version
 // and values, the objects of a dataset, the logger registered before) is never
@@ -20,6 +21,7 @@
 #include "IVerdilCOM.h"
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace ComProbe {
@@ -35,8 +37,11 @@ public:
     // The Load event: a new object of the class VerdilCOM asked for IVerdilCOM,
     // found through the registry file. What CoCreateInstance answers.
     HRESULT Form_Load();
-    // The click of "Starten": one run, with fresh handles.
-    void RufMich_Click();
+    // The click of "Starten": one run, with fresh handles. Why it did not load
+    // test.xml (the message of the failure that ended the click before it had
+    // a dataset, or the reader's failure reason after its load); empty when it
+    // loaded it.
+    std::string RufMich_Click();
 
 private:
     void DurchlaufeDatenbestand(intptr_t db);
@@ -49,10 +54,11 @@ private:
     // value. 0 is left alone.
     void VernichteHandle(intptr_t& h);
 
-    // The handler of a procedure: reads the exception's message and frees it.
-    void Behandle(intptr_t& exc);
-    // Reads an exception's message, which nothing shows.
-    void LiesMeldung(intptr_t exc);
+    // The handler of a procedure: reads the exception's message and frees it;
+    // the message.
+    std::string Behandle(intptr_t& exc);
+    // Reads an exception's message, which the window does not show.
+    std::string LiesMeldung(intptr_t exc);
     // Frees an exception; should that fail, the exception the failure hands out
     // in its turn (a few times at most).
     void VernichteAusnahme(intptr_t exc);

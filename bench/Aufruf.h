@@ -1,11 +1,12 @@
 #pragma once
 // What the bench tools answer to a call they cannot run: their usage on
-// standard error and exit code 2, never a silent exit.
+// standard error and exit code 2, never a silent exit, nor an abort.
 
 #include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 
 namespace VerdilBench {
 
@@ -14,6 +15,27 @@ inline int Aufruf(char const* zeilen)
 {
     std::fprintf(stderr, "Aufruf:\n%s", zeilen);
     return 2;
+}
+
+// Said before the usage when the tool's work threw: what went wrong.
+inline constexpr char kNichtAusfuehrbar[] = "Der Aufruf kann nicht ausgefuehrt werden: %s\n";
+
+// The tool's work, lauf(), whose result is the exit code. A failure that
+// leaves it (a folder it cannot make, a file it cannot write, a document it
+// cannot read) is said with its reason, then the usage, and gives 2: unlike an
+// uncaught exception, which aborts, the return from main also removes the
+// temporary folders the process made.
+template <class Lauf>
+int Fuehre(char const* zeilen, Lauf&& lauf)
+{
+    try {
+        return lauf();
+    } catch (std::exception const& e) {
+        std::fprintf(stderr, kNichtAusfuehrbar, e.what());
+    } catch (...) {
+        std::fprintf(stderr, kNichtAusfuehrbar, "?");
+    }
+    return Aufruf(zeilen);
 }
 
 // A count from an argument: digits only, at least 1; false for anything else.

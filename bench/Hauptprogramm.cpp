@@ -8,18 +8,22 @@
 
 #include <cstdio>
 
+constexpr char kAufruf[] = "  verdil_bench [--benchmark_filter=<Muster>] [--benchmark_...]\n"
+                           "  (verdil_bench --help nennt alle Schalter)\n";
+
 int main(int argc, char** argv)
 {
     // Takes the flags it knows out of argv; --help prints them and ends.
     benchmark::Initialize(&argc, argv);
     if (argc > 1) {
-        int const rc = VerdilBench::Aufruf("  verdil_bench [--benchmark_filter=<Muster>] [--benchmark_...]\n"
-                                           "  (verdil_bench --help nennt alle Schalter)\n");
+        int const rc = VerdilBench::Aufruf(kAufruf);
         for (int i = 1; i < argc; ++i)
             std::fprintf(stderr, "Unbekannt: %s\n", argv[i]);
         return rc;
     }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return VerdilBench::Fuehre(kAufruf, [] {
+        benchmark::RunSpecifiedBenchmarks();
+        benchmark::Shutdown();
+        return 0;
+    });
 }

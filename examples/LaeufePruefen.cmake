@@ -28,7 +28,14 @@
 #                 tried and where it was looked for; a misspelt key and a
 #                 refused value are named once each with file and line, and
 #                 the run goes on (0)
-#   Ablage        the bench tools the README names leave nothing in $TMPDIR
+#   Fehlladen     both hosts on a CTE file of a version the catalogue lacks
+#                 after a good run into the same directory: 1, the version read
+#                 said once, and the earlier outputs kept byte for byte; on the
+#                 sample whose header names another version than its namespaces
+#                 do: 0, its objects loaded
+#   Ablage        the bench tools the README names leave nothing in $TMPDIR,
+#                 also when their bench folder cannot be made (then 2, the
+#                 reason and the usage)
 #   Aufruf        a call with more arguments than any form takes: 2 and the usage
 foreach(v FALL ZIEL)
   if(NOT DEFINED ${v})
@@ -243,6 +250,56 @@ elseif(FALL STREQUAL "Konfiguration")
       message(FATAL_ERROR "${wirt} with a misspelt key: exit ${rc}, named ${m} times:\n${alles}")
     endif()
   endforeach()
+elseif(FALL STREQUAL "Fehlladen")
+  starte(${WIRT} ${DOKUMENT} ${ZIEL}/quelle)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "the good document: exit ${rc}\n${alles}")
+  endif()
+  file(READ ${ZIEL}/quelle/beispiel.cte cte)
+  string(REPLACE "'VIAKAT 2.019'" "'VIAKAT 9.999'" unbekannt "${cte}")
+  if(unbekannt STREQUAL cte)
+    message(FATAL_ERROR "the CTE file names no VIAKAT 2.019")
+  endif()
+  file(WRITE ${ZIEL}/unbekannt.cte "${unbekannt}")
+  file(READ ${DOKUMENT} xml)
+  string(REPLACE "VIAKAT 2.019</schema_identifiers>" "VIAKAT 2.016</schema_identifiers>" anders "${xml}")
+  file(WRITE ${ZIEL}/anders.xml "${anders}")
+  foreach(wirt ${WIRT} ${CWIRT})
+    starte(${wirt} ${DOKUMENT} ${ZIEL}/aus)
+    # The data files; the C host's log is its run's own.
+    file(GLOB vorher RELATIVE ${ZIEL}/aus ${ZIEL}/aus/*.xml ${ZIEL}/aus/*.cte ${ZIEL}/aus/*.sqlite*)
+    set(summen "")
+    foreach(datei ${vorher})
+      file(SHA256 ${ZIEL}/aus/${datei} summe)
+      list(APPEND summen "${datei}=${summe}")
+    endforeach()
+    starte(${wirt} ${ZIEL}/unbekannt.cte ${ZIEL}/aus)
+    string(REGEX MATCHALL "Schema-Version ist fehlerhaft" mal "${fehler}")
+    list(LENGTH mal n)
+    if(NOT rc EQUAL 1 OR NOT fehler MATCHES "unbekannt.cte wurde nicht geladen:[ \n]+[^\n]*Gelesen: VIAKAT 9.999"
+       OR alles MATCHES "Pruefung:")
+      message(FATAL_ERROR "${wirt} on a CTE file of version 9.999: exit ${rc}\n${alles}")
+    endif()
+    # The C host shows its logger's lines too, which hold the kernel's line.
+    if(NOT (n EQUAL 1 OR (wirt STREQUAL CWIRT AND n EQUAL 2)))
+      message(FATAL_ERROR "${wirt}: the refused version said ${n} times\n${alles}")
+    endif()
+    file(GLOB nachher RELATIVE ${ZIEL}/aus ${ZIEL}/aus/*.xml ${ZIEL}/aus/*.cte ${ZIEL}/aus/*.sqlite*)
+    foreach(eintrag ${summen})
+      string(REGEX REPLACE "=.*" "" datei "${eintrag}")
+      file(SHA256 ${ZIEL}/aus/${datei} summe)
+      if(NOT eintrag STREQUAL "${datei}=${summe}")
+        message(FATAL_ERROR "${wirt}: ${datei} changed by the failed load")
+      endif()
+    endforeach()
+    if(NOT nachher STREQUAL vorher)
+      message(FATAL_ERROR "${wirt}: the folder held ${vorher}, now ${nachher}")
+    endif()
+    starte(${wirt} ${ZIEL}/anders.xml ${ZIEL}/anders)
+    if(NOT rc EQUAL 0 OR NOT aus MATCHES "\n  Strasse: 1\n" OR NOT alles MATCHES "Die Versionsangabe .VIAKAT 2.016. im Header")
+      message(FATAL_ERROR "${wirt} on the sample with header version 2.016: exit ${rc}\n${alles}")
+    endif()
+  endforeach()
 elseif(FALL STREQUAL "Ablage")
   # The generated documents and the tools' own outputs go to the bench folder
   # (here one of this test's), never to the temporary directory.
@@ -253,6 +310,16 @@ elseif(FALL STREQUAL "Ablage")
     file(GLOB_RECURSE geblieben ${ZIEL}/tmp/*)
     if(NOT rc EQUAL 0 OR geblieben)
       message(FATAL_ERROR "${aufruf}: exit ${rc}, left in TMPDIR: ${geblieben}\n${alles}")
+    endif()
+  endforeach()
+  # A bench folder that cannot be made (below a file, as one in a tree the user
+  # may not write): the reason, the usage, 2, and still nothing left behind.
+  file(WRITE ${ZIEL}/datei "kein Ordner\n")
+  foreach(aufruf "${HAUPTWEG};kern;10" "${SPEICHERN};dokument;10" "${LAUF};erzeuge;punkte;10")
+    starte(${CMAKE_COMMAND} -E env TMPDIR=${ZIEL}/tmp VERDIL_BENCHABLAGE=${ZIEL}/datei/ablage ${aufruf})
+    file(GLOB_RECURSE geblieben ${ZIEL}/tmp/*)
+    if(NOT rc EQUAL 2 OR geblieben OR NOT fehler MATCHES "Der Aufruf kann nicht ausgefuehrt werden: [^\n]*datei/ablage[^\n]*\nAufruf:\n")
+      message(FATAL_ERROR "${aufruf} with a bench folder below a file: exit ${rc}, left in TMPDIR: ${geblieben}\n${alles}")
     endif()
   endforeach()
   file(REMOVE_RECURSE ${ZIEL})

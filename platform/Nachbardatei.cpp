@@ -72,7 +72,7 @@ Zielart PruefeZiel(std::string const& ziel)
 {
     struct stat info {};
     if (::stat(ziel.c_str(), &info) != 0)
-        return errno == ENOENT ? Zielart::kFrei : Zielart::kAnOrt;
+        return errno == ENOENT ? Zielart::kFrei : Zielart::kUnerreichbar;
     if (!S_ISREG(info.st_mode))
         return Zielart::kKeineDatei;
     // The effective ids decide, as they do when the file itself is opened.

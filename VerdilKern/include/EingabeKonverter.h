@@ -109,10 +109,11 @@ protected:
     static Version GibLeereVersion() { return Version(Version::Leer()); }
     // Splits a version text as Version::Zerlege does; false when malformed.
     bool GetVersion(int& haupt, int& unter, int& entwicklung, int& code, Text& text);
-    // Sets the schema version; a version the catalogue refuses is reported and
-    // replaced by 1.000. Rebuilds the symbolic table. The last three arguments
-    // are not used.
-    void SetVersion(int haupt, int unter, int entwicklung, char const* = nullptr, bool = false, int = 0);
+    // Sets the schema version; a version the catalogue refuses is reported
+    // (naming kennung, the identifier it was read from, or else its numbers)
+    // and replaced by 1.000, and the report is kept in m_strVersionsfehler.
+    // Rebuilds the symbolic table. The last two arguments are not used.
+    void SetVersion(int haupt, int unter, int entwicklung, char const* kennung = nullptr, bool = false, int = 0);
     // Sets the code-list version from the header's identifiers; 1 recognised or
     // none named, 2 version number not recognisable (1.6 used), 3 state not
     // recognisable. Problems are reported only with melden.
@@ -173,6 +174,10 @@ protected:
     bool m_bTransformieren;
     // Set by each reader on the paths where it reports a failed load.
     Text m_strLadefehler;
+    // The report of the version SetVersion refused last, empty after one it
+    // took: every header reading of a load sets the version again, and the
+    // same refusal is said once. A load that took nothing for it failed.
+    Text m_strVersionsfehler;
 
 private:
     // The treatment and the clean-up with the lock of the symbolic

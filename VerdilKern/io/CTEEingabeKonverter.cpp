@@ -111,6 +111,8 @@ Datenbestand* CTELeser::LadeBestand(Objektartfilter const* ignorieren, Objektart
 {
     Eingabe* eingabe = m_Tok.GibEingabe();
     m_K.m_strLadefehler.clear();
+    // The load says a refused version once, whatever an earlier query said.
+    m_K.m_strVersionsfehler.clear();
     m_K.PruefeDateieingabe(eingabe);
     // A missing file is no empty dataset.
     if (!HeaderLaden(true)) {
@@ -133,9 +135,14 @@ Datenbestand* CTELeser::LadeBestand(Objektartfilter const* ignorieren, Objektart
     bestand->m_pCteLeser = nullptr;
     // A load that did not run to its end gives no dataset: half a file taken
     // for the whole would lose the rest without a word.
-    if (m_bAbgebrochen || m_bSchwererFehler) {
+    // Nor does a file whose version the catalogue refuses, read as 1.000, when
+    // that took none of its records: an empty dataset is no load of the file.
+    bool const ohneVersion = m_K.m_strVersionsfehler.size() != 0 && bestand->GibAnzahl() == 0;
+    if (m_bAbgebrochen || m_bSchwererFehler || ohneVersion) {
         bestand->Vernichte();
-        m_K.m_strLadefehler = m_bAbgebrochen ? Text(M::kAbgebrochen) : m_strAbbruchgrund;
+        m_K.m_strLadefehler = m_bAbgebrochen ? Text(M::kAbgebrochen)
+            : m_bSchwererFehler              ? m_strAbbruchgrund
+                                             : m_K.m_strVersionsfehler;
         throw FehlerLesen(m_K.m_strLadefehler, at_LesenVerboten, mt_fehler, &m_K);
     }
 

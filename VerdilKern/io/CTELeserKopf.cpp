@@ -134,7 +134,7 @@ bool CTELeser::ReadHeader(bool)
             Text rest;
             int haupt, unter, entwicklung, code;
             if (VersionsRest(kennung, rest) && m_K.GetVersion(haupt, unter, entwicklung, code, rest)) {
-                m_K.SetVersion(haupt, unter, entwicklung);
+                m_K.SetVersion(haupt, unter, entwicklung, kennung.AlsString().c_str());
                 treffer = true;
             }
         }

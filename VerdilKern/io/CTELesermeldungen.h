@@ -25,6 +25,7 @@ inline constexpr char kHeaderFehlerhaft[] = "Der Header der CTE-Datei ist syntak
 inline constexpr char kKeinDataTeil[] =
     "Der Header der CTE-Datei endet nicht mit ENDSEC, oder es fehlt das folgende DATA;";
 inline constexpr char kSchemakennung[] = "VIAKAT";
+// Spelt as callers of the version text compare it.
 inline constexpr char kKennungFehlt[] = "Schema-Indentifier fehlt";
 inline constexpr char kVersionUnbekannt[] = "Version unbekannt";
 inline constexpr char kKeineZulaessigeVersion[] =

@@ -15,6 +15,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <system_error>
 #include <utility>
 #include <zlib.h>
 
@@ -121,6 +122,9 @@ void DateiAusgabe::Oeffne()
             WirfAbgelehnt(name, Text(Kanalmeldung::kKeineRegulaereDatei));
         case Plattform::Zielart::kGesperrt:
             WirfAbgelehnt(name, Text(Kanalmeldung::kKeinSchreibrecht) + AlsText(grund));
+        case Plattform::Zielart::kUnerreichbar:
+            WirfAbgelehnt(name, Text(Kanalmeldung::kUnerreichbar) +
+                                    Text(std::error_code(grund, std::generic_category()).message().c_str()));
         case Plattform::Zielart::kFrei:
         case Plattform::Zielart::kErsetzbar:
             nebenan = true;

@@ -1,5 +1,6 @@
 #include "EingabeKonverter.h"
 
+#include "AlsText.h"
 #include "AusnahmeBehaelter.h"
 #include "Ausnahmen.h"
 #include "DateiEingabe.h"
@@ -87,6 +88,7 @@ EingabeKonverter& EingabeKonverter::operator=(EingabeKonverter const& andere)
     m_bProfilPruefen = andere.m_bProfilPruefen;
     m_bTransformieren = andere.m_bTransformieren;
     m_strLadefehler = andere.m_strLadefehler;
+    m_strVersionsfehler = andere.m_strVersionsfehler;
     return *this;
 }
 
@@ -105,7 +107,7 @@ bool EingabeKonverter::GetVersion(int& haupt, int& unter, int& entwicklung, int&
     return Version::Zerlege(text, haupt, unter, entwicklung, code);
 }
 
-void EingabeKonverter::SetVersion(int haupt, int unter, int entwicklung, char const*, bool, int)
+void EingabeKonverter::SetVersion(int haupt, int unter, int entwicklung, char const* kennung, bool, int)
 {
     int code = 0;
     Version* v = nullptr;
@@ -119,8 +121,17 @@ void EingabeKonverter::SetVersion(int haupt, int unter, int entwicklung, char co
         }
     }
     if (v == nullptr) {
-        Fehler(Text(M::kSchemaversionFehlerhaft), mt_fehler);
+        Text const gelesen = kennung != nullptr && *kennung != '\0'
+            ? Text(kennung)
+            : AlsText(haupt) + Text(".") + AlsText(unter, 3, '0') +
+                (entwicklung != 0 ? Text(".") + AlsText(entwicklung) : Text());
+        Text const meldung = Text(M::kSchemaversionFehlerhaft) + Text(M::kGelesen) + gelesen;
+        if (meldung != m_strVersionsfehler)
+            Fehler(meldung, mt_fehler);
+        m_strVersionsfehler = meldung;
         v = Version::Erzeuge(1, 0, 0);
+    } else {
+        m_strVersionsfehler.clear();
     }
     m_Version = *v;
     v->Vernichte();

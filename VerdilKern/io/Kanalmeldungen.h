@@ -20,6 +20,9 @@ inline constexpr char kKeineRegulaereDatei[] =
     "das Ziel ist keine gewöhnliche Datei (ein Verzeichnis, ein Gerät, eine Pipe oder ein Socket).";
 // kKeinSchreibrecht + the system's error number.
 inline constexpr char kKeinSchreibrecht[] = "die Datei darf nicht geschrieben werden. Fehlercode: ";
+// kUnerreichbar + the system's text: a loop of links, a folder that may not
+// be searched.
+inline constexpr char kUnerreichbar[] = "das Ziel ist nicht erreichbar: ";
 // The style of the warning box that reports it (a warning icon).
 inline constexpr int kStilWarnung = 0x30;
 // Reasons of a failed opening of an input.

@@ -3,8 +3,10 @@
 
 namespace Verdil::Konvertermeldung {
 
+// kSchemaversionFehlerhaft kGelesen identifier: the version as the header gives it.
 inline constexpr char kSchemaversionFehlerhaft[] =
     "Die in der CTE-Datei angegebene Schema-Version ist fehlerhaft.";
+inline constexpr char kGelesen[] = " Gelesen: ";
 inline constexpr char kEntity[] = " - Entity #";
 inline constexpr char kKlasse[] = " - Klasse ";
 inline constexpr char kProfil[] = "Das Profil \"";

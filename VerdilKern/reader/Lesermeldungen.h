@@ -59,6 +59,7 @@ inline constexpr char kSchemaIdentifiers[] = "schema_identifiers";
 inline constexpr char kRelRep[] = "relRep";
 
 // Version detection and the load driver.
+// Spelt as callers of the version text compare it.
 inline constexpr char kKennungFehlt[] = "Schema-Indentifier fehlt";
 inline constexpr char kVersionUnbekannt[] = "Version unbekannt";
 inline constexpr char kKeineVersionsangabe[] = "In den Header-Daten der XML-Datei fehlt eine zulässige Versionsangabe.";

@@ -159,22 +159,28 @@ Version* XMLEingabeKonverter::GibVersion(bool melden)
         m_Version = ErfrageVIAKATVersion();
         NamespaceReinit();
     }
-    // No usable version in the identifiers: the first one the root's namespace
-    // declarations name stands in.
-    if (m_Version.GibText(false).find("?") != Text::npos) {
+    // No usable version in the identifiers, or one that none of the root's
+    // namespace declarations names: the first version they name stands in.
+    // The members are bound to those namespaces; read as the header's version
+    // they would make objects of a dataset that no load returns.
+    auto namensraumversion = [this] {
         for (auto const& [praefix, version] : m_mapVersionen) {
             if (version != nullptr) {
                 m_Version = *version;
                 NamespaceReinit();
-                break;
+                return true;
             }
         }
+        return false;
+    };
+    if (m_Version.GibText(false).find("?") != Text::npos) {
+        namensraumversion();
     } else {
         bool bekannt = false;
         for (auto const& eintrag : m_mapVersionen)
             bekannt = bekannt || (eintrag.second != nullptr && *eintrag.second == m_Version);
         Fachmodell const* modell = m_Version.GibFachdatenmodell();
-        if (!bekannt && modell != nullptr) {
+        if (!bekannt && !namensraumversion() && modell != nullptr) {
             Text const praefix = modell->GibEigenschaft(me_xmlnamespaceprefix, &m_Version);
             auto const gefunden = m_mapVersionen.find(praefix);
             if (gefunden == m_mapVersionen.end()) {

@@ -546,8 +546,11 @@ Version XMLEingabeKonverter::ErfrageVIAKATVersion()
         if (benannt.size() == 0 && Versionsnummern(kennung, haupt, unter, entwicklung))
             benannt = kennung;
     }
-    Fehler(Text(M::kKeineVersionsangabe), mt_fehler);
-    if (benannt.size() != 0)
+    // A version that is read but unknown is no missing one: the load names it
+    // when it fails, and the namespaces' version stands in otherwise.
+    if (benannt.size() == 0)
+        Fehler(Text(M::kKeineVersionsangabe), mt_fehler);
+    else
         m_strVersionstext = benannt;
     if (m_strVersionstext.size() == 0)
         m_strVersionstext = Text(M::kVersionUnbekannt);

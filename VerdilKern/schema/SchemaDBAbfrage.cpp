@@ -1,6 +1,7 @@
 #include "schema/SchemaDBAbfrage.h"
 
 #include "Ausnahmen.h"
+#include "Umgebung.h"
 #include "Zeichenketten.h"
 #include "schema/Schemameldungen.h"
 
@@ -8,9 +9,14 @@ namespace Verdil {
 
 namespace {
 
-[[noreturn]] void WirfInitialisierung()
+// Names the database and what SQLite says it lacks: a statement fails to
+// prepare when a table or column of the catalogue is missing.
+[[noreturn]] void WirfInitialisierung(sqlite3* verbindung)
 {
-    throw AbbruchFehler(Text(Schemameldung::kAbfrageInitialisierung), at_FatalerFehler, mt_fehler, nullptr);
+    throw AbbruchFehler(Text(Schemameldung::kAbfrageInitialisierung) + Text(Schemameldung::kAbfrageDatenbank) +
+                            Umgebung::GibSchemaDBName() + Text(Schemameldung::kAbfrageSQLite) +
+                            Text(sqlite3_errmsg(verbindung)),
+                        at_FatalerFehler, mt_fehler, nullptr);
 }
 
 } // namespace
@@ -27,7 +33,7 @@ SchemaDBAbfrage::SchemaDBAbfrage(sqlite3* verbindung, std::string const& sql)
         m_pAbfrage == nullptr) {
         sqlite3_finalize(m_pAbfrage);
         m_pAbfrage = nullptr;
-        WirfInitialisierung();
+        WirfInitialisierung(verbindung);
     }
 }
 
@@ -56,7 +62,7 @@ void SchemaDBAbfrage::BindeText(int nummer, Text const& text)
     std::string const utf8 = basic_transscript(text.AlsString(), false);
     if (sqlite3_bind_text(m_pAbfrage, nummer, utf8.c_str(), static_cast<int>(utf8.size()),
                           SQLITE_TRANSIENT) != SQLITE_OK)
-        WirfInitialisierung();
+        WirfInitialisierung(m_pVerbindung);
 }
 
 bool SchemaDBAbfrage::Zeile()

@@ -19,7 +19,8 @@ namespace Verdil {
 class SchemaDBAbfrage {
 public:
     // Prepares the statement; throws AbbruchFehler "SQL-Abfrage kann nicht
-    // initialisiert werden." when that fails.
+    // initialisiert werden." with the database's name and SQLite's text when
+    // that fails.
     SchemaDBAbfrage(sqlite3* verbindung, std::string const& sql);
     ~SchemaDBAbfrage();
     SchemaDBAbfrage(SchemaDBAbfrage const&) = delete;

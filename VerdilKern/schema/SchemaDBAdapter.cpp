@@ -57,6 +57,20 @@ bool Enthaelt(Liste<T> const& liste, T const& wert)
     throw AbbruchFehler(meldung, at_FatalerFehler, mt_fehler, nullptr);
 }
 
+// Whether the database holds a table of that name (as SQLite compares names,
+// without regard to letter case).
+bool HatTabelle(sqlite3* verbindung, char const* name)
+{
+    sqlite3_stmt* abfrage = nullptr;
+    bool gefunden = false;
+    if (sqlite3_prepare_v2(verbindung, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1 COLLATE NOCASE",
+                           -1, &abfrage, nullptr) == SQLITE_OK &&
+        sqlite3_bind_text(abfrage, 1, name, -1, SQLITE_STATIC) == SQLITE_OK)
+        gefunden = sqlite3_step(abfrage) == SQLITE_ROW;
+    sqlite3_finalize(abfrage);
+    return gefunden;
+}
+
 // The implicit kind of a virtual geometry property (1 to 6), 0 for other names.
 int VirtuelleArt(Text const& name)
 {
@@ -89,9 +103,15 @@ SchemaDBAdapter::SchemaDBAdapter()
         Text(Schemameldung::kOeffnenFehlgeschlagen) + umbruch + Text(Schemameldung::kDatenbank) + name;
 
     // The environment checked the name already; the file may have gone since.
+    // A folder or a pipe is no file for SQLite (which says "disk I/O error"),
+    // and a pipe would hold the opening until someone writes into it.
     char const* mangel = nullptr;
-    if (std::FILE* f = std::fopen(datei.c_str(), "rb")) {
-        struct stat status {};
+    struct stat status {};
+    if (::stat(datei.c_str(), &status) != 0)
+        mangel = Schemameldung::kNichtGefunden;
+    else if (!S_ISREG(status.st_mode))
+        mangel = Schemameldung::kKeineDatei;
+    else if (std::FILE* f = std::fopen(datei.c_str(), "rb")) {
         if (::fstat(::fileno(f), &status) != 0)
             mangel = Schemameldung::kNichtGefunden;
         else if (status.st_size == 0)
@@ -122,6 +142,26 @@ SchemaDBAdapter::SchemaDBAdapter()
     if (ergebnis != SQLITE_OK) {
         Text const text = kopf + umbruch + Text(Schemameldung::kFehlercode) + Dezimal(ergebnis) + umbruch +
             Text(Schemameldung::kSQLiteMeldung) + Text(sqlite3_errmsg(verbindung));
+        Umgebung::Warnung(nullptr, text, Schemameldung::kTitelOeffnen, 0);
+        sqlite3_close(verbindung);
+        Wirf(text);
+    }
+    // Another program's database opens as well: without the tables of the
+    // models and versions no part of the catalogue can be read.
+    Text fehlend;
+    int fehlen = 0;
+    char const* const kernTabellen[] = {Schemaname::kTabelleModellart, Schemaname::kTabelleVersion};
+    for (std::size_t i = 0; i < std::size(kernTabellen); ++i) {
+        if (HatTabelle(verbindung, kernTabellen[i]))
+            continue;
+        if (fehlen++ != 0)
+            fehlend += Text(Schemameldung::kUnd);
+        fehlend += Text(kernTabellen[i]);
+    }
+    if (fehlen != 0) {
+        Text const text = kopf + umbruch + Text(Schemameldung::kKeinKatalog) +
+            Text(fehlen == 1 ? Schemameldung::kFehltTabelle : Schemameldung::kFehlenTabellen) + fehlend +
+            Text(Schemameldung::kPunkt);
         Umgebung::Warnung(nullptr, text, Schemameldung::kTitelOeffnen, 0);
         sqlite3_close(verbindung);
         Wirf(text);

@@ -22,12 +22,25 @@ inline constexpr char kOeffnenFehlgeschlagen[] = "Das Öffnen der Schemadatenban
 inline constexpr char kDatenbank[] = "Datenbank: ";
 inline constexpr char kNichtGefunden[] = "wurde nicht gefunden.";
 inline constexpr char kGroesseNull[] = "hat die Grösse Null.";
+inline constexpr char kKeineDatei[] =
+    "ist keine gewöhnliche Datei (ein Verzeichnis, ein Gerät, eine Pipe oder ein Socket).";
+// kKeinKatalog, kFehltTabelle or kFehlenTabellen, the table names (kUnd
+// between them), kPunkt: an SQLite database without the tables every
+// catalogue reading starts from.
+inline constexpr char kKeinKatalog[] = "Die Datei ist keine Schemadatenbank: ihr ";
+inline constexpr char kFehltTabelle[] = "fehlt die Tabelle ";
+inline constexpr char kFehlenTabellen[] = "fehlen die Tabellen ";
+inline constexpr char kPunkt[] = ".";
 inline constexpr char kFehlercode[] = "Fehlercode: ";
 inline constexpr char kSQLiteMeldung[] = "SQLite-Meldung: ";
 inline constexpr wchar_t kTitelOeffnen[] = L"Database Open Failure";
 
 // Statements.
+// kAbfrageInitialisierung, then kAbfrageDatenbank file kAbfrageSQLite SQLite's
+// text: a statement the database cannot run (a table or column it lacks).
 inline constexpr char kAbfrageInitialisierung[] = "SQL-Abfrage kann nicht initialisiert werden.";
+inline constexpr char kAbfrageDatenbank[] = " Schemadatenbank: ";
+inline constexpr char kAbfrageSQLite[] = ", SQLite-Meldung: ";
 inline constexpr char kLesefehler[] = "Fehler beim Lesen der Schemadatenbank: ";
 
 // The database's own version record.

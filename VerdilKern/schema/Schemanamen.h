@@ -19,6 +19,10 @@ inline constexpr char kViakatUri[] = "http://schema.example.org";
 inline constexpr char kNichtVorhanden[] = "nicht vorhanden";
 inline constexpr char kNichtAngebunden[] = "nicht angebunden";
 inline constexpr char kUndefiniert[] = "undefiniert";
+// The tables of the models and versions, which every reading of the catalogue
+// starts from.
+inline constexpr char kTabelleModellart[] = "Modellart";
+inline constexpr char kTabelleVersion[] = "Version";
 
 // Pieces of namespaces and schema locations.
 inline constexpr char kSchema[] = "schema";

@@ -160,6 +160,7 @@ void DbMetadaten::Abschliessen(Text const& kodierung)
     Schreibe(kodierung);
     m_pVerbindung = nullptr;
     m_pVersion = nullptr;
+    m_strVersionGelesen.clear();
     m_nDimension = 3;
     m_bMitGuid = true;
     m_bAltesFormat = false;

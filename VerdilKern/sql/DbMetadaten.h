@@ -56,6 +56,9 @@ public:
     virtual Version const* getViakatVersion() const { return m_pVersion; }
     // The version is not owned (null allowed).
     virtual void setViakatVersion(Version const* version) { m_pVersion = version; }
+    // The metadata table's version entry as the database holds it, also when
+    // it names no version the catalogue knows; empty when there is none.
+    Text getGelesenerVersionstext() const { return m_strVersionGelesen; }
     // "VIAKAT-2.019" style, or "VIAKAT-2.019" when no version is set.
     virtual Text getVersionsText() const;
     // The schema without its double quotes; "public" for the default schema.
@@ -199,6 +202,7 @@ protected:
 
     SQLVerbindung* m_pVerbindung = nullptr;
     Version const* m_pVersion = nullptr;
+    Text m_strVersionGelesen;
     int m_nDimension = 3;
     Text m_strKodierung;
     bool m_bMitGuid = false;

@@ -29,7 +29,10 @@ inline constexpr char kEinmaligeMeldung[] =
 
 // ------------------------------------------------------------ converter
 inline constexpr char kKlassenname[] = "SpatialiteEingabeKonverter";
+// kVersionUnbestimmt, with kGelesen and the metadata table's version entry
+// when the database has one.
 inline constexpr char kVersionUnbestimmt[] = "Die Version konnte nicht bestimmt werden, Abbruch des Ladens.";
+inline constexpr char kGelesen[] = " Gelesen: ";
 // kNichtGeoeffnet1 file kNichtGeoeffnet2: a reader whose file did not open.
 inline constexpr char kNichtGeoeffnet1[] = "Die Datenbank ";
 inline constexpr char kNichtGeoeffnet2[] = " konnte nicht geöffnet werden.";

@@ -135,9 +135,12 @@ Datenbestand* SpatialiteEingabeKonverter::Lade(Objektartfilter const*, Objektart
         // program) says so first.
         if (!metadaten->getZwischentabelleVorhanden() && !metadaten->getAltesFormat())
             scheitere(Text(M::kKeineStruktur), mt_warnung);
-        MeldeSpeicher(Text(M::kVersionUnbestimmt), mt_warnung);
+        Text const gelesen = metadaten->getGelesenerVersionstext();
+        Text const grund =
+            Text(M::kVersionUnbestimmt) + (gelesen.size() != 0 ? Text(M::kGelesen) + gelesen : Text());
+        MeldeSpeicher(grund, mt_warnung);
         if (m_strLadefehler.size() == 0)
-            m_strLadefehler = Text(M::kVersionUnbestimmt);
+            m_strLadefehler = grund;
         return nullptr;
     }
 

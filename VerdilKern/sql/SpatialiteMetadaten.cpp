@@ -119,6 +119,7 @@ bool SpatialiteMetadaten::LiesMetadaten(SpatialiteVerbindung* verbindung, Text c
     // the first would refuse the same rows again.
     m_FreieEintraege.clear();
     m_ReservierteEintraege.clear();
+    m_strVersionGelesen.clear();
     SQLAbfrage* abfrage = verbindung->DatenLesen(
         Speicheranweisung::MetadatenLesen(GibQualifiziertenNamen(this, GibMetadatentabelle())), kodierung);
     if (abfrage == nullptr)
@@ -152,6 +153,7 @@ bool SpatialiteMetadaten::LiesMetadaten(SpatialiteVerbindung* verbindung, Text c
             continue;
         if (schluessel == Text(N::kVersion)) {
             einmal(version, M::kVersionZuOft);
+            m_strVersionGelesen = wert;
             Version* gelesen = VersionAusText(wert);
             setViakatVersion(gelesen);
             if (gelesen != nullptr) {

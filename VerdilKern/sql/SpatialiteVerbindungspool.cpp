@@ -400,8 +400,10 @@ Text SpatialiteVerbindungspool::ErzeugeNachbardatei(Text const& datei, bool& anO
     if (art == Plattform::Zielart::kKeineDatei)
         throw FehlerSchreiben(Text(M::kDieDatenbank) + datei + Text(M::kKeineDatei), at_SchreibenVerboten, mt_fehler,
                               nullptr);
-    if (art == Plattform::Zielart::kGesperrt)
-        throw FehlerSchreiben(Text(M::kDieDatenbank) + datei + Text(M::kNichtBeschreibbar) +
+    if (art == Plattform::Zielart::kGesperrt || art == Plattform::Zielart::kUnerreichbar)
+        throw FehlerSchreiben(Text(M::kDieDatenbank) + datei +
+                                  Text(art == Plattform::Zielart::kGesperrt ? M::kNichtBeschreibbar
+                                                                            : M::kUnerreichbar) +
                                   Text(std::error_code(grund, std::generic_category()).message()),
                               at_SchreibenVerboten, mt_fehler, nullptr);
     anOrt = art == Plattform::Zielart::kAnOrt;

@@ -42,6 +42,9 @@ inline constexpr char kNichtAngelegt[] = " kann nicht angelegt werden: ";
 inline constexpr char kKeineDatei[] =
     " ist keine gewöhnliche Datei (ein Verzeichnis, ein Gerät, eine Pipe oder ein Socket) und wird nicht ersetzt.";
 inline constexpr char kNichtBeschreibbar[] = " darf nicht geschrieben werden und wird nicht ersetzt: ";
+// kDieDatenbank file kUnerreichbar reason: a path the system does not let look
+// at (a loop of links, a folder that may not be searched).
+inline constexpr char kUnerreichbar[] = " ist nicht erreichbar und wird nicht ersetzt: ";
 // kDieDatenbank file kAnOrtFehlgeschlagen SQLite's text: a database that a new
 // file must not replace (it has further names, or the new file would not be
 // its owner's) and that could not be written into.

@@ -74,14 +74,11 @@ uint64_t Objektdatei()
     return static_cast<uint64_t>(st.st_size);
 }
 
-} // namespace
+constexpr char kAufruf[] = "  verdil_auslagerungslauf <dokument|mitglieder> standard|viertel|<seiten> "
+                           "[ergebnis]\n";
 
-int main(int argc, char** argv)
+int Lauf(int argc, char** argv)
 {
-    if (argc < 3 || argc > 4)
-        return VerdilBench::Aufruf(
-            "  verdil_auslagerungslauf <dokument|mitglieder> standard|viertel|<seiten> "
-            "[ergebnis]\n");
     std::string dokument = argv[1];
     if (dokument.find_first_not_of("0123456789") == std::string::npos)
         dokument = VerdilBench::LadenDokument(std::atoi(argv[1]));
@@ -158,4 +155,13 @@ int main(int argc, char** argv)
         return 1;
     std::fprintf(aus, "%s\n", zeile);
     return aus == stdout || std::fclose(aus) == 0 ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 3 || argc > 4)
+        return VerdilBench::Aufruf(kAufruf);
+    return VerdilBench::Fuehre(kAufruf, [&] { return Lauf(argc, argv); });
 }

@@ -129,31 +129,35 @@ bool IstAufruf(int argc, char** argv)
     return auftrag == "ctelesen" && (argc == 3 || argc == 4);
 }
 
+constexpr char kAufruf[] = "  verdil_dokumentlauf erzeuge punkte|beispiel <mitglieder>\n"
+                           "  verdil_dokumentlauf laden <dokument> <threads> [ergebnis]\n"
+                           "  verdil_dokumentlauf xml|cte <dokument> <ziel> [ergebnis]\n"
+                           "  verdil_dokumentlauf ctelesen <cte> [ergebnis]\n";
+
 int main(int argc, char** argv)
 {
     if (!IstAufruf(argc, argv))
-        return VerdilBench::Aufruf("  verdil_dokumentlauf erzeuge punkte|beispiel <mitglieder>\n"
-                                   "  verdil_dokumentlauf laden <dokument> <threads> [ergebnis]\n"
-                                   "  verdil_dokumentlauf xml|cte <dokument> <ziel> [ergebnis]\n"
-                                   "  verdil_dokumentlauf ctelesen <cte> [ergebnis]\n");
-    if (std::strcmp(argv[1], "erzeuge") == 0)
-        return Erzeuge(argv[2], std::atoi(argv[3]));
-    VerdilFuzz::Stummschalten();
-    std::string zeile;
-    int const rc = Lauf(argv, zeile);
-    if (rc != 0)
-        return rc;
-    char spitze[64];
-    std::snprintf(spitze, sizeof spitze, " spitze_mib=%.1f", VerdilBench::SpitzeMiB());
-    zeile += spitze;
-    // The file argument follows the job's own ones.
-    int const ergebnis = std::strcmp(argv[1], "laden") == 0 || std::strcmp(argv[1], "xml") == 0 ||
-                                 std::strcmp(argv[1], "cte") == 0
-                             ? 4
-                             : 3;
-    std::FILE* aus = argc > ergebnis ? std::fopen(argv[ergebnis], "w") : stdout;
-    if (aus == nullptr)
-        return 1;
-    std::fprintf(aus, "%s\n", zeile.c_str());
-    return aus == stdout || std::fclose(aus) == 0 ? 0 : 1;
+        return VerdilBench::Aufruf(kAufruf);
+    return VerdilBench::Fuehre(kAufruf, [&] {
+        if (std::strcmp(argv[1], "erzeuge") == 0)
+            return Erzeuge(argv[2], std::atoi(argv[3]));
+        VerdilFuzz::Stummschalten();
+        std::string zeile;
+        int const rc = Lauf(argv, zeile);
+        if (rc != 0)
+            return rc;
+        char spitze[64];
+        std::snprintf(spitze, sizeof spitze, " spitze_mib=%.1f", VerdilBench::SpitzeMiB());
+        zeile += spitze;
+        // The file argument follows the job's own ones.
+        int const ergebnis = std::strcmp(argv[1], "laden") == 0 || std::strcmp(argv[1], "xml") == 0 ||
+                                     std::strcmp(argv[1], "cte") == 0
+                                 ? 4
+                                 : 3;
+        std::FILE* aus = argc > ergebnis ? std::fopen(argv[ergebnis], "w") : stdout;
+        if (aus == nullptr)
+            return 1;
+        std::fprintf(aus, "%s\n", zeile.c_str());
+        return aus == stdout || std::fclose(aus) == 0 ? 0 : 1;
+    });
 }

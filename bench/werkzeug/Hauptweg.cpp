@@ -86,17 +86,21 @@ uint32_t UeberKern(std::string const& dokument, std::string const& ziel)
 
 } // namespace
 
+constexpr char kAufruf[] = "  verdil_hauptweg c|kern [mitglieder] [ordner]\n";
+
 int main(int argc, char** argv)
 {
     int mitglieder = 200000;
     if (argc < 2 || argc > 4 || (std::strcmp(argv[1], "c") != 0 && std::strcmp(argv[1], "kern") != 0) ||
         (argc > 2 && !VerdilBench::Anzahl(argv[2], mitglieder)))
-        return VerdilBench::Aufruf("  verdil_hauptweg c|kern [mitglieder] [ordner]\n");
-    bool const c = std::strcmp(argv[1], "c") == 0;
-    std::string const ordner = argc > 3 ? argv[3] : VerdilBench::Ablage();
-    std::string const dokument = VerdilBench::LadenDokument(mitglieder);
-    std::string const ziel = ordner + (c ? "/hauptweg-c.xml" : "/hauptweg-kern.xml");
-    uint32_t const anzahl = c ? UeberC(dokument, ziel) : UeberKern(dokument, ziel);
-    std::printf("%u Objekte\n", anzahl);
-    return 0;
+        return VerdilBench::Aufruf(kAufruf);
+    return VerdilBench::Fuehre(kAufruf, [&] {
+        bool const c = std::strcmp(argv[1], "c") == 0;
+        std::string const ordner = argc > 3 ? argv[3] : VerdilBench::Ablage();
+        std::string const dokument = VerdilBench::LadenDokument(mitglieder);
+        std::string const ziel = ordner + (c ? "/hauptweg-c.xml" : "/hauptweg-kern.xml");
+        uint32_t const anzahl = c ? UeberC(dokument, ziel) : UeberKern(dokument, ziel);
+        std::printf("%u Objekte\n", anzahl);
+        return 0;
+    });
 }

@@ -96,6 +96,8 @@ int64_t LiesUeberKern(AnyType* wert)
 
 } // namespace
 
+constexpr char kAufruf[] = "  verdil_listenlesen c|com|kern [anzahl] [runden]\n";
+
 int main(int argc, char** argv)
 {
     std::string const art = argc > 1 ? argv[1] : "";
@@ -103,17 +105,19 @@ int main(int argc, char** argv)
     if ((art != "c" && art != "com" && art != "kern") || argc > 4 ||
         (argc > 2 && !VerdilBench::Anzahl(argv[2], anzahl)) ||
         (argc > 3 && !VerdilBench::Anzahl(argv[3], runden)))
-        return VerdilBench::Aufruf("  verdil_listenlesen c|com|kern [anzahl] [runden]\n");
-    IVerdilCOM* com = art == "com" ? ErzeugeVerdilCOM() : nullptr;
-    AnyType* wert = AnyType::Erzeuge(true);
-    for (int i = 0; i < anzahl; ++i)
-        wert->FuegeHinzu<int>(i % 1000);
-    int64_t summe = 0;
-    for (int r = 0; r < runden; ++r)
-        summe += art == "c" ? LiesUeberC(wert) : art == "com" ? LiesUeberCOM(com, wert) : LiesUeberKern(wert);
-    wert->Vernichte();
-    if (com != nullptr)
-        com->Release();
-    std::printf("%lld\n", static_cast<long long>(summe));
-    return 0;
+        return VerdilBench::Aufruf(kAufruf);
+    return VerdilBench::Fuehre(kAufruf, [&] {
+        IVerdilCOM* com = art == "com" ? ErzeugeVerdilCOM() : nullptr;
+        AnyType* wert = AnyType::Erzeuge(true);
+        for (int i = 0; i < anzahl; ++i)
+            wert->FuegeHinzu<int>(i % 1000);
+        int64_t summe = 0;
+        for (int r = 0; r < runden; ++r)
+            summe += art == "c" ? LiesUeberC(wert) : art == "com" ? LiesUeberCOM(com, wert) : LiesUeberKern(wert);
+        wert->Vernichte();
+        if (com != nullptr)
+            com->Release();
+        std::printf("%lld\n", static_cast<long long>(summe));
+        return 0;
+    });
 }

@@ -205,16 +205,18 @@ int Roh(char const* datei)
 
 } // namespace
 
+constexpr char kAufruf[] = "  verdil_speicherlesen baue <db> <anzahl>\n"
+                           "  verdil_speicherlesen lies <db> [ergebnis]\n"
+                           "  verdil_speicherlesen roh <db>\n";
+
 int main(int argc, char** argv)
 {
     int anzahl = 0;
     if (argc == 4 && std::strcmp(argv[1], "baue") == 0 && VerdilBench::Anzahl(argv[3], anzahl))
-        return Baue(argv[2], anzahl);
+        return VerdilBench::Fuehre(kAufruf, [&] { return Baue(argv[2], anzahl); });
     if ((argc == 3 || argc == 4) && std::strcmp(argv[1], "lies") == 0)
-        return Lies(argv[2], argc == 4 ? argv[3] : nullptr);
+        return VerdilBench::Fuehre(kAufruf, [&] { return Lies(argv[2], argc == 4 ? argv[3] : nullptr); });
     if (argc == 3 && std::strcmp(argv[1], "roh") == 0)
-        return Roh(argv[2]);
-    return VerdilBench::Aufruf("  verdil_speicherlesen baue <db> <anzahl>\n"
-                               "  verdil_speicherlesen lies <db> [ergebnis]\n"
-                               "  verdil_speicherlesen roh <db>\n");
+        return VerdilBench::Fuehre(kAufruf, [&] { return Roh(argv[2]); });
+    return VerdilBench::Aufruf(kAufruf);
 }

@@ -370,6 +370,13 @@ int Roh(char const* xml, char const* ziel, char const* vorlage, char const* erge
 
 } // namespace
 
+constexpr char kAufruf[] =
+    "  verdil_speichern laden <xml>\n"
+    "  verdil_speichern speichern <xml> <db> [ergebnis]\n"
+    "  verdil_speichern roh|rohfrei <xml> <db> <vorlage> [ergebnis]\n"
+    "      <vorlage>: die Datenbank, die verdil_speichern speichern aus derselben <xml> schrieb\n"
+    "  verdil_speichern dokument|beispiel <anzahl>\n";
+
 int main(int argc, char** argv)
 {
     std::string const modus = argc > 1 ? argv[1] : "";
@@ -378,23 +385,20 @@ int main(int argc, char** argv)
     if (!(erzeugen && VerdilBench::Anzahl(argv[2], anzahl)) && !(modus == "laden" && argc == 3) &&
         !(modus == "speichern" && (argc == 4 || argc == 5)) &&
         !((modus == "roh" || modus == "rohfrei") && (argc == 5 || argc == 6)))
-        return VerdilBench::Aufruf(
-            "  verdil_speichern laden <xml>\n"
-            "  verdil_speichern speichern <xml> <db> [ergebnis]\n"
-            "  verdil_speichern roh|rohfrei <xml> <db> <vorlage> [ergebnis]\n"
-            "      <vorlage>: die Datenbank, die verdil_speichern speichern aus derselben <xml> schrieb\n"
-            "  verdil_speichern dokument|beispiel <anzahl>\n");
-    Testhilfe::Testinstallation::MitBeispielkatalog();
-    VerdilFuzz::Stummschalten();
-    if (erzeugen) {
-        std::string const dokument =
-            modus == "dokument" ? VerdilBench::LadenDokument(anzahl) : VerdilBench::BeispielDokument(anzahl);
-        std::printf("%s\n%s\n", dokument.c_str(), VerdilBench::OgrFassung(dokument).c_str());
-        return 0;
-    }
-    if (modus == "laden")
-        return Lade(argv[2]) != nullptr ? 0 : 1;
-    if (modus == "speichern")
-        return Speichere(argv[2], argv[3], argc == 5 ? argv[4] : nullptr);
-    return Roh(argv[2], argv[3], argv[4], argc == 6 ? argv[5] : nullptr, modus == "roh");
+        return VerdilBench::Aufruf(kAufruf);
+    return VerdilBench::Fuehre(kAufruf, [&] {
+        Testhilfe::Testinstallation::MitBeispielkatalog();
+        VerdilFuzz::Stummschalten();
+        if (erzeugen) {
+            std::string const dokument =
+                modus == "dokument" ? VerdilBench::LadenDokument(anzahl) : VerdilBench::BeispielDokument(anzahl);
+            std::printf("%s\n%s\n", dokument.c_str(), VerdilBench::OgrFassung(dokument).c_str());
+            return 0;
+        }
+        if (modus == "laden")
+            return Lade(argv[2]) != nullptr ? 0 : 1;
+        if (modus == "speichern")
+            return Speichere(argv[2], argv[3], argc == 5 ? argv[4] : nullptr);
+        return Roh(argv[2], argv[3], argv[4], argc == 6 ? argv[5] : nullptr, modus == "roh");
+    });
 }

@@ -82,13 +82,16 @@ int Transformiere(char const* ein, char const* aus, char const* pool)
 
 } // namespace
 
+constexpr char kAufruf[] = "  verdil_transformation schreibe <csv> <anzahl>\n"
+                           "  verdil_transformation transformiere <csv> <aus> [rahmen]\n";
+
 int main(int argc, char** argv)
 {
     int anzahl = 0;
     if (argc == 4 && std::strcmp(argv[1], "schreibe") == 0 && VerdilBench::Anzahl(argv[3], anzahl))
-        return Schreibe(argv[2], anzahl);
+        return VerdilBench::Fuehre(kAufruf, [&] { return Schreibe(argv[2], anzahl); });
     if ((argc == 4 || argc == 5) && std::strcmp(argv[1], "transformiere") == 0)
-        return Transformiere(argv[2], argv[3], argc == 5 ? argv[4] : nullptr);
-    return VerdilBench::Aufruf("  verdil_transformation schreibe <csv> <anzahl>\n"
-                               "  verdil_transformation transformiere <csv> <aus> [rahmen]\n");
+        return VerdilBench::Fuehre(kAufruf,
+                                   [&] { return Transformiere(argv[2], argv[3], argc == 5 ? argv[4] : nullptr); });
+    return VerdilBench::Aufruf(kAufruf);
 }

@@ -1,8 +1,9 @@
 // The test client as a user runs it: registration, the headless run on the 1.008
 // sample compared with the log it must write (its opening line, the version and
-// the reader's messages, nothing per object), repeated runs, a missing and a
-// broken test.xml, an unregistered server, a registry file that is no regular
-// file and arguments it does not take.
+// the reader's messages, nothing per object), repeated runs, a missing, a
+// broken, an empty test.xml and one of an unknown version (each a failed run),
+// an unregistered server, a registry file that is no regular file and
+// arguments it does not take.
 
 #include "Probelauf.h"
 
@@ -128,11 +129,15 @@ TEST_F(Probelauf, SecondRunFindsEveryTypeAgain)
     PruefeSampleProtokoll(Protokoll());
 }
 
-TEST_F(Probelauf, MissingTestXmlLogsTheWarningAndEndsWithZero)
+TEST_F(Probelauf, MissingTestXmlLogsTheWarningAndEndsWithOne)
 {
     Registriere();
     auto const lauf = Starte({"--headless", "--runs", "2"});
-    ASSERT_TRUE(lauf.Gelungen()) << lauf.Beschreibung();
+    EXPECT_TRUE(lauf.beendet) << lauf.Beschreibung();
+    EXPECT_EQ(lauf.code, 1) << lauf.Beschreibung();
+    EXPECT_NE(lauf.bericht.find("test.xml wurde nicht geladen: Datei test.xml wurde nicht gefunden."),
+              std::string::npos)
+        << lauf.bericht;
     std::vector<std::string> const zeilen = Protokoll();
     ASSERT_FALSE(zeilen.empty());
     EXPECT_EQ(zeilen.front(), "Protokoll zum Schreiben geöffnet");
@@ -152,10 +157,53 @@ TEST_F(Probelauf, BrokenTestXmlLogsTheReadersError)
     std::ofstream(m_arbeit.Unter("test.xml"), std::ios::binary | std::ios::trunc)
         << text.substr(0, text.find("gml:id=\"p2\""));
     auto const lauf = Starte({"--headless"});
-    ASSERT_TRUE(lauf.Gelungen()) << lauf.Beschreibung();
+    EXPECT_EQ(lauf.code, 1) << lauf.Beschreibung();
     std::vector<std::string> const zeilen = Protokoll();
     EXPECT_NE(std::find_if(zeilen.begin(), zeilen.end(), IstLesefehler), zeilen.end())
         << testing::PrintToString(zeilen);
+}
+
+// A run that does not load test.xml ends with 1 and says why on standard
+// error, whether the reader returned what it read (a cut document) or failed
+// (an empty file, a version the catalogue lacks); a good run after them ends
+// with 0 again.
+TEST_F(Probelauf, ARunThatDoesNotLoadTestXmlEndsWithOneAndSaysWhy)
+{
+    Registriere();
+    LegeBeispielAn();
+    std::ifstream ein(m_arbeit.Unter("test.xml"), std::ios::binary);
+    std::string const ganz((std::istreambuf_iterator<char>(ein)), std::istreambuf_iterator<char>());
+    ein.close();
+    std::string unbekannt = ganz;
+    std::string const kennung = "VIAKAT 1.008";
+    ASSERT_NE(unbekannt.find(kennung), std::string::npos);
+    unbekannt.replace(unbekannt.find(kennung), kennung.size(), "VIAKAT 9.999");
+    std::string const ns = "/1008/";
+    ASSERT_NE(unbekannt.find(ns), std::string::npos);
+    for (std::string::size_type i = unbekannt.find(ns); i != std::string::npos; i = unbekannt.find(ns, i))
+        unbekannt.replace(i, ns.size(), "/9999/");
+    struct Fall {
+        char const* name;
+        std::string inhalt;
+        char const* grund;
+    } const faelle[] = {
+        {"cut off", ganz.substr(0, ganz.find("gml:id=\"p2\"")), "Fehler bei der Analyse der XML-Datei"},
+        {"empty", "", "Fehler bei der Analyse der XML-Datei"},
+        {"an unknown version", unbekannt, "Ung\xC3\xBCltige Version: VIAKAT 9.999"},
+    };
+    for (Fall const& f : faelle) {
+        SCOPED_TRACE(f.name);
+        std::ofstream(m_arbeit.Unter("test.xml"), std::ios::binary | std::ios::trunc) << f.inhalt;
+        auto const lauf = Starte({"--headless"});
+        EXPECT_TRUE(lauf.beendet) << lauf.Beschreibung();
+        EXPECT_EQ(lauf.code, 1) << lauf.Beschreibung();
+        EXPECT_NE(lauf.bericht.find(std::string("test.xml wurde nicht geladen: ")), std::string::npos)
+            << lauf.bericht;
+        EXPECT_NE(lauf.bericht.find(f.grund), std::string::npos) << lauf.bericht;
+    }
+    LegeBeispielAn();
+    auto const gut = Starte({"--headless"});
+    EXPECT_TRUE(gut.Gelungen()) << gut.Beschreibung();
 }
 
 TEST_F(Probelauf, UnregisteredServerGivesItsMessageAndStatusOne)

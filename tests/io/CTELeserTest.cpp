@@ -214,6 +214,10 @@ TEST_F(CTELeserTest, HeaderWithoutVersionIsReportedAndFaulty)
     EXPECT_TRUE(Gemeldet("Im Header der CTE-Datei fehlt eine Versionsangabe."));
     EXPECT_TRUE(Gemeldet("Der Header der CTE-Datei ist syntaktisch fehlerhaft."));
     EXPECT_EQ(k->ErfrageVIAKATVersionString(), Text("PROFIL X"));
+    // No identifier at all: the version text says that one is missing.
+    CTEEingabeKonverter* ohne = Ueber(Kopf("") + Ende());
+    Halter<Version> leer(ohne->GibVersion(true));
+    EXPECT_EQ(ohne->ErfrageVIAKATVersionString(), Text("Schema-Indentifier fehlt"));
 }
 
 TEST_F(CTELeserTest, MissingCommaInFileNameStopsTheHeader)
@@ -668,6 +672,32 @@ TEST_F(CTELeserTest, TheFailureReasonSaysWhyALoadDidNotReadItsWholeFile)
     Umgebung::Registriere(vorher);
     signal->Vernichte();
     EXPECT_EQ(m_Leser->GibLadefehler().AlsString(), "Der CTE-Import wurde durch den Benutzer abgebrochen.");
+}
+
+// A file whose version the catalogue refuses is read as 1.000, which knows
+// none of its types: a load that takes none of its records for that failed,
+// and says so, naming the version as the header gives it, once for the whole
+// load (each pass reads the header again). The same reader then loads a file
+// of a known version as ever.
+TEST_F(CTELeserTest, AFileOfAnUnknownVersionThatGivesNoObjectIsAFailedLoad)
+{
+    std::string const grund = "Die in der CTE-Datei angegebene Schema-Version ist fehlerhaft. Gelesen: VIAKAT 9.999";
+    std::string const daten = kKlasse + "#2 = STRASSE($,$,$,$,$,'S',$,#1,$);\n" + Ende();
+    for (int lauf = 0; lauf < 2; ++lauf) {
+        SCOPED_TRACE(lauf);
+        hoerer->meldungen.clear();
+        Ueber(Kopf("VIAKAT 9.999") + daten);
+        VerdilTest::ErwarteAusnahme<FehlerLesen>([&] { Lade(); }, 0xA0490009u, grund);
+        EXPECT_EQ(m_Leser->GibLadefehler().AlsString(), grund);
+        EXPECT_EQ(Anzahl("Schema-Version ist fehlerhaft"), 1);
+    }
+    Halter<Version> version(m_Leser->GibVersion(true));
+    EXPECT_EQ(version->ToInt(), 10000) << "read as 1.000, as the header reading does";
+
+    Ueber(Kopf() + daten);
+    ASSERT_NE(Lade(), nullptr);
+    EXPECT_EQ(m_Bestand->GibAnzahl(), 2u);
+    EXPECT_TRUE(m_Leser->GibLadefehler().AlsString().empty());
 }
 
 struct Praefixfall {

@@ -29,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -296,6 +297,26 @@ TEST_F(ErsetzenNachVollendung, ATargetThatIsNoFileIsRefused)
     EXPECT_STREQ(gelesen, "durch\n");
     ::close(schreiber);
     ::close(leser);
+}
+
+// A target the system does not let look at, a loop of links, is refused with
+// the system's reason: it is neither written in place nor beside.
+TEST_F(ErsetzenNachVollendung, ALoopOfLinksIsRefusedWithItsReason)
+{
+    std::string const schleife = ordner.Unter("schleife");
+    std::filesystem::create_symlink("schleife", schleife);
+    Halter<DateiAusgabe> ausgabe(DateiAusgabe::Erzeuge(Text(schleife)));
+    ausgabe->ErsetzeErstVollstaendig(true);
+    try {
+        ausgabe->Oeffne();
+        ADD_FAILURE() << "opened";
+    } catch (FehlerOeffnen const& e) {
+        EXPECT_EQ(e.GibMeldungstext().AlsString(),
+                  "Öffnen der Datei " + schleife + " abgelehnt: das Ziel ist nicht erreichbar: " +
+                      std::strerror(ELOOP));
+    }
+    EXPECT_TRUE(std::filesystem::is_symlink(schleife));
+    EXPECT_EQ(Namen(ordner.Pfad()), (std::vector<std::string>{"schleife", "ziel.txt"}));
 }
 
 // A target with further names is written in place, so that every name keeps

@@ -154,7 +154,8 @@ TEST(Nachbardatei, TheNewFileTakesTheOwnerOrIsNotMadeWhenItMustKeepIt)
 // A link that leads to nothing names the file a write makes, as opening the
 // link for writing would make it: the new file lies beside that name and takes
 // it, and the link stays and leads to it. A loop of links names no file; the
-// check sends its write to the link itself, whose opening says why it fails.
+// check says so, with the system's reason, rather than send the write to the
+// file itself as one of several names.
 TEST(Nachbardatei, ADanglingLinkLeadsTheWriteToTheFileItNames)
 {
     Verdil::Testhilfe::Ordner ordner;
@@ -198,5 +199,7 @@ TEST(Nachbardatei, ADanglingLinkLeadsTheWriteToTheFileItNames)
     std::string const schleife = ordner.Unter("schleife");
     std::filesystem::create_symlink("schleife", schleife);
     EXPECT_EQ(Verdil::Plattform::GibZieldatei(schleife), schleife);
-    EXPECT_EQ(Verdil::Plattform::PruefeZiel(schleife), Verdil::Plattform::Zielart::kAnOrt);
+    errno = 0;
+    EXPECT_EQ(Verdil::Plattform::PruefeZiel(schleife), Verdil::Plattform::Zielart::kUnerreichbar);
+    EXPECT_EQ(errno, ELOOP);
 }

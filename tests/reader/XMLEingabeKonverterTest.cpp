@@ -156,34 +156,41 @@ TEST_F(XMLEingabeKonverterTest, ADocumentWithoutAnyVersionCannotBeLoaded)
 }
 
 // A load that fails says why, in its exception and in GibLadefehler, and the
-// version it could not take is named as the document gives it.
+// version it could not take is named as the document gives it. A header
+// without any version says that too; one whose version was read is not told
+// to lack one.
 TEST_F(XMLEingabeKonverterTest, ALoadOfAnUnknownVersionFailsNamingTheVersionRead)
 {
     struct Fall {
         char const* name;
         std::string dokument;
         char const* meldung;
+        int ohneVersion; // reports that the header names no version
     } const faelle[] = {
         {"a version the catalogue does not hold",
          "<FeatureCollection xmlns=\"http://schema.example.org/9.999\"><VIAKATMetaDaten><schema_identifiers>"
          "VIAKAT 9.999</schema_identifiers></VIAKATMetaDaten></FeatureCollection>",
-         "Ungültige Version: VIAKAT 9.999"},
+         "Ungültige Version: VIAKAT 9.999", 0},
         {"no version at all",
          "<VIAKATObjektmenge xmlns=\"urn:x\"><VIAKATMetaDaten><schema_identifiers>Irgendwas "
          "3</schema_identifiers></VIAKATMetaDaten></VIAKATObjektmenge>",
-         "Ungültige Version: Irgendwas 3"},
+         "Ungültige Version: Irgendwas 3", 1},
     };
     for (Fall const& f : faelle) {
         SCOPED_TRACE(f.name);
+        hoerer->meldungen.clear();
         Leser(f.dokument);
         ErwarteAusnahme<VersionUngueltig>([&] { Lade(); }, 0xA0492010u, mt_fehler, f.meldung);
         EXPECT_EQ(m_Leser->GibLadefehler().AlsString(), f.meldung);
+        EXPECT_EQ(Meldungen("In den Header-Daten der XML-Datei fehlt eine zul\xE4ssige Versionsangabe."),
+                  f.ohneVersion);
     }
 }
 
 // The namespaces name the version of the members; a header that names another
 // one (unknown to the catalogue, or known) is warned about, naming both and
-// the version the document loads as.
+// the version the document loads as, which is the namespaces': the members
+// are loaded.
 TEST_F(XMLEingabeKonverterTest, AHeaderVersionThatDisagreesWithTheNamespacesIsWarnedAbout)
 {
     std::string const mitglied =
@@ -197,9 +204,12 @@ TEST_F(XMLEingabeKonverterTest, AHeaderVersionThatDisagreesWithTheNamespacesIsWa
         {"VIAKAT 2.077", "2.019",
          "Die Versionsangabe \"VIAKAT 2.077\" im Header passt nicht zu den Namensr\xE4umen des Dokuments "
          "(Version 2.019); das Dokument wird als Version 2.019 geladen."},
-        {"VIAKAT 2.016", "2.016",
+        {"VIAKAT 2.016", "2.019",
          "Die Versionsangabe \"VIAKAT 2.016\" im Header passt nicht zu den Namensr\xE4umen des Dokuments "
-         "(Version 2.019); das Dokument wird als Version 2.016 geladen."},
+         "(Version 2.019); das Dokument wird als Version 2.019 geladen."},
+        {"VIAKAT 2.019.1", "2.019",
+         "Die Versionsangabe \"VIAKAT 2.019.1\" im Header passt nicht zu den Namensr\xE4umen des Dokuments "
+         "(Version 2.019); das Dokument wird als Version 2.019 geladen."},
     };
     for (Fall const& f : faelle) {
         SCOPED_TRACE(f.kopf);
@@ -209,8 +219,11 @@ TEST_F(XMLEingabeKonverterTest, AHeaderVersionThatDisagreesWithTheNamespacesIsWa
         Datenbestand* bestand = Lade();
         ASSERT_NE(bestand, nullptr);
         EXPECT_EQ(bestand->GibVersion().GibText(false).AlsString(), f.geladen);
+        EXPECT_NE(bestand->Suche(Text("z1")), nullptr);
+        EXPECT_EQ(bestand->GibAnzahl(), 1u);
         std::string const warnung = f.warnung;
         EXPECT_EQ(Meldungen("im Header passt nicht zu den Namensr\xE4umen"), warnung.empty() ? 0 : 1);
+        EXPECT_EQ(Meldungen("fehlt eine zul\xE4ssige Versionsangabe"), 0);
         if (!warnung.empty()) {
             EXPECT_EQ(Meldungen(warnung), 1);
         }

@@ -433,18 +433,22 @@ TEST_F(XMLLadenTest, ThreadedFillingInBatchesGivesTheDatasetOfTheLoadingThread)
     }
 }
 
-TEST_F(XMLLadenTest, MembersOfAnotherVersionGoIntoADatasetTheReaderKeepsUntilItGoes)
+TEST_F(XMLLadenTest, MembersOfANamespaceTheHeaderDoesNotNameGoIntoTheCallersDataset)
 {
-    // The identifiers name 1.015, the namespace 1.014: the members of the
-    // namespace's version go into a dataset of their own, which is not the
-    // caller's.
-    std::string text = VerdilTest::ExpressDokument(15, kKennung1015, kMitglieder1015);
-    std::string const ns15 = VerdilTest::Basisnamensraum(1, 15);
-    text.replace(text.find(ns15), ns15.size(), VerdilTest::Basisnamensraum(1, 14));
-    LeserMit(text, 0);
+    // The identifiers name 1.014, the namespace 1.015: the members are the
+    // namespace's, and the document is loaded as that version, not as an empty
+    // dataset of the header's beside a dataset of theirs that no load returns.
+    std::string const ganz = VerdilTest::ExpressDokument(15, kKennung1015, kMitglieder1015);
+    LeserMit(ganz, 0);
+    unsigned const mitglieder = Lade()->GibAnzahl();
+    ASSERT_EQ(mitglieder, 3u);
+    std::string const kennung1014 = "<schema_identifiers>VIAKAT 1.014</schema_identifiers>";
+    LeserMit(VerdilTest::ExpressDokument(15, kennung1014, kMitglieder1015), 0);
     Datenbestand* bestand = Lade();
     ASSERT_NE(bestand, nullptr);
     EXPECT_EQ(bestand->GibVersion().GibText(false).AlsString(), "1.015");
+    EXPECT_EQ(bestand->GibAnzahl(), mitglieder);
+    EXPECT_TRUE(m_Leser->GibLadefehler().AlsString().empty()) << m_Leser->GibLadefehler().AlsString();
     for (auto const& [praefix, weiterer] : P::Bestaende(*m_Leser))
         EXPECT_NE(weiterer, bestand) << "the caller's dataset is not the reader's";
 }

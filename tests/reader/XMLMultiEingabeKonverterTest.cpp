@@ -101,13 +101,14 @@ TEST_F(XMLMultiEingabeKonverterTest, AnInputOfAnotherKindIsReadThroughTheConnect
     eingabe->Vernichte();
 }
 
-TEST_F(XMLMultiEingabeKonverterTest, AMultiVersionDocumentGivesOneDatasetPerVersion)
+TEST_F(XMLMultiEingabeKonverterTest, AHeaderVersionThatNoNamespaceNamesGivesNoDatasetOfItsOwn)
 {
-    // The identifiers name 1.015, the members stand in the namespace of 1.014.
+    // The identifiers name 1.015, the members stand in the namespace of 1.014:
+    // the document is one of 1.014, without an empty dataset of 1.015.
     std::string text = VerdilTest::ExpressDokument(15, kKennung1015, kMitglieder);
     std::string const ns15 = VerdilTest::Basisnamensraum(1, 15);
     text.replace(text.find(ns15), ns15.size(), VerdilTest::Basisnamensraum(1, 14));
-    EXPECT_EQ(LadeVersionen(text), (std::vector<std::string>{"1.015", "1.014"}));
+    EXPECT_EQ(LadeVersionen(text), (std::vector<std::string>{"1.014"}));
 }
 
 // The sample whose members name three versions by their prefixes: each member

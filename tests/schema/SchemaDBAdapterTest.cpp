@@ -108,6 +108,38 @@ TEST(SchemaDBOeffnenTest, AFileThatIsNoDatabaseFailsAtOpeningEveryTime)
     ErwarteAusnahme<AbbruchFehler>([] { Version::GibAnzahl(nullptr); }, 0xA0490001u, meldung);
 }
 
+// What opens as an SQLite database but is none of the catalogue's, and a path
+// that is no file at all, are named with what they lack, not with the text of
+// the first statement that fails on them.
+TEST(SchemaDBOeffnenTest, ADatabaseWithoutTheCatalogueOrAFolderIsNamedWithWhatItLacks)
+{
+    std::string const kopf = "Das Öffnen der Schemadatenbank ist fehlgeschlagen.\nDatenbank: ";
+    auto fremd = Katalogdatenbank::AusBytes("");
+    fremd.Fuehre("CREATE TABLE punkte (x, y);");
+    auto ohneVersionen = Katalogdatenbank::AusBeispiel("DROP TABLE Version;");
+    Ordner ordner;
+    std::string const verzeichnis = ordner.Unter("Viakat.db");
+    std::filesystem::create_directory(verzeichnis);
+    struct Fall {
+        char const* name;
+        std::string pfad;
+        std::string rest;
+    } const faelle[] = {
+        {"another program's database", fremd.Pfad(),
+         "\nDie Datei ist keine Schemadatenbank: ihr fehlen die Tabellen Modellart und Version."},
+        {"a catalogue without versions", ohneVersionen.Pfad(),
+         "\nDie Datei ist keine Schemadatenbank: ihr fehlt die Tabelle Version."},
+        {"a folder", verzeichnis,
+         "\n\nist keine gewöhnliche Datei (ein Verzeichnis, ein Gerät, eine Pipe oder ein Socket)."},
+    };
+    for (Fall const& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Katalogwechsel wechsel(f.pfad);
+        ErwarteAusnahme<AbbruchFehler>([] { SchemaDBAdapter::GibInstanz(); }, 0xA0490001u, kopf + f.pfad + f.rest);
+        EXPECT_FALSE(SchemaDBAdapter::IstSchemaGelesen());
+    }
+}
+
 TEST(SchemaDBOeffnenTest, IstSchemaGelesenFromTheFirstUseToTheCleanUp)
 {
     SchemaPruefer::VerwirfKatalog();

@@ -370,7 +370,8 @@ TEST_F(SchemaDBObjektartenTest, ADatabaseWithoutTheInheritanceTableCannotBeRead)
     VersionHalter v = V(2, 19);
     for (int versuch = 0; versuch < 2; ++versuch)
         ErwarteAusnahme<AbbruchFehler>([&] { Lies("Strasse", v.get()); }, 0xA0490001u,
-                                       "SQL-Abfrage kann nicht initialisiert werden.");
+                                       "SQL-Abfrage kann nicht initialisiert werden. Schemadatenbank: " + db.Pfad() +
+                                           ", SQLite-Meldung: no such table: Vererbung");
 }
 
 namespace {

@@ -98,13 +98,19 @@ TEST_F(SchemaDBTabellenwerteTest, BrokenRowsAreRefusedAndLeaveNoValuesBehind)
               "(160363, NULL, 2, 'C', 3);",
               "Kategorie wechselt Typ, Objektart: Testtabelle_Ganz, Eigenschaft-OID=-1, Version: "
               "VIAKAT-2.019"},
-         Fall{"DROP TABLE TabWerte;", "SQL-Abfrage kann nicht initialisiert werden."}}) {
+         Fall{"DROP TABLE TabWerte;",
+              "SQL-Abfrage kann nicht initialisiert werden. Schemadatenbank: <db>, SQLite-Meldung: no such table: "
+              "TabWerte"}}) {
         SCOPED_TRACE(f.sql);
         auto db = Katalogdatenbank::AusBeispiel(f.sql);
         Katalogwechsel wechsel(db.Pfad());
         VersionHalter v(Version::Erzeuge(2, 19, 0));
+        // The database's name stands where the case says <db>.
+        std::string meldung = f.meldung;
+        if (std::string::size_type const stelle = meldung.find("<db>"); stelle != std::string::npos)
+            meldung.replace(stelle, 4, db.Pfad());
         ErwarteAusnahme<AbbruchFehler>([&] { SchemaPruefer::Lies("Testtabelle_Ganz", v.get()); }, 0xA0490001u,
-                                       f.meldung);
+                                       meldung);
         SchemaPruefer::Artdaten const d =
             SchemaPruefer::Daten(Objektart::Gib(Text("Testtabelle_Ganz"), v.get()));
         EXPECT_TRUE(d.schluessel.empty());

@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -355,6 +356,22 @@ TEST_F(DatenbankErsetzen, ALinkStaysAndLeadsToTheNewDatabase)
         unter.push_back(eintrag.path().filename().string());
     std::sort(unter.begin(), unter.end());
     EXPECT_EQ(unter, (std::vector<std::string>{"absolut.db", "fehlt.db", "vorhanden.db"}));
+}
+
+// A path the system does not let look at, a loop of links, is refused with the
+// system's reason, not taken for a database to be written in place.
+TEST_F(DatenbankErsetzen, ALoopOfLinksIsRefusedWithItsReason)
+{
+    std::string const schleife = Datei("schleife.db");
+    std::filesystem::create_symlink("schleife.db", schleife);
+    hoerer->meldungen.clear();
+    Speichere(netz.get(), schleife);
+    EXPECT_TRUE(Gemeldet("Die Datenbank " + schleife + " ist nicht erreichbar und wird nicht ersetzt: " +
+                         std::strerror(ELOOP)))
+        << Meldungen();
+    EXPECT_FALSE(Gemeldet("an Ort und Stelle")) << Meldungen();
+    EXPECT_TRUE(std::filesystem::is_symlink(schleife));
+    EXPECT_EQ(Dateien(), std::vector<std::string>{"schleife.db"});
 }
 
 // Where a new file in the target's place would not keep what the target is, a

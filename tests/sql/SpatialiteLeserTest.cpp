@@ -481,6 +481,7 @@ TEST_F(SpatialiteLeser, ADatabaseWithoutTheStorageStructureIsRefusedWithAMessage
     EXPECT_TRUE(Gemeldet("Laden der Daten beendet"));
 }
 
+// The reason names the entry the database holds, as it holds it.
 TEST_F(SpatialiteLeser, AnUnknownOrMalformedVersionStopsTheLoad)
 {
     int nummer = 0;
@@ -491,8 +492,14 @@ TEST_F(SpatialiteLeser, AnUnknownOrMalformedVersionStopsTheLoad)
         Wertetabellen(db);
         db.Schliesse();
         hoerer->meldungen.clear();
-        EXPECT_FALSE(Lade(db.Pfad())) << version;
-        EXPECT_TRUE(Gemeldet("Die Version konnte nicht bestimmt werden, Abbruch des Ladens.")) << version;
+        std::string const grund =
+            std::string("Die Version konnte nicht bestimmt werden, Abbruch des Ladens. Gelesen: ") + version;
+        SpatialiteEingabeKonverter* leser = SpatialiteEingabeKonverter::Erzeuge(Text(db.Pfad().c_str()));
+        Halter<Datenbestand> bestand(leser->Lade(nullptr, nullptr));
+        EXPECT_EQ(leser->GibLadefehler().AlsString(), grund);
+        leser->Vernichte();
+        EXPECT_FALSE(bestand) << version;
+        EXPECT_TRUE(Gemeldet(grund)) << version;
     }
 }
 

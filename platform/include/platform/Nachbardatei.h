@@ -24,11 +24,12 @@ enum class Zielart {
     kFrei,        // nothing: the new file takes the name
     kErsetzbar,   // a regular file of one name that this process may write
     kAnOrt,       // a regular file with further names (hard links), which all
-                  // keep the content only when it is written in place; or a
-                  // path the system does not let look at (it says why when
-                  // the file is opened)
+                  // keep the content only when it is written in place
     kKeineDatei,  // a directory, a device, a pipe or a socket
     kGesperrt,    // a regular file this process may not write (errno says why)
+    kUnerreichbar,// a path the system does not let look at: a loop of links, a
+                  // folder that may not be searched, a name too long (errno
+                  // says why); writing the file itself would fail alike
 };
 Zielart PruefeZiel(std::string const& ziel);
 
