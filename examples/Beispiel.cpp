@@ -385,7 +385,8 @@ bool Datenbank(Datenbestand* bestand, std::string const& db)
     // What the formats do not carry is no failure of the run, but it is said.
     if (geladen != gelesen)
         std::cout
-            << "  (der Speicher liest ein Objekt ohne Werte und Relationen nicht zurueck, eine CTE-Datei "
+            << "  (der Speicher liest ein Objekt ohne Werte und Relationen nicht zurueck, einen Eintrag des "
+               "Katalogs in einer Schluesseltabelle nur, wenn ein Objekt auf ihn verweist; eine CTE-Datei "
                "haelt keine Geometrie)\n";
     std::map<std::string, int> alle = gelesen;
     alle.insert(geladen.begin(), geladen.end());

@@ -592,9 +592,9 @@ static int Hauptweg(char const* dokument, char const* ordner)
                 printf("SpatiaLite %s: %u Objekte zurueckgelesen (%s)\n", db, (unsigned)n,
                        n == anzahl ? "gleich" : "NICHT gleich");
             if (wieder != NULL && n != anzahl)
-                printf("  (der Speicher liest ein Objekt ohne Werte und Relationen nicht zurueck, eine "
-                       "CTE-Datei "
-                       "haelt keine Geometrie)\n");
+                printf("  (der Speicher liest ein Objekt ohne Werte und Relationen nicht zurueck, einen "
+                       "Eintrag des Katalogs in einer Schluesseltabelle nur, wenn ein Objekt auf ihn "
+                       "verweist; eine CTE-Datei haelt keine Geometrie)\n");
             fehler |= wieder == NULL;
             Frei(&wieder);
         }

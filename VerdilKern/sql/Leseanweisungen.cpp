@@ -1,6 +1,7 @@
 #include "sql/Leseanweisungen.h"
 
 #include "AlsText.h"
+#include "sql/Speichernamen.h"
 #include "sql/SqlDialekt.h"
 
 namespace Verdil::Leseanweisung {
@@ -72,6 +73,12 @@ Text Spaltenwerte(Text const& tabelle, Text const& spalte)
 {
     return Text("SELECT oid, ") + spalte + Text(" FROM ") + tabelle + Text(" WHERE ") + spalte +
         Text(" IS NOT NULL;");
+}
+
+Text EigeneSchluessel(Text const& tabelle)
+{
+    return Text("SELECT ") + GibSqlBezeichnerQuotiert(Text(Speichername::kOidSpalte)) + Text(" FROM ") + tabelle +
+        Text(" WHERE NOT ") + GibSqlBezeichnerQuotiert(Text(Speichername::kSchemaSpalte)) + Text(";");
 }
 
 SqlAnweisung Relationsziel(Text const& tabelle, Text const& rid)

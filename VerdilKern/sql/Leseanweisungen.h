@@ -55,6 +55,10 @@ VERDIL_EXPORT Text RelationenZuZielen(Text const& tabelle, Text const& kopfdaten
 // something in it.
 VERDIL_EXPORT Text Spaltenwerte(Text const& tabelle, Text const& spalte);
 
+// The oids of the key table's rows that are no entries of the catalogue (its
+// SCHEMA column false).
+VERDIL_EXPORT Text EigeneSchluessel(Text const& tabelle);
+
 // One row when a relation row of the table leads to the rid, else none.
 VERDIL_EXPORT SqlAnweisung Relationsziel(Text const& tabelle, Text const& rid);
 

@@ -16,6 +16,7 @@
 #include "sql/DbMetadaten.h"
 #include "sql/Leseanweisungen.h"
 #include "sql/Lesemeldungen.h"
+#include "sql/SQLAbfrage.h"
 #include "sql/SpatialiteMetadaten.h"
 #include "sql/SpatialiteVerbindung.h"
 #include "sql/Speicherbericht.h"
@@ -97,6 +98,21 @@ void Spatialite2Viakat::VerwirfGeladenes(Datenbestand* bestand, bool eigener, st
     e->Vernichte();
     for (Fachobjekt* o : neue)
         o->Vernichte();
+}
+
+void Spatialite2Viakat::MerkeEigeneSchluessel(SpatialiteVerbindung* verbindung, Text const& tabelle,
+                                              Text const& objektart)
+{
+    SQLAbfrage* abfrage =
+        verbindung->DatenLesen(Leseanweisung::EigeneSchluessel(QualifizierterTabellenname(tabelle)), m_strKodierung);
+    // A table without the column (of another layout) holds no entries of its own.
+    while (IstFehlerfrei(abfrage) && abfrage->Schritt()) {
+        bool istNull = false;
+        Text const oid = abfrage->LiesText(0, istNull);
+        if (!istNull && oid.size() != 0)
+            MerkeSchluessel(objektart, oid);
+    }
+    verbindung->BeendeAbfrage();
 }
 
 std::vector<void*> Spatialite2Viakat::Lade(Datenbestand*, Liste<Text> const&, Fortschrittswaechter* waechter,
@@ -208,6 +224,9 @@ std::vector<void*> Spatialite2Viakat::Lade(Datenbestand*, Liste<Text> const&, Fo
                     if (art != nullptr && !art->IstSchluesseltabelle() && !art->IstKonzeptionell() &&
                         !art->IstAufzaehlung())
                         namen.push_back(name);
+                for (auto const& [name, art] : tabellen)
+                    if (art != nullptr && art->IstSchluesseltabelle())
+                        MerkeEigeneSchluessel(verbindung, name, art->GibName());
                 if (!eigenerBestand) {
                     Datenbestand::FachobjektEnumerator* e = bestand->GibEnumerator(nullptr);
                     for (; !e->IstBeendet(); e->Weiter())

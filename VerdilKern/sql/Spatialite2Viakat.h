@@ -170,6 +170,10 @@ private:
     Text FindeTabelle(Text const& name, Text const& kodierung) const;
     // Frees what a cancelled load made.
     void VerwirfGeladenes(Datenbestand* bestand, bool eigener, std::vector<void const*> const& vorher);
+    // Keeps for the key-table wave the rows of the key table that are the
+    // dataset's own entries (not the catalogue's): they come back although no
+    // row names them.
+    void MerkeEigeneSchluessel(SpatialiteVerbindung* verbindung, Text const& tabelle, Text const& objektart);
 
     // What a relation row's role and target type make of it, worked out once
     // per type, role and target name.

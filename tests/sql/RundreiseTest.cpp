@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <fstream>
 #include <map>
 #include <sstream>
 
@@ -166,6 +167,42 @@ TEST_F(RundreiseTest, EverySampleDocumentComesBackFromANewDatabase)
 {
     for (char const* name : kDokumente)
         PruefeRundreise(name, Datei(std::string(name) + ".db"));
+}
+
+// Key-table entries no object refers to: the dataset's own entry comes back
+// from its row with its key and long text; an entry of the catalogue, whose row
+// the writer stores for every dataset, comes back only where a row names it.
+TEST_F(RundreiseTest, AKeyTableEntryOfTheDatasetsOwnComesBackThoughNoObjectRefersToIt)
+{
+    std::string dokument = SpeicherTest::Dateiinhalt(Dokumentpfad("netz-1009.xml"));
+    auto ersetze = [&](std::string const& alt, std::string const& neu) {
+        std::size_t const stelle = dokument.find(alt);
+        ASSERT_NE(stelle, std::string::npos) << alt;
+        dokument.replace(stelle, alt.size(), neu);
+    };
+    ersetze("<Strassenklasse xlink:href=\"#Strassenklasse.A\"/>", "");
+    ersetze("</viakatKeyValue>", "</viakatKeyValue>\n<viakatKeyValue><Strassenklasse id=\"Strassenklasse.Q\">"
+                                 "<Kennung>Q</Kennung><Langtext>Querweg</Langtext></Strassenklasse>"
+                                 "</viakatKeyValue>");
+    std::string const xml = Datei("eintraege.xml");
+    {
+        std::ofstream aus(xml, std::ios::binary);
+        aus << dokument;
+    }
+    Halter<Datenbestand> bestand(LadeXml(xml));
+    ASSERT_NE(bestand.get(), nullptr);
+    ASSERT_EQ(bestand->GibAnzahlObjekte(Text("Strassenklasse")), 2u);
+    std::string const db = Datei("eintraege.db");
+    Speichere(bestand.get(), db);
+    Halter<Datenbestand> zurueck(LadeDatenbank(db));
+    ASSERT_NE(zurueck.get(), nullptr);
+    std::vector<std::string> eintraege;
+    for (std::string const& zeile : Abzug(zurueck.get()))
+        if (zeile.rfind("Strassenklasse{", 0) == 0)
+            eintraege.push_back(zeile);
+    ASSERT_EQ(eintraege.size(), 1u) << ::testing::PrintToString(Abzug(zurueck.get()));
+    EXPECT_NE(eintraege[0].find("Querweg"), std::string::npos) << eintraege[0];
+    EXPECT_EQ(zurueck->GibAnzahl() + 1, bestand->GibAnzahl());
 }
 
 // A database of the older layout, in which the tables carry the version
