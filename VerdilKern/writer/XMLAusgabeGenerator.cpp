@@ -246,6 +246,7 @@ void XMLAusgabeGenerator::Oeffne(Version const* version, double x1, double y1, d
 
 void XMLAusgabeGenerator::Oeffne(Version const& version, BoundingBox const& box, Datenbestand* bestand)
 {
+    Kanalhalt const halt(*m_pKonverter);
     XMLAusgabeKonverter& k = *m_pKonverter;
     if (m_bFehlgeschlagen)
         throw FehlerOeffnen(Text(M::kNachFehlschlag) + m_strFehlschlag, at_OeffnenVerboten, mt_fehler, this);
@@ -294,6 +295,7 @@ void XMLAusgabeGenerator::Oeffne(Version const& version, BoundingBox const& box,
 
 void XMLAusgabeGenerator::Entlade(Datenbestand* bestand, bool leeren)
 {
+    Kanalhalt const halt(*m_pKonverter);
     XMLAusgabeKonverter& k = *m_pKonverter;
     if (bestand == nullptr)
         throw FehlerSchreiben(Text(M::kKeinBestand), at_SchreibenVerboten, mt_fehler, this);
@@ -331,6 +333,7 @@ void XMLAusgabeGenerator::Entlade(Fachobjekt* objekt, bool vernichten)
 {
     if (objekt == nullptr)
         return;
+    Kanalhalt const halt(*m_pKonverter);
     PruefeOffen();
     XMLAusgabeKonverter& k = *m_pKonverter;
     Erweiterungsschalter const erweiterungen(k.m_bErweiterungen);
@@ -394,6 +397,7 @@ void XMLAusgabeGenerator::PruefeOffen() const
 
 void XMLAusgabeGenerator::Schliesse()
 {
+    Kanalhalt const halt(*m_pKonverter);
     if (m_bFehlgeschlagen)
         PruefeOffen();
     if (!m_bGeoeffnet)
