@@ -16,6 +16,7 @@
 #include "Umgebung.h"
 #include "XMLAdapter.h"
 #include "XMLAusgabeKonverter.h"
+#include "base/Ausnahmebericht.h"
 #include "io/Ausgabeschalter.h"
 #include "writer/XMLAusgabeLauf.h"
 #include "writer/XMLAusgabemeldungen.h"
@@ -23,6 +24,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <stdexcept>
 
 namespace Verdil {
 
@@ -76,6 +78,23 @@ Text Fehlertext()
     }
 }
 
+// Closes the output of a document whose write failed. The failure that ended
+// the document is the one passed on; one of the close itself is reported as
+// stopped here, a processor fault included.
+void SchliesseNachFehlschlag(Ausgabe& ausgabe) noexcept
+{
+    try {
+        ausgabe.Schliesse();
+    } catch (AusnahmeBehaelter const& b) {
+        MeldeGestoppteAusnahme(b, M::kOrtGenerator);
+    } catch (std::exception const& e) {
+        MeldeGestoppteAusnahme(e, M::kOrtGenerator);
+    } catch (...) {
+        // Neither the kernel's nor the standard library's: its text is all there is.
+        MeldeGestoppteAusnahme(std::runtime_error(Fehlertext().AlsString()), M::kOrtGenerator);
+    }
+}
+
 } // namespace
 
 // The dataset the converter and its adapter write from for one call; the
@@ -108,13 +127,9 @@ void XMLAusgabeGenerator::Schreibend(Schritt&& schritt)
             m_strFehlschlag = Fehlertext();
         }
         if (Ausgabe* ausgabe = m_pKonverter->m_pAusgabe) {
-            try {
-                // Closed before its end, the file goes and the one it would
-                // replace stays.
-                ausgabe->Schliesse();
-            } catch (...) {
-                // The failure that ended the document is the one passed on.
-            }
+            // Closed before its end, the file goes and the one it would
+            // replace stays.
+            SchliesseNachFehlschlag(*ausgabe);
             ausgabe->SetzeKodierung(static_cast<eKodierung>(m_eKodierungVorher));
         }
         throw;
