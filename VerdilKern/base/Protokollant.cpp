@@ -15,6 +15,7 @@ Protokollant::Protokollant()
 Protokollant::~Protokollant()
 {
     GibUmgebungsdienste()->DienstGeht(this);
+    m_Benutzer.Loese(this);
 }
 
 } // namespace Verdil

@@ -2,6 +2,7 @@
 
 #include "Ausnahme.h"
 #include "Ausnahmen.h"
+#include "Benutzerkreis.h"
 #include "LockingConditional.h"
 #include "ObjektVertreter.h"
 #include "Sync.h"
@@ -363,6 +364,21 @@ void VerdilObjekt::Vernichte() const
         Wirf<ObjektGeloescht>(kObjektGeloescht, at_ObjGeloescht, this);
     if (m_nZustand & kGeschuetzt)
         Wirf<ObjektGesichert>(kObjektGeschuetzt, at_ObjGesichert, this);
+    if (Benutzerkreis const* kreis = GibBenutzerkreis()) {
+        switch (kreis->GibFrei()) {
+        case Benutzerkreis::Freigabe::Jetzt:
+            break;
+        case Benutzerkreis::Freigabe::Spaeter:
+            return;
+        case Benutzerkreis::Freigabe::Schon:
+            Wirf<ObjektGeloescht>(kObjektGeloescht, at_ObjGeloescht, this);
+        }
+    }
+    VernichteJetzt();
+}
+
+void VerdilObjekt::VernichteJetzt() const
+{
     if (m_nZustand & kReferenziert) {
         if ((m_nZustand & kEntfernt) == 0 && !Beendend()) {
             Sync::RegionLock sperre(Objektsperre());
@@ -382,6 +398,11 @@ Text VerdilObjekt::GibDokumentation() const
 bool VerdilObjekt::HatStellvertreter() const
 {
     return false;
+}
+
+Benutzerkreis const* VerdilObjekt::GibBenutzerkreis() const
+{
+    return nullptr;
 }
 
 void VerdilObjekt::Austragen(VerdilObjekt*)

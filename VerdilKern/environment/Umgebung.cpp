@@ -692,7 +692,11 @@ void Umgebung::Melde(int nummer, Text const& text, eMeldTyp typ, eProtokollTyp k
     }
     if (logger == nullptr)
         return;
-    logger->Melde(nummer, text, typ);
+    // Held while it delivers: a logger freed meanwhile, from its own Melde or
+    // from another thread, goes when the message is through.
+    Benutzerhalt<Protokollant> const halt = Benutzerkreis::Halte(logger);
+    if (halt)
+        halt->Melde(nummer, text, typ);
 }
 
 eMeldTyp Umgebung::Fehlerstufe(int const& schwere)
@@ -907,16 +911,33 @@ Text Umgebung::GibFehlermeldung(structured_exception const& e, char const* subsy
     return AlsKernText(format_structured_exception(e, subsystem, situation, ort, true));
 }
 
+// Both hold what they call while it runs (Benutzerkreis.h), read from the slot
+// under the lock of the holds, so that a watcher or signal the host frees from
+// another thread meanwhile goes only when the call returns.
 void Umgebung::Fortschrittsmeldung(int wert, eFortTyp typ)
 {
-    if (Fortschrittswaechter* waechter = Lies(m_pFortschrObj))
+    if (Lies(m_pFortschrObj) == nullptr)
+        return;
+    if (Benutzerhalt<Fortschrittswaechter> const waechter = GibFortschrittswaechterHalt())
         waechter->Melde(wert, typ);
 }
 
 bool Umgebung::AbbruchstatusErfragen()
 {
-    Abbruchsignal* const signal = Lies(m_pAbbruchObj);
-    return signal != nullptr && signal->Empfange();
+    if (Lies(m_pAbbruchObj) == nullptr)
+        return false;
+    Benutzerhalt<Abbruchsignal> const signal = GibAbbruchsignalHalt();
+    return signal && signal->Empfange();
+}
+
+Benutzerhalt<Fortschrittswaechter> Umgebung::GibFortschrittswaechterHalt()
+{
+    return Benutzerkreis::HalteGelesen([] { return Lies(m_pFortschrObj); });
+}
+
+Benutzerhalt<Abbruchsignal> Umgebung::GibAbbruchsignalHalt()
+{
+    return Benutzerkreis::HalteGelesen([] { return Lies(m_pAbbruchObj); });
 }
 
 } // namespace Verdil

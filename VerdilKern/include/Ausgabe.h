@@ -62,6 +62,8 @@ public:
     // its Austragen with the channel.
     void TrageBenutzerEin(VerdilObjekt* benutzer) const { m_Benutzer.TrageEin(benutzer); }
     void TrageBenutzerAus(VerdilObjekt* benutzer) const { m_Benutzer.TrageAus(benutzer); }
+    // The circle that Vernichte and the holds of running calls ask.
+    Benutzerkreis const* GibBenutzerkreis() const final { return &m_Benutzer; }
 
     // The UTF-8 bytes that replace a Windows-1252 character in a channel of the
     // encoding; null when the encoding is not UTF-8 or the character is not in the

@@ -2,12 +2,14 @@
 // Base of every writer of an encoding (CTE, XML, SQL, SpatiaLite). It fixes the
 // operations hosts call (in slot order) and holds what all writers share: the
 // output channel and the channel of the concordance list (neither owned: the
-// host creates and destroys them; a channel that goes is forgotten, and a
-// writer without output refuses to write), the metadata, schema and code-list
+// host creates and destroys them; a channel that goes is forgotten, one freed
+// while a write runs goes when it returns, and a writer without output refuses
+// to write), the metadata, schema and code-list
 // version to write, the sort order, the switches of extensions, compression and
 // profile check, and the text form of binary values.
 
 #include "AufzaehlungenDienste.h"
+#include "Benutzerkreis.h"
 #include "FblVersion.h"
 #include "Metadaten.h"
 #include "Text.h"
@@ -59,6 +61,18 @@ protected:
     // when one goes (Austragen).
     void SetzeAusgabekanal(Ausgabe* ausgabe);
     void SetzeKonkordanzkanal(Ausgabe* ausgabe);
+
+    // The output and the concordance list held for one call that writes with
+    // them (Benutzerkreis.h): one the host frees meanwhile goes when the call
+    // returns. Made first in the call, before it looks at either.
+    struct Kanalhalt {
+        explicit Kanalhalt(AusgabeKonverter const& schreiber);
+        ~Kanalhalt();
+        Kanalhalt(Kanalhalt const&) = delete;
+        Kanalhalt& operator=(Kanalhalt const&) = delete;
+        Benutzerhalt<Ausgabe> ausgabe;
+        Benutzerhalt<Ausgabe> konkordanz;
+    };
 
     // Each writer stores the channel and the three texts.
     virtual void KonkordanzSetzen(Ausgabe* ausgabe, char const* trenner, char const* quote,

@@ -67,6 +67,8 @@ public:
     // its Austragen with the channel.
     void TrageBenutzerEin(VerdilObjekt* benutzer) const { m_Benutzer.TrageEin(benutzer); }
     void TrageBenutzerAus(VerdilObjekt* benutzer) const { m_Benutzer.TrageAus(benutzer); }
+    // The circle that Vernichte and the holds of running calls ask.
+    Benutzerkreis const* GibBenutzerkreis() const final { return &m_Benutzer; }
 
 protected:
     // No owner; the environment's default file encoding.

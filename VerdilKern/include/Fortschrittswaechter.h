@@ -23,6 +23,8 @@ public:
     // the object's end calls its Austragen with the object.
     void TrageBenutzerEin(VerdilObjekt* benutzer) const { m_Benutzer.TrageEin(benutzer); }
     void TrageBenutzerAus(VerdilObjekt* benutzer) const { m_Benutzer.TrageAus(benutzer); }
+    // The circle that Vernichte and the holds of running calls ask.
+    Benutzerkreis const* GibBenutzerkreis() const final { return &m_Benutzer; }
 
 protected:
     Fortschrittswaechter();

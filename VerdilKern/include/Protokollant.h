@@ -1,9 +1,11 @@
 #pragma once
 // Base of every logger. A host derives from it (or uses the kernel's file logger)
 // and registers the logger with the environment for a log channel; the
-// environment's message reporting then hands each message of that channel to it.
+// environment's message reporting then hands each message of that channel to it,
+// holding the logger while it delivers (Benutzerkreis.h).
 
 #include "AufzaehlungenBasis.h"
+#include "Benutzerkreis.h"
 #include "VerdilObjekt.h"
 
 namespace Verdil {
@@ -25,10 +27,13 @@ public:
     // The channel the environment holds this logger for; pt_keiner when none.
     eProtokollTyp GibProtokollTyp() const { return static_cast<eProtokollTyp>(m_eProtokollTyp); }
 
+    // The circle that Vernichte and the holds of running calls ask.
+    Benutzerkreis const* GibBenutzerkreis() const final { return &m_Benutzer; }
+
 protected:
     // Channel none, channel number 0, the environment's default file encoding.
     Protokollant();
-    // Removes the logger from every log channel that holds it.
+    // Removes the logger from every log channel that holds it, and ends its circle.
     ~Protokollant() override;
     bool KannVernichten() const override { return true; }
 
@@ -36,6 +41,7 @@ private:
     int m_eProtokollTyp; // written by Umgebung::Registriere
     eKodierung m_eKodierung;
     int m_nKanalnummer;
+    Benutzerkreis m_Benutzer;
 };
 
 } // namespace Verdil

@@ -9,6 +9,7 @@
 // they start work on several threads.
 
 #include "AufzaehlungenBasis.h"
+#include "Benutzerkreis.h"
 #include "Text.h"
 #include "VerdilObjekt.h"
 
@@ -133,6 +134,10 @@ public:
     static Text GibKonfigurationsfehler();
     static Fortschrittswaechter* GibFortschrittswaechter();
     static Abbruchsignal* GibAbbruchsignal();
+    // The registered watcher or signal held for a call that uses it while it
+    // runs (Benutzerkreis.h); empty when none is registered or it is going.
+    static Benutzerhalt<Fortschrittswaechter> GibFortschrittswaechterHalt();
+    static Benutzerhalt<Abbruchsignal> GibAbbruchsignalHalt();
 
     // ---------------------------------------------------------- message reporting
     // Hands one message to the logger of the channel; number -1 for a message

@@ -22,6 +22,7 @@ namespace Verdil {
 class Text;
 class Umgebung;
 class ObjektVertreter;
+class Benutzerkreis;
 class ObjektFreigabe;
 class VerdilSynchronisierer;
 class Eingabe;
@@ -64,13 +65,21 @@ public:
 
     // Destroys the object when its class (KannVernichten) and its destroyable flag
     // allow it; otherwise nothing happens. Throws ObjektGeloescht for a deleted and
-    // ObjektGesichert for a protected object.
+    // ObjektGesichert for a protected object. A host object that a running call
+    // holds is freed for the host at once and destroyed when the call lets it
+    // go (Benutzerkreis.h).
     virtual void Vernichte() const;
     // An empty text.
     virtual Text GibDokumentation() const;
     virtual Text GibKlassenname() const = 0;
     // True for classes represented in the identifier table by an ObjektVertreter.
     virtual bool HatStellvertreter() const;
+    // The circle of users and holds of an object that kernel objects keep and
+    // running calls hold (Benutzerkreis.h), which Vernichte asks; null for the
+    // others. A class that has one overrides this as final, so that a holder
+    // reaches it by a qualified call, without the table of virtual operations
+    // that an object's end rewrites.
+    virtual Benutzerkreis const* GibBenutzerkreis() const;
     virtual ~VerdilObjekt();
 
     // Take and give back one reference. The first reference enters the object in
@@ -169,6 +178,10 @@ private:
         m_nZustand = an ? (m_nZustand | flagge) : (m_nZustand & ~flagge);
         return vorher;
     }
+
+    // What Vernichte does once its checks passed and no call holds the object:
+    // out of the identifier table, then destroyed.
+    void VernichteJetzt() const;
 
     enum class Verfolgung { Eintragen, Austragen };
     void Verfolge(Verfolgung art) const;

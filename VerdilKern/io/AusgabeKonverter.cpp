@@ -71,6 +71,14 @@ void AusgabeKonverter::Austragen(VerdilObjekt* objekt)
     VerdilObjekt::Austragen(objekt);
 }
 
+AusgabeKonverter::Kanalhalt::Kanalhalt(AusgabeKonverter const& schreiber)
+    : ausgabe(Benutzerkreis::Halte(schreiber.m_pAusgabe)),
+      konkordanz(Benutzerkreis::Halte(schreiber.m_pKonkordanz))
+{
+}
+
+AusgabeKonverter::Kanalhalt::~Kanalhalt() = default;
+
 void AusgabeKonverter::SetzeMetadaten(Metadaten const* metadaten)
 {
     if (metadaten == nullptr)

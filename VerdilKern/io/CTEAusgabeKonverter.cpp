@@ -173,6 +173,7 @@ void CTEAusgabeKonverter::Fehler(Text const& meldung, eMeldTyp typ)
 
 void CTEAusgabeKonverter::Entlade(Datenbestand* bestand)
 {
+    Kanalhalt const halt(*this);
     Erweiterungsschalter schalter(m_bErweiterungen);
     if (m_pAusgabe != nullptr)
         m_pAusgabe->Komprimiere(m_bKomprimieren);

@@ -104,6 +104,9 @@ void CTEEingabeKonverter::Identitaetswechsel(Fachobjekt* alt, Fachobjekt* neu, T
 
 Datenbestand* CTEEingabeKonverter::Lade(Objektartfilter const* auslassen, Objektartfilter const* symbolisch)
 {
+    // Freed while the load reads it, the input goes when the load returns.
+    Benutzerhalt<Eingabe> const halt =
+        Benutzerkreis::HalteGelesen([this] { return m_pLeser->m_Tok.GibEingabe(); });
     return m_pLeser->LadeBestand(auslassen, symbolisch);
 }
 

@@ -9,9 +9,11 @@
 #include "Ausnahme.h"
 #include "AusnahmeBehaelter.h"
 #include "Ausnahmen.h"
+#include "Benutzerkreis.h"
 #include "Datenbestand.h"
 #include "Datum.h"
 #include "Eigenschaft.h"
+#include "Eingabe.h"
 #include "Fachbedeutungsliste.h"
 #include "Fachobjekt.h"
 #include "Liste.h"
@@ -95,6 +97,8 @@ void SammleBezogene(Fachobjekt const& objekt, std::set<PasIdentifizierer> const&
 
 Datenbestand* XMLEingabeKonverter::Lade(Objektartfilter const* auslassen, Objektartfilter const* symbolisch)
 {
+    // Freed while the load reads it, the input goes when the load returns.
+    Benutzerhalt<Eingabe> const halt = Benutzerkreis::Halte(m_pEingabe);
     m_strLadefehler.clear();
     // A load that fails says why, also where it fails before its passes.
     auto grund = [this](Text const& text) {

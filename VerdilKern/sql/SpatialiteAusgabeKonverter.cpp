@@ -20,6 +20,7 @@
 #include "sql/SpatialiteVerbindung.h"
 #include "sql/Speicherbericht.h"
 #include "sql/Viakat2Spatialite.h"
+#include "sql/Wirtshalt.h"
 #include "structured_exception.h"
 
 #include <optional>
@@ -301,11 +302,13 @@ void SpatialiteAusgabeKonverter::Entlade(Datenbestand* bestand)
     Erweiterungsschalter const erweiterungen(m_bErweiterungen);
     if (bestand == nullptr || m_pVerbindung == nullptr || !BereiteVor(M::kEntladenAbbruch))
         return;
+    Wirtshalt const halt([this] { return m_pFortschritt; }, [this] { return m_pAbbruch; },
+                         [this] { return m_pProtokoll; }, true);
     auto* verbindung = dynamic_cast<SpatialiteVerbindung*>(m_pVerbindung);
     std::optional<Viakat2Spatialite> maschine;
     auto const lauf = [&] {
-        if (m_pProtokoll != nullptr && verbindung != nullptr)
-            verbindung->setProtokoll(m_pProtokoll);
+        if (halt.protokoll && verbindung != nullptr)
+            verbindung->setProtokoll(halt.protokoll.get());
         DbMetadaten* metadaten = m_pVerbindung->getDbMetadaten(true);
         Text kodierung;
         metadaten->Verbinde(m_pVerbindung, kodierung);
@@ -324,9 +327,7 @@ void SpatialiteAusgabeKonverter::Entlade(Datenbestand* bestand)
         }
         maschine.emplace(metadaten, kodierung, profil, anwenden, false);
         Liste<Text> const optionen;
-        maschine->Uebertrage(bestand, &optionen,
-                             m_pFortschritt != nullptr ? m_pFortschritt : Umgebung::GibFortschrittswaechter(),
-                             m_pAbbruch != nullptr ? m_pAbbruch : Umgebung::GibAbbruchsignal());
+        maschine->Uebertrage(bestand, &optionen, halt.waechter.get(), halt.signal.get());
         Nachbehandlung();
         return IstVollstaendig(maschine->IstFehlgeschlagen(), maschine->IstAbgebrochen());
     };
@@ -342,10 +343,12 @@ void SpatialiteAusgabeKonverter::SchreibeTabellen(Profil* profil)
     Erweiterungsschalter const erweiterungen(m_bErweiterungen);
     if (profil == nullptr || m_pVerbindung == nullptr || !BereiteVor(M::kTabellenAbbruch))
         return;
+    Wirtshalt const halt([this] { return m_pFortschritt; }, [this] { return m_pAbbruch; },
+                         [this] { return m_pProtokoll; }, false);
     auto* verbindung = dynamic_cast<SpatialiteVerbindung*>(m_pVerbindung);
     bool const erfolg = Schreibe(verbindung, M::kTabellenFehler, M::kTabellenAbbruch, [&] {
-        if (m_pProtokoll != nullptr && verbindung != nullptr)
-            verbindung->setProtokoll(m_pProtokoll);
+        if (halt.protokoll && verbindung != nullptr)
+            verbindung->setProtokoll(halt.protokoll.get());
         DbMetadaten* metadaten = m_pVerbindung->getDbMetadaten(true);
         Text kodierung;
         metadaten->Verbinde(m_pVerbindung, kodierung);
@@ -354,7 +357,7 @@ void SpatialiteAusgabeKonverter::SchreibeTabellen(Profil* profil)
             return false;
         metadaten->setViakatVersion(version);
         Viakat2Spatialite maschine(metadaten, kodierung, profil, m_bProfilAnwenden, false);
-        maschine.ErzeugeTabellen(profil, Text(), m_pFortschritt, m_pAbbruch);
+        maschine.ErzeugeTabellen(profil, Text(), halt.waechter.get(), halt.signal.get());
         return IstVollstaendig(maschine.IstFehlgeschlagen(), maschine.IstAbgebrochen());
     }, [] {});
     Abschliessen(erfolg);

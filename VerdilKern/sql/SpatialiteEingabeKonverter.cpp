@@ -11,6 +11,7 @@
 #include "sql/SpatialiteVerbindung.h"
 #include "sql/Speicherbericht.h"
 #include "sql/Speichernamen.h"
+#include "sql/Wirtshalt.h"
 #include "structured_exception.h"
 
 namespace Verdil {
@@ -117,8 +118,10 @@ Datenbestand* SpatialiteEingabeKonverter::Lade(Objektartfilter const*, Objektart
         scheitere(grund, mt_fehler);
         return nullptr;
     }
-    if (GibProtokoll() != nullptr)
-        verbindung->setProtokoll(GibProtokoll());
+    Wirtshalt const halt([this] { return GibFortschrittswaechter(); }, [this] { return GibAbbruchsignal(); },
+                         [this] { return GibProtokoll(); }, true);
+    if (halt.protokoll)
+        verbindung->setProtokoll(halt.protokoll.get());
     DbMetadaten* metadaten = verbindung->getDbMetadaten(true);
     Text kodierung;
     // A reader reports what goes wrong: a database it cannot connect to gives
@@ -145,11 +148,8 @@ Datenbestand* SpatialiteEingabeKonverter::Lade(Objektartfilter const*, Objektart
     }
 
     Spatialite2Viakat maschine(metadaten, kodierung, false);
-    Abbruchsignal* signal = GibAbbruchsignal() != nullptr ? GibAbbruchsignal() : Umgebung::GibAbbruchsignal();
-    Fortschrittswaechter* waechter =
-        GibFortschrittswaechter() != nullptr ? GibFortschrittswaechter() : Umgebung::GibFortschrittswaechter();
     try {
-        maschine.Lade(nullptr, Liste<Text>(), waechter, signal);
+        maschine.Lade(nullptr, Liste<Text>(), halt.waechter.get(), halt.signal.get());
     } catch (structured_exception const& e) {
         // A processor fault: the dataset made so far goes with it.
         m_strLadefehler = GibMeldung(&e);

@@ -16,6 +16,7 @@
 #include "Umgebung.h"
 #include "XMLAdapter.h"
 #include "XMLAusgabeKonverter.h"
+#include "base/Ausnahmebericht.h"
 #include "io/Ausgabeschalter.h"
 #include "writer/XMLAusgabeLauf.h"
 #include "writer/XMLAusgabemeldungen.h"
@@ -23,6 +24,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <stdexcept>
 
 namespace Verdil {
 
@@ -76,6 +78,23 @@ Text Fehlertext()
     }
 }
 
+// Closes the output of a document whose write failed. The failure that ended
+// the document is the one passed on; one of the close itself is reported as
+// stopped here, a processor fault included.
+void SchliesseNachFehlschlag(Ausgabe& ausgabe) noexcept
+{
+    try {
+        ausgabe.Schliesse();
+    } catch (AusnahmeBehaelter const& b) {
+        MeldeGestoppteAusnahme(b, M::kOrtGenerator);
+    } catch (std::exception const& e) {
+        MeldeGestoppteAusnahme(e, M::kOrtGenerator);
+    } catch (...) {
+        // Neither the kernel's nor the standard library's: its text is all there is.
+        MeldeGestoppteAusnahme(std::runtime_error(Fehlertext().AlsString()), M::kOrtGenerator);
+    }
+}
+
 } // namespace
 
 // The dataset the converter and its adapter write from for one call; the
@@ -108,13 +127,9 @@ void XMLAusgabeGenerator::Schreibend(Schritt&& schritt)
             m_strFehlschlag = Fehlertext();
         }
         if (Ausgabe* ausgabe = m_pKonverter->m_pAusgabe) {
-            try {
-                // Closed before its end, the file goes and the one it would
-                // replace stays.
-                ausgabe->Schliesse();
-            } catch (...) {
-                // The failure that ended the document is the one passed on.
-            }
+            // Closed before its end, the file goes and the one it would
+            // replace stays.
+            SchliesseNachFehlschlag(*ausgabe);
             ausgabe->SetzeKodierung(static_cast<eKodierung>(m_eKodierungVorher));
         }
         throw;
@@ -246,6 +261,7 @@ void XMLAusgabeGenerator::Oeffne(Version const* version, double x1, double y1, d
 
 void XMLAusgabeGenerator::Oeffne(Version const& version, BoundingBox const& box, Datenbestand* bestand)
 {
+    Kanalhalt const halt(*m_pKonverter);
     XMLAusgabeKonverter& k = *m_pKonverter;
     if (m_bFehlgeschlagen)
         throw FehlerOeffnen(Text(M::kNachFehlschlag) + m_strFehlschlag, at_OeffnenVerboten, mt_fehler, this);
@@ -294,6 +310,7 @@ void XMLAusgabeGenerator::Oeffne(Version const& version, BoundingBox const& box,
 
 void XMLAusgabeGenerator::Entlade(Datenbestand* bestand, bool leeren)
 {
+    Kanalhalt const halt(*m_pKonverter);
     XMLAusgabeKonverter& k = *m_pKonverter;
     if (bestand == nullptr)
         throw FehlerSchreiben(Text(M::kKeinBestand), at_SchreibenVerboten, mt_fehler, this);
@@ -331,6 +348,7 @@ void XMLAusgabeGenerator::Entlade(Fachobjekt* objekt, bool vernichten)
 {
     if (objekt == nullptr)
         return;
+    Kanalhalt const halt(*m_pKonverter);
     PruefeOffen();
     XMLAusgabeKonverter& k = *m_pKonverter;
     Erweiterungsschalter const erweiterungen(k.m_bErweiterungen);
@@ -394,6 +412,7 @@ void XMLAusgabeGenerator::PruefeOffen() const
 
 void XMLAusgabeGenerator::Schliesse()
 {
+    Kanalhalt const halt(*m_pKonverter);
     if (m_bFehlgeschlagen)
         PruefeOffen();
     if (!m_bGeoeffnet)

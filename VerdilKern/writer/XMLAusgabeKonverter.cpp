@@ -356,6 +356,7 @@ void XMLAusgabeKonverter::BeginneEntladen(Datenbestand* bestand, Datum const& vo
 
 void XMLAusgabeKonverter::Entlade(Datenbestand* bestand, Datum von, Datum bis)
 {
+    Kanalhalt const halt(*this);
     if (bestand == nullptr) {
         Fehler(Text(M::kKeinBestand), mt_fehler);
         throw FehlerSchreiben(Text(M::kKeinBestand), at_SchreibenVerboten, mt_fehler, this);

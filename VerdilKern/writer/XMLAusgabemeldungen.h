@@ -138,6 +138,8 @@ inline constexpr char kUnpassendAngegeben[] = ", unpassend zur angegebenen Versi
 inline constexpr char kUnpassendBestand[] = ", unpassend zur Version des Datenbestandes ";
 inline constexpr char kUnpassendObjekt[] = ", unpassend zur Fachobjekt-Version ";
 inline constexpr char kVernichtung[] = "Ausnahmefehler bei Vernichtung von XMLAusgabeGenerator";
+// Where the failure of a close after a failed write stops.
+inline constexpr char kOrtGenerator[] = "XMLAusgabeGenerator::Schliesse";
 inline constexpr char kMeldung[] = ". Meldung: ";
 inline constexpr char kVorHalterVernichtet[] =
     "Geometrie oder Symbol wird vernichtet, bevor das Objekt geschrieben ist, das darauf verweist; "

@@ -489,3 +489,65 @@ TEST_F(XMLAusgabeGeneratorTest, AFailedWriteOfAnObjectOrTheEndIsNamedByEveryLate
                           "Datenträger voll");
     }
 }
+
+namespace {
+
+// Breaks as a Bruchkanal does, and its close fails as well, as schliessbruch says.
+class Schliessbruchkanal : public VerdilTest::Bruchkanal {
+public:
+    Schliessbruchkanal(std::size_t grenze, std::function<void()> schliessbruch)
+        : Bruchkanal(grenze), m_Schliessbruch(std::move(schliessbruch))
+    {
+    }
+    void Schliesse() override
+    {
+        Bruchkanal::Schliesse();
+        m_Schliessbruch();
+    }
+
+private:
+    std::function<void()> m_Schliessbruch;
+};
+
+} // namespace
+
+// The channel fails while the head is written, and so does its close: the
+// call passes on the failure that ended the document, and the close's own,
+// a refusal or a processor fault, is reported on the message channel, not
+// swallowed.
+TEST_F(XMLAusgabeGeneratorObjekteTest, AFailingCloseAfterAFailedWriteIsReportedAndTheFirstFailureGoesOn)
+{
+    struct Fall {
+        char const* name;
+        std::function<void()> schliessbruch;
+        char const* gemeldet;
+    } const faelle[] = {
+        {"the close refuses", [] { throw FehlerSchreiben(Text("Schliessen verweigert")); },
+         "Schliessen verweigert"},
+        {"a processor fault in the close",
+         [] { throw structured_exception(0xC0000005u, nullptr, "access violation", false); },
+         "access violation"},
+    };
+    Oeffne(2, 19);
+    Neu("Wertetest_Ziel", "E1");
+    for (Fall const& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Halter<Schliessbruchkanal> kanal(new Schliessbruchkanal(10, f.schliessbruch));
+        Halter<XMLAusgabeGenerator> g(XMLAusgabeGenerator::Erzeuge(kanal.get()));
+        hoerer->meldungen.clear();
+        try {
+            g->Entlade(bestand.get());
+            ADD_FAILURE() << "answered success for a broken channel";
+        } catch (FehlerSchreiben const& fehler) {
+            EXPECT_EQ(fehler.GibMeldungstext().AlsString(), "Datenträger voll");
+        }
+        EXPECT_EQ(kanal->schliessungen, 1);
+        std::size_t berichte = 0;
+        for (Mithoerer::Eintrag const& e : hoerer->meldungen)
+            if (e.text.find(f.gemeldet) != std::string::npos &&
+                e.text.find("XMLAusgabeGenerator::Schliesse") != std::string::npos)
+                ++berichte;
+        EXPECT_EQ(berichte, 1u);
+        g.reset();
+    }
+}
