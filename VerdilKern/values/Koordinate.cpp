@@ -425,9 +425,13 @@ struct Systemrahmen {
     double ostwert, nordwert, halbweite;
 };
 
-constexpr double kQuadrantGrs80 = 10001965.729;
-constexpr double kQuadrantBessel = 10000855.764;
-constexpr double kQuadrantKrassowski = 10002137.498;
+// To a tenth of a millimetre, not rounded down: the northing of the pole itself
+// lies within its system.
+constexpr double kQuadrantGrs80 = 10001965.7292305;
+constexpr double kQuadrantBessel = 10000855.7644325;
+constexpr double kQuadrantKrassowski = 10002137.4975429;
+// What PROJ and the formulas may give for the pole beyond the exact quadrant.
+constexpr double kPolrand = 1e-3;
 
 constexpr Systemrahmen kSystemrahmen[] = {
     {krs_ETRS89_UTM32, 500000.0, 0.0, kQuadrantGrs80 * 0.9996},
@@ -455,7 +459,8 @@ bool IstImSystembereich(eKoordRefSys krs, double x, double y)
         return std::fabs(x) <= 90.0 && std::fabs(y) <= 180.0;
     for (Systemrahmen const& r : kSystemrahmen)
         if (r.krs == krs)
-            return std::fabs(x - r.ostwert) <= r.halbweite && std::fabs(y - r.nordwert) <= r.halbweite;
+            return std::fabs(x - r.ostwert) <= r.halbweite + kPolrand &&
+                std::fabs(y - r.nordwert) <= r.halbweite + kPolrand;
     return true;
 }
 
