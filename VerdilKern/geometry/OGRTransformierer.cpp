@@ -13,6 +13,7 @@
 #include "environment/UmgebungIntern.h"
 #include "geometry/TransformiererMeldungen.h"
 #include "geometry/Uebergabepruefung.h"
+#include "services/Koordinatenstellen.h"
 #include "values/Systembereich.h"
 
 #include <cpl_conv.h>
@@ -62,12 +63,6 @@ bool KannSRSCode(eKoordRefSys krs)
     default:
         return false;
     }
-}
-
-bool IstGeographisch(eKoordRefSys krs)
-{
-    return krs == krs_ETRS89_LatLon || krs == krs_WGS84_LatLon || krs == krs_ETRS89_LatLonH ||
-        krs == krs_WGS84_LatLonH;
 }
 
 // The EPSG code GDAL and PROJ know the system by: GDAL has no separate

@@ -3,10 +3,10 @@
 #include "AlsText.h"
 #include "Aufzaehlungstexte.h"
 #include "Ausnahmen.h"
-#include "Genauigkeit.h"
 #include "Sync.h"
 #include "Transformierer.h"
 #include "base/Umgebungsdienste.h"
+#include "services/Koordinatenstellen.h"
 #include "values/Systembereich.h"
 #include "values/Wertmeldungen.h"
 #include "values/Zonenpraefix.h"
@@ -335,12 +335,11 @@ Text AlsText(Koordinate const& k)
 
 Text Koordinate::GibText() const
 {
-    auto zahl = [](double wert) {
-        return AlsText(wert, 0, static_cast<unsigned>(g_nNachkommastellenKoordinaten), true, true);
-    };
-    Text text = "(" + zahl(m_Wert.m_dX) + "," + zahl(m_Wert.m_dY);
+    auto zahl = [](double wert, unsigned stellen) { return AlsText(wert, 0, stellen, true, true); };
+    unsigned const stellen = GibKoordinatenstellen(GibKoordRefSys());
+    Text text = "(" + zahl(m_Wert.m_dX, stellen) + "," + zahl(m_Wert.m_dY, stellen);
     if (GibDimension() == 3)
-        text += "," + zahl(static_cast<double>(m_Wert.m_fZ));
+        text += "," + zahl(static_cast<double>(m_Wert.m_fZ), GibHoehenstellen());
     text += Text(")");
     return text;
 }
@@ -454,8 +453,7 @@ bool IstImSystembereich(eKoordRefSys krs, double x, double y)
 {
     if (!std::isfinite(x) || !std::isfinite(y))
         return false;
-    if (krs == krs_ETRS89_LatLon || krs == krs_WGS84_LatLon || krs == krs_ETRS89_LatLonH ||
-        krs == krs_WGS84_LatLonH)
+    if (IstGeographisch(krs))
         return std::fabs(x) <= 90.0 && std::fabs(y) <= 180.0;
     for (Systemrahmen const& r : kSystemrahmen)
         if (r.krs == krs)
