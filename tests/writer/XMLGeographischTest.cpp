@@ -3,7 +3,8 @@
 // of a projected system, so that a document in EPSG 4258 reads back within the
 // system's precision (the coordinate precision times 1e-6); projected systems
 // keep their three decimals. A dataset transformed into ETRS89, written, read
-// and transformed back stands where it stood.
+// and transformed back stands where it stood. Under the "EPSG:" prefix GDAL
+// places a geographic position as the kernel wrote it, latitude first.
 
 #include "AnyType.h"
 #include "Ausgabe.h"
@@ -23,6 +24,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -184,4 +187,41 @@ TEST_F(XMLGeographischTest, ADatasetTransformedIntoEtrs89WrittenAndTransformedBa
     ASSERT_NE(zurueck, nullptr);
     zurueck->Transformiere(krs_DHDN_3GK3);
     Vergleiche(vorher, Lagen(zurueck), [](std::string const&) { return 0.005; });
+}
+
+// GDAL reads a position under the name "EPSG:4258" in the GIS order, longitude
+// first, and took 48.7 N 10.1 E for 48.7 E 10.1 N; under the OGC's URN it keeps
+// the EPSG order, latitude first, as the kernel writes it. Projected systems keep
+// their "EPSG:" names. GDAL's own program reads the document.
+TEST_F(XMLGeographischTest, UnderTheEpsgPrefixGdalPlacesGeographicPositionsAsWritten)
+{
+    struct Praefix {
+        Praefix() { Umgebung::SetzeSRSPraefix(Text("EPSG:")); }
+        ~Praefix() { Umgebung::SetzeSRSPraefix(Text("urn:")); }
+    } praefix;
+    Mit("G", "Punkt", Pkt(48.748, 10.09, krs_ETRS89_LatLon).Kopiere());
+    Mit("U", "Punkt", Pkt(500000.0, 5400000.0, krs_ETRS89_UTM32).Kopiere());
+    std::string const text = Schreibe(bestand.get());
+    EXPECT_NE(text.find("srsName=\"urn:ogc:def:crs:EPSG::4258\""), std::string::npos) << text;
+    EXPECT_NE(text.find("srsName=\"EPSG:25832\""), std::string::npos) << text;
+    // The kernel's own reader takes it back as it was.
+    Vergleiche(Lagen(bestand.get()), Lagen(Wieder(text)), [](std::string const&) { return 1e-8; });
+
+    if (std::system("command -v ogr2ogr >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "GDAL's ogr2ogr is not installed";
+    std::string const datei = m_Ordner.Pfad() + "/gdal.xml";
+    std::ofstream(datei, std::ios::binary) << text;
+    std::string geojson;
+    if (std::FILE* rohr = ::popen(("ogr2ogr -f GeoJSON /vsistdout/ '" + datei + "' 2>/dev/null").c_str(), "r")) {
+        char puffer[4096];
+        for (std::size_t n; (n = std::fread(puffer, 1, sizeof puffer, rohr)) > 0;)
+            geojson.append(puffer, n);
+        ::pclose(rohr);
+    }
+    EXPECT_NE(geojson.find("\"gml_id\": \"G\" }, \"geometry\": { \"type\": \"Point\", \"coordinates\": [ 10.09, 48.748 ]"),
+              std::string::npos)
+        << geojson;
+    EXPECT_NE(geojson.find("\"gml_id\": \"U\" }, \"geometry\": { \"type\": \"Point\", \"coordinates\": [ 500000.0, 5400000.0 ]"),
+              std::string::npos)
+        << geojson;
 }
