@@ -3,6 +3,7 @@
 #include "Aufzaehlungstexte.h"
 #include "Umgebung.h"
 #include "environment/UmgebungIntern.h"
+#include "services/Koordinatenstellen.h"
 
 #include <string>
 
@@ -65,6 +66,31 @@ constexpr int kLandesvarianten = 35;
 Text EpsgName(eKoordRefSys code)
 {
     return AlsKernText("EPSG:" + std::to_string(static_cast<int>(code)));
+}
+
+// The OGC's URN of an EPSG system. GDAL and QGIS read a position under an
+// "EPSG:" name in the GIS order, longitude first, and under this form in the
+// order of the EPSG definition, which for the geographic systems is the
+// kernel's: latitude first.
+constexpr char kOgcUrn[] = "urn:ogc:def:crs:EPSG::";
+
+Text OgcUrn(eKoordRefSys code)
+{
+    return AlsKernText(kOgcUrn + std::to_string(static_cast<int>(code)));
+}
+
+// A geographic system's URN of the OGC as its "EPSG:" name; any other text as it is.
+Text OhneOgcUrn(Text const& name)
+{
+    std::string const text = name.AlsString();
+    std::string const praefix = kOgcUrn;
+    if (text.rfind(praefix, 0) != 0)
+        return name;
+    std::string const ziffern = text.substr(praefix.size());
+    if (ziffern.empty() || ziffern.size() > 5 || ziffern.find_first_not_of("0123456789") != std::string::npos)
+        return name;
+    auto const code = static_cast<eKoordRefSys>(std::stoi(ziffern));
+    return IstGeographisch(code) ? EpsgName(code) : name;
 }
 
 Hauptsystem const* SucheHauptsystem(eKoordRefSys code)
@@ -143,7 +169,7 @@ void ServiceContainer::Leere()
 
 void ServiceContainer::GibDatumZone(Text const& name, Text& datum, Text& zone) const
 {
-    auto it = m_mapNameDatumZone.find(name);
+    auto it = m_mapNameDatumZone.find(OhneOgcUrn(name));
     if (it == m_mapNameDatumZone.end())
         return;
     datum = it->second.first;
@@ -152,7 +178,7 @@ void ServiceContainer::GibDatumZone(Text const& name, Text& datum, Text& zone) c
 
 void ServiceContainer::GibKoordRefSys(Text const& name, eKoordRefSys& krs) const
 {
-    auto it = m_mapNameCode.find(name);
+    auto it = m_mapNameCode.find(OhneOgcUrn(name));
     if (it == m_mapNameCode.end())
         it = m_mapNameCode.find(TextUrnPraefix() + name);
     krs = it != m_mapNameCode.end() ? it->second : krs_undefiniert;
@@ -176,6 +202,8 @@ Text ServiceContainer::GibNameZuCode(eKoordRefSys krs) const
     if (Hauptsystem const* h = SucheHauptsystem(krs)) {
         GibName(Text(h->datum), Text(h->zone), name,
                 UmgebungIntern::LiesText(Umgebung::Texte().m_strSRSPrefix));
+        if (IstGeographisch(krs) && name.starts_with(TextEpsgPraefix()))
+            name = OgcUrn(krs);
         return name;
     }
     if (krs == krs_undefiniert || krs == krs_verschieden)
@@ -217,7 +245,7 @@ void ServiceContainer::WandleSrsName(Text const& srsName, eKoordRefSys& krs, eKo
     if (text.size() == 0)
         return;
     uint32_t stern = text.find("*", 0);
-    Text horizontal = stern == Text::npos ? text : text.substr(0, stern);
+    Text horizontal = OhneOgcUrn(stern == Text::npos ? text : text.substr(0, stern));
     Text vertikal = stern == Text::npos ? Text() : text.substr(stern + 1);
     if (vertikal.size() != 0 && !vertikal.starts_with(TextUrnPraefix()))
         vertikal = TextUrnPraefix() + vertikal;

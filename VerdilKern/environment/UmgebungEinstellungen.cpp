@@ -24,6 +24,7 @@
 #include "environment/UmgebungMeldungen.h"
 #include "environment/Profilpfaddienste.h"
 #include "platform/Profil.h"
+#include "services/Koordinatenstellen.h"
 #include "structured_exception.h"
 
 #include <sys/stat.h>
@@ -130,12 +131,6 @@ Text ReleaseVersion()
     // The pointer width this library was built for, so that a report tells builds apart.
     std::string breite = std::to_string(sizeof(void*) * 8) + " Bit";
     return AlsKernText(std::string(kBibliotheksVersion) + ", " + werkzeug + ", " + breite);
-}
-
-bool IstGeographisch(eKoordRefSys krs)
-{
-    return krs == krs_ETRS89_LatLon || krs == krs_WGS84_LatLon || krs == krs_ETRS89_LatLonH ||
-        krs == krs_WGS84_LatLonH;
 }
 
 // Text form of setting 26 with its file check; throws when the file is unusable.

@@ -6,6 +6,7 @@
 #include "Text.h"
 #include "geometry/Datumsformeln.h"
 #include "geometry/TransformiererMeldungen.h"
+#include "services/Koordinatenstellen.h"
 #include "values/Systembereich.h"
 
 namespace Verdil {
@@ -13,12 +14,6 @@ namespace Verdil {
 namespace M = Transformierermeldung;
 
 namespace {
-
-bool IstGeographisch(eKoordRefSys krs)
-{
-    return krs == krs_ETRS89_LatLon || krs == krs_WGS84_LatLon || krs == krs_ETRS89_LatLonH ||
-        krs == krs_WGS84_LatLonH;
-}
 
 bool IstUtm(eKoordRefSys krs)
 {

@@ -13,6 +13,7 @@
 #include "environment/UmgebungIntern.h"
 #include "geometry/TransformiererMeldungen.h"
 #include "geometry/Uebergabepruefung.h"
+#include "services/Koordinatenstellen.h"
 #include "values/Systembereich.h"
 
 #include <cpl_conv.h>
@@ -64,12 +65,6 @@ bool KannSRSCode(eKoordRefSys krs)
     }
 }
 
-bool IstGeographisch(eKoordRefSys krs)
-{
-    return krs == krs_ETRS89_LatLon || krs == krs_WGS84_LatLon || krs == krs_ETRS89_LatLonH ||
-        krs == krs_WGS84_LatLonH;
-}
-
 // The EPSG code GDAL and PROJ know the system by: GDAL has no separate
 // definition of the 3D WGS84 system that it needs here.
 int EpsgCode(eKoordRefSys krs)
@@ -106,42 +101,76 @@ ProjHalter<PJ_CONTEXT> StillerKontext()
     return kontext;
 }
 
-// The area of use of an operation, in geographic degrees; west beyond east
-// where it crosses the antimeridian. For a projected source also a rectangle
-// in the source's own coordinates that lies wholly within the area, so that
-// most points are decided without being converted.
+// How far outside its area of use an operation is still taken, in degrees
+// (some 100 m): a point on an area's edge belongs to it whichever way it was
+// computed, and a pair's two directions decide alike on what lies near it.
+constexpr double kRandGebiet = 1e-3;
+
+// The systems of ETRS89 and of WGS84, which the kernel takes for one datum (their
+// one operation is a null transformation of about a metre's accuracy).
+bool IstEtrs89OderWgs84(eKoordRefSys krs)
+{
+    return IstGeographisch(krs) || krs == krs_ETRS89_UTM32 || krs == krs_ETRS89_UTM33;
+}
+
+// One candidate operation of a pair: its area of use in ETRS89 degrees, west
+// beyond east where it crosses the antimeridian; what PROJ weighs when several
+// hold a point; the operation itself. For the best candidate of a projected
+// source also a rectangle in the source's own coordinates that lies wholly
+// within the area, so that most points are decided without being converted.
 struct Gebiet {
     double west, sued, ost, nord;
+    double genauigkeit = -1.0; // metres, negative when unknown
+    double flaeche = 0.0;      // of the area, to tell equally accurate ones apart
+    // The PROJ definition of the operation, longitude (easting) first on both
+    // sides, as the kernel hands its points to PROJ.
+    std::string operation;
     // Empty (links beyond rechts) when there is none.
     double links = 1.0, unten = 0.0, rechts = 0.0, oben = 0.0;
 
-    bool Haelt(double laenge, double breite) const
+    bool Haelt(double laenge, double breite, double rand = 0.0) const
     {
-        bool const imOsten = west <= ost ? laenge >= west && laenge <= ost : laenge >= west || laenge <= ost;
-        return imOsten && breite >= sued && breite <= nord;
+        bool const imOsten = west <= ost ? laenge >= west - rand && laenge <= ost + rand
+                                         : laenge >= west - rand || laenge <= ost + rand;
+        return imOsten && breite >= sued - rand && breite <= nord + rand;
     }
     bool KernHaelt(double x, double y) const { return x >= links && x <= rechts && y >= unten && y <= oben; }
 };
 using Gebiete = std::vector<Gebiet>;
 
-// The rectangle of Gebiet within the area, for a projected source whose
-// geographic coordinates geographisch (source to longitude, latitude) gives.
-// Its first guess is bounded by the area's edges in source coordinates; it is
-// taken only when its edges, converted back point by point, lie within the
-// area shrunk by a margin: the stretches between the points, which a
-// projection bends by far less, stay within the area.
-void BaueKern(Gebiet& gebiet, PJ* geographisch)
+// Whether PROJ takes a before b where both hold a point: the more accurate, one
+// of known accuracy before one of unknown, of two equally accurate the smaller.
+bool ZuerstGewaehlt(Gebiet const& a, Gebiet const& b)
+{
+    if ((a.genauigkeit >= 0.0) != (b.genauigkeit >= 0.0))
+        return a.genauigkeit >= 0.0;
+    if (a.genauigkeit != b.genauigkeit)
+        return a.genauigkeit < b.genauigkeit;
+    return a.flaeche < b.flaeche;
+}
+
+// The rectangle of Gebiet within the area, for a projected source whose ETRS89
+// position lage (source to longitude, latitude) gives. Its first guess is
+// bounded by the area's edges in source coordinates; it is taken only when its
+// edges, converted back point by point, lie within the area shrunk by a margin:
+// the stretches between the points, which a projection bends by far less, stay
+// within the area.
+void BaueKern(Gebiet& gebiet, PJ* lage)
 {
     if (gebiet.west > gebiet.ost)
         return;
     constexpr int kSchritte = 256;
     constexpr double kRand = 1e-3; // degrees, some 100 m
-    Gebiet const innen{gebiet.west + kRand, gebiet.sued + kRand, gebiet.ost - kRand, gebiet.nord - kRand};
+    Gebiet innen;
+    innen.west = gebiet.west + kRand;
+    innen.sued = gebiet.sued + kRand;
+    innen.ost = gebiet.ost - kRand;
+    innen.nord = gebiet.nord - kRand;
     if (innen.west >= innen.ost || innen.sued >= innen.nord)
         return;
-    auto lage = [geographisch](double a, double b, PJ_DIRECTION richtung) {
-        PJ_COORD const c = proj_trans(geographisch, richtung, proj_coord(a, b, 0.0, 0.0));
-        proj_errno_reset(geographisch);
+    auto position = [lage](double a, double b, PJ_DIRECTION richtung) {
+        PJ_COORD const c = proj_trans(lage, richtung, proj_coord(a, b, 0.0, 0.0));
+        proj_errno_reset(lage);
         return c;
     };
     double links = -HUGE_VAL, rechts = HUGE_VAL, unten = -HUGE_VAL, oben = HUGE_VAL;
@@ -149,10 +178,10 @@ void BaueKern(Gebiet& gebiet, PJ* geographisch)
         double const t = static_cast<double>(i) / kSchritte;
         double const breite = innen.sued + t * (innen.nord - innen.sued);
         double const laenge = innen.west + t * (innen.ost - innen.west);
-        links = std::max(links, lage(innen.west, breite, PJ_INV).xy.x);
-        rechts = std::min(rechts, lage(innen.ost, breite, PJ_INV).xy.x);
-        unten = std::max(unten, lage(laenge, innen.sued, PJ_INV).xy.y);
-        oben = std::min(oben, lage(laenge, innen.nord, PJ_INV).xy.y);
+        links = std::max(links, position(innen.west, breite, PJ_INV).xy.x);
+        rechts = std::min(rechts, position(innen.ost, breite, PJ_INV).xy.x);
+        unten = std::max(unten, position(laenge, innen.sued, PJ_INV).xy.y);
+        oben = std::min(oben, position(laenge, innen.nord, PJ_INV).xy.y);
     }
     // Shrunk towards its middle until its edges lie within the area.
     for (int versuch = 0; versuch < 20 && std::isfinite(links + rechts + unten + oben); ++versuch) {
@@ -162,8 +191,8 @@ void BaueKern(Gebiet& gebiet, PJ* geographisch)
         for (int i = 0; i <= kSchritte && drinnen; ++i) {
             double const t = static_cast<double>(i) / kSchritte;
             double const x = links + t * (rechts - links), y = unten + t * (oben - unten);
-            for (PJ_COORD const c : {lage(links, y, PJ_FWD), lage(rechts, y, PJ_FWD), lage(x, unten, PJ_FWD),
-                                     lage(x, oben, PJ_FWD)})
+            for (PJ_COORD const c : {position(links, y, PJ_FWD), position(rechts, y, PJ_FWD),
+                                     position(x, unten, PJ_FWD), position(x, oben, PJ_FWD)})
                 drinnen = drinnen && innen.Haelt(c.xy.x, c.xy.y);
         }
         if (drinnen) {
@@ -183,17 +212,37 @@ void BaueKern(Gebiet& gebiet, PJ* geographisch)
 
 // How the areas of use of a pair's operations decide on a point. PROJ takes,
 // for each point, one of the pair's candidate operations whose area holds the
-// point, and where none does, the first one without grids far outside its area
-// (metres off, without a word): such a point goes through ETRS89 instead.
+// point as PROJ measures it (in the source's own coordinates, which a pair's
+// two directions measure differently), and where none does, the first one
+// without grids far outside its area (metres off, without a word). The kernel
+// chooses itself, by the point's ETRS89 position, as PROJ weighs the
+// candidates: both directions of a pair take the same operation for a point,
+// and none far outside its area.
 struct Gebietswahl {
-    // The candidates' areas; null when they need not be asked: the two systems
-    // share their datum, or an operation holds the whole world or has no area.
+    // The candidates, the one PROJ takes first where several hold a point
+    // first; null when they need not be asked: the two systems share their
+    // datum, or an operation holds the whole world or has no area.
     std::shared_ptr<Gebiete const> m_pGebiete;
-    // The PROJ definition from a projected source into its own geographic
-    // coordinates (longitude, latitude in degrees), in which the areas are
-    // asked; empty for a geographic source.
-    std::string m_strGeographisch;
+    // A projected source, whose points are asked by their ETRS89 position;
+    // undefined for a geographic one.
+    eKoordRefSys m_eProjiziert = krs_undefiniert;
 };
+
+// The operation from a projected source to its ETRS89 position (longitude,
+// latitude in degrees), as PROJ chooses it for the point; null when PROJ has
+// none but its ballpark one. k: a PROJ context of the caller's alone.
+ProjHalter<PJ> BaueLage(PJ_CONTEXT* k, eKoordRefSys quelle)
+{
+    auto crs = [k](eKoordRefSys krs) {
+        return ProjHalter<PJ>(proj_create(k, ("EPSG:" + std::to_string(EpsgCode(krs))).c_str()));
+    };
+    ProjHalter<PJ> const von = crs(quelle), etrs89 = crs(krs_ETRS89_LatLon);
+    if (!von || !etrs89)
+        return nullptr;
+    char const* const optionen[] = {"ALLOW_BALLPARK=NO", nullptr};
+    ProjHalter<PJ> const roh(proj_create_crs_to_crs_from_pj(k, von.get(), etrs89.get(), nullptr, optionen));
+    return ProjHalter<PJ>(roh ? proj_normalize_for_visualization(k, roh.get()) : nullptr);
+}
 
 // The candidates PROJ weighs for the pair, as GDAL has PROJ make them for a
 // transformation without ballpark operation: every operation whose area meets
@@ -202,7 +251,7 @@ struct Gebietswahl {
 Gebietswahl BaueGebietswahl(PJ_CONTEXT* k, eKoordRefSys quelle, eKoordRefSys ziel)
 {
     Gebietswahl wahl;
-    if (k == nullptr)
+    if (k == nullptr || (IstEtrs89OderWgs84(quelle) && IstEtrs89OderWgs84(ziel)))
         return wahl;
     auto crs = [k](eKoordRefSys krs) {
         return ProjHalter<PJ>(proj_create(k, ("EPSG:" + std::to_string(EpsgCode(krs))).c_str()));
@@ -239,20 +288,28 @@ Gebietswahl BaueGebietswahl(PJ_CONTEXT* k, eKoordRefSys quelle, eKoordRefSys zie
         if (!operation || !proj_get_area_of_use(k, operation.get(), &g.west, &g.sued, &g.ost, &g.nord, nullptr) ||
             g.west <= -1000.0 || (g.west <= -180.0 && g.ost >= 180.0 && g.sued <= -90.0 && g.nord >= 90.0))
             return wahl;
-        gebiete->push_back(g);
+        ProjHalter<PJ> const geordnet(proj_normalize_for_visualization(k, operation.get()));
+        char const* definition = geordnet ? proj_as_proj_string(k, geordnet.get(), PJ_PROJ_5, nullptr) : nullptr;
+        // One the kernel cannot hand points to is not among its candidates.
+        if (definition == nullptr)
+            continue;
+        g.operation = definition;
+        g.genauigkeit = proj_coordoperation_get_accuracy(k, operation.get());
+        double const breite = g.west <= g.ost ? g.ost - g.west : g.ost - g.west + 360.0;
+        constexpr double kGrad = 3.14159265358979323846 / 180.0;
+        g.flaeche = breite * (std::sin(g.nord * kGrad) - std::sin(g.sued * kGrad));
+        gebiete->push_back(std::move(g));
     }
     if (gebiete->empty())
         return wahl;
+    std::stable_sort(gebiete->begin(), gebiete->end(), ZuerstGewaehlt);
     if (!IstGeographisch(quelle)) {
-        ProjHalter<PJ> const inverse(proj_create_crs_to_crs_from_pj(k, von.get(), vonGeo.get(), nullptr, nullptr));
-        ProjHalter<PJ> const geordnet(inverse ? proj_normalize_for_visualization(k, inverse.get()) : nullptr);
-        char const* definition = geordnet ? proj_as_proj_string(k, geordnet.get(), PJ_PROJ_5, nullptr) : nullptr;
+        ProjHalter<PJ> const lage = BaueLage(k, quelle);
         // Without it the areas cannot be asked: the points go to PROJ as before.
-        if (definition == nullptr)
+        if (!lage)
             return wahl;
-        wahl.m_strGeographisch = definition;
-        for (Gebiet& gebiet : *gebiete)
-            BaueKern(gebiet, geordnet.get());
+        BaueKern(gebiete->front(), lage.get());
+        wahl.m_eProjiziert = quelle;
     }
     wahl.m_pGebiete = std::move(gebiete);
     return wahl;
@@ -286,12 +343,13 @@ struct Umwandlung {
     // The grid text of the pair when it was built; a change of the grid table
     // empties the caches, so it stays the one in force.
     Text m_strGitter;
-    // Left empty for ETRS89's own pairs and for a pair with a grid of its own
-    // (the host chose that shift).
+    // Left empty for a pair with a grid of its own (the host chose that shift).
     Gebietswahl m_Gebietswahl;
-    // A clone's operation into the source's geographic coordinates, made from
-    // m_Gebietswahl on the thread's PROJ context (Fadencache::Kontext).
-    ProjHalter<PJ> m_pGeographisch;
+    // A clone's operations, made from m_Gebietswahl on the thread's PROJ context
+    // (Fadencache::Kontext): the candidates' in their order (null for one PROJ
+    // cannot make there), and a projected source's to its ETRS89 position.
+    std::vector<ProjHalter<PJ>> m_vOperationen;
+    ProjHalter<PJ> m_pLage;
 };
 
 // Key of a spatial reference: the code (negative for grid use) and the grid-file
@@ -608,9 +666,8 @@ std::unique_ptr<Umwandlung> Klone(CtSchluessel schluessel, eKoordRefSys quelle, 
             nachVertauscht = VertauscheAchsen(ct->GetTargetCS());
         }
         Text const& gitter = benutzeGitter ? gitterdatei : LeererText();
-        // Asked only where a point outside the areas has another way.
         Gebietswahl wahl;
-        if (ct != nullptr && gitter.length() == 0 && quelle != kZwischensystem && ziel != kZwischensystem) {
+        if (ct != nullptr && gitter.length() == 0) {
             if (!caches.m_pKontext)
                 caches.m_pKontext = StillerKontext();
             wahl = BaueGebietswahl(caches.m_pKontext.get(), quelle, ziel);
@@ -656,12 +713,17 @@ Umwandlung const& GibUmwandlung(CtSchluessel schluessel, eKoordRefSys quelle, eK
     }
     std::unique_ptr<Umwandlung> klon = Klone(schluessel, quelle, ziel, benutzeGitter);
     Fadencache& faden = Fadencache::Gib();
-    if (std::string const& geographisch = klon->m_Gebietswahl.m_strGeographisch; !geographisch.empty()) {
-        if (PJ_CONTEXT* kontext = faden.Kontext())
-            klon->m_pGeographisch.reset(proj_create(kontext, geographisch.c_str()));
-        // Without it the areas cannot be asked: the points go to PROJ as before.
-        if (!klon->m_pGeographisch)
+    if (Gebiete const* gebiete = klon->m_Gebietswahl.m_pGebiete.get()) {
+        PJ_CONTEXT* kontext = faden.Kontext();
+        for (Gebiet const& gebiet : *gebiete)
+            klon->m_vOperationen.emplace_back(kontext ? proj_create(kontext, gebiet.operation.c_str()) : nullptr);
+        if (klon->m_Gebietswahl.m_eProjiziert != krs_undefiniert && kontext != nullptr)
+            klon->m_pLage = BaueLage(kontext, klon->m_Gebietswahl.m_eProjiziert);
+        // Without them the areas cannot be asked: the points go to PROJ as before.
+        if (kontext == nullptr || (klon->m_Gebietswahl.m_eProjiziert != krs_undefiniert && !klon->m_pLage)) {
             klon->m_Gebietswahl.m_pGebiete.reset();
+            klon->m_vOperationen.clear();
+        }
     }
     if (faden.m_nGeneration != generation) {
         faden.Leere();
@@ -674,39 +736,56 @@ Umwandlung const& GibUmwandlung(CtSchluessel schluessel, eKoordRefSys quelle, eK
     return *eigene;
 }
 
-// Whether the area of one of the pair's candidate operations holds the point
-// (x, y in the kernel's axis order of the source).
-bool Deckt(Umwandlung const& umwandlung, eKoordRefSys quelle, double x, double y)
+// The point transformed by the candidate PROJ takes first among those whose
+// areas hold its ETRS89 position, or by the next where one fails on it, as PROJ
+// tries the next; x and y in the kernel's axis order of the source, then of the
+// target. False when no candidate holds it or all that do fail.
+bool MitGebiet(Umwandlung const& umwandlung, Gebiete const& gebiete, eKoordRefSys quelle, eKoordRefSys ziel,
+               double& x, double& y)
 {
-    Gebiete const* gebiete = umwandlung.m_Gebietswahl.m_pGebiete.get();
-    if (gebiete == nullptr)
+    bool const vonGeographisch = IstGeographisch(quelle);
+    // Longitude (easting) first, as the operations take it.
+    PJ_COORD const punkt = vonGeographisch ? proj_coord(y, x, 0.0, 0.0) : proj_coord(x, y, 0.0, 0.0);
+    double laenge = punkt.xy.x, breite = punkt.xy.y;
+    bool gefragt = vonGeographisch;
+    for (std::size_t i = 0; i < gebiete.size(); ++i) {
+        PJ* operation = umwandlung.m_vOperationen[i].get();
+        if (operation == nullptr)
+            continue;
+        // The first candidate's rectangle decides most points of a projected
+        // source without converting them.
+        if (!(i == 0 && !gefragt && gebiete[i].KernHaelt(x, y))) {
+            if (!gefragt) {
+                PJ* lage = umwandlung.m_pLage.get();
+                PJ_COORD const etrs89 = proj_trans(lage, PJ_FWD, punkt);
+                proj_errno_reset(lage);
+                laenge = etrs89.xy.x;
+                breite = etrs89.xy.y;
+                gefragt = true;
+            }
+            // Also for a position PROJ could not take (not finite).
+            if (!gebiete[i].Haelt(laenge, breite, kRandGebiet))
+                continue;
+        }
+        PJ_COORD const ergebnis = proj_trans(operation, PJ_FWD, punkt);
+        proj_errno_reset(operation);
+        if (!std::isfinite(ergebnis.xy.x) || !std::isfinite(ergebnis.xy.y) || ergebnis.xy.x == HUGE_VAL)
+            continue;
+        bool const nachGeographisch = IstGeographisch(ziel);
+        x = nachGeographisch ? ergebnis.xy.y : ergebnis.xy.x;
+        y = nachGeographisch ? ergebnis.xy.x : ergebnis.xy.y;
         return true;
-    double laenge = y, breite = x;
-    if (!IstGeographisch(quelle)) {
-        for (Gebiet const& gebiet : *gebiete)
-            if (gebiet.KernHaelt(x, y))
-                return true;
-        PJ* geographisch = umwandlung.m_pGeographisch.get();
-        if (geographisch == nullptr)
-            return true;
-        PJ_COORD const lage = proj_trans(geographisch, PJ_FWD, proj_coord(x, y, 0.0, 0.0));
-        proj_errno_reset(geographisch);
-        laenge = lage.xy.x;
-        breite = lage.xy.y;
     }
-    for (Gebiet const& gebiet : *gebiete)
-        if (gebiet.Haelt(laenge, breite))
-            return true;
-    return false; // also for a position PROJ could not take (not finite)
+    return false;
 }
 
 // One step: x and y in the kernel's axis order of the source, then of the
 // target. False, with x and y of no use, when the pair has no operation of
-// known accuracy, it fails on the point or gives a position off the earth, or,
-// with nurImGebiet, when no candidate's area holds the point. benutzt: the
-// thread's transformation of the pair, valid until the next step.
+// known accuracy, none whose area holds the point, it fails on the point or
+// gives a position off the earth. benutzt: the thread's transformation of the
+// pair, valid until the next step.
 bool Schritt(double& x, double& y, eKoordRefSys quelle, eKoordRefSys ziel, bool benutzeGitter,
-             Umwandlung const*& benutzt, bool nurImGebiet = false)
+             Umwandlung const*& benutzt)
 {
     int const vorzeichen = benutzeGitter ? -1 : 1;
     // The grid lists in force follow from the codes and the grid table; a change
@@ -716,17 +795,19 @@ bool Schritt(double& x, double& y, eKoordRefSys quelle, eKoordRefSys ziel, bool 
     benutzt = &umwandlung;
     if (umwandlung.m_pCT == nullptr)
         return false;
-    if (nurImGebiet && !Deckt(umwandlung, quelle, x, y))
-        return false;
-    if (umwandlung.m_bVonVertauscht)
-        std::swap(x, y);
     bool ok = false;
-    {
-        StilleGdalFehler still;
-        ok = umwandlung.m_pCT->Transform(1, &x, &y, nullptr) != FALSE;
+    if (Gebiete const* gebiete = umwandlung.m_Gebietswahl.m_pGebiete.get()) {
+        ok = MitGebiet(umwandlung, *gebiete, quelle, ziel, x, y);
+    } else {
+        if (umwandlung.m_bVonVertauscht)
+            std::swap(x, y);
+        {
+            StilleGdalFehler still;
+            ok = umwandlung.m_pCT->Transform(1, &x, &y, nullptr) != FALSE;
+        }
+        if (ok && umwandlung.m_bNachVertauscht)
+            std::swap(x, y);
     }
-    if (ok && umwandlung.m_bNachVertauscht)
-        std::swap(x, y);
     return ok && IstImSystembereich(ziel, x, y);
 }
 
@@ -777,14 +858,12 @@ bool OGRTransformierer::Transformiere(Koordinate& koordinate, eKoordRefSys ziel,
     double x = koordinate.X();
     double y = koordinate.Y();
     Umwandlung const* umwandlung = nullptr;
-    bool const ueberEtrs89 = quelle != kZwischensystem && ziel != kZwischensystem;
-    // Only where another way exists does a point outside every candidate's area
-    // leave the pair's operations; ETRS89's own pairs go to PROJ as they are.
-    bool ok = Schritt(x, y, quelle, ziel, benutzeGitter, umwandlung, ueberEtrs89);
+    bool ok = Schritt(x, y, quelle, ziel, benutzeGitter, umwandlung);
     // No operation of the pair reaches the point, or none whose area holds it:
-    // through ETRS89, where each step has its own, as PROJ chooses it for the
-    // step. Not past a grid registered for the pair: the host chose that shift.
-    if (!ok && umwandlung->m_strGitter.length() == 0 && ueberEtrs89) {
+    // through ETRS89, where each step has its own, chosen alike. Not past a
+    // grid registered for the pair: the host chose that shift. A point that no
+    // operation of a step holds either keeps its position with the warning.
+    if (!ok && umwandlung->m_strGitter.length() == 0 && quelle != kZwischensystem && ziel != kZwischensystem) {
         x = koordinate.X();
         y = koordinate.Y();
         ok = Schritt(x, y, quelle, kZwischensystem, benutzeGitter, umwandlung) &&

@@ -23,11 +23,12 @@ public:
     Text GibKlassenname() const override;
 
     // Transforms the coordinate in place; gitter forces grid use for this call.
-    // Never with PROJ's ballpark operation, which leaves the datum shift out: a
-    // pair without an operation for the point goes through ETRS89 in two steps.
-    // Returns true, also when GDAL fails on the point or no operation of known
-    // accuracy reaches it (then a warning is reported and the coordinate stays
-    // as it was); throws KoordinatensystemUngueltig
+    // Never with PROJ's ballpark operation, which leaves the datum shift out, nor
+    // with an operation whose area of use does not hold the point: a pair without
+    // an operation for the point goes through ETRS89 in two steps. Returns true,
+    // also when GDAL fails on the point or no operation of known accuracy holds
+    // it (then a warning is reported and the coordinate stays as it was); throws
+    // KoordinatensystemUngueltig
     // 0xA0490102 for an unsupported system or a transformation GDAL cannot build.
     bool Transformiere(Koordinate& koordinate, eKoordRefSys ziel, bool gitter) const override;
     bool IstUnterstuetzt(eKoordRefSys krs) const override;

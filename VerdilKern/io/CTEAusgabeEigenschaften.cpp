@@ -274,10 +274,16 @@ bool CTEAusgabeKonverter::Lauf::addProperty(Fachobjekt* objekt, Attribut const& 
         });
         break;
     case typ_double: {
-        int const stellen =
-            attribut.koordinate ? CTEFormat::GibKoordinatenstellen() : CTEFormat::GibWertstellen();
+        int stellen = CTEFormat::GibWertstellen(), hoehe = stellen;
+        if (attribut.koordinate) {
+            // A position and its height in metres, whose digits are the others'.
+            auto const system = m_Punktsysteme.find(objekt);
+            stellen = CTEFormat::GibKoordinatenstellen(system != m_Punktsysteme.end() ? system->second
+                                                                                      : krs_undefiniert);
+            hoehe = CTEFormat::GibKoordinatenstellen();
+        }
         alle(std::type_identity<double>{},
-             [&](std::string& ziel, double w) { return reell(ziel, w, stellen); });
+             [&](std::string& ziel, double w) { return reell(ziel, w, anzahl == 2 ? hoehe : stellen); });
         break;
     }
     case typ_float: {
@@ -420,6 +426,7 @@ Fachobjekt* CTEAusgabeKonverter::Lauf::Hilfsobjekt(Koordinate const& koordinate)
         return nullptr;
     Fachobjekt* punkt = m_pPunkte->FuegeHinzu(m_pPunktart);
     m_Hilfsobjekte.push_back(punkt);
+    m_Punktsysteme[punkt] = koordinate.GibKoordRefSys();
     // The number comes before the key objects' numbers: the records follow in
     // that order.
     Nummeriere(PasIdentifizierer(punkt), NeueNummer());
@@ -476,6 +483,7 @@ void CTEAusgabeKonverter::Lauf::SchreibeHilfssaetze()
         m_Schreiber.LoescheKontext();
         if (objekt->GibObjektart() == m_pPunktart) {
             m_Nummern.Entferne(Schluessel(PasIdentifizierer(objekt)));
+            m_Punktsysteme.erase(objekt);
             fixiert = FixMe(nullptr);
             objekt->Vernichte();
         }

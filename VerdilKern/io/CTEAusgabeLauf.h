@@ -235,6 +235,9 @@ struct CTEAusgabeKonverter::Lauf {
     Datenbestand* m_pSchluessel = nullptr;
     Objektart const* m_pPunktart = nullptr;
     std::vector<Fachobjekt*> m_Hilfsobjekte; // of the current record, in making order
+    // The reference system of each "direct_position" object's coordinate, for
+    // the digits its record gives it, until the object goes.
+    std::unordered_map<Fachobjekt const*, eKoordRefSys> m_Punktsysteme;
 };
 
 } // namespace Verdil

@@ -4,6 +4,7 @@
 #include "Genauigkeit.h"
 #include "io/CTEMeldungen.h"
 #include "io/Kanalmeldungen.h"
+#include "services/Koordinatenstellen.h"
 
 #include <algorithm>
 #include <charconv>
@@ -264,9 +265,9 @@ int CTEFormat::GibWertstellen()
     return g_nNachkommastellen;
 }
 
-int CTEFormat::GibKoordinatenstellen()
+int CTEFormat::GibKoordinatenstellen(eKoordRefSys krs)
 {
-    return g_nNachkommastellenKoordinaten;
+    return static_cast<int>(Verdil::GibKoordinatenstellen(krs));
 }
 
 void CTEFormat::addBool(std::string& ziel, bool wert)

@@ -9,6 +9,7 @@
 // inverses for every byte sequence; the tokenizer reads every form written here
 // back to the same value.
 
+#include "AufzaehlungenKoordRefSys.h"
 #include "Liste.h"
 #include "Text.h"
 #include "VerdilExport.h"
@@ -70,9 +71,10 @@ public:
     // hold: the caller writes no value for it.
     static bool addReal(std::string& ziel, double wert, int stellen);
     // The digit counts of the process-wide precision bounds: for values and for the
-    // coordinates of "direct_position" records.
+    // coordinates of "direct_position" records, which a geographic system gives six
+    // more (its precision is a millionth of the others').
     static int GibWertstellen();
-    static int GibKoordinatenstellen();
+    static int GibKoordinatenstellen(eKoordRefSys krs = krs_undefiniert);
     // ".T." or ".F.".
     static void addBool(std::string& ziel, bool wert);
     // "'dd.mm.yyyy'" without time of day; "$" for the unknown and the open date.

@@ -20,6 +20,7 @@
 #include "sql/Schreibmeldungen.h"
 #include "sql/Speichernamen.h"
 #include "sql/SqlDialekt.h"
+#include "services/Koordinatenstellen.h"
 #include "sql/Zeilenanweisungen.h"
 
 #include <memory>
@@ -32,6 +33,9 @@ namespace M = Schreibmeldung;
 namespace N = Speichername;
 
 namespace {
+
+// The decimals of a fixed-notation number at the stream's default precision.
+constexpr unsigned kStreamstellen = 6;
 
 FehlerSchreiben Schreibfehler(Text const& text)
 {
@@ -128,8 +132,12 @@ void Viakat2Spatialite::SchreibeRelationen(SQLVerbindung* verbindung, Fachobjekt
             }
         }
     }
-    Text x = AlsText(koordinate.X(), 0, 0xFFFFFFFFu, true, false);
-    Text y = AlsText(koordinate.Y(), 0, 0xFFFFFFFFu, true, false);
+    // The stream's six decimals, or the system's digits where it has more (nine
+    // for a geographic system under the default precision).
+    unsigned const systemstellen = GibKoordinatenstellen(static_cast<eKoordRefSys>(system));
+    unsigned const stellen = systemstellen > kStreamstellen ? systemstellen : 0xFFFFFFFFu;
+    Text x = AlsText(koordinate.X(), 0, stellen, true, false);
+    Text y = AlsText(koordinate.Y(), 0, stellen, true, false);
     Text z = AlsText(koordinate.Z());
     Text const dpNummer = Text(N::kDpPraefix) + n;
     // The triple as the array text the reader splits; SQLite knows no array

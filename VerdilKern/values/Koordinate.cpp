@@ -3,10 +3,10 @@
 #include "AlsText.h"
 #include "Aufzaehlungstexte.h"
 #include "Ausnahmen.h"
-#include "Genauigkeit.h"
 #include "Sync.h"
 #include "Transformierer.h"
 #include "base/Umgebungsdienste.h"
+#include "services/Koordinatenstellen.h"
 #include "values/Systembereich.h"
 #include "values/Wertmeldungen.h"
 #include "values/Zonenpraefix.h"
@@ -335,12 +335,11 @@ Text AlsText(Koordinate const& k)
 
 Text Koordinate::GibText() const
 {
-    auto zahl = [](double wert) {
-        return AlsText(wert, 0, static_cast<unsigned>(g_nNachkommastellenKoordinaten), true, true);
-    };
-    Text text = "(" + zahl(m_Wert.m_dX) + "," + zahl(m_Wert.m_dY);
+    auto zahl = [](double wert, unsigned stellen) { return AlsText(wert, 0, stellen, true, true); };
+    unsigned const stellen = GibKoordinatenstellen(GibKoordRefSys());
+    Text text = "(" + zahl(m_Wert.m_dX, stellen) + "," + zahl(m_Wert.m_dY, stellen);
     if (GibDimension() == 3)
-        text += "," + zahl(static_cast<double>(m_Wert.m_fZ));
+        text += "," + zahl(static_cast<double>(m_Wert.m_fZ), GibHoehenstellen());
     text += Text(")");
     return text;
 }
@@ -425,9 +424,13 @@ struct Systemrahmen {
     double ostwert, nordwert, halbweite;
 };
 
-constexpr double kQuadrantGrs80 = 10001965.729;
-constexpr double kQuadrantBessel = 10000855.764;
-constexpr double kQuadrantKrassowski = 10002137.498;
+// To a tenth of a millimetre, not rounded down: the northing of the pole itself
+// lies within its system.
+constexpr double kQuadrantGrs80 = 10001965.7292305;
+constexpr double kQuadrantBessel = 10000855.7644325;
+constexpr double kQuadrantKrassowski = 10002137.4975429;
+// What PROJ and the formulas may give for the pole beyond the exact quadrant.
+constexpr double kPolrand = 1e-3;
 
 constexpr Systemrahmen kSystemrahmen[] = {
     {krs_ETRS89_UTM32, 500000.0, 0.0, kQuadrantGrs80 * 0.9996},
@@ -450,12 +453,12 @@ bool IstImSystembereich(eKoordRefSys krs, double x, double y)
 {
     if (!std::isfinite(x) || !std::isfinite(y))
         return false;
-    if (krs == krs_ETRS89_LatLon || krs == krs_WGS84_LatLon || krs == krs_ETRS89_LatLonH ||
-        krs == krs_WGS84_LatLonH)
+    if (IstGeographisch(krs))
         return std::fabs(x) <= 90.0 && std::fabs(y) <= 180.0;
     for (Systemrahmen const& r : kSystemrahmen)
         if (r.krs == krs)
-            return std::fabs(x - r.ostwert) <= r.halbweite && std::fabs(y - r.nordwert) <= r.halbweite;
+            return std::fabs(x - r.ostwert) <= r.halbweite + kPolrand &&
+                std::fabs(y - r.nordwert) <= r.halbweite + kPolrand;
     return true;
 }
 

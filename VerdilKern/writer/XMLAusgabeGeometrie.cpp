@@ -22,6 +22,7 @@
 #include "Umgebung.h"
 #include "XMLAdapter.h"
 #include "environment/ServiceContainer.h"
+#include "services/Koordinatenstellen.h"
 #include "writer/XMLAusgabeLauf.h"
 #include "writer/XMLAusgabemeldungen.h"
 #include "xml/DOMNode.h"
@@ -270,13 +271,13 @@ void HaengeZahlAn(std::string& ziel, double x, unsigned d)
 
 void XMLAusgabeKonverter::Lauf::HaengeKooAn(std::string& text, Koordinate const& k, char trenner, int stellen) const
 {
-    unsigned const d = static_cast<unsigned>(stellen >= 0 ? stellen : g_nNachkommastellenKoordinaten.load());
+    unsigned const d = stellen >= 0 ? static_cast<unsigned>(stellen) : GibKoordinatenstellen(k.GibKoordRefSys());
     HaengeZahlAn(text, w.m_bKoordinatenVertauschen ? k.Y() : k.X(), d);
     text += trenner;
     HaengeZahlAn(text, w.m_bKoordinatenVertauschen ? k.X() : k.Y(), d);
     if (k.GibDimension() == 3) {
         text += trenner;
-        HaengeZahlAn(text, static_cast<double>(k.Z()), d);
+        HaengeZahlAn(text, static_cast<double>(k.Z()), stellen >= 0 ? d : GibHoehenstellen());
     }
 }
 

@@ -10,7 +10,6 @@
 #include "Datenbestand.h"
 #include "Fachmodell.h"
 #include "Fachobjekt.h"
-#include "Genauigkeit.h"
 #include "Metadaten.h"
 #include "Objektart.h"
 #include "Textwerkzeuge.h"
@@ -18,6 +17,7 @@
 #include "Umgebung.h"
 #include "XMLAdapter.h"
 #include "environment/ServiceContainer.h"
+#include "services/Koordinatenstellen.h"
 #include "writer/XMLAusgabeLauf.h"
 #include "writer/XMLAusgabemeldungen.h"
 #include "xml/XmlTag.h"
@@ -322,7 +322,7 @@ void XMLAusgabeKonverter::Lauf::putBBox()
     }
     Tag wurzel(G + "boundedBy");
     if (box.IstGueltig()) {
-        unsigned const d = static_cast<unsigned>(g_nNachkommastellenKoordinaten);
+        unsigned const d = GibKoordinatenstellen(box.GibKoordRefSys());
         auto zahl = [d](double x) { return AlsText(x, 0, d, true, true).AlsString(); };
         std::string unten = zahl(box.GibMinX()) + " " + zahl(box.GibMinY());
         std::string oben = zahl(box.GibMaxX()) + " " + zahl(box.GibMaxY());

@@ -138,6 +138,10 @@ TEST_F(Referenzsysteme, SrsNamesOfCodes)
         {krs_ETRS89_UTM32, krs_undefiniert, "EPSG:", "EPSG:25832"},
         // The configuration file's word, as a host passes it.
         {krs_ETRS89_UTM32, krs_undefiniert, "epsg", "EPSG:25832"},
+        // A geographic system in the OGC's URN, which GDAL reads latitude first.
+        {krs_ETRS89_LatLon, krs_undefiniert, "EPSG:", "urn:ogc:def:crs:EPSG::4258"},
+        {krs_WGS84_LatLonH, krs_DHHN92_NH, "EPSG:", "urn:ogc:def:crs:EPSG::4979*urn:adv:crs:DE_DHHN92_NH"},
+        {krs_ETRS89_LatLon, krs_undefiniert, "urn:", "urn:adv:crs:ETRS89_Lat-Lon"},
         {krs_WGS84_LatLonH, krs_undefiniert, "urn:", "urn:adv:crs:WGS84_Lat-Lon-h"},
         {krs_ETRS89_LatLonH, krs_undefiniert, "urn:", "urn:adv:crs:ETRS89_Lat-Lon-h"},
         {krs_RD_Amersfoort, krs_undefiniert, "urn:", "EPSG:28992"},
@@ -196,6 +200,15 @@ TEST_F(Referenzsysteme, SrsNameTextsToCodes)
         {"*DE_DHHN92_NH", krs_undefiniert, krs_DHHN92_NH},
         {"urn:adv:crs:DE_DHDN_3GK3 * DE_DHHN92_NH", krs_undefiniert, krs_undefiniert},
         {"EPSG:31467*urn:adv:crs:ETRS89_UTM32", krs_DHDN_3GK3, krs_undefiniert},
+        // The OGC's URN of a geographic system, as the writer names it and GDAL
+        // writes it; of a projected one, whose EPSG order is not the kernel's,
+        // it names none.
+        {"urn:ogc:def:crs:EPSG::4258", krs_ETRS89_LatLon, krs_undefiniert},
+        {"urn:ogc:def:crs:EPSG::4326*DE_DHHN92_NH", krs_WGS84_LatLon, krs_DHHN92_NH},
+        {"EPSG:4937", krs_ETRS89_LatLonH, krs_undefiniert},
+        {"urn:ogc:def:crs:EPSG::31467", krs_undefiniert, krs_undefiniert},
+        {"urn:ogc:def:crs:EPSG::", krs_undefiniert, krs_undefiniert},
+        {"urn:ogc:def:crs:EPSG::42589", krs_undefiniert, krs_undefiniert},
         {"", krs_undefiniert, krs_undefiniert},
         {" \t", krs_undefiniert, krs_undefiniert},
     };

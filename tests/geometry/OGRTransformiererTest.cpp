@@ -11,6 +11,7 @@
 
 #include <proj.h>
 
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
@@ -117,6 +118,36 @@ private:
     PJ_CONTEXT* m_pKontext;
     mutable std::map<std::pair<int, int>, PJ*> m_mapOperationen;
 };
+
+// The areas of use (west, south, east, north in degrees) of the operations PROJ
+// weighs for the pair without its ballpark one.
+std::vector<std::array<double, 4>> Gebiete(int von, int nach)
+{
+    PJ_CONTEXT* k = proj_context_create();
+    proj_log_level(k, PJ_LOG_NONE);
+    PJ* quelle = proj_create(k, ("EPSG:" + std::to_string(von)).c_str());
+    PJ* ziel = proj_create(k, ("EPSG:" + std::to_string(nach)).c_str());
+    PJ_OPERATION_FACTORY_CONTEXT* fabrik = proj_create_operation_factory_context(k, nullptr);
+    proj_operation_factory_context_set_allow_ballpark_transformations(k, fabrik, 0);
+    proj_operation_factory_context_set_spatial_criterion(k, fabrik, PROJ_SPATIAL_CRITERION_PARTIAL_INTERSECTION);
+    proj_operation_factory_context_set_grid_availability_use(
+        k, fabrik, PROJ_GRID_AVAILABILITY_DISCARD_OPERATION_IF_MISSING_GRID);
+    PJ_OBJ_LIST* liste = proj_create_operations(k, quelle, ziel, fabrik);
+    std::vector<std::array<double, 4>> gebiete;
+    for (int i = 0; liste != nullptr && i < proj_list_get_count(liste); ++i) {
+        PJ* operation = proj_list_get(k, liste, i);
+        std::array<double, 4> g{};
+        if (proj_get_area_of_use(k, operation, &g[0], &g[1], &g[2], &g[3], nullptr))
+            gebiete.push_back(g);
+        proj_destroy(operation);
+    }
+    proj_list_destroy(liste);
+    proj_operation_factory_context_destroy(fabrik);
+    proj_destroy(ziel);
+    proj_destroy(quelle);
+    proj_context_destroy(k);
+    return gebiete;
+}
 
 } // namespace
 
@@ -277,50 +308,67 @@ TEST_F(OgrTransformer, ProjectedTargetsCarryTheirOwnEastingForm)
     EXPECT_NEAR(gk.X(), 50.0, 1e-5);
     EXPECT_NEAR(gk.Y(), 9.0, 1e-5);
     // Pulkowo, which only this transformer offers.
-    Koordinate p = K(50.0, 12.0, krs_ETRS89_LatLon);
+    Koordinate p = K(51.0, 12.0, krs_ETRS89_LatLon);
     EXPECT_TRUE(T().Transformiere(p, krs_42_83_3GK4, false));
     EXPECT_NEAR(p.X(), 4500000.0, 200.0);
     EXPECT_EQ(p.GibKoordRefSys(), krs_42_83_3GK4);
 }
 
-// Pairs whose precise operations do not reach the point, where PROJ would fall
-// back to its ballpark operation without datum shift (46 to 138 m off here):
-// they go through ETRS89 in two steps, each with its own operation. The
-// reference values are PROJ's two steps through ETRS89.
-TEST_F(OgrTransformer, PairsWithoutAnOperationForThePointGoThroughEtrs89)
+// Points that no operation of a step holds, of the pair nor of the steps through
+// ETRS89, where PROJ would take an operation far outside its area (metres off,
+// without a word) or its ballpark one without datum shift: the warning of a
+// point GDAL fails on, the coordinate as it was. Amsterdam, for one, lies in no
+// area of a shift of the German or the East German datum.
+TEST_F(OgrTransformer, PointsNoOperationOfAStepHoldsKeepTheirPositionWithTheWarning)
 {
     struct Fall {
         eKoordRefSys quelle, ziel;
         double x, y;
-        double xErwartet, yErwartet;
+        char const* wo;
     };
     Fall const faelle[] = {
-        {krs_RD_Amersfoort, krs_DHDN_3GK2, 121800.0, 487000.0, 2425100.949, 5804629.881},
-        {krs_RD_Amersfoort, krs_DHDN_3GK3, 121800.0, 487000.0, 3220860.273, 5811976.012},
-        {krs_RD_Amersfoort, krs_42_83_3GK4, 121800.0, 487000.0, 4016836.777, 5828416.583},
-        {krs_42_83_3GK4, krs_RD_Amersfoort, 4500000.0, 5650000.0, 618850.554, 353239.149},
-        {krs_42_83_3GK5, krs_RD_Amersfoort, 5300000.0, 5700000.0, 623438.086, 399991.663},
-        {krs_DHDN_3GK3, krs_42_83_3GK5, 3500000.0, 5540000.0, 5069979.092, 5557865.144},
-        {krs_42_83_3GK5, krs_DHDN_3GK3, 5069979.0, 5557865.0, 3499999.921, 5539999.850},
-        {krs_42_83_3GK4, krs_DHDN_3GK4, 4483438.0, 5498688.0, 4483417.535, 5498099.544},
-        {krs_DHDN_3GK4, krs_42_83_3GK4, 4483000.0, 5500000.0, 4483020.476, 5500588.457},
-        {krs_ETRS89_UTM32, krs_42_83_3GK4, 700000.0, 5500000.0, 4483438.982, 5498688.098},
-        {krs_ETRS89_UTM32, krs_42_83_3GK5, 500000.0, 5538630.0, 5070086.644, 5558265.266},
+        {krs_RD_Amersfoort, krs_DHDN_3GK2, 121800.0, 487000.0, "4.9 E 52.4 N"},
+        {krs_RD_Amersfoort, krs_DHDN_3GK3, 121800.0, 487000.0, "4.9 E 52.4 N"},
+        {krs_RD_Amersfoort, krs_42_83_3GK4, 121800.0, 487000.0, "4.9 E 52.4 N"},
+        {krs_42_83_3GK4, krs_RD_Amersfoort, 4500000.0, 5650000.0, "5 E 51 N"},
+        {krs_42_83_3GK5, krs_RD_Amersfoort, 5300000.0, 5700000.0, "12.2 E 51.4 N"},
+        {krs_DHDN_3GK3, krs_42_83_3GK5, 3500000.0, 5540000.0, "9 E 50 N"},
+        {krs_42_83_3GK5, krs_DHDN_3GK3, 5069979.0, 5557865.0, "9 E 50 N"},
+        {krs_42_83_3GK4, krs_DHDN_3GK4, 4483438.0, 5498688.0, "11.8 E 49.6 N"},
+        {krs_DHDN_3GK4, krs_42_83_3GK4, 4483000.0, 5500000.0, "11.8 E 49.6 N"},
+        {krs_ETRS89_UTM32, krs_42_83_3GK4, 700000.0, 5500000.0, "11.8 E 49.6 N"},
+        {krs_ETRS89_UTM32, krs_42_83_3GK5, 500000.0, 5538630.0, "9 E 50 N"},
+        {krs_42_83_3GK3, krs_DHDN_3GK3, 3500000.0, 5429723.160, "9 E 49 N"},
+        {krs_DHDN_3GK3, krs_42_83_3GK3, 3500000.0, 5429072.731, "9 E 49 N"},
+        {krs_42_83_3GK3, krs_DHDN_3GK4, 3609757.788, 5430807.587, "10.5 E 49 N"},
+        {krs_DHDN_3GK4, krs_42_83_3GK3, 4390257.400, 5430157.008, "10.5 E 49 N"},
+        {krs_WGS84_LatLon, krs_42_83_3GK5, 49.0, 10.0, "10 E 49 N"},
+        {krs_WGS84_LatLonH, krs_42_83_3GK5, 49.0, 10.0, "10 E 49 N"},
+        {krs_RD_Amersfoort, krs_DHDN_3GK2, 334346.747, 448853.624, "8 E 52 N"},
+        {krs_DHDN_3GK2, krs_RD_Amersfoort, 2637332.517, 5764639.799, "8 E 52 N"},
+        {krs_DHDN_3GK5, krs_42_83_3GK5, 5291047.940, 5544352.955, "12.085 E 50 N"},
+        // In Carinthia, far from every shift of the East German datum.
+        {krs_WGS84_LatLon, krs_42_83_3GK5, 46.54, 13.5, "13.5 E 46.54 N"},
+        // 40 km west of the East German datum's areas, on the German coast.
+        {krs_42_83_3GK5, krs_DHDN_3GK5, 5143763.842, 6121731.366, "9.4157 E 55.0907 N"},
+        // The steps of ETRS89 themselves: in the Netherlands, off the German
+        // coast, beyond the East German border.
+        {krs_ETRS89_LatLon, krs_DHDN_3GK5, 53.4, 5.8, "5.8 E 53.4 N"},
+        {krs_DHDN_3GK2, krs_ETRS89_LatLon, 2425100.949, 5804629.881, "4.9 E 52.4 N"},
+        {krs_ETRS89_LatLon, krs_DHDN_3GK3, 55.3, 8.0, "8 E 55.3 N"},
+        {krs_ETRS89_LatLon, krs_42_83_3GK5, 50.5, 9.8, "9.8 E 50.5 N"},
     };
     for (Fall const& f : faelle) {
-        SCOPED_TRACE(testing::Message() << f.quelle << " nach " << f.ziel);
+        SCOPED_TRACE(testing::Message() << f.quelle << " nach " << f.ziel << " bei " << f.wo);
         Mitschrift mitschrift;
         Koordinate k = K(f.x, f.y, f.quelle, 42.0f);
+        Koordinate const vorher = k;
         EXPECT_TRUE(T().Transformiere(k, f.ziel, false));
-        EXPECT_EQ(k.GibKoordRefSys(), f.ziel);
-        EXPECT_NEAR(k.X(), f.xErwartet, 1.0);
-        EXPECT_NEAR(k.Y(), f.yErwartet, 1.0);
-        EXPECT_EQ(k.Z(), 42.0f);
-        EXPECT_TRUE(mitschrift.m_vEintraege.empty());
-        // And back to where it came from.
-        EXPECT_TRUE(T().Transformiere(k, f.quelle, false));
-        EXPECT_NEAR(k.X(), f.x, 1.0);
-        EXPECT_NEAR(k.Y(), f.y, 1.0);
+        EXPECT_TRUE(k == vorher);
+        EXPECT_EQ(k.GibKoordRefSys(), f.quelle);
+        ASSERT_EQ(mitschrift.m_vEintraege.size(), 1u);
+        EXPECT_EQ(mitschrift.m_vEintraege[0].typ, mt_warnung);
+        EXPECT_EQ(mitschrift.m_vEintraege[0].text, kPunktfehler);
     }
 }
 
@@ -343,16 +391,10 @@ TEST_F(OgrTransformer, PointsOutsideTheAreasOfThePairsOperationsGoThroughEtrs89)
         {krs_42_83_3GK5, krs_DHDN_3GK5, 5187875.757, 5605818.316, true, "10.6 E 50.5 N"},
         {krs_DHDN_3GK5, krs_42_83_3GK4, 5187919.025, 5605144.837, true, "10.6 E 50.5 N"},
         {krs_42_83_3GK4, krs_DHDN_3GK5, 4400671.004, 5597498.831, true, "10.6 E 50.5 N"},
-        {krs_WGS84_LatLon, krs_42_83_3GK5, 49.0, 10.0, true, "10 E 49 N"},
-        {krs_WGS84_LatLonH, krs_42_83_3GK5, 49.0, 10.0, true, "10 E 49 N"},
-        {krs_42_83_3GK3, krs_DHDN_3GK3, 3500000.0, 5429723.160, true, "9 E 49 N"},
-        {krs_DHDN_3GK3, krs_42_83_3GK3, 3500000.0, 5429072.731, true, "9 E 49 N"},
-        {krs_42_83_3GK3, krs_DHDN_3GK4, 3609757.788, 5430807.587, true, "10.5 E 49 N"},
-        {krs_DHDN_3GK4, krs_42_83_3GK3, 4390257.400, 5430157.008, true, "10.5 E 49 N"},
-        {krs_RD_Amersfoort, krs_DHDN_3GK2, 334346.747, 448853.624, true, "8 E 52 N"},
-        {krs_DHDN_3GK2, krs_RD_Amersfoort, 2637332.517, 5764639.799, true, "8 E 52 N"},
-        // Some 360 m west of the areas' western edge at 12.09 E, and as far east.
-        {krs_DHDN_3GK5, krs_42_83_3GK5, 5291047.940, 5544352.955, true, "12.085 E 50 N"},
+        // Within the steps' areas, north of the pair's at 51.06 N.
+        {krs_42_83_3GK5, krs_DHDN_3GK5, 5262477.522, 5824883.817, true, "11.5 E 52.5 N"},
+        {krs_DHDN_3GK5, krs_42_83_3GK4, 5234760.567, 5937270.928, true, "11 E 53.5 N"},
+        // Some 360 m east of the areas' western edge at 12.09 E.
         {krs_DHDN_3GK5, krs_42_83_3GK5, 5291764.650, 5544325.046, false, "12.095 E 50 N"},
         // Held by an operation of the pair.
         {krs_DHDN_3GK5, krs_42_83_3GK5, 5359627.684, 5653409.888, false, "13 E 51 N"},
@@ -397,6 +439,66 @@ TEST_F(OgrTransformer, PointsOutsideTheAreasOfThePairsOperationsGoThroughEtrs89)
     EXPECT_TRUE(T().Transformiere(k, krs_42_83_3GK5, false));
     EXPECT_NEAR(k.X(), 5188728.802, 0.01);
     EXPECT_NEAR(k.Y(), 5606404.921, 0.01);
+}
+
+// Points on the edges of the areas of use of a pair's operations, and 30 m
+// either side, go there and back to the millimetre: both directions of a pair
+// take the same operation for a point, judged by its ETRS89 position and with
+// a margin, also where the pair's two systems measure the area differently
+// (by their own datums, some 100 m apart) or where PROJ would take another
+// one. A geographic point on an edge goes as PROJ takes it.
+TEST_F(OgrTransformer, RoundTripsAtTheEdgesOfAreasOfUseComeBackToTheMillimetre)
+{
+    std::pair<eKoordRefSys, eKoordRefSys> const paare[] = {
+        {krs_42_83_3GK5, krs_DHDN_3GK5},  {krs_DHDN_3GK5, krs_42_83_3GK5}, {krs_RD_Amersfoort, krs_DHDN_3GK2},
+        {krs_DHDN_3GK3, krs_RD_Amersfoort}, {krs_ETRS89_LatLon, krs_DHDN_3GK5}, {krs_DHDN_3GK5, krs_ETRS89_LatLon},
+        {krs_42_83_3GK4, krs_DHDN_3GK4},  {krs_WGS84_LatLon, krs_42_83_3GK5}, {krs_ETRS89_UTM32, krs_42_83_3GK4},
+        {krs_RD_Amersfoort, krs_ETRS89_UTM32}, {krs_DHDN_3GK2, krs_ETRS89_UTM32},
+    };
+    constexpr double kSeitab = 3e-4; // degrees, some 30 m
+    ProjDirekt const proj;
+    auto abstand = [](eKoordRefSys krs, double x0, double y0, double x1, double y1) {
+        bool const geo = krs == krs_ETRS89_LatLon || krs == krs_WGS84_LatLon;
+        return geo ? std::hypot((x1 - x0) * 111000.0, (y1 - y0) * 111000.0 * std::cos(x0 * M_PI / 180.0))
+                   : std::hypot(x1 - x0, y1 - y0);
+    };
+    int hin = 0;
+    for (auto const& [quelle, ziel] : paare) {
+        bool const vonGeo = quelle == krs_ETRS89_LatLon || quelle == krs_WGS84_LatLon;
+        for (auto const& g : Gebiete(quelle, ziel)) {
+            for (int kante = 0; kante < 4; ++kante) {
+                for (double t : {0.2, 0.5, 0.8}) {
+                    for (double seitab : {0.0, kSeitab, -kSeitab}) {
+                        // West, south, east and north edge; seitab outwards.
+                        double laenge = kante % 2 == 0 ? g[kante] : g[0] + t * (g[2] - g[0]);
+                        double breite = kante % 2 == 0 ? g[1] + t * (g[3] - g[1]) : g[kante];
+                        (kante % 2 == 0 ? laenge : breite) += kante < 2 ? -seitab : seitab;
+                        double x = breite, y = laenge;
+                        if (!vonGeo) {
+                            ASSERT_TRUE(proj.Transformiere(krs_ETRS89_LatLon, quelle, false, x, y));
+                        }
+                        SCOPED_TRACE(testing::Message() << quelle << " nach " << ziel << " bei " << laenge << " E "
+                                                        << breite << " N");
+                        Mitschrift mitschrift;
+                        Koordinate k = K(x, y, quelle);
+                        EXPECT_TRUE(T().Transformiere(k, ziel, false));
+                        ASSERT_EQ(k.GibKoordRefSys(), ziel);
+                        ++hin;
+                        if (seitab == 0.0 && vonGeo) {
+                            double xProj = x, yProj = y;
+                            ASSERT_TRUE(proj.Transformiere(quelle, ziel, false, xProj, yProj));
+                            EXPECT_LT(abstand(ziel, xProj, yProj, k.X(), k.Y()), 1e-3);
+                        }
+                        EXPECT_TRUE(T().Transformiere(k, quelle, false));
+                        ASSERT_EQ(k.GibKoordRefSys(), quelle);
+                        EXPECT_LT(abstand(quelle, x, y, k.X(), k.Y()), 3e-3);
+                        EXPECT_TRUE(mitschrift.m_vEintraege.empty());
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(hin, 500);
 }
 
 // Without any operation of known accuracy, neither of the pair nor of the

@@ -64,6 +64,11 @@ Ausserhalb const kAusserhalb[] = {
     {krs_WGS84_LatLon, -90.5, 9.0, krs_DHDN_3GK3, "Breite -90.5"},
     {krs_ETRS89_LatLonH, 50.0, 190.0, krs_ETRS89_UTM33, "Länge 190"},
     {krs_ETRS89_LatLon, 50.0, kInf, krs_RD_Amersfoort, "Länge inf"},
+    // On the earth, but far beyond what the target holds: 161 degrees east of
+    // zone 32's meridian, and in the Philippine Sea for the Dutch grid.
+    {krs_ETRS89_LatLon, 50.0, 170.0, krs_ETRS89_UTM32, "50 N 170 E in UTM 32"},
+    {krs_WGS84_LatLon, 50.0, 170.0, krs_ETRS89_UTM32, "50 N 170 E in UTM 32"},
+    {krs_ETRS89_LatLon, 10.0, 120.0, krs_RD_Amersfoort, "10 N 120 E in RD"},
 };
 
 bool GleicheBits(double a, double b)
@@ -171,6 +176,9 @@ TEST(TransformationAusserhalb, PositionsWithinTheSystemsAreStillTransformed)
         {krs_ETRS89_LatLon, 89.9, 9.0, krs_WGS84_LatLon},
         {krs_ETRS89_LatLon, 50.0, -179.9, krs_WGS84_LatLonH},
         {krs_ETRS89_UTM32, -100000.0, 5500000.0, krs_ETRS89_LatLon},
+        // The poles themselves.
+        {krs_ETRS89_LatLon, 90.0, 9.0, krs_ETRS89_UTM32},
+        {krs_WGS84_LatLon, -90.0, 15.0, krs_ETRS89_UTM33},
     };
     for (bool ogr : {false, true}) {
         MitTransformierer mit(ogr);

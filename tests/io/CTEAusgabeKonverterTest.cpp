@@ -11,7 +11,9 @@
 #include "Abbruchsignal.h"
 #include "Binaerdaten.h"
 #include "CTEAusgabeKonverter.h"
+#include "CTEEingabeKonverter.h"
 #include "DateiAusgabe.h"
+#include "DateiEingabe.h"
 #include "Datenbestand.h"
 #include "Datum.h"
 #include "Eigenschaft.h"
@@ -33,10 +35,12 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 #include <functional>
 #include <limits>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <type_traits>
 #include <vector>
 
@@ -783,6 +787,54 @@ TEST_F(CTESchreiberKoordinaten, CoordinatesBecomeDirectPositionRecordsWithShared
     for (Fachobjekt* o : {a, b})
         EXPECT_EQ(o->Gib(Text("Lage"))->GibTyp(), typ_koordinate);
     EXPECT_EQ(bestand->GibAnzahl(), 2u);
+}
+
+// A geographic position has its system's digits, six decimals more than a
+// projected one (whose precision is a million times coarser), its height in
+// metres the others'; read back, it lies within the system's precision.
+TEST_F(CTESchreiberKoordinaten, GeographicPositionsHaveTheirSystemsDigitsAndReadBackWithinItsPrecision)
+{
+    for (auto [x, y, krs, z] : {std::tuple{48.748123456789, 10.091234567891, krs_ETRS89_LatLonH, 12.3456f},
+                                std::tuple{3456789.12345, 5432109.5, krs_DHDN_3GK3, -99999.0f}}) {
+        Fachobjekt* punkt = bestand->FuegeHinzu(Objektart::Gib(Text("Punkt"), version.get()));
+        Fachobjekt::SetzeKoordinate(punkt, Koordinate::Gib(x, y, z, krs, krs_undefiniert));
+    }
+    std::string const pfad = Testhilfe::Testinstallation::Objekt().heim.Unter("geographisch.cte");
+    {
+        Halter<DateiAusgabe> datei(DateiAusgabe::Erzeuge(Text(pfad)));
+        Halter<CTEAusgabeKonverter> s(CTEAusgabeKonverter::Erzeuge(datei.get()));
+        s->Entlade(bestand.get());
+    }
+    std::ifstream datei(pfad, std::ios::binary);
+    std::string const text((std::istreambuf_iterator<char>(datei)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("DIRECT_POSITION((48.748123457,10.091234568,12.346),"), std::string::npos) << text;
+    EXPECT_NE(text.find("DIRECT_POSITION((3456789.123,5432109.5),#"), std::string::npos) << text;
+
+    Halter<DateiEingabe> eingabe(DateiEingabe::Erzeuge(Text(pfad)));
+    Halter<CTEEingabeKonverter> leser(CTEEingabeKonverter::Erzeuge(eingabe.get()));
+    Halter<Datenbestand> zurueck(leser->Lade(nullptr, nullptr));
+    ASSERT_NE(zurueck, nullptr);
+    int geographisch = 0;
+    Halter<Datenbestand::FachobjektEnumerator> e(zurueck->GibEnumerator(nullptr));
+    for (; !e->IstBeendet(); e->Weiter()) {
+        Fachobjekt* o = e->GibObjekt<Fachobjekt*>();
+        if (o->GibObjektartname() != Text("direct_position"))
+            continue;
+        std::vector<double> zahlen;
+        Halter<AnyType::AnyEnumerator<double>> z(o->Gib(Text("Koordinate"))->GibEnumerator<double>());
+        for (; !z->IstBeendet(); ++*z)
+            zahlen.push_back(z->GibWert());
+        ASSERT_GE(zahlen.size(), 2u);
+        if (zahlen[0] > 90.0)
+            continue;
+        ++geographisch;
+        double const genauigkeit = Umgebung::GibKoordinatengenauigkeit(krs_ETRS89_LatLonH);
+        EXPECT_NEAR(zahlen[0], 48.748123456789, genauigkeit);
+        EXPECT_NEAR(zahlen[1], 10.091234567891, genauigkeit);
+        ASSERT_EQ(zahlen.size(), 3u);
+        EXPECT_NEAR(zahlen[2], 12.3456, 0.001);
+    }
+    EXPECT_EQ(geographisch, 1) << text;
 }
 
 TEST_F(CTESchreiberKoordinaten, ObjectsKeepTheirCoordinatesWhenTheWriteFails)

@@ -338,23 +338,34 @@ TEST_F(ObjektzeilenTest, APointsCoordinateBecomesADirectPosition)
         int unter;
         char const* datum;
         char const* system;
-    } const faelle[] = {{15, "geodaetisches_Datum.1", "Koordinatensystem.2"}, {14, "DHDN", "3GK3"}};
+        double x, y;
+        eKoordRefSys krs;
+        char const* koordinate;
+    } const faelle[] = {
+        {15, "geodaetisches_Datum.1", "Koordinatensystem.2", 3500000.5, 5400000.25, krs_DHDN_3GK3,
+         "{3500000.500000,5400000.250000,101.5}"},
+        {14, "DHDN", "3GK3", 3500000.5, 5400000.25, krs_DHDN_3GK3, "{3500000.500000,5400000.250000,101.5}"},
+        // A geographic system's digits where they are more than the six of the
+        // array text: its precision is a millionth of a projected one's.
+        {14, "ETRS89", "LatLon", 48.748123456789, 10.0912345, krs_ETRS89_LatLon,
+         "{48.748123457,10.091234500,101.5}"},
+    };
+    int n = 0;
     for (Fall const& f : faelle) {
-        SCOPED_TRACE(f.unter);
+        SCOPED_TRACE(f.koordinate);
         version.reset(Version::Erzeuge(1, f.unter, 0));
         bestand.reset(Datenbestand::Erzeuge(version.get()));
         Fachobjekt* punkt = Neu("Punkt");
-        Fachobjekt::SetzeKoordinate(
-            punkt, Koordinate::Gib(3500000.5, 5400000.25, 101.5f, krs_DHDN_3GK3, krs_undefiniert));
+        Fachobjekt::SetzeKoordinate(punkt, Koordinate::Gib(f.x, f.y, 101.5f, f.krs, krs_undefiniert));
         ASSERT_EQ(punkt->Gib(Text("hat_Lage"))->GibTyp(), typ_koordinate);
-        std::string const db = Datei("punkt-" + std::to_string(f.unter) + ".db");
+        std::string const db = Datei("punkt-" + std::to_string(++n) + ".db");
         SchreibTest::Speichere(bestand.get(), db);
         EXPECT_FALSE(Gemeldet("fehlgeschlagen"));
         Zeilentabelle const position = Zeilen(
             db, "SELECT OID, Koordinate, in_pos_ref_system, in_coordinate_system FROM direct_position");
         ASSERT_EQ(position.size(), 1u);
         EXPECT_EQ(position[0][0].rfind("dp_", 0), 0u);
-        EXPECT_EQ(position[0][1], "{3500000.500000,5400000.250000,101.5}");
+        EXPECT_EQ(position[0][1], f.koordinate);
         EXPECT_EQ(position[0][2], f.datum);
         EXPECT_EQ(position[0][3], f.system);
         Zeilentabelle const relation = Zeilen(db,

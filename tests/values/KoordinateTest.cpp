@@ -71,6 +71,12 @@ TEST(Koordinate, TextFormUsesTheCoordinateDecimals)
     EXPECT_EQ(Txt(K(3500000.25, 5800000).GibText()), "(3500000.25,5800000.0)");
     EXPECT_EQ(Txt(K(1, -2, 3.5f).GibText()), "(1.0,-2.0,3.5)");
     EXPECT_EQ(Txt(K(0.0004, 0.0006).GibText()), "(0.0,0.001)");
+    // A geographic system's precision is a millionth of the others': six
+    // decimals more.
+    EXPECT_EQ(Txt(K(48.748123456789, 10.0912345, Koordinate::kOhneHoehe, 4258).GibText()),
+              "(48.748123457,10.0912345)");
+    EXPECT_EQ(Txt(K(48.748123456789, 10.0912345, 12.5f, 4979).GibText()), "(48.748123457,10.0912345,12.5)");
+    EXPECT_EQ(Txt(K(3500000.123456, 5800000, Koordinate::kOhneHoehe, 31467).GibText()), "(3500000.123,5800000.0)");
 }
 
 TEST(Koordinate, WktAndGmlFormsAreThoseOfThePointAtThatPlace)
