@@ -18,7 +18,9 @@
 #include "xml/DOMNode.h"
 
 #include <climits>
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -224,8 +226,8 @@ void XMLAdapter::EinfachenWertSetzen(Fachobjekt* objekt, Text const& name, Eigen
     eTyp const typ = f.typ;
     Eigenschaft const* eigenschaft = f.eigenschaft;
     Text const& arbeitsname = f.arbeitsname;
-    if (typ != typ_integer && typ != typ_double && typ != typ_float && typ != typ_boolean &&
-        typ != typ_datum && typ != typ_string && typ != typ_binaerdaten)
+    if (typ != typ_integer && typ != typ_longinteger && typ != typ_double && typ != typ_float &&
+        typ != typ_boolean && typ != typ_datum && typ != typ_string && typ != typ_binaerdaten)
         return; // coordinates and the geometry subtypes carry nothing here
 
     Text text = typ == typ_string ? Text(basic_to_file_encoding(inhalt, true)) : Text(inhalt);
@@ -253,14 +255,25 @@ void XMLAdapter::EinfachenWertSetzen(Fachobjekt* objekt, Text const& name, Eigen
         wert.Setze<int>(Ganzzahl(text));
         setzeOderFuegeHinzu();
         break;
+    case typ_longinteger:
+        wert.Setze<unsigned long long>(_atoNum<unsigned long long>(text.c_str()));
+        setzeOderFuegeHinzu();
+        break;
     case typ_double:
         wert.Setze<double>(_atof(text.c_str()));
         setzeOderFuegeHinzu();
         break;
-    case typ_float:
-        wert.Setze<float>(_atoNum<float>(text.c_str()));
-        S_Eigenschaft(objekt, name, wert);
+    case typ_float: {
+        // Read as the double is, so that INF, -INF and NaN come back as the
+        // writer wrote them; a finite value beyond a float's range saturates.
+        double const breit = _atof(text.c_str());
+        float const grenze = std::numeric_limits<float>::max();
+        wert.Setze<float>(std::isfinite(breit) && std::fabs(breit) > grenze
+                              ? (breit > 0 ? grenze : -grenze)
+                              : static_cast<float>(breit));
+        setzeOderFuegeHinzu();
         break;
+    }
     case typ_boolean:
         // The writer writes "1"; "true" is the other spelling of the schema's
         // boolean and must not turn into false.
@@ -268,12 +281,17 @@ void XMLAdapter::EinfachenWertSetzen(Fachobjekt* objekt, Text const& name, Eigen
             Text const blank = text.trim(' ');
             wert.Setze<bool>(blank == Text("1") || blank == Text("true"));
         }
-        S_Eigenschaft(objekt, name, wert);
+        setzeOderFuegeHinzu();
         break;
-    case typ_datum:
-        wert.Setze<Datum>(eigenschaft->GibEinheit() == kUhrzeit ? Datum(text) : Datum::Gib(text));
-        S_Eigenschaft(objekt, name, wert);
+    case typ_datum: {
+        Datum tag = eigenschaft->GibEinheit() == kUhrzeit ? Datum(text) : Datum::Gib(text);
+        // A date written without a time of day has none.
+        if (eigenschaft->GibEinheit() != kUhrzeit && text.find("T") == Text::npos)
+            tag.m_Wert.m_nZeit = Datum::kOhneZeit;
+        wert.Setze<Datum>(tag);
+        setzeOderFuegeHinzu();
         break;
+    }
     case typ_string:
         wert.Setze<Text>(text);
         if (mehrwertig)

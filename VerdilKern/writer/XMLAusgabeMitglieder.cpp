@@ -1015,7 +1015,12 @@ inline bool XMLAusgabeKonverter::Lauf::Eigenschaftsausgabe::SchreibeWerte()
         });
         return true;
     case typ_longinteger:
-        return false;
+        Elemente<unsigned long long>(wert, [&](unsigned long long v) {
+            if (Darf())
+                lauf.Wertelement(element, name, (format ? Umgewandelt(v) : AlsText(v)).AlsString(), uom);
+            ++geschrieben;
+        });
+        return true;
     case typ_double:
     case typ_float:
         Zahlen(typ);
@@ -1125,19 +1130,21 @@ unsigned int XMLAusgabeKonverter::Lauf::Eigenschaftsausgabe::Nachkommastellen() 
 
 void XMLAusgabeKonverter::Lauf::Eigenschaftsausgabe::Datumswert()
 {
-    Datum const d = wert->GibAnfangswert<Datum>();
-    if (e->GibEinheit() == static_cast<eEinheitTyp>(137)) {
-        Text const zeit = d.GibUhrzeit();
-        if (zeit.size() != 0 || !e->IstOptional())
-            lauf.Wertelement(element, name, zeit.AlsString(), uom);
-    } else if (!(e->IstOptional() && (d.IstUnbekannt() || d.IstOffen()))) {
-        // The unknown date of a mandatory property keeps its fixed text,
-        // which reads back as a valid date.
-        lauf.Wertelement(element, name,
-                         format != nullptr && !d.IstUnbekannt() ? Umgewandelt(d).AlsString() : Datumstext(d),
-                         uom);
-    }
-    geschrieben = 1;
+    // Every date of a list or set, each as a single one.
+    Elemente<Datum>(wert, [&](Datum const& d) {
+        if (e->GibEinheit() == static_cast<eEinheitTyp>(137)) {
+            Text const zeit = d.GibUhrzeit();
+            if (zeit.size() != 0 || !e->IstOptional())
+                lauf.Wertelement(element, name, zeit.AlsString(), uom);
+        } else if (!(e->IstOptional() && (d.IstUnbekannt() || d.IstOffen()))) {
+            // The unknown date of a mandatory property keeps its fixed text,
+            // which reads back as a valid date.
+            lauf.Wertelement(element, name,
+                             format != nullptr && !d.IstUnbekannt() ? Umgewandelt(d).AlsString() : Datumstext(d),
+                             uom);
+        }
+        ++geschrieben;
+    });
 }
 
 bool XMLAusgabeKonverter::Lauf::Eigenschaftsausgabe::Relationen()
