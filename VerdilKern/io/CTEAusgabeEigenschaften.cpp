@@ -354,8 +354,14 @@ bool CTEAusgabeKonverter::Lauf::addProperty(Fachobjekt* objekt, Attribut const& 
             });
         });
         break;
+    case typ_longinteger:
+        // No form in this format: reported, so that the value is not lost
+        // without a word.
+        fehler(M::kLangzahl);
+        ergebnis = false;
+        break;
     default:
-        // Geometry and long integers have no form in this format.
+        // Geometry has no form in this format; the README says so.
         break;
     }
 

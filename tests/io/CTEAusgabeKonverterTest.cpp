@@ -468,6 +468,35 @@ TEST_F(CTESchreiber, ANumberThatIsNotFiniteIsLeftOutAndReportedWithItsValue)
     }
 }
 
+// A long number has no form in the format: it is left out and reported with
+// its property and record, instead of being lost without a word.
+TEST_F(CTESchreiber, ALongNumberIsLeftOutAndReported)
+{
+    KatalogPruefer::FuegeHinzu(probe, {"Lang", typ_longinteger, agg_ohne});
+    Eigenschaft* lange = KatalogPruefer::FuegeHinzu(probe, {"Lange", typ_longinteger, agg_menge});
+    KatalogPruefer::SetzeKardinalitaet(lange, 0, 5, true);
+    for (char const* eigenschaft : {"Lang", "Lange"}) {
+        SCOPED_TRACE(eigenschaft);
+        bestand->Leere();
+        puffer.reset(Textpuffer::Erzeuge(Text()));
+        ausgabe.reset(puffer->GibAusgabe());
+        schreiber.reset(CTEAusgabeKonverter::Erzeuge(ausgabe.get()));
+        unsigned long long const gross = 18446744073709551615ull;
+        Setze(Neu(probe), eigenschaft,
+              std::string(eigenschaft) == "Lange" ? AnyType::Erzeuge<unsigned long long>(gross, false)
+                                                  : AnyType::Erzeuge<unsigned long long>(gross));
+        Mitschrift m;
+        std::vector<std::string> const saetze = Saetze();
+        ASSERT_EQ(saetze.size(), 1u);
+        EXPECT_EQ(saetze[0], "#1 = PROBE($,$,$,$,$,$,$,$,$,$,$,$);");
+        EXPECT_TRUE(Gemeldet(m,
+                             std::string("Die Eigenschaft ") + eigenschaft +
+                                 " enth\xE4lt eine Langzahl, die im CTE-Format nicht dargestellt werden kann; sie "
+                                 "wird nicht geschrieben. - Entity #1 - Klasse Probe",
+                             mt_fehler));
+    }
+}
+
 TEST_F(CTESchreiber, CountsOfValuesAreCheckedAgainstTheCardinality)
 {
     Eigenschaft* zahlen = KatalogPruefer::FuegeHinzu(probe, {"Kard", typ_integer, agg_liste});
