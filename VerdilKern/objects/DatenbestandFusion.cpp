@@ -275,7 +275,9 @@ void Datenbestand::ObjekteVerschmelzen(Menge<PasIdentifizierer>& gruppe, Ersatzt
         Text const basis = objekt->ObjektIdErfragen();
         unsigned int zaehler = 1;
         Fachobjekt* stueck = objekt;
-        FixMe stueckHalt(stueck);
+        // The first piece is the object, which halt holds; each later one is
+        // the copy made last, held from its making.
+        FixMe stueckHalt(nullptr);
         for (Datum const& b : grenzen) {
             if (!(u < b) || t < b)
                 continue;
@@ -330,10 +332,11 @@ void Datenbestand::ObjekteVerschmelzen(Menge<PasIdentifizierer>& gruppe, Ersatzt
             PasIdentifizierer const handle = *gleiche.begin();
             gleiche.erase(handle);
             gruppe.erase(handle);
+            // Assimiliere pins x before it reaches the store, and what follows
+            // reads it without reaching the store.
             Fachobjekt* x = handle;
             if (x == nullptr)
                 continue;
-            FixMe xHalt(x);
             s->Assimiliere(x);
             if (x->GibDatenbestand() != this)
                 ersatz.Trage(x, s);
