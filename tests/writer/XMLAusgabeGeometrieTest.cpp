@@ -8,6 +8,7 @@
 #include "Ausnahme.h"
 #include "Datenbestand.h"
 #include "Fachobjekt.h"
+#include "GeoFlaeche.h"
 #include "GeoKreisbogen.h"
 #include "GeoLinie.h"
 #include "GeoPunkt.h"
@@ -25,6 +26,7 @@
 #include "XMLAusgabeKonverter.h"
 #include "reader/XMLEingabeKonverterPruefer.h"
 #include "support/Halter.h"
+#include "support/Txt.h"
 #include "support/Bestandsabzug.h"
 
 #include <gtest/gtest.h>
@@ -679,6 +681,38 @@ TEST_F(XMLGeometrieTest, AreasAndVolumesAreWrittenRingByRingAndLoadBackEqual)
             EXPECT_NE(nachher[0].find("10 10 -99999"), std::string::npos) << nachher[0];
             EXPECT_NE(nachher[0].find("),(2 2 -99999,3 2 -99999"), std::string::npos) << nachher[0];
         }
+    }
+}
+
+// A host-made area whose ring is a straight line and an arc goes out with its
+// arc and loads back as the same area, whichever piece comes first.
+TEST_F(XMLGeometrieTest, AnAreaWhoseRingHoldsAnArcLoadsBackWithTheArc)
+{
+    struct Fall {
+        char const* was;
+        bool bogenZuerst;
+    } const faelle[] = {{"straight, then arc", false}, {"arc, then straight", true}};
+    for (Fall const& f : faelle) {
+        SCOPED_TRACE(f.was);
+        Oeffne(19);
+        Halter<GeoLinie> gerade = Gerade({{0, 0}, {40, 0}});
+        Halter<GeoLinie> bogen = Bogen(Pkt(40, 0), Pkt(20, 20), Pkt(0, 0));
+        Halter<GeoLinie> ring =
+            f.bogenZuerst ? Zug({bogen.get(), gerade.get()}) : Zug({gerade.get(), bogen.get()});
+        Halter<GeoFlaeche> flaeche(GeoFlaeche::Erzeuge(*ring, false));
+        std::string const vorher = VerdilTest::Txt(flaeche->GibWKT());
+        Mit("Flaeche", flaeche.release());
+        std::string const text = Schreibe(bestand.get());
+        EXPECT_EQ(Anzahl(text, "<gml:Arc>"), 1) << text;
+        XMLEingabeKonverter* leser = Leser(text, "geschrieben.xml");
+        P::Fadenweise(*leser, false);
+        Datenbestand* b = Lade();
+        ASSERT_NE(b, nullptr);
+        Fachobjekt* o = b->Suche(Text("G1"));
+        ASSERT_NE(o, nullptr);
+        AnyType const* wert = o->Gib(Text("Flaeche"));
+        ASSERT_TRUE(wert != nullptr && !wert->IstUnbelegt() && wert->GibTyp() == typ_geometrie) << text;
+        EXPECT_EQ(VerdilTest::Txt(wert->Gib<Geometrie*>()->GibWKT()), vorher) << text;
     }
 }
 
