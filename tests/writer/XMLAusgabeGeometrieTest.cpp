@@ -321,7 +321,8 @@ TEST_F(XMLGeometrieTest, ArcsAndSplinesOfEitherDimensionLoadBackWithEveryPositio
         SCOPED_TRACE(hoehe ? "3-D" : "2-D");
         // Heights of the positions, or none.
         auto h = [hoehe](double z) { return hoehe ? z : static_cast<double>(GeoPunkt::kOhneHoehe); };
-        auto bogen = [&] { return Bogen(p(20, 0, h(10)), p(25, 5, h(12)), p(30, 0, h(14))); };
+        // The intermediate point's height: halfway between the ends', or not.
+        auto bogen = [&](double mitte = 12) { return Bogen(p(20, 0, h(10)), p(25, 5, h(mitte)), p(30, 0, h(14))); };
         auto spline = [&] {
             Halter<GeoSpline> s(GeoSpline::Erzeuge());
             s->FuegeHinzu(p(30, 0, h(14)));
@@ -339,8 +340,12 @@ TEST_F(XMLGeometrieTest, ArcsAndSplinesOfEitherDimensionLoadBackWithEveryPositio
             char const* name;
             std::function<Geometrie*()> linie;
             char const* mitte; // the arc's middle position as written, if any
+            char const* geladen = " | 25.000000 5.000000 12.000"; // its intermediate point loaded, 3-D
         } const faelle[] = {
             {"an arc", [&] { return Zug({bogen().get()}).release(); }, hoehe ? "25.0 5.0 12.0" : "25.0 5.0"},
+            // The middle takes the intermediate point's height, not the mean of the ends'.
+            {"an arc whose middle is higher than its ends", [&] { return Zug({bogen(20).get()}).release(); },
+             hoehe ? "25.0 5.0 20.0" : "25.0 5.0", " | 25.000000 5.000000 20.000"},
             {"a spline", [&] { return Zug({spline().get()}).release(); }, nullptr},
             {"straight, arc and spline",
              [&] { return Zug({gerade().get(), bogen().get(), spline().get()}).release(); },
@@ -377,8 +382,7 @@ TEST_F(XMLGeometrieTest, ArcsAndSplinesOfEitherDimensionLoadBackWithEveryPositio
                 std::string const ohneMitte = vorher[i].substr(0, vorher[i].find(" |"));
                 EXPECT_EQ(geladen[i].substr(0, geladen[i].find(" |")), ohneMitte) << text;
                 if (vorher[i].find(" |") != std::string::npos) {
-                    std::string const mitte =
-                        hoehe ? " | 25.000000 5.000000 12.000" : " | 25.000000 5.000000";
+                    std::string const mitte = hoehe ? f.geladen : " | 25.000000 5.000000";
                     EXPECT_EQ(geladen[i].substr(geladen[i].find(" |")), mitte) << text;
                 }
             }
