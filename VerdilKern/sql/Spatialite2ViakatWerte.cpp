@@ -145,11 +145,9 @@ bool AlsZahl(Text const& element, T& zahl)
 {
     std::string_view const kern = Kern(element);
     char const* const ende = kern.data() + kern.size();
+    // An infinity or NaN as the store spells it (Infinity, -Infinity, NaN)
+    // or as earlier stores did (inf, -inf, nan): from_chars takes them all.
     auto const [rest, fehler] = std::from_chars(kern.data(), ende, zahl);
-    // from_chars takes "inf" and "nan", which are no number a value holds.
-    if constexpr (std::is_floating_point_v<T>)
-        if (!std::isfinite(zahl))
-            return false;
     return fehler == std::errc() && rest == ende && !kern.empty();
 }
 
@@ -361,15 +359,12 @@ AnyType* Spatialite2Viakat::LiesSpaltenwert(Eigenschaft const* eigenschaft, SQLA
         if (!mehrwertig) {
             if (klasse != SQLAbfrage::sk_dezimal)
                 return fremd();
+            // SQLite keeps an infinity as a REAL, as the store writes it (NaN
+            // it stores as NULL).
             double const zahl = abfrage->LiesDezimal(spalte);
-            // SQLite keeps infinity as a REAL (NaN it stores as NULL).
-            if (!std::isfinite(zahl)) {
-                befund.grund = Text(M::kInhalt) + Zellenform(abfrage, spalte) + Text(M::kNichtEndlich);
-                return aktuell;
-            }
             if (typ == typ_double)
                 return AnyType::Erzeuge<double>(zahl);
-            if (std::fabs(zahl) > std::numeric_limits<float>::max()) {
+            if (std::isfinite(zahl) && std::fabs(zahl) > std::numeric_limits<float>::max()) {
                 befund.grund = Text(M::kZahl) + Zellenform(abfrage, spalte) + Text(M::kAusserhalb) + typtext();
                 return aktuell;
             }
