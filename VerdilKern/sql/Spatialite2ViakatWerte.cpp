@@ -497,10 +497,16 @@ AnyType* Spatialite2Viakat::LiesGeometrie(Eigenschaft const* eigenschaft, Text c
         MeldeSpeicher(Text(M::kSonstigeGeometrie) + wkt, mt_warnung);
         return nullptr;
     }
-    Geometrie* geometrie = Geometrie::Erzeuge(static_cast<eGeoTyp>(art), static_cast<eKoordRefSys>(system),
-                                              krs_undefiniert, wkt, lt_keine);
-    // An empty geometry of a text that names points (another kind than the
-    // property's, numbers OGR does not read) holds none of them.
+    // A text of another kind than the property's, or of numbers OGR does not
+    // read or that are not finite, gives no geometry.
+    Geometrie* geometrie = nullptr;
+    try {
+        geometrie = Geometrie::Erzeuge(static_cast<eGeoTyp>(art), static_cast<eKoordRefSys>(system),
+                                       krs_undefiniert, wkt, lt_keine);
+    } catch (FehlerLesen const&) {
+    } catch (UnerlaubterBereich const&) {
+    }
+    // An empty geometry of a text that names points holds none of them.
     if (geometrie != nullptr && geometrie->IstLeer() && wkt.upper().find(Text("EMPTY")) == Text::npos) {
         geometrie->Vernichte();
         geometrie = nullptr;

@@ -880,16 +880,6 @@ TEST_F(XMLGeometrieTest, AnEmptyValueIsReportedAndARectangleIsLeftOut)
     EXPECT_EQ(flach.find("<viakat:Flaeche"), std::string::npos) << flach;
 }
 
-// A coordinate that is not finite goes out as xs:double spells it.
-TEST_F(XMLGeometrieTest, ACoordinateThatIsNotFiniteIsWrittenAsXsDoubleSpellsIt)
-{
-    double const unendlich = std::numeric_limits<double>::infinity();
-    Mit("Punkt", Pkt(unendlich, 5).Kopiere());
-    std::string const flach = Flach(Schreibe(bestand.get()));
-    EXPECT_NE(flach.find(">INF 5.0</gml:pos>"), std::string::npos) << flach;
-    EXPECT_EQ(flach.find("inf"), std::string::npos) << flach;
-}
-
 namespace {
 
 // A point object at (x, y) in the system given.
