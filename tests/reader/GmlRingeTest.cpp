@@ -9,7 +9,9 @@
 #include "Fachobjekt.h"
 #include "Geometrie.h"
 #include "Objektart.h"
+#include "Umgebung.h"
 #include "reader/XMLEingabeKonverterPruefer.h"
+#include "support/Ordner.h"
 #include "support/Txt.h"
 
 #include <gtest/gtest.h>
@@ -78,9 +80,11 @@ Ring const kRinge[] = {
 
 class GmlRingeTest : public VerdilTest::Leserfixture {
 protected:
-    // The WKT of the area the member f1 derives, or what it has instead.
-    std::string Flaeche(std::string const& polygon, bool uml)
+    // The WKT of the area the member f1 derives, or what it has instead; the
+    // load on that many threads.
+    std::string Flaeche(std::string const& polygon, bool uml, unsigned threads = 0)
     {
+        Testhilfe::Belegung<unsigned> faeden(Umgebung::m_nNumThreads, threads);
         std::string const inhalt = "<allgemeines_Flaechenobjekt gml:id=\"f1\"><dargestellt_von_Flaeche>" + polygon +
                                    "</dargestellt_von_Flaeche></allgemeines_Flaechenobjekt>";
         if (uml)
@@ -89,6 +93,7 @@ protected:
         else
             Leser(VerdilTest::ExpressDokument(9, "<Version>1.009</Version>",
                                               "<viakatObjekt>" + inhalt + "</viakatObjekt>\n"));
+        P::Fadenweise(*m_Leser, threads != 0);
         Datenbestand* bestand = Lade();
         if (bestand == nullptr)
             return "no dataset";
@@ -107,12 +112,14 @@ protected:
 TEST_F(GmlRingeTest, ARingKeepsEverySegmentAndEveryCurveMember)
 {
     for (Ring const& r : kRinge)
-        for (bool const uml : {false, true}) {
-            SCOPED_TRACE(std::string(r.was) + (uml ? ", 2.019" : ", 1.009"));
-            EXPECT_EQ(Flaeche(r.polygon, uml), r.wkt);
-            EXPECT_EQ(Meldungen("Liniengeometrie"), 0);
-            hoerer->meldungen.clear();
-        }
+        for (bool const uml : {false, true})
+            for (unsigned const threads : {0u, 4u}) {
+                SCOPED_TRACE(std::string(r.was) + (uml ? ", 2.019" : ", 1.009") + ", threads " +
+                             std::to_string(threads));
+                EXPECT_EQ(Flaeche(r.polygon, uml, threads), r.wkt);
+                EXPECT_EQ(Meldungen("Liniengeometrie"), 0);
+                hoerer->meldungen.clear();
+            }
 }
 
 // Members that do not meet end to end are no one ring: the area is left
