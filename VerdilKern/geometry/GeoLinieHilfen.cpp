@@ -200,14 +200,21 @@ bool IstKurvenform(Text const& wkt)
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t' || text.front() == '\r' ||
                              text.front() == '\n'))
         text.remove_prefix(1);
-    std::string wort;
-    for (char c : text) {
-        if (!std::isalpha(static_cast<unsigned char>(c)))
-            break;
-        wort += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    // Called for every text a line or area reads, the page store's included:
+    // the first word compared in place.
+    std::size_t laenge = 0;
+    while (laenge < text.size() && std::isalpha(static_cast<unsigned char>(text[laenge])))
+        ++laenge;
+    for (std::string_view wort : {"CIRCULARSTRING", "COMPOUNDCURVE", "MULTICURVE", "CURVEPOLYGON", "MULTISURFACE"}) {
+        if (wort.size() != laenge)
+            continue;
+        bool gleich = true;
+        for (std::size_t i = 0; gleich && i < laenge; ++i)
+            gleich = std::toupper(static_cast<unsigned char>(text[i])) == wort[i];
+        if (gleich)
+            return true;
     }
-    return wort == "CIRCULARSTRING" || wort == "COMPOUNDCURVE" || wort == "MULTICURVE" || wort == "CURVEPOLYGON" ||
-           wort == "MULTISURFACE";
+    return false;
 }
 
 std::unique_ptr<OGRGeometry> LiesKurvenform(Text const& wkt, char const* keine)
