@@ -24,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -209,8 +210,9 @@ TEST_F(PinStellen, MigrationWritesPartnersOneByOneAfterTheirWholeWriteWasRefused
     }
 }
 
-// Validation of a dataset: a relation's partners, each on a page of its own,
-// are all read back before the first of them is looked at.
+// Validation: a relation's partners, each on a page of its own, are all read
+// back before the first of them is looked at; the dataset's check and a host's
+// check of the one object alike.
 TEST_F(PinStellen, ValidationReadsEveryPartnerOfARelationBack)
 {
     PasIdentifizierer const w(Neu(hier.get(), "Wertetest", "W"));
@@ -229,14 +231,24 @@ TEST_F(PinStellen, ValidationReadsEveryPartnerOfARelationBack)
             AnyType::Erzeuge<Fachobjekt*>(Neu(hier.get(), "Wertetest_Ziel", "Z" + std::to_string(n))));
         static_cast<Fachobjekt*>(w)->FuegeHinzu(Text("r"), bezug.get());
     }
-    Verdraenge();
-    uint64_t const vorher = GibPasAuslagerungen();
-    Testhilfe::Mitschrift m;
-    bool gueltig = false;
-    EXPECT_NO_THROW(gueltig = hier->IstGueltig(true, false));
-    EXPECT_GT(GibPasAuslagerungen(), vorher);
-    EXPECT_TRUE(gueltig);
-    EXPECT_EQ(m->m_vZeilen, std::vector<std::string>{});
+    struct Weg {
+        char const* name;
+        std::function<bool()> pruefe;
+    } const wege[] = {
+        {"the dataset", [&] { return hier->IstGueltig(true, false); }},
+        {"the object", [&] { return static_cast<Fachobjekt*>(w)->IstGueltig(); }},
+    };
+    for (Weg const& weg : wege) {
+        SCOPED_TRACE(weg.name);
+        Verdraenge();
+        uint64_t const vorher = GibPasAuslagerungen();
+        Testhilfe::Mitschrift m;
+        bool gueltig = false;
+        EXPECT_NO_THROW(gueltig = weg.pruefe());
+        EXPECT_GT(GibPasAuslagerungen(), vorher);
+        EXPECT_TRUE(gueltig);
+        EXPECT_EQ(m->m_vZeilen, std::vector<std::string>{});
+    }
 }
 
 // A derived area follows its type's rule to the areas that represent the
