@@ -263,14 +263,57 @@ Text GeoFlaeche::GibGML(Text const& id) const
 void GeoFlaeche::SetzeWKT(Text const& wkt)
 {
     Loesche();
-    OGRMultiPolygon mehrfach;
-    auto teil = [this](OGRGeometry* g) { HaengeTeilAn(new GeoFlaeche(), g); };
-    if (GeoHilfe::LiesMehrfach(wkt, mehrfach, Linienmeldung::kLeereFlaechenWKT, m_pGeometrie, teil))
+    char const* keine = Linienmeldung::kKeineFlaechenWKT;
+    try {
+        if (GeoHilfe::IstKurvenform(wkt)) {
+            LiesKurvenflaeche(*GeoHilfe::LiesKurvenform(wkt, keine), wkt);
+            return;
+        }
+        OGRMultiPolygon mehrfach;
+        auto teil = [this](OGRGeometry* g) { HaengeTeilAn(new GeoFlaeche(), g); };
+        if (GeoHilfe::LiesMehrfach(wkt, mehrfach, Linienmeldung::kLeereFlaechenWKT, keine, m_pGeometrie, teil))
+            return;
+        auto* polygon = new OGRPolygon();
+        m_pGeometrie = polygon;
+        GeoHilfe::LiesWkt(*polygon, wkt, keine);
+    } catch (...) {
+        // A refused text leaves the area empty.
+        Loesche();
+        throw;
+    }
+}
+
+void GeoFlaeche::LiesKurvenflaeche(OGRGeometry const& g, Text const& wkt)
+{
+    char const* keine = Linienmeldung::kKeineFlaechenWKT;
+    if (auto const* mehrfach = dynamic_cast<OGRMultiSurface const*>(&g)) {
+        if (mehrfach->IsEmpty())
+            GeoHilfe::Melde(Linienmeldung::kLeereFlaechenWKT + Umgebung::GibZeilenumbruch() + wkt);
+        // Each member an area of its own, which begins a polygon of its own.
+        for (int i = 0; i < mehrfach->getNumGeometries(); ++i) {
+            GeoHilfe::Halter<GeoFlaeche> teil(new GeoFlaeche());
+            teil->m_eKoordRefSys = m_eKoordRefSys;
+            teil->m_eHoehensystem = m_eHoehensystem;
+            teil->LiesKurvenflaeche(*mehrfach->getGeometryRef(i), wkt);
+            HaengeAn(*teil, false, false);
+        }
         return;
-    auto* polygon = new OGRPolygon();
-    m_pGeometrie = polygon;
-    // An unreadable text leaves the area empty, without a report.
-    GeoHilfe::LiesWkt(*polygon, wkt);
+    }
+    auto const* polygon = dynamic_cast<OGRCurvePolygon const*>(&g);
+    if (polygon == nullptr)
+        GeoHilfe::WirfKeineGeometrie(keine, wkt, this);
+    // The rings as boundary lines: the exterior one first, then the holes.
+    for (int i = 0; i <= polygon->getNumInteriorRings(); ++i) {
+        OGRCurve const* ring = i == 0 ? polygon->getExteriorRingCurve() : polygon->getInteriorRingCurve(i - 1);
+        if (ring == nullptr || ring->IsEmpty())
+            continue;
+        GeoHilfe::Halter<GeoLinie> linie(GeoLinie::Erzeuge());
+        linie->SetzeKoordRefSys(m_eKoordRefSys);
+        linie->SetzeHoehensystem(m_eHoehensystem);
+        GeoHilfe::HaengeKurveAn(*linie, *ring, false, wkt, keine);
+        linie->IstAussenrand(i == 0);
+        HaengeAn(*linie, false, false);
+    }
 }
 
 Text GeoFlaeche::GibText() const

@@ -4,6 +4,7 @@
 #include "GeoKreisbogen.h"
 
 #include "geometry/GeoLinieHilfen.h"
+#include "geometry/GeoLinieMeldungen.h"
 #include "geometry/Kurven.h"
 #include "geometry/KurvenIntern.h"
 #include "geometry/KurvenMeldungen.h"
@@ -111,6 +112,33 @@ void GeoKreisbogen::SetzeDreiPunkte(AnyType const& punkte, bool ausErzeuge)
     HaengeAn(*elemente[0], false, false);
     HaengeAn(*elemente[1], false, false);
     m_Zentrum = *elemente[2];
+}
+
+void GeoKreisbogen::SetzeWKT(Text const& wkt)
+{
+    if (!GeoHilfe::IstKurvenform(wkt)) {
+        GeoLinie::SetzeWKT(wkt);
+        return;
+    }
+    Loesche();
+    std::unique_ptr<OGRGeometry> const g = GeoHilfe::LiesKurvenform(wkt, Linienmeldung::kKeineLinienWKT);
+    auto const* bogen = dynamic_cast<OGRCircularString const*>(g.get());
+    if (bogen == nullptr || bogen->getNumPoints() != 3)
+        GeoHilfe::WirfKeineGeometrie(Linienmeldung::kKeineLinienWKT, wkt, this);
+    auto punkt = [&](int i) {
+        float const z =
+            bogen->getCoordinateDimension() >= 3 ? static_cast<float>(bogen->getZ(i)) : GeoPunkt::kOhneHoehe;
+        return GeoPunkt(bogen->getX(i), bogen->getY(i), z, m_eKoordRefSys, m_eHoehensystem);
+    };
+    try {
+        HaengeAn(punkt(0), false, false);
+        HaengeAn(punkt(2), false, false);
+    } catch (...) {
+        Loesche();
+        throw;
+    }
+    m_Zentrum = punkt(1);
+    m_eTyp = kt_dreiPunkte;
 }
 
 GeoPunkt GeoKreisbogen::GibZentrum() const

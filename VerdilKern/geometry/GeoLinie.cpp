@@ -344,6 +344,9 @@ void GeoLinie::HaengeLinieAn(GeoLinie const& l, bool binden, bool neu)
 
 void GeoLinie::FuegePositionenHinzu(GeoPunkt const& erster, double const* xyz, std::size_t anzahl)
 {
+    // Refused before anything changes.
+    for (std::size_t i = 0; i < anzahl; ++i)
+        GeoHilfe::PruefeEndlich(xyz[3 * i], xyz[3 * i + 1], static_cast<float>(xyz[3 * i + 2]));
     HaengePunktAn(erster, false, false);
     if (anzahl == 0)
         return;
@@ -617,16 +620,40 @@ void GeoLinie::HaengeTeillinieAn(OGRLineString* ls, GeoLinie*& vorige)
 void GeoLinie::SetzeWKT(Text const& wkt)
 {
     Loesche();
-    OGRMultiLineString mehrfach;
-    GeoLinie* vorige = nullptr;
-    auto teil = [this, &vorige](OGRGeometry* g) { HaengeTeillinieAn(static_cast<OGRLineString*>(g), vorige); };
-    if (GeoHilfe::LiesMehrfach(wkt, mehrfach, Linienmeldung::kLeereLinienWKT, m_pGeometrie, teil))
-        return;
-    auto* ls = new OGRLineString();
-    m_pGeometrie = ls;
-    // An unreadable text leaves the line empty and is reported as an empty multi-line text is.
-    if (!GeoHilfe::LiesWkt(*ls, wkt))
-        GeoHilfe::Melde(Linienmeldung::kLeereLinienWKT + Umgebung::GibZeilenumbruch() + wkt);
+    char const* keine = Linienmeldung::kKeineLinienWKT;
+    try {
+        if (GeoHilfe::IstKurvenform(wkt)) {
+            // Arcs and composite curves are parts of a plain line; an arc or
+            // a spline of its own holds none of them.
+            std::unique_ptr<OGRGeometry> const g = GeoHilfe::LiesKurvenform(wkt, keine);
+            if (GibLinientyp() != lt_gerade)
+                GeoHilfe::WirfKeineGeometrie(keine, wkt, this);
+            if (auto const* kurve = dynamic_cast<OGRCurve const*>(g.get())) {
+                GeoHilfe::HaengeKurveAn(*this, *kurve, false, wkt, keine);
+                return;
+            }
+            auto const* mehrfach = dynamic_cast<OGRMultiCurve const*>(g.get());
+            if (mehrfach == nullptr)
+                GeoHilfe::WirfKeineGeometrie(keine, wkt, this);
+            if (mehrfach->IsEmpty())
+                GeoHilfe::Melde(Linienmeldung::kLeereLinienWKT + Umgebung::GibZeilenumbruch() + wkt);
+            for (int i = 0; i < mehrfach->getNumGeometries(); ++i)
+                GeoHilfe::HaengeKurveAn(*this, *mehrfach->getGeometryRef(i), i != 0, wkt, keine);
+            return;
+        }
+        OGRMultiLineString mehrfach;
+        GeoLinie* vorige = nullptr;
+        auto teil = [this, &vorige](OGRGeometry* g) { HaengeTeillinieAn(static_cast<OGRLineString*>(g), vorige); };
+        if (GeoHilfe::LiesMehrfach(wkt, mehrfach, Linienmeldung::kLeereLinienWKT, keine, m_pGeometrie, teil))
+            return;
+        auto* ls = new OGRLineString();
+        m_pGeometrie = ls;
+        GeoHilfe::LiesWkt(*ls, wkt, keine);
+    } catch (...) {
+        // A refused text leaves the line empty.
+        Loesche();
+        throw;
+    }
 }
 
 Text GeoLinie::GibText() const

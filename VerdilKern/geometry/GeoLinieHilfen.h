@@ -12,12 +12,14 @@
 #include <functional>
 #include <memory>
 
+class OGRCurve;
 class OGRGeometry;
 class OGRGeometryCollection;
 
 namespace Verdil {
+class GeoLinie;
 class Transformierer;
-}
+} // namespace Verdil
 
 VERDIL_PRIVAT_BEGINN
 
@@ -44,6 +46,12 @@ Koordinate TransformiereLage(double x, double y, float z, eKoordRefSys krs, eKoo
 // for a projected one within the values of its system (IstImSystembereich).
 bool ImZielbereich(Transformierer const* transformierer, eKoordRefSys ziel, double x, double y);
 
+// Refuses a position that is not finite (NaN or an infinity in x, y or the
+// height) with UnerlaubterBereich 0xA0492003, naming the first such value: a
+// geometry holds finite coordinates only, which every writer can write and
+// every reader of the kernel takes back.
+void PruefeEndlich(double x, double y, double z);
+
 // The text form of a geometry: the class name, then its WKT in brackets; a WKT of
 // more than 500 characters is cut to 496 and marked " ...". A WKT that fails
 // counts as empty, which leaves the class name alone.
@@ -57,20 +65,36 @@ Text Textform(Geometrie const& g);
 enum class Systemregel { Ergaenze, Abgleiche, Beide };
 void PasseSystemeAn(Geometrie& ziel, Geometrie const& g, Systemregel regel);
 
-// Reads the WKT text into the geometry with OGR. True when OGR read it without
-// error up to its end (trailing blanks aside) and every coordinate is finite;
-// otherwise the geometry is emptied and false returned, so that a text OGR gave
-// up on part-way leaves nothing half-read, and a number that overflowed to
-// infinity counts as unreadable.
-bool LiesWkt(OGRGeometry& ziel, Text const& wkt);
+// Reads the WKT text into the geometry with OGR. A text OGR does not read
+// up to its end (trailing blanks aside), also one of another kind than the
+// geometry, is refused with FehlerLesen 0xA0499010, keine followed by the text
+// (cut after 200 characters); one with a coordinate that is not finite (a
+// number that overflowed to infinity) as PruefeEndlich refuses it. The
+// geometry is then left empty, so that nothing half-read remains.
+void LiesWkt(OGRGeometry& ziel, Text const& wkt, char const* keine);
 
 // Reads a text beginning with "MULTI" into the collection (false for any other
 // text, which the caller reads itself). A single member becomes eigen (a clone,
 // owned by the caller); several members are handed to teil in order (a clone
 // each, owned by the callee); no member is reported as leer, a line feed and the
-// text. An unreadable text (LiesWkt) gives no member.
-bool LiesMehrfach(Text const& wkt, OGRGeometryCollection& mehrfach, char const* leer, OGRGeometry*& eigen,
-                  std::function<void(OGRGeometry*)> const& teil);
+// text. A text that LiesWkt refuses is refused.
+bool LiesMehrfach(Text const& wkt, OGRGeometryCollection& mehrfach, char const* leer, char const* keine,
+                  OGRGeometry*& eigen, std::function<void(OGRGeometry*)> const& teil);
+
+// Whether the text is of a WKT kind with curves (CIRCULARSTRING,
+// COMPOUNDCURVE, MULTICURVE, CURVEPOLYGON, MULTISURFACE), by its first word.
+bool IstKurvenform(Text const& wkt);
+// The geometry of such a text, read by OGR, owned by the caller; refused as
+// LiesWkt refuses.
+std::unique_ptr<OGRGeometry> LiesKurvenform(Text const& wkt, char const* keine);
+// Appends a curve (a line string, a circular string as one arc per three
+// positions, or a compound curve of them) to the line in the line's systems:
+// each piece continues the one before; neu begins a new part with the first.
+// A circular string of another count of positions is refused as LiesWkt
+// refuses an unreadable text.
+void HaengeKurveAn(GeoLinie& ziel, OGRCurve const& kurve, bool neu, Text const& wkt, char const* keine);
+// The refusal of LiesWkt for the text.
+[[noreturn]] void WirfKeineGeometrie(char const* keine, Text const& wkt, Geometrie const* objekt);
 
 // Reports a non-fatal geometry finding (number -1, warning, message channel).
 void Melde(Text const& text);

@@ -17,6 +17,8 @@ inline constexpr char const* kKoordinatensystemVerschieden =
 inline constexpr char const* kHoehensystemVerschieden =
     "Höhensystem zweier GeoPunkte ist verschieden, Abstand kann nicht berechnet werden.";
 inline constexpr char const* kLeerePunktWKT = "WKT-Wandlung liefert leere Punkt-Geometrie für ";
+// A text that is no geometry the kind can hold; the text follows.
+inline constexpr char const* kKeinePunktWKT = "WKT-Wandlung liefert keine Punkt-Geometrie für ";
 
 // Lines.
 inline constexpr char const* kLinieHaengeAn =
@@ -31,6 +33,7 @@ inline constexpr char const* kPunktOderLinie =
 inline constexpr char const* kOpSetze = "GeoLinie::Setze";
 inline constexpr char const* kOpFuegeHinzu = "GeoLinie::FuegeHinzu";
 inline constexpr char const* kLeereLinienWKT = "WKT-Wandlung liefert leere Linien-Geometrie für ";
+inline constexpr char const* kKeineLinienWKT = "WKT-Wandlung liefert keine Linien-Geometrie für ";
 
 // Line measurement.
 inline constexpr char const* kBogenlaengeNegativ = "Bogenlänge ist kleiner als 0.";
@@ -52,12 +55,14 @@ inline constexpr char const* kEntartet = "Liniengeometrie ist entartet zu Punkt.
 inline constexpr char const* kParalleleFehlt = "Parallele konnte nicht bestimmt werden.";
 inline constexpr char const* kParalleleFehler = "Fehlermeldung bei Parallelenberechnung: ";
 inline constexpr char const* kFehlt = "<fehlt>";
+inline constexpr char const* kAuslassung = " ...";
 
 // Areas.
 inline constexpr char const* kFlaecheHaengeAn =
     "Methode \"HaengeAn\" kann nur Flächen und Linien bei GeoFlaeche verarbeiten.";
 inline constexpr char const* kFlaecheStruktur = "Fläche hat unbekannte Struktur.";
 inline constexpr char const* kLeereFlaechenWKT = "WKT-Wandlung liefert leere Flächen-Geometrie für ";
+inline constexpr char const* kKeineFlaechenWKT = "WKT-Wandlung liefert keine Flächen-Geometrie für ";
 inline constexpr char const* kFlaecheGibLaenge =
     "Methode \"GibLaenge\" wurde nicht für GeoFlaeche implementiert.";
 inline constexpr char const* kFlaecheGibAnfangsPunkt =

@@ -51,6 +51,7 @@ GeoPunkt::GeoPunkt(double const& x, double const& y, float const& z, eKoordRefSy
                    eKoordRefSys const& hoehe)
     : GeoPunkt()
 {
+    GeoHilfe::PruefeEndlich(x, y, z);
     m_pGeometrie = new OGRPoint(x, y, z);
     SetzeKoordRefSys(krs);
     SetzeHoehensystem(hoehe);
@@ -99,6 +100,8 @@ void GeoPunkt::Setze(Koordinate const& k)
 
 void GeoPunkt::SetzeLage(double x, double y, double z, eKoordRefSys krs, eKoordRefSys hoehe)
 {
+    // Refused before anything changes.
+    GeoHilfe::PruefeEndlich(x, y, z);
     Loesche();
     m_pGeometrie = new OGRPoint(x, y, z);
     SetzeKoordRefSys(krs);
@@ -319,12 +322,18 @@ void GeoPunkt::SetzeWKT(Text const& wkt)
     Loesche();
     OGRMultiPoint mehrfach;
     auto teil = [this](OGRGeometry* g) { HaengeTeilAn(new GeoPunkt(), g); };
-    if (GeoHilfe::LiesMehrfach(wkt, mehrfach, Linienmeldung::kLeerePunktWKT, m_pGeometrie, teil))
-        return;
-    auto* punkt = new OGRPoint();
-    m_pGeometrie = punkt;
-    // An unreadable text leaves the point empty, without a report.
-    GeoHilfe::LiesWkt(*punkt, wkt);
+    try {
+        if (GeoHilfe::LiesMehrfach(wkt, mehrfach, Linienmeldung::kLeerePunktWKT, Linienmeldung::kKeinePunktWKT,
+                                   m_pGeometrie, teil))
+            return;
+        auto* punkt = new OGRPoint();
+        m_pGeometrie = punkt;
+        GeoHilfe::LiesWkt(*punkt, wkt, Linienmeldung::kKeinePunktWKT);
+    } catch (...) {
+        // A refused text leaves the point empty.
+        Loesche();
+        throw;
+    }
 }
 
 Text GeoPunkt::GibText() const

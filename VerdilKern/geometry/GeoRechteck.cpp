@@ -4,6 +4,7 @@
 #include "Ausnahmen.h"
 #include "GeoPunkt.h"
 #include "Text.h"
+#include "geometry/GeoLinieHilfen.h"
 #include "geometry/GeometrieMeldungen.h"
 
 namespace Verdil {
@@ -86,6 +87,7 @@ bool GeoRechteck::IstGesetzt() const
 
 void GeoRechteck::Erweitere(double x, double y)
 {
+    GeoHilfe::PruefeEndlich(x, y, 0.0);
     if (x == 0)
         x = kNull;
     if (y == 0)

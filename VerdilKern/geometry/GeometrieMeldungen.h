@@ -40,6 +40,12 @@ inline constexpr char const* kWertAusserhalb1 = "Der Wert ";
 inline constexpr char const* kWertAusserhalb2 =
     " liegt ausserhalb des Wertebereichs der Koordinatenreferenzsysteme.";
 
+// A coordinate that is not finite, refused where a geometry takes it: the
+// value between the two.
+inline constexpr char const* kNichtEndlich1 = "Der Wert ";
+inline constexpr char const* kNichtEndlich2 =
+    " ist keine endliche Zahl und kann keine Koordinate einer Geometrie sein.";
+
 // Binding, components, extent.
 inline constexpr char const* kBereitsEnthalten = "Einzubindende Geometrie ist bereits enthalten.";
 inline constexpr char const* kZuvieleKomponenten = "Geometrie besitzt zuviele Komponenten.";

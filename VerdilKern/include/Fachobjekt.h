@@ -795,7 +795,8 @@ private:
 
     // The dataset's open transaction records a change before it is made:
     // aktion 2 the current value of the property, 3 a value added, 4 a value
-    // removed.
+    // removed. A relation write records so for each partner whose inverse
+    // relation it writes.
     void ZeichneAuf(eAktion aktion, Text const& name, AnyWert const* wert) const;
 
     // ------------------------------------------------------------ identifiers and validity

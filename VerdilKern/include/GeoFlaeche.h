@@ -48,6 +48,10 @@ public:
     // areas mixed with lines.
     Text GibWKT() const override;
     Text GibGML(Text const& id) const override;
+    // A polygon, a multipolygon, or a curve polygon or multi-surface whose
+    // rings take their arcs; a text of another kind, one that does not read
+    // or holds a coordinate that is not finite, is refused (FehlerLesen
+    // 0xA0499010, UnerlaubterBereich 0xA0492003) and the area left empty.
     void SetzeWKT(Text const& wkt) override;
     Text GibText() const override;
     unsigned int GibAnzahlPunkte() const override;
@@ -61,6 +65,9 @@ public:
 
 protected:
     GeoFlaeche();
+    // Takes the rings of a curve polygon, or the members of a multi-surface, as
+    // boundary lines; refuses another geometry (FehlerLesen) with the text.
+    void LiesKurvenflaeche(OGRGeometry const& g, Text const& wkt);
     GeoFlaeche(GeoFlaeche const& quelle);
     GeoFlaeche(GeoFlaeche const& quelle, Kopiertabelle* tabelle);
     GeoFlaeche& operator=(GeoFlaeche const& quelle);

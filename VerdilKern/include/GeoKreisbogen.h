@@ -51,6 +51,9 @@ public:
     // centre transformed; owned by the caller; null without points and components.
     Geometrie* Transformiere(eKoordRefSys ziel) const override;
     Geometrie* Wandle2D() const override;
+    // A circular string of three positions sets this arc of kind 0 (start,
+    // intermediate point, end); any other text is read as a line's.
+    void SetzeWKT(Text const& wkt) override;
     eLinientyp GibLinientyp() const override;
     double GibLaenge() const override;
     // Also relabel the centre.

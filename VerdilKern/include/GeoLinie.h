@@ -53,7 +53,9 @@ public:
     void HaengeFortsetzungAn(GeoLinie const& l);
     // Appends erster and then anzahl positions (x, y, z each in xyz) in the
     // systems of erster, as FuegeHinzu(p, false) appends such points one by
-    // one: for readers that hold a long run of positions of one system.
+    // one: for readers that hold a long run of positions of one system. A
+    // position that is not finite is refused (UnerlaubterBereich) before any
+    // is appended.
     void FuegePositionenHinzu(GeoPunkt const& erster, double const* xyz, std::size_t anzahl);
     using GeoPfad::FuegeHinzu;
     using GeoPfad::SetzeEin;
@@ -94,6 +96,11 @@ public:
     eGeoTyp GibGeometrietyp() const override;
     Text GibWKT() const override;
     Text GibGML(Text const& id) const override;
+    // A line string or a multi-line string; for a plain line also a circular
+    // string, compound curve or multi-curve, whose arcs become arc parts. A
+    // text of another kind, one that does not read or holds a coordinate that
+    // is not finite, is refused (FehlerLesen 0xA0499010, UnerlaubterBereich
+    // 0xA0492003) and the line left empty.
     void SetzeWKT(Text const& wkt) override;
     Text GibText() const override;
     eLinientyp GibLinientyp() const override;

@@ -23,20 +23,23 @@ public:
 
     // Each factory returns a new point owned by the caller (Vernichte).
     static GeoPunkt* Erzeuge();
+    // A coordinate that is not finite is refused (UnerlaubterBereich).
     static GeoPunkt* Erzeuge(Koordinate const& k);
-    // Throws KoordinatensystemUngueltig for an invalid height system.
+    // Throw KoordinatensystemUngueltig for an invalid height system and
+    // UnerlaubterBereich (0xA0492003) for a coordinate that is not finite.
     static GeoPunkt* Erzeuge(double const& x, double const& y, float const& z, eKoordRefSys const& krs,
                              eKoordRefSys const& hoehe);
 
     // Points are also handed around by value (start and end points, vectors).
     GeoPunkt();
-    // Throws KoordinatensystemUngueltig for an invalid height system.
+    // The same refusals as Erzeuge.
     GeoPunkt(double const& x, double const& y, float const& z, eKoordRefSys const& krs,
              eKoordRefSys const& hoehe);
     GeoPunkt(GeoPunkt const& quelle);
     GeoPunkt& operator=(GeoPunkt const& quelle);
 
-    // Replaces the point by the coordinate's values and systems.
+    // Replaces the point by the coordinate's values and systems; a coordinate
+    // that is not finite is refused (UnerlaubterBereich) and the point stays.
     void Setze(Koordinate const& k);
     // Appends a copy of p (the first copy into an empty point becomes its own point).
     void FuegeHinzu(GeoPunkt const& p);
@@ -75,6 +78,9 @@ public:
     eGeoTyp GibGeometrietyp() const override;
     Text GibWKT() const override;
     Text GibGML(Text const& id) const override;
+    // A point or a multi-point; a text of another kind, one that does not
+    // read or holds a coordinate that is not finite, is refused (FehlerLesen
+    // 0xA0499010, UnerlaubterBereich 0xA0492003) and the point left empty.
     void SetzeWKT(Text const& wkt) override;
     Text GibText() const override;
     unsigned int GibAnzahlPunkte() const override;

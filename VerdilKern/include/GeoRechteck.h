@@ -20,7 +20,8 @@ public:
     // Adds a point (HaengeAn without flags).
     void FuegeHinzu(GeoPunkt const& p);
     // Grows the extent by one position as it is, an unset coordinate
-    // (-99999999) included; the systems stay as they are.
+    // (-99999999) included; the systems stay as they are. A position that is
+    // not finite is refused (UnerlaubterBereich).
     void Erweitere(double x, double y);
     // The corners with height -99999.0 and the rectangle's systems; an empty point
     // when nothing was added.

@@ -104,7 +104,8 @@ public:
     // "(x,y)" or "(x,y,z)", each number with the coordinate decimal count,
     // trailing zeros dropped down to one decimal.
     Text GibText() const;
-    // The WKT of the point geometry at this place, with its systems (GeoPunkt).
+    // The WKT of the point geometry at this place, with its systems (GeoPunkt);
+    // a coordinate that is not finite has none (UnerlaubterBereich).
     Text GibWKT() const;
     // The GML of that point geometry; a non-empty identifier becomes its gml:id.
     Text GibGML(Text const& id) const;

@@ -1,16 +1,24 @@
 #pragma once
 // The undo log of one dataset. While recording is switched on (Aktiviere), the
 // domain objects of the dataset record what they change: objects created and
-// deleted, values set, added and removed. Verwirf undoes the log newest first;
+// deleted, values set, added and removed, and the inverse relations of the
+// partners a relation write reaches. Verwirf undoes the log newest first;
 // Uebernimm makes it final, which destroys the objects whose deletion was
 // recorded. A dataset has at most one transaction; the dataset cuts it loose
 // when it is destroyed first, and the transaction then undoes nothing.
+//
+// The log outlives the calls that filled it, while the page store swaps its
+// objects out and back: a record names its object by identifier and finds it
+// again, pinned while it is undone.
 
 #include "AufzaehlungenDienste.h"
+#include "PasIdentifizierer.h"
 #include "Text.h"
 #include "VerdilObjekt.h"
 
 #include <atomic>
+#include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace Verdil {
@@ -28,14 +36,23 @@ class Transaktion : public VerdilObjekt {
 public:
     // One record; it owns its copy of the value.
     struct Operation {
-        Operation(Fachobjekt* objekt, eAktion aktion, Text const& eigenschaft, AnyWert const& wert,
+        Operation(Fachobjekt const* objekt, eAktion aktion, Text const& eigenschaft, AnyWert const& wert,
                   XMLAdapter* adapter);
         Operation(Operation const& andere);
         Operation& operator=(Operation const& andere);
         ~Operation();
         AnyType const& Wert() const { return *m_pWert; }
+        // The object, found again from its identifier (read back when it was
+        // swapped out); null when it is gone. Valid until the store may swap
+        // it out again: pin it while it is used.
+        Fachobjekt* GibObjekt() const;
+        // The record names that object.
+        bool IstVon(Fachobjekt const* objekt) const;
 
-        Fachobjekt* m_pObjekt;
+        // The object's handle in the page store, and its object number: a slot
+        // freed and taken again names another object.
+        PasIdentifizierer m_Objekt;
+        uint64_t m_nObjektnummer;
         eAktion m_eAktion;
         Text m_strEigenschaft;
         AnyType* m_pWert;
@@ -78,8 +95,8 @@ private:
     // This is its dataset's transaction.
     bool IstAngebunden() const;
 
-    void OperationAnfuegen(Fachobjekt* objekt, eAktion aktion, Text const& eigenschaft, AnyWert const& wert,
-                           XMLAdapter* adapter);
+    void OperationAnfuegen(Fachobjekt const* objekt, eAktion aktion, Text const& eigenschaft,
+                           AnyWert const& wert, XMLAdapter* adapter);
     void OperationAnfuegenS(Fachobjekt* objekt, Text const& eigenschaft, XMLAdapter* adapter);
     void OperationAnfuegenH(Fachobjekt* objekt, Text const& eigenschaft, AnyWert const& wert,
                             XMLAdapter* adapter);
@@ -89,10 +106,21 @@ private:
     void Rollback(unsigned int marke);
     // The newest record is the deletion of that object.
     bool CheckVernichten(Fachobjekt const* objekt) const;
-    // Undoes one record.
-    void Rueckgaengig(Operation const& operation);
-    // Undoes a record of a value (set, add, remove).
-    static void StelleWertWiederHer(Operation const& operation);
+    // The newest record holds the value of that property before a write of it.
+    bool FolgtSetzen(Fachobjekt const* objekt, Text const& eigenschaft) const;
+    // Undoes the record at that position of the log, in a rollback to the mark.
+    void Rueckgaengig(std::size_t stelle, std::size_t marke);
+    // Undoes a record of a value (set, add, remove) on its object, which the
+    // caller holds pinned.
+    static void StelleWertWiederHer(Fachobjekt& objekt, Operation const& operation);
+    // Puts the value back as it was recorded: no partner is written (each
+    // partner's inverse relation has records of its own) and no check of the
+    // property refuses (the value was there).
+    static void SchreibeZurueck(Fachobjekt& objekt, Text const& name, AnyWert const& wert, bool hinzu);
+    // Commit: the relations of the objects whose deletion was recorded come
+    // back first, so that destroying them takes them out of their partners'
+    // inverse relations as a destruction without a transaction does.
+    void VernichteGeloeschte();
     // The dataset goes first: nothing is undone afterwards.
     void LoeseVomBestand(Datenbestand const* bestand);
 

@@ -103,13 +103,16 @@ std::vector<Text> const& Bezugsnamen(Objektart const* art,
 // that stays: the assimilation moves only those reached through an inverse,
 // and the others would read as null once the duplicate is destroyed.
 // Handles, not the collection: the walk writes values. The relations are read
-// as identifiers, so that no partner is read back only to be compared; the
-// objects a change touches are pinned while it runs.
+// as identifiers, so that no partner is read back only to be compared. A
+// set or list is written once, whole: the duplicates out, their survivors in
+// behind the rest (each once). Taking the duplicates out one by one would
+// write the value back each time, and with it every partner it names: a
+// survivor that took over the relations of many duplicates would cost with
+// their square.
 void BezuegeUmlenken(std::vector<PasIdentifizierer> const& handles, Ersatzabbildung const& ersatz)
 {
     std::unordered_map<Objektart const*, std::vector<Text>> namen;
-    std::vector<std::pair<PasIdentifizierer, PasIdentifizierer>> treffer;
-    std::vector<PasIdentifizierer> enthalten;
+    std::vector<PasIdentifizierer> ueberlebende;
     for (PasIdentifizierer const& handle : handles) {
         if (ersatz.count(handle) != 0)
             continue;
@@ -121,35 +124,41 @@ void BezuegeUmlenken(std::vector<PasIdentifizierer> const& handles, Ersatzabbild
             AnyWert const* wert = objekt->GibInhalt(name);
             if (wert->IstUnbelegt())
                 continue;
-            treffer.clear();
-            enthalten.clear();
-            Wertelemente::JedesElement(*wert, [&](AnyWert const& element) {
-                PasIdentifizierer const ziel = element.Gib<PasIdentifizierer>();
-                enthalten.push_back(ziel);
+            Liste<PasIdentifizierer> const enthalten =
+                Wertelemente::Elemente<PasIdentifizierer>(*wert, typ_fachobjekt);
+            ueberlebende.clear();
+            Liste<PasIdentifizierer> neu;
+            for (PasIdentifizierer const& ziel : enthalten) {
                 auto const gefunden = ersatz.find(ziel);
-                if (gefunden != ersatz.end())
-                    treffer.emplace_back(gefunden->first, gefunden->second);
-            });
-            if (treffer.empty())
+                if (gefunden == ersatz.end())
+                    neu.push_back(ziel);
+                else
+                    ueberlebende.push_back(gefunden->second);
+            }
+            if (ueberlebende.empty())
                 continue;
-            bool const mehrwertig = wert->IstMehrwertig();
             try {
-                for (auto const& [alt, neu] : treffer) {
-                    FixMe neuHalt(static_cast<Fachobjekt*>(neu));
+                if (!wert->IstMehrwertig()) {
+                    FixMe neuHalt(static_cast<Fachobjekt*>(ueberlebende.front()));
                     std::unique_ptr<AnyType, Vernichter> neuer(AnyType::Erzeuge<Fachobjekt*>(neuHalt));
-                    if (!mehrwertig) {
-                        objekt->Setze(name, neuer.get());
-                        continue;
-                    }
-                    FixMe altHalt(static_cast<Fachobjekt*>(alt));
-                    std::unique_ptr<AnyType, Vernichter> alter(AnyType::Erzeuge<Fachobjekt*>(altHalt));
-                    objekt->Loesche(name, alter.get());
-                    // The survivor may be named already (through an inverse): once is enough.
-                    if (std::find(enthalten.begin(), enthalten.end(), neu) == enthalten.end()) {
-                        enthalten.push_back(neu);
-                        objekt->FuegeHinzu(name, neuer.get());
-                    }
+                    objekt->Setze(name, neuer.get());
+                    continue;
                 }
+                // The survivor may be named already (through an inverse): once is enough.
+                std::set<PasIdentifizierer> genannt(enthalten.begin(), enthalten.end());
+                for (PasIdentifizierer const& bleibt : ueberlebende)
+                    if (genannt.insert(bleibt).second)
+                        neu.push_back(bleibt);
+                std::unique_ptr<AnyType, Vernichter> neuer(AnyType::Erzeuge(wert->IstGeordnet()));
+                if (wert->IstGeordnet()) {
+                    neuer->Uebernimm(neu);
+                } else {
+                    Menge<PasIdentifizierer> menge;
+                    for (PasIdentifizierer const& ziel : neu)
+                        menge.insert(ziel);
+                    neuer->Uebernimm(menge);
+                }
+                objekt->Setze(name, neuer.get());
             } catch (Ausnahme const& fehler) {
                 Melde(name + ": " + fehler.GibMeldungstext());
             }
@@ -266,7 +275,9 @@ void Datenbestand::ObjekteVerschmelzen(Menge<PasIdentifizierer>& gruppe, Ersatzt
         Text const basis = objekt->ObjektIdErfragen();
         unsigned int zaehler = 1;
         Fachobjekt* stueck = objekt;
-        FixMe stueckHalt(stueck);
+        // The first piece is the object, which halt holds; each later one is
+        // the copy made last, held from its making.
+        FixMe stueckHalt(nullptr);
         for (Datum const& b : grenzen) {
             if (!(u < b) || t < b)
                 continue;
@@ -321,10 +332,11 @@ void Datenbestand::ObjekteVerschmelzen(Menge<PasIdentifizierer>& gruppe, Ersatzt
             PasIdentifizierer const handle = *gleiche.begin();
             gleiche.erase(handle);
             gruppe.erase(handle);
+            // Assimiliere pins x before it reaches the store, and what follows
+            // reads it without reaching the store.
             Fachobjekt* x = handle;
             if (x == nullptr)
                 continue;
-            FixMe xHalt(x);
             s->Assimiliere(x);
             if (x->GibDatenbestand() != this)
                 ersatz.Trage(x, s);

@@ -17,6 +17,7 @@
 
 #include <memory>
 #include <type_traits>
+#include <vector>
 
 namespace Verdil {
 
@@ -140,12 +141,33 @@ bool Fachobjekt::Assimiliere(Fachobjekt* anderes)
         eTyp const typ = m->GibTyp();
         if (typ == typ_geometrie || typ == typ_longinteger || (typ == typ_fachobjekt && IstDarstellung(name)))
             continue;
-        // A copy: adding changes this object's value, which O points at.
-        AnyWert const bisher(*o);
+        // Chosen against the value as it stands, then added: adding changes
+        // this object's values, where O points. References are looked up in
+        // place: a copy of the value for each object taken over costs with the
+        // square of a group whose survivor collects the relations of all.
+        auto enthalten = [o](AnyWert const& element) {
+            if (element.GibTyp() != typ_fachobjekt)
+                return Wertelemente::Enthaelt(*o, element);
+            if (o->GibTyp() != typ_fachobjekt)
+                return false;
+            PasIdentifizierer const gesucht = element.Gib<PasIdentifizierer>();
+            if (o->IstGeordnet()) {
+                Liste<PasIdentifizierer> const& liste = o->Fach<Liste<PasIdentifizierer>>();
+                return liste.find(liste.begin(), liste.end(), gesucht) != liste.end();
+            }
+            if (o->IstMehrwertig()) {
+                Menge<PasIdentifizierer> const& menge = o->Fach<Menge<PasIdentifizierer>>();
+                return menge.find(gesucht) != menge.end();
+            }
+            return o->Gib<PasIdentifizierer>() == gesucht;
+        };
+        std::vector<AnyWert> neu;
         Wertelemente::JedesElement(*m, [&](AnyWert const& element) {
-            if (!Wertelemente::Enthaelt(bisher, element))
-                FuegeHinzu(name, &element);
+            if (!enthalten(element))
+                neu.push_back(element);
         });
+        for (AnyWert const& element : neu)
+            FuegeHinzu(name, &element);
     }
     return ergebnis;
 }

@@ -627,14 +627,18 @@ void Fachobjekt::LinienGeometrienAnordnen(Datum const&, AnyWert::AnyEnumerator<F
                 GeoPunkt const a = p->GibAnfangsPunkt(), b = p->GibEndPunkt();
                 GeoPunkt const c = l->GibAnfangsPunkt(), d = l->GibEndPunkt();
                 zustand = 2;
-                if (a == c) {
+                // Pieces that already continue each other stay as they come,
+                // though a closed ring of two would also meet turned round,
+                // which would take arcs for plain lines.
+                if (b == c) {
+                } else if (a == c) {
                     p = umgedreht(*p);
                 } else if (a == d) {
                     p = umgedreht(*p);
                     l = umgedreht(*l);
                 } else if (b == d) {
                     l = umgedreht(*l);
-                } else if (!(b == c)) {
+                } else {
                     zustand = 1;
                 }
             } else if (zustand == 2) {

@@ -22,6 +22,7 @@
 #include "SyncContainer.h"
 #include "Umgebung.h"
 #include "Version.h"
+#include "objects/Bezugshalt.h"
 #include "objects/Objektmeldungen.h"
 #include "objects/Profilpruefdienste.h"
 
@@ -172,7 +173,9 @@ bool Fachobjekt::IstGueltig() const
     if (IstReferenz())
         return true;
     LockingConditional sperre(SyncContainer::Objekt()->GibFachobjektSperre(), 1, __LINE__, "Fachobjekt");
-    FixMe halt(this);
+    // The partners of a relation are resolved all at once (Partner): a host's
+    // check of one object holds them as the dataset's check does.
+    Bezugshalt halt(this);
     Objektart const* art = m_pObjektart;
     if (art->IstErweiterung())
         return false;

@@ -697,6 +697,9 @@ void Fachobjekt::Setze(Eigenschaft const* definition, unsigned int index, Text c
                     return;
                 // The first partner is pinned for the whole write already.
                 FixMe anderesFixiert(eintrag.objekt != nullptr ? nullptr : anderes);
+                // What the partner held before, for its dataset's transaction:
+                // undone, the write leaves no trace in its inverse relation.
+                anderes->ZeichneAuf(akt_hinzufuegen, eintrag.definition->m_strName, &*bezug);
                 anderes->Setze(eintrag.definition, eintrag.index, eintrag.definition->m_strName, *bezug,
                                false, true, false);
             });

@@ -72,6 +72,8 @@ void Fachobjekt::Vernichte() const
     if (!ausgelagert && bestand && !leerend) {
         if (transaktion && transaktion->Zeichnet()) {
             // The log keeps every value, so that a rollback can put it back.
+            // Reading them may let the store swap out: the object stays.
+            FixMe fixiert(this);
             for (Eigenschaft const* eigenschaft : m_pObjektart->LiesEigenschaften()) {
                 if (eigenschaft == nullptr || eigenschaft->IstImplizit())
                     continue;

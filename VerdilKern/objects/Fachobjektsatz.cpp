@@ -211,6 +211,10 @@ void Fachobjektsatz::Fixiere(Fachobjekt const* objekt, bool an) const
 
 void Fachobjektsatz::Auslagern(Fachobjekt* objekt) const
 {
+    // One that a transaction or a storage database only marked deleted goes
+    // out as any other: the base would refuse to let it go. Its record keeps
+    // the mark in the flags (the export mark), and it comes back with it.
+    objekt->SetzeGeloescht(false);
     // Its proxy keeps standing for it in the object table while it is out.
     objekt->SetzeEntfernt(true);
     objekt->SetzeFlagge(Fachobjekt::kAusgelagert, true);
@@ -356,6 +360,10 @@ Fachobjekt* Fachobjektsatz::LiesSatz(PasSatzLeser& leser, uint64_t kennung, bool
 
     Fachobjekt* objekt =
         new Fachobjekt(nummer, kennung, art, bestand, internId, zustand, Elementsatz::Art<Text>::Baue(id));
+    // Marked deleted when it went (Auslagern): it is again, so that the dataset
+    // passes over it and only its transaction or its dataset's end destroys it.
+    if (objekt->PruefeFlagge(Fachobjekt::kGeloescht))
+        objekt->SetzeGeloescht(true);
     if (werte != 0) {
         try {
             objekt->LegeWerteAn(werte);

@@ -106,9 +106,10 @@ struct Wertfreigabe {
 
 // ------------------------------------------------------------------ records
 
-Transaktion::Operation::Operation(Fachobjekt* objekt, eAktion aktion, Text const& eigenschaft,
+Transaktion::Operation::Operation(Fachobjekt const* objekt, eAktion aktion, Text const& eigenschaft,
                                   AnyWert const& wert, XMLAdapter* adapter)
-    : m_pObjekt(objekt),
+    : m_Objekt(objekt),
+      m_nObjektnummer(objekt ? objekt->GibIdentifizierer() : VerdilObjekt::kUngueltigeNummer),
       m_eAktion(aktion),
       m_strEigenschaft(eigenschaft),
       m_pWert(wert.Kopiere()),
@@ -119,7 +120,8 @@ Transaktion::Operation::Operation(Fachobjekt* objekt, eAktion aktion, Text const
 }
 
 Transaktion::Operation::Operation(Operation const& andere)
-    : m_pObjekt(andere.m_pObjekt),
+    : m_Objekt(andere.m_Objekt),
+      m_nObjektnummer(andere.m_nObjektnummer),
       m_eAktion(andere.m_eAktion),
       m_strEigenschaft(andere.m_strEigenschaft),
       m_pWert(andere.m_pWert->Kopiere()),
@@ -137,7 +139,8 @@ Transaktion::Operation& Transaktion::Operation::operator=(Operation const& ander
     Binaerdaten::LasseAlle(*m_pWert);
     m_pWert->Vernichte();
     m_pWert = neu;
-    m_pObjekt = andere.m_pObjekt;
+    m_Objekt = andere.m_Objekt;
+    m_nObjektnummer = andere.m_nObjektnummer;
     m_eAktion = andere.m_eAktion;
     m_strEigenschaft = andere.m_strEigenschaft;
     m_pAdapter = andere.m_pAdapter;
@@ -150,6 +153,20 @@ Transaktion::Operation::~Operation()
         Binaerdaten::LasseAlle(*m_pWert);
         m_pWert->Vernichte();
     }
+}
+
+Fachobjekt* Transaktion::Operation::GibObjekt() const
+{
+    Fachobjekt* objekt = m_Objekt;
+    if (objekt == nullptr || objekt->GibIdentifizierer() != m_nObjektnummer)
+        return nullptr;
+    return objekt;
+}
+
+bool Transaktion::Operation::IstVon(Fachobjekt const* objekt) const
+{
+    // Object numbers are never given twice.
+    return objekt != nullptr && objekt->GibIdentifizierer() == m_nObjektnummer;
 }
 
 // ------------------------------------------------------------------ life
@@ -238,7 +255,7 @@ void Transaktion::LoeseVomBestand(Datenbestand const* bestand)
 
 // ------------------------------------------------------------------ recording
 
-void Transaktion::OperationAnfuegen(Fachobjekt* objekt, eAktion aktion, Text const& eigenschaft,
+void Transaktion::OperationAnfuegen(Fachobjekt const* objekt, eAktion aktion, Text const& eigenschaft,
                                     AnyWert const& wert, XMLAdapter* adapter)
 {
     if (!Zeichnet())
@@ -259,6 +276,17 @@ void Transaktion::OperationAnfuegenH(Fachobjekt* objekt, Text const& eigenschaft
     if (!Zeichnet())
         return;
     AnyWert const& jetzt = *objekt->GibInhalt(eigenschaft);
+    // Taken out again, the added elements of a single value or a list would
+    // leave a set where there was one value, or take equal elements that were
+    // there before: outside a write (whose value before is the newest record
+    // already) only a set of references or texts records what it gains, any
+    // other value is set back whole.
+    bool const menge = jetzt.IstMehrwertig() && !jetzt.IstGeordnet() &&
+        (jetzt.GibTyp() == typ_fachobjekt || jetzt.GibTyp() == typ_string);
+    if (!menge && !FolgtSetzen(objekt, eigenschaft)) {
+        OperationAnfuegen(objekt, akt_setzen, eigenschaft, jetzt, adapter);
+        return;
+    }
     if (jetzt.GibTyp() == typ_fachobjekt) {
         Liste<PasIdentifizierer> const vorhanden = Handles(jetzt);
         Liste<PasIdentifizierer> neu;
@@ -316,15 +344,21 @@ void Transaktion::OperationAnfuegenL(Fachobjekt* objekt, Text const& eigenschaft
             return;
         Wertfreigabe w{Textwert(wert, treffer)};
         OperationAnfuegen(objekt, akt_loeschen, eigenschaft, *w.wert, adapter);
-    } else if (wert.IstGleich(&jetzt)) {
-        OperationAnfuegen(objekt, akt_loeschen, eigenschaft, jetzt, adapter);
+    } else if (wert.IstGleich(&jetzt) || Wertelemente::Enthaelt(jetzt, wert)) {
+        // A single value that goes, or an element of a set: set back whole.
+        OperationAnfuegen(objekt, akt_setzen, eigenschaft, jetzt, adapter);
     }
 }
 
 bool Transaktion::CheckVernichten(Fachobjekt const* objekt) const
 {
-    return !m_vecLog.empty() && m_vecLog.back().m_eAktion == akt_vernichten &&
-        m_vecLog.back().m_pObjekt == objekt;
+    return !m_vecLog.empty() && m_vecLog.back().m_eAktion == akt_vernichten && m_vecLog.back().IstVon(objekt);
+}
+
+bool Transaktion::FolgtSetzen(Fachobjekt const* objekt, Text const& eigenschaft) const
+{
+    return !m_vecLog.empty() && m_vecLog.back().m_eAktion == akt_setzen &&
+        m_vecLog.back().m_strEigenschaft == eigenschaft && m_vecLog.back().IstVon(objekt);
 }
 
 // ------------------------------------------------------------------ applying
@@ -336,7 +370,7 @@ void Transaktion::Rollback(unsigned int marke)
     LockingConditional sperre(1, true, __LINE__, "Transaktion.cpp");
     Anwendung anwendung(m_bAnwendend);
     while (m_vecLog.size() > marke) {
-        Rueckgaengig(m_vecLog.back());
+        Rueckgaengig(m_vecLog.size() - 1, marke);
         m_vecLog.pop_back();
     }
 }
@@ -345,13 +379,19 @@ void Transaktion::Uebernimm(bool vernichten)
 {
     if (!IstAktiv() || !IstAngebunden())
         return;
-    {
+    try {
         LockingConditional sperre(1, true, __LINE__, "Transaktion.cpp");
         Anwendung anwendung(m_bAnwendend);
-        for (Operation const& operation : m_vecLog)
-            if (operation.m_eAktion == akt_vernichten && operation.m_pObjekt)
-                operation.m_pObjekt->Vernichte();
+        VernichteGeloeschte();
         m_vecLog.clear();
+    } catch (...) {
+        // Asked to go, the transaction goes all the same; what it made final
+        // stays final, and nothing of the log is undone afterwards.
+        if (vernichten) {
+            m_vecLog.clear();
+            Vernichte();
+        }
+        throw;
     }
     if (vernichten)
         Vernichte();
@@ -359,18 +399,63 @@ void Transaktion::Uebernimm(bool vernichten)
 
 void Transaktion::Verwirf(bool vernichten)
 {
-    Rollback(0);
+    try {
+        Rollback(0);
+    } catch (...) {
+        // Asked to go, the transaction goes all the same: the record that
+        // could not be undone is given up, and its destructor undoes the older
+        // ones as far as it can.
+        if (vernichten) {
+            if (!m_vecLog.empty())
+                m_vecLog.pop_back();
+            Vernichte();
+        }
+        throw;
+    }
     if (vernichten)
         Vernichte();
+}
+
+void Transaktion::VernichteGeloeschte()
+{
+    // The values the deletion logged stand right before its record.
+    for (std::size_t i = 0; i < m_vecLog.size(); ++i) {
+        if (m_vecLog[i].m_eAktion != akt_vernichten)
+            continue;
+        Fachobjekt* objekt = m_vecLog[i].GibObjekt();
+        if (objekt == nullptr)
+            continue;
+        FixMe halt(objekt);
+        for (std::size_t j = i;
+             j > 0 && m_vecLog[j - 1].m_eAktion == akt_loeschen && m_vecLog[j - 1].IstVon(objekt); --j) {
+            Operation const& satz = m_vecLog[j - 1];
+            if (satz.Wert().GibTyp() == typ_fachobjekt &&
+                objekt->GibInhalt(satz.m_strEigenschaft)->IstUnbelegt())
+                SchreibeZurueck(*objekt, satz.m_strEigenschaft, satz.Wert(), false);
+        }
+    }
+    for (Operation const& operation : m_vecLog)
+        if (operation.m_eAktion == akt_vernichten)
+            if (Fachobjekt* objekt = operation.GibObjekt())
+                objekt->Vernichte();
 }
 
 } // namespace Verdil
 
 namespace Verdil {
 
-void Transaktion::Rueckgaengig(Operation const& operation)
+void Transaktion::Rueckgaengig(std::size_t stelle, std::size_t marke)
 {
-    Fachobjekt* objekt = operation.m_pObjekt;
+    Operation const& operation = m_vecLog[stelle];
+    // The addition a write recorded after the value before it: setting that
+    // value back, which comes next, undoes both.
+    if (operation.m_eAktion == akt_hinzufuegen && stelle > marke) {
+        Operation const& davor = m_vecLog[stelle - 1];
+        if (davor.m_eAktion == akt_setzen && davor.m_nObjektnummer == operation.m_nObjektnummer &&
+            davor.m_strEigenschaft == operation.m_strEigenschaft)
+            return;
+    }
+    Fachobjekt* objekt = operation.GibObjekt();
     if (!objekt)
         return;
     switch (operation.m_eAktion) {
@@ -381,9 +466,11 @@ void Transaktion::Rueckgaengig(Operation const& operation)
         objekt->SetzeGeloescht(false);
         objekt->SetzeGeloeschtExport(false);
         break;
-    default:
-        StelleWertWiederHer(operation);
+    default: {
+        FixMe halt(objekt);
+        StelleWertWiederHer(*objekt, operation);
         break;
+    }
     }
 }
 

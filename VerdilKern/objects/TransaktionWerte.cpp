@@ -5,73 +5,80 @@
 
 #include "AnyType.h"
 #include "Datenbestand.h"
-#include "Eigenschaft.h"
 #include "Fachobjekt.h"
-#include "Objektart.h"
+#include "LockingConditional.h"
+#include "Objekthalter.h"
+#include "SyncContainer.h"
 #include "objects/Wertelemente.h"
 
 namespace Verdil {
 
 namespace {
 
-// The inverse relation of the named relation of the object's type, or empty.
-Text Inverse(Fachobjekt const* objekt, Text const& name)
+// The set without the elements of weg, by identifier for references: no
+// partner is read back for it. Empty when nothing stays; the caller frees it.
+template <class E>
+AnyType* Ohne(AnyWert const& menge, AnyWert const& weg, eTyp typ)
 {
-    for (Eigenschaft const* e : objekt->GibObjektart()->GibEigenschaften(true))
-        if (e && e->GibName() == name)
-            return e->GibInverse();
-    return Text();
-}
-
-// Removal takes single values: a set or list goes element by element. An
-// addition to a relation also wrote this object into each partner's inverse
-// relation; undoing it takes it out there again, or the dataset would not be
-// as it was.
-void Entferne(Fachobjekt* objekt, Text const& name, AnyWert const& wert)
-{
-    Text const inverse = wert.GibTyp() == typ_fachobjekt ? Inverse(objekt, name) : Text();
-    Wertelemente::JedesElement(wert, [&](AnyWert const& einzel) {
-        objekt->Loesche(name, &einzel);
-        if (inverse.size() == 0)
-            return;
-        Fachobjekt* partner = einzel.Gib<Fachobjekt*>();
-        if (!partner || !partner->HatEigenschaft(inverse))
-            return;
-        AnyWert selbst;
-        selbst.Setze<Fachobjekt*>(objekt);
-        partner->Loesche(inverse, &selbst);
-    });
+    Liste<E> const heraus = Wertelemente::Elemente<E>(weg, typ);
+    Menge<E> bleibt;
+    for (E const& e : Wertelemente::Elemente<E>(menge, typ))
+        if (heraus.find(heraus.begin(), heraus.end(), e) == heraus.end())
+            bleibt.insert(e);
+    AnyType* rest = AnyType::Erzeuge();
+    if (bleibt.size() != 0)
+        rest->Uebernimm(bleibt);
+    return rest;
 }
 
 } // namespace
 
-void Transaktion::StelleWertWiederHer(Operation const& operation)
+void Transaktion::SchreibeZurueck(Fachobjekt& objekt, Text const& name, AnyWert const& wert, bool hinzu)
 {
-    Fachobjekt* objekt = operation.m_pObjekt;
+    // The value section, as every write of values takes it.
+    LockingConditional sperre(SyncContainer::Objekt()->GibFachobjektSperre(), 1, __LINE__, "Transaktion");
+    bool const invers = false, streng = false;
+    if (wert.IstUnbelegt()) {
+        AnyWert const leer;
+        objekt.Setze(name, leer, invers, false, streng);
+    } else {
+        objekt.Setze(name, wert, invers, hinzu, streng);
+    }
+}
+
+void Transaktion::StelleWertWiederHer(Fachobjekt& objekt, Operation const& operation)
+{
     Text const& name = operation.m_strEigenschaft;
     AnyType const& wert = operation.Wert();
     switch (operation.m_eAktion) {
     case akt_setzen:
-        if (wert.IstUnbelegt()) {
-            if (!objekt->GibInhalt(name)->IstUnbelegt())
-                objekt->Loesche(name, nullptr);
-        } else {
-            objekt->Setze(name, &wert);
-        }
+        if (!wert.IstUnbelegt() || !objekt.GibInhalt(name)->IstUnbelegt())
+            SchreibeZurueck(objekt, name, wert, false);
         break;
-    case akt_hinzufuegen:
-        if (!wert.IstUnbelegt())
-            Entferne(objekt, name, wert);
+    case akt_hinzufuegen: {
+        // Recorded for a set of references or texts only (any other addition
+        // records the value before it): what it gained goes, the partners are
+        // left alone, each has records of its own.
+        AnyWert const& jetzt = *objekt.GibInhalt(name);
+        if (wert.IstUnbelegt() || !jetzt.IstMehrwertig() || jetzt.IstGeordnet())
+            break;
+        AnyType* rest = nullptr;
+        if (jetzt.GibTyp() == typ_fachobjekt)
+            rest = Ohne<PasIdentifizierer>(jetzt, wert, typ_fachobjekt);
+        else if (jetzt.GibTyp() == typ_string)
+            rest = Ohne<Text>(jetzt, wert, typ_string);
+        if (rest == nullptr)
+            break;
+        Objekthalter<AnyType> halter(rest);
+        SchreibeZurueck(objekt, name, *rest, false);
         break;
+    }
     case akt_loeschen:
         if (wert.IstUnbelegt())
             break;
-        // Removed elements of a set or list are added back, texts as well as
-        // references: setting them would drop the elements that stayed.
-        if (wert.IstMehrwertig() && objekt->GibInhalt(name)->IstMehrwertig())
-            objekt->FuegeHinzu(name, &wert);
-        else
-            objekt->Setze(name, &wert);
+        // Removed elements of a set are added back: setting them would drop
+        // the elements that stayed.
+        SchreibeZurueck(objekt, name, wert, wert.IstMehrwertig() && objekt.GibInhalt(name)->IstMehrwertig());
         break;
     default:
         break;
@@ -84,6 +91,9 @@ void Fachobjekt::ZeichneAuf(eAktion aktion, Text const& name, AnyWert const* wer
     if (!transaktion || !transaktion->Zeichnet())
         return;
     Fachobjekt* selbst = const_cast<Fachobjekt*>(this);
+    // Recording reads the partners of a relation value: this object stays
+    // while they come and go.
+    FixMe halt(this);
     switch (aktion) {
     case akt_setzen:
         transaktion->OperationAnfuegenS(selbst, name, nullptr);

@@ -443,7 +443,7 @@ void PasIdentifizierer::Entferne(Fachobjekt const* objekt, bool loesen) const
         v.TrageAus(eintrag.GibAdresse());
     }
     if (eintrag.GibPosition() != PasEntry::kNieGeschrieben)
-        v.SatzVergessen();
+        v.SatzVergessen(GibSeitennummer(), slot, eintrag.GibPosition());
     eintrag.Leere(seite[0].GibNaechsten());
     seite[0].SetzeNaechsten(slot);
     v.m_setPage.insert(GibSeitennummer());

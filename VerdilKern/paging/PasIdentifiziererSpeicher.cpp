@@ -80,6 +80,10 @@ void SchliesseObjektdatei(PageFile& datei)
         v.m_bDateiGeoeffnet = false;
         v.m_nDateilaenge = 0;
         v.m_nSaetze = 0;
+        v.m_mapFreiNachPosition.clear();
+        v.m_setFreiNachLaenge.clear();
+        v.m_nFrei = 0;
+        v.m_vecSatzplatz.clear();
         v.m_Fenster = PasLesefenster();
         v.m_strSchreibpuffer = std::string();
     }
@@ -490,6 +494,10 @@ void PasIdentifizierer::Cleanup()
     v.m_mapResident.clear();
     v.m_strFileName = Text();
     v.m_nSaetze = 0;
+    v.m_mapFreiNachPosition.clear();
+    v.m_setFreiNachLaenge.clear();
+    v.m_nFrei = 0;
+    v.m_vecSatzplatz.clear();
     v.m_bSchliessend = false;
 }
 
@@ -539,20 +547,26 @@ void PasIdentifizierer::Entlade(void* daten)
     }
     if (gehend.empty())
         return;
-    uint64_t const anfang = saetze.empty() ? 0 : v.HaengeAn(saetze);
-    if ((anfang + saetze.size()) >> 56)
-        WirfPasAbbruch(PasText::kUeberlauf);
+    v.SchreibeSaetze(saetze, gehend);
+    for (PasGehend const& g : gehend)
+        if (g.schreiben && (g.position + g.platz) >> 56)
+            WirfPasAbbruch(PasText::kUeberlauf);
 
-    std::size_t satzanfang = 0;
+    uint32_t const seitennummer = static_cast<uint32_t>(PageRef::PageOfData(*v.m_pDatei, daten));
     for (PasGehend const& g : gehend) {
         PasEntry& eintrag = seite[g.slot];
         uint32_t const index = eintrag.GibAdresse();
         Fachobjekt* objekt = v.GibObjekt(index);
         if (g.schreiben) {
-            if (eintrag.GibPosition() == PasEntry::kNieGeschrieben)
+            // The record replaced is no one's now: its room is free.
+            uint64_t const alt = eintrag.GibPosition();
+            uint32_t& platz = v.Satzplatz(seitennummer, g.slot);
+            if (alt == PasEntry::kNieGeschrieben)
                 ++v.m_nSaetze;
-            eintrag.SetzePosition(anfang + satzanfang);
-            satzanfang = g.satzende;
+            else
+                v.GibFrei(alt, platz);
+            eintrag.SetzePosition(g.position);
+            platz = g.platz <= 0xFFFFFFFFu ? static_cast<uint32_t>(g.platz) : 0;
         }
         // Whether the object stands in the object table through a proxy: its
         // removal must then read it back, so that the proxy goes with it.

@@ -10,6 +10,7 @@
 
 #include "VerdilExport.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -24,8 +25,9 @@ namespace Verdil {
 // out together lie side by side and are mostly read back side by side. A walk
 // that reads two datasets by turns (a migration its source and its target)
 // reads two runs of records by turns: each run keeps a piece of its own. The
-// store empties them whenever the bytes they hold may change (the file is
-// emptied or truncated).
+// store empties them when the file is emptied or truncated, and a record
+// written into room the file held before is copied into the pieces that hold
+// that room.
 struct PasLesefenster {
     struct Stueck {
         std::string puffer;   // bytes of the file from `anfang` on
@@ -43,6 +45,17 @@ struct PasLesefenster {
     {
         for (Stueck& s : stuecke)
             s.laenge = 0;
+    }
+    // The bytes now in the file at the position, into the pieces that hold any of them.
+    void Schreibe(uint64_t position, char const* bytes, std::size_t anzahl)
+    {
+        for (Stueck& s : stuecke) {
+            uint64_t const von = std::max(position, s.anfang);
+            uint64_t const bis = std::min(position + anzahl, s.anfang + s.laenge);
+            if (s.laenge > 0 && von < bis)
+                std::memcpy(s.puffer.data() + (von - s.anfang), bytes + (von - position),
+                            static_cast<std::size_t>(bis - von));
+        }
     }
     // The piece that holds the position, else the one used longest ago (for
     // the reader to fill).

@@ -152,12 +152,15 @@ private:
 
 namespace Verdil {
 
-// A slot whose object leaves in a swap-out: whether it gets a new record, and
-// where that record ends in the swap-out's buffer.
+// A slot whose object leaves in a swap-out: whether it gets a new record, where
+// that record ends in the swap-out's buffer, and where it goes in the file with
+// how much room (its length, or a little more where it fills a gap).
 struct PasGehend {
     uint16_t slot;
     bool schreiben;
     std::size_t satzende;
+    uint64_t position = 0;
+    uint64_t platz = 0;
 };
 
 // ------------------------------------------------------------ state
@@ -255,14 +258,37 @@ struct PasVerzeichnis {
     // The slots leaving in a swap-out, kept for the next one.
     std::vector<PasGehend> m_vecGehend;
 
+    // Room in the file that no entry's record takes any more (records replaced
+    // by a later one, or of objects gone), by position and by length, each
+    // piece joined with free neighbours. Records written later take it again,
+    // so that objects changed and swapped out over and over do not grow the
+    // file. Emptied with the file.
+    std::map<uint64_t, uint64_t> m_mapFreiNachPosition;
+    std::set<std::pair<uint64_t, uint64_t>> m_setFreiNachLaenge; // (length, position)
+    // The bytes of all free pieces.
+    uint64_t m_nFrei = 0;
+    // The room of the record each entry names, by page-table page and slot;
+    // 0 where it is not known (that room is never taken again).
+    Tabelle<uint32_t> m_vecSatzplatz;
+
     // Makes the object file on first use (its name in m_strFileName).
     void MacheObjektdatei();
     // Appends whole records behind the last one, emptying the file first on
     // the store's first write; the position of the first. AbbruchFehler when
     // the file cannot be made or takes less.
     uint64_t HaengeAn(std::string const& saetze);
-    // An entry that named a record was freed.
-    void SatzVergessen();
+    // Writes the records of a swap-out (in saetze, each ending where its
+    // entry of gehend says) and gives each written one its position and room:
+    // all in one free piece where one takes them, else each in the piece that
+    // fits it best, the rest appended in one piece. AbbruchFehler when the file
+    // takes less; the room taken is then free again and no record written.
+    void SchreibeSaetze(std::string const& saetze, std::vector<PasGehend>& gehend);
+    // The room at the position is free again.
+    void GibFrei(uint64_t position, uint64_t platz);
+    // The record's room of the entry, to be set or read.
+    uint32_t& Satzplatz(uint32_t seite, uint16_t slot);
+    // An entry that named the record at the position was freed.
+    void SatzVergessen(uint32_t seite, uint16_t slot, uint64_t position);
 
     // Each object here holds one pin of the store's.
     std::multimap<uint32_t, Fachobjekt const*> m_mapReferenzpins;

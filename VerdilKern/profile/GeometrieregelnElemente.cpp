@@ -9,6 +9,7 @@
 #include "AnyType.h"
 #include "Fachobjekt.h"
 #include "GeoFlaeche.h"
+#include "GeoLinie.h"
 #include "GeoPfad.h"
 #include "GeoPunkt.h"
 #include "GeoVolumen.h"
@@ -18,6 +19,8 @@
 #include "profile/Regelwerte.h"
 #include "profile/Regelzugang.h"
 
+#include <vector>
+
 namespace Verdil::Geometrieregeln {
 
 namespace {
@@ -25,6 +28,45 @@ namespace {
 namespace M = Regelmeldung;
 namespace W = Regelwerte;
 using W::Eigen;
+
+// The ring of several lines, in the order they were made: each continues the
+// end of the one before, turned round where its end meets it (the first one
+// where only its start meets the second). Null when a line has no geometry
+// (ohneGeometrie) or does not meet the end of the one before: then the lines
+// give no one ring. With release, each line's derived geometry goes.
+Eigen<GeoLinie> Ringlinie(std::vector<Fachobjekt*> const& linien, bool freigabe, bool& ohneGeometrie)
+{
+    std::vector<Eigen<GeoLinie>> teile;
+    for (Fachobjekt* li : linien) {
+        FixMe fix(li);
+        auto const* l = dynamic_cast<GeoLinie const*>(W::GibGeometrie(li, "GeoLinie"));
+        if (l == nullptr || l->IstLeer())
+            ohneGeometrie = true;
+        else
+            teile.emplace_back(static_cast<GeoLinie*>(l->Kopiere()));
+        if (freigabe)
+            W::GibFrei(li, "GeoLinie");
+    }
+    if (ohneGeometrie)
+        return nullptr;
+    auto umgedreht = [](GeoLinie const& l) { return Eigen<GeoLinie>(new GeoLinie(l.DreheUm())); };
+    GeoPunkt const a = teile[0]->GibAnfangsPunkt(), b = teile[0]->GibEndPunkt();
+    GeoPunkt const c = teile[1]->GibAnfangsPunkt(), d = teile[1]->GibEndPunkt();
+    if (!(b == c || b == d) && (a == c || a == d))
+        teile[0] = umgedreht(*teile[0]);
+    Eigen<GeoLinie> ring(GeoLinie::Erzeuge());
+    ring->HaengeFortsetzungAn(*teile[0]);
+    for (std::size_t i = 1; i < teile.size(); ++i) {
+        GeoPunkt const ende = ring->GibEndPunkt();
+        if (!(teile[i]->GibAnfangsPunkt() == ende)) {
+            if (!(teile[i]->GibEndPunkt() == ende))
+                return nullptr;
+            teile[i] = umgedreht(*teile[i]);
+        }
+        ring->HaengeFortsetzungAn(*teile[i]);
+    }
+    return ring;
+}
 
 } // namespace
 
@@ -90,22 +132,37 @@ Geometrie* FlaecheFlaechenelement(Fachobjekt const* objekt, Datum const*)
     }
     FixMe fixE(element);
     AnyWert const* linie = W::Lies(element, "Linie");
-    Fachobjekt* li = W::IstEinBezug(linie) ? W::ErstesObjekt(linie) : nullptr;
-    if (li == nullptr) {
+    std::vector<Fachobjekt*> const teile = W::SindBezuege(linie) ? W::ObjekteNachNummer(linie)
+                                                                 : std::vector<Fachobjekt*>();
+    if (teile.empty()) {
         unsigned int const anzahl = linie != nullptr && linie->GibTyp() == typ_fachobjekt ? linie->GibAnzahl() : 0;
         objekt->Fehlermeldung(M::kGeoLinieMehrdeutig, M::kRegion, AlsText(anzahl).c_str());
         return nullptr;
     }
-    FixMe fixL(li);
     GeoFlaeche* ergebnis = nullptr;
-    if (auto* rand = dynamic_cast<GeoPfad*>(W::GibGeometrie(li, "GeoLinie"))) {
-        ergebnis = GeoFlaeche::Erzeuge(*rand, false);
-        ergebnis->IstAussenrand(W::IstAussenrand(element));
+    if (teile.size() == 1) {
+        Fachobjekt* li = teile.front();
+        FixMe fixL(li);
+        if (auto* rand = dynamic_cast<GeoPfad*>(W::GibGeometrie(li, "GeoLinie")))
+            ergebnis = GeoFlaeche::Erzeuge(*rand, false);
+        else
+            objekt->Fehlermeldung(M::kGeoKeineGeometrie, M::kRegion, M::kAusLinien);
+        if (freigabe)
+            W::GibFrei(li, "GeoLinie");
     } else {
-        objekt->Fehlermeldung(M::kGeoKeineGeometrie, M::kRegion, M::kAusLinien);
+        // The members of one ring, each a line of its own: the ring runs
+        // through them end to end.
+        bool ohneGeometrie = false;
+        Eigen<GeoLinie> const rand = Ringlinie(teile, freigabe, ohneGeometrie);
+        if (rand)
+            ergebnis = GeoFlaeche::Erzeuge(*rand, false);
+        else if (ohneGeometrie)
+            objekt->Fehlermeldung(M::kGeoKeineGeometrie, M::kRegion, M::kAusLinien);
+        else
+            objekt->Fehlermeldung(M::kGeoLinieMehrdeutig, M::kRegion, AlsText(teile.size()).c_str());
     }
-    if (freigabe)
-        W::GibFrei(li, "GeoLinie");
+    if (ergebnis != nullptr)
+        ergebnis->IstAussenrand(W::IstAussenrand(element));
     return ergebnis;
 }
 

@@ -137,9 +137,9 @@ inline constexpr char kKeineGeometrie4[] = " enthält keine Geometrie, der Wert 
 // over, the row and the table are read. The reasons: kInhalt cell
 // kKeinWertDesTyps type (a cell of another storage class), kElement element
 // kKeinWertDesTyps type (an element of an array text), kZahl number
-// kAusserhalb type, kInhalt cell kNichtEndlich (an infinite REAL),
-// kKoordinateAusserhalb and kAndereGeometrieart (a geometry blob), kFeldliste
-// text (a malformed array text), or an exception's text.
+// kAusserhalb type, kKoordinateAusserhalb and kAndereGeometrieart (a
+// geometry blob), kFeldliste text (a malformed array text), or an
+// exception's text.
 inline constexpr char kUnlesbar[] = " enthält keinen lesbaren Wert, der Wert wird übergangen: ";
 inline constexpr char kInhalt[] = "der Inhalt ";
 inline constexpr char kElement[] = "das Element ";
@@ -147,7 +147,6 @@ inline constexpr char kFeldliste[] = "die Feldliste ist fehlerhaft: ";
 inline constexpr char kZahl[] = "die Zahl ";
 inline constexpr char kKeinWertDesTyps[] = " ist kein Wert des Typs ";
 inline constexpr char kAusserhalb[] = " liegt außerhalb des Wertebereichs des Typs ";
-inline constexpr char kNichtEndlich[] = " ist keine endliche Zahl";
 inline constexpr char kKoordinateAusserhalb[] =
     "eine Koordinate der Geometrie ist keine endliche Zahl oder nicht kleiner als 1e15";
 inline constexpr char kAndereGeometrieart[] = "die Geometrie ist von anderer Art als die Eigenschaft";

@@ -13,7 +13,11 @@
 #include "DBImporteur.h"
 #include "Datum.h"
 #include "Eigenschaft.h"
+#include "GeoFlaeche.h"
+#include "GeoLinie.h"
+#include "GeoVolumen.h"
 #include "Geometrie.h"
+#include "Objekthalter.h"
 #include "geometry/GeometrieBinaerform.h"
 #include "Liste.h"
 #include "Objektart.h"
@@ -78,6 +82,34 @@ int Geometrieart(int einheit)
     default:
         return 0;
     }
+}
+
+// A volume of the faces a store kept it as: the polygons of an area, or the
+// one ring a line closes (earlier stores kept a volume of one face as its
+// ring). Takes the geometry over; the new volume is owned by the caller.
+Geometrie* AlsVolumen(Geometrie* flaechen)
+{
+    if (flaechen == nullptr)
+        return nullptr;
+    Objekthalter<Geometrie> const quelle(flaechen);
+    Objekthalter<GeoVolumen> volumen(GeoVolumen::Erzeuge());
+    if (auto const* linie = dynamic_cast<GeoLinie const*>(flaechen)) {
+        Objekthalter<GeoFlaeche> const rand(GeoFlaeche::Erzeuge(*linie, false));
+        volumen->FuegeHinzu(*rand);
+        return volumen.release();
+    }
+    // Each polygon of the area is a face of its own.
+    unsigned int const anzahl = flaechen->GibAnzahlKomponenten();
+    std::vector<Geometrie*> seiten(anzahl, nullptr);
+    unsigned int gefunden = 0;
+    flaechen->GibKomponenten(seiten.data(), anzahl, gefunden);
+    std::vector<Objekthalter<Geometrie>> halter;
+    for (unsigned int i = 0; i < gefunden; ++i)
+        halter.emplace_back(seiten[i]);
+    for (Objekthalter<Geometrie> const& seite : halter)
+        if (auto const* flaeche = dynamic_cast<GeoFlaeche const*>(seite.get()))
+            volumen->FuegeHinzu(*flaeche);
+    return volumen.release();
 }
 
 // A stored date text as the property's unit holds it: a date of unit "Datum"
@@ -145,11 +177,9 @@ bool AlsZahl(Text const& element, T& zahl)
 {
     std::string_view const kern = Kern(element);
     char const* const ende = kern.data() + kern.size();
+    // An infinity or NaN as the store spells it (Infinity, -Infinity, NaN)
+    // or as earlier stores did (inf, -inf, nan): from_chars takes them all.
     auto const [rest, fehler] = std::from_chars(kern.data(), ende, zahl);
-    // from_chars takes "inf" and "nan", which are no number a value holds.
-    if constexpr (std::is_floating_point_v<T>)
-        if (!std::isfinite(zahl))
-            return false;
     return fehler == std::errc() && rest == ende && !kern.empty();
 }
 
@@ -361,15 +391,12 @@ AnyType* Spatialite2Viakat::LiesSpaltenwert(Eigenschaft const* eigenschaft, SQLA
         if (!mehrwertig) {
             if (klasse != SQLAbfrage::sk_dezimal)
                 return fremd();
+            // SQLite keeps an infinity as a REAL, as the store writes it (NaN
+            // it stores as NULL).
             double const zahl = abfrage->LiesDezimal(spalte);
-            // SQLite keeps infinity as a REAL (NaN it stores as NULL).
-            if (!std::isfinite(zahl)) {
-                befund.grund = Text(M::kInhalt) + Zellenform(abfrage, spalte) + Text(M::kNichtEndlich);
-                return aktuell;
-            }
             if (typ == typ_double)
                 return AnyType::Erzeuge<double>(zahl);
-            if (std::fabs(zahl) > std::numeric_limits<float>::max()) {
+            if (std::isfinite(zahl) && std::fabs(zahl) > std::numeric_limits<float>::max()) {
                 befund.grund = Text(M::kZahl) + Zellenform(abfrage, spalte) + Text(M::kAusserhalb) + typtext();
                 return aktuell;
             }
@@ -466,13 +493,22 @@ AnyType* Spatialite2Viakat::LiesGeometrieblob(Eigenschaft const* eigenschaft, SQ
     uint32_t laenge = 0;
     unsigned char const* bytes = abfrage->LiesBytes(spalte, laenge);
     int code = 0;
-    befund = SpatialiteGeometrie::Befund(bytes, laenge, art, code, m_Geometrieteile);
+    // A volume is stored as the polygons of its faces.
+    eGeoTyp teilart = art == geo_volumen ? geo_flaeche : art;
+    befund = SpatialiteGeometrie::Befund(bytes, laenge, teilart, code, m_Geometrieteile);
+    if (art == geo_volumen && befund == SpatialiteGeometrie::bb_art) {
+        teilart = geo_linie;
+        befund = SpatialiteGeometrie::Befund(bytes, laenge, teilart, code, m_Geometrieteile);
+    }
     if (befund != SpatialiteGeometrie::bb_gelesen)
         return nullptr;
     int const system = Bezugssystem(code);
     if (system == 0)
         MeldeSpeicher(Text(M::kKoordRefSysNichtErkannt) + AlsText(code), mt_warnung);
-    Geometrie* geometrie = GeometrieBinaerform::Erzeuge(art, static_cast<eKoordRefSys>(system), m_Geometrieteile);
+    Geometrie* geometrie =
+        GeometrieBinaerform::Erzeuge(teilart, static_cast<eKoordRefSys>(system), m_Geometrieteile);
+    if (art == geo_volumen)
+        geometrie = AlsVolumen(geometrie);
     try {
         return AnyType::Erzeuge<Geometrie*>(geometrie);
     } catch (...) {
@@ -502,10 +538,23 @@ AnyType* Spatialite2Viakat::LiesGeometrie(Eigenschaft const* eigenschaft, Text c
         MeldeSpeicher(Text(M::kSonstigeGeometrie) + wkt, mt_warnung);
         return nullptr;
     }
-    Geometrie* geometrie = Geometrie::Erzeuge(static_cast<eGeoTyp>(art), static_cast<eKoordRefSys>(system),
-                                              krs_undefiniert, wkt, lt_keine);
-    // An empty geometry of a text that names points (another kind than the
-    // property's, numbers OGR does not read) holds none of them.
+    // A text of another kind than the property's, or of numbers OGR does not
+    // read or that are not finite, gives no geometry.
+    // A volume is stored as the polygons of its faces (or as the one ring of
+    // its only face).
+    Geometrie* geometrie = nullptr;
+    for (int teilart : art == geo_volumen ? std::vector<int>{geo_flaeche, geo_linie} : std::vector<int>{art}) {
+        try {
+            geometrie = Geometrie::Erzeuge(static_cast<eGeoTyp>(teilart), static_cast<eKoordRefSys>(system),
+                                           krs_undefiniert, wkt, lt_keine);
+            break;
+        } catch (FehlerLesen const&) {
+        } catch (UnerlaubterBereich const&) {
+        }
+    }
+    if (art == geo_volumen && geometrie != nullptr && !geometrie->IstLeer())
+        geometrie = AlsVolumen(geometrie);
+    // An empty geometry of a text that names points holds none of them.
     if (geometrie != nullptr && geometrie->IstLeer() && wkt.upper().find(Text("EMPTY")) == Text::npos) {
         geometrie->Vernichte();
         geometrie = nullptr;

@@ -96,8 +96,11 @@ bool Viakat2Db::IdentifiziereObjekte(SQLVerbindung* verbindung, Datenbestand* be
     try {
         Durchlauf objekte(bestand, nullptr);
         for (; !objekte->IstBeendet(); objekte->Weiter()) {
+            // Only the object is held: the comparison with its stored row
+            // loads the row through a reader engine, which pins what it holds
+            // as in any load, and compares the object found there value by
+            // value, which reaches the store no more.
             FixMe objekt(objekte->GibObjekt<Fachobjekt*>());
-            PasHaltebereich bereich;
             Objektart const* art = objekt->GibObjektart();
             if (IstSchluesselart(art))
                 continue;

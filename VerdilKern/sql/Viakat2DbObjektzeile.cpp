@@ -13,8 +13,10 @@
 #include "Eigenschaft.h"
 #include "Enumerator.h"
 #include "Fachobjekt.h"
-#include "Geometrie.h"
+#include "GeoFlaeche.h"
 #include "GeoPunkt.h"
+#include "Geometrie.h"
+#include "GeometrieEnumerator.h"
 #include "Koordinate.h"
 #include "Objektart.h"
 #include "Profil.h"
@@ -59,6 +61,26 @@ struct GeometrieHalter {
             g->Vernichte();
     }
 };
+
+// The faces of a volume as one area of as many polygons, in the volume's
+// systems: the form a store keeps a volume in, which the reader makes a volume
+// of again. Owned by the caller.
+Geometrie* FlaechenDesVolumens(Geometrie const& volumen)
+{
+    GeometrieHalter flaeche;
+    flaeche.g = GeoFlaeche::Erzeuge();
+    flaeche.g->SetzeKoordRefSys(volumen.GibKoordRefSys(false));
+    flaeche.g->SetzeHoehensystem(volumen.GibHoehensystem(false));
+    for (GeometrieEnumerator e(volumen); !e.IstBeendet(); e.Weiter()) {
+        GeometrieHalter seite;
+        seite.g = e.GibObjekt<Geometrie*>();
+        if (seite.g != nullptr)
+            flaeche.g->HaengeAn(*seite.g, false, false);
+    }
+    Geometrie* ergebnis = flaeche.g;
+    flaeche.g = nullptr;
+    return ergebnis;
+}
 
 // A number as the shortest text that reads back to the same number; an
 // infinity or NaN as a PostgreSQL array spells it, which also reads back.
@@ -529,7 +551,11 @@ void Viakat2Db::BindeGeometrie(Geometrie const* g, bool vielfach, SqlAnweisung& 
         leer();
         return;
     }
-    GeometrieHalter interpoliert, transformiert, flach;
+    GeometrieHalter interpoliert, transformiert, flach, flaechen;
+    if (g->GibGeometrietyp() == geo_volumen) {
+        flaechen.g = FlaechenDesVolumens(*g);
+        g = flaechen.g;
+    }
     double laenge = 1.0;
     if (g->GibGeometrietyp() == geo_linie) {
         laenge = g->GibLaenge();

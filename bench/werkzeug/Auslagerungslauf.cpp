@@ -19,6 +19,7 @@
 #include "Fachobjekt.h"
 #include "Aufruf.h"
 #include "LadenDokument.h"
+#include "Objektdatei.h"
 #include "Seitenpool.h"
 #include "Spitzenspeicher.h"
 #include "Umgebung.h"
@@ -61,17 +62,6 @@ uint64_t Falte(uint64_t summe, Datenbestand const* bestand)
         summe = summe * 1000003 + n;
     }
     return summe * 1000003 + bestand->GibAnzahl();
-}
-
-// The object file's bytes now (0 when nothing was swapped out).
-uint64_t Objektdatei()
-{
-    PasVerzeichnis& v = PasIdentifiziererZugriff::Verzeichnis();
-    Sync::RegionLock sperre(&PasVerzeichnis::Region());
-    struct stat st {};
-    if (!v.m_pTempDatei || ::fstat(v.m_pTempDatei->GibDeskriptor(), &st) != 0)
-        return 0;
-    return static_cast<uint64_t>(st.st_size);
 }
 
 constexpr char kAufruf[] = "  verdil_auslagerungslauf <dokument|mitglieder> standard|viertel|<seiten> "
@@ -130,7 +120,7 @@ int Lauf(int argc, char** argv)
     bool const gueltig = bestand->IstGueltig(true, false);
     double const pruefen = Sekunden(phase);
     summe = summe * 2 + (gueltig ? 1 : 0);
-    uint64_t const datei = Objektdatei();
+    uint64_t const datei = VerdilBench::Objektdatei();
     double trefferquote = 0;
     unsigned rahmen = 0;
     PasIdentifiziererZugriff::GibStatistik(trefferquote, rahmen);

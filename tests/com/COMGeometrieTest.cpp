@@ -52,8 +52,9 @@ TEST_F(COMGeometrie, TheFactoryAndWhatEveryKindOffers)
           {"Geometrie_GibWKT", {"$11"}, "=7"},
           {"Geometrie_Wandle2D", {"$0"}, "GeoPunkt"},
           {"Geometrie_GibWKT", {"$13"}, "POINT (500000 5700000)"},
-          // A line-string text leaves a point empty, without a failure.
-          {"Geometrie_SetzeWKT", {"$11", "LINESTRING (0 0,1 1)"}, "ok"},
+          // A line-string text is no point: refused, and the point left empty.
+          {"Geometrie_SetzeWKT", {"$11", "LINESTRING (0 0,1 1)"},
+           "!A0499010 WKT-Wandlung liefert keine Punkt-Geometrie für LINESTRING (0 0,1 1)"},
           {"Geometrie_GibWKT", {"$11"}, ""},
           {"Geometrie_GibKoordRefSys_0", {"$11"}, "25832"},
           // Copy and original go in either order.
@@ -73,6 +74,31 @@ TEST_F(COMGeometrie, TheFactoryAndWhatEveryKindOffers)
           {"Geometrie_Erzeuge_0", {"5", "0", ""}, "GeoVolumen"},
           {"Geometrie_Wandle2D", {"$10"}, "!A0490006 Methode \"Wandle2D\" ist für GeoVolumen nicht verfügbar."},
           {"Geometrie_GibLaenge", {"$10"}, "!A0490006 Methode \"GibLaenge\" wurde nicht implementiert."}}},
+        // Arcs and composite curves are held as such; a text of no geometry, or
+        // of a number that is not finite, is refused with its code.
+        {"curves a text names, and texts the kernel cannot hold",
+         {{"Geometrie_Erzeuge_0", {"2", "25832", "CIRCULARSTRING (0 0,1 1,2 0)"}, "GeoLinie"},
+          {"Geometrie_GibLaenge", {"$0"}, "3.14159265358979"},
+          {"Geometrie_Erzeuge_0", {"2", "25832", "COMPOUNDCURVE ((-1 0,0 0),CIRCULARSTRING (0 0,1 1,2 0))"},
+           "GeoLinie"},
+          {"Geometrie_GibLaenge", {"$2"}, "4.14159265358979"},
+          {"Geometrie_Erzeuge_1", {"2", "25832", "CIRCULARSTRING (0 0,1 1,2 0)", "2"}, "GeoKreisbogen"},
+          {"Geometrie_GibLaenge", {"$4"}, "3.14159265358979"},
+          {"Geometrie_Erzeuge_0", {"3", "25832", "CURVEPOLYGON (CIRCULARSTRING (0 0,1 1,2 0,1 -1,0 0))"},
+           "GeoFlaeche"},
+          {"Geometrie_GibWKT", {"$6"}, "*"},
+          {"Geometrie_Erzeuge_0", {"1", "25832", "POINT (inf 1)"},
+           "!A0499010 WKT-Wandlung liefert keine Punkt-Geometrie für POINT (inf 1)"},
+          {"Geometrie_Erzeuge_0", {"1", "25832", "POINT (1e999 1)"},
+           "!A0492003 Der Wert inf ist keine endliche Zahl und kann keine Koordinate einer Geometrie sein."},
+          {"Geometrie_Erzeuge_0", {"2", "25832", "CIRCULARSTRING (0 0,1 1)"}, "!A0499010"},
+          {"Geometrie_Erzeuge_0", {"1", "25832", ""}, "GeoPunkt"},
+          {"Geometrie_SetzeWKT", {"$11", "CURVEPOLYGON (CIRCULARSTRING (0 0,1 1,2 0,1 -1,0 0))"}, "!A0499010"},
+          // A coordinate that is not finite is no point's.
+          {"Koordinate_Erzeuge_0", {"inf", "1"}, "~"},
+          {"GeoPunkt_Setze", {"$11", "$13"},
+           "!A0492003 Der Wert inf ist keine endliche Zahl und kann keine Koordinate einer Geometrie sein."},
+          {"GeoPunkt_Erzeuge_1", {"$13"}, "!A0492003"}}},
         {"transformation into another system",
          {{"Geometrie_Erzeuge_0", {"1", "31467", "POINT (3500000 5800000)"}, "GeoPunkt"},
           {"Geometrie_Transformiere", {"$0", "25832"}, "GeoPunkt"},

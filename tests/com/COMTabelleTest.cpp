@@ -648,6 +648,7 @@ TEST_F(COMTabelle, EveryHandleParameterRefusesNullFreedAndForeignHandles)
 std::set<std::string> const kCOMErwarteteFehler = {
     "CVerdilObjekt_Dereferenziere", // the sample object holds no reference
     "CKoordinate_Transformiere",    // system 0 is no target
+    "CGeometrie_SetzeWKT",          // the sample text "1" is no geometry
     "CEigenschaft_Gib_0",           // the sample text names no property: EigenschaftFehlt
     "CEigenschaft_Gib_1",
 };

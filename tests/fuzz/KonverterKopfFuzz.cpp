@@ -7,6 +7,7 @@
 #include "AusgabeKonverter.h"
 #include "EingabeKonverter.h"
 #include "Text.h"
+#include "support/Stummleser.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -17,29 +18,17 @@
 
 namespace Verdil {
 
-class Kopfleser : public EingabeKonverter {
+class Kopfleser : public Stummleser<> {
 public:
     std::vector<std::string> kennungen;
 
     Text GibKlassenname() const override { return Text("Kopfleser"); }
-    Datenbestand* Lade(Objektartfilter const*, Objektartfilter const*) override { return nullptr; }
-    void TransportiereErweiterungen(bool) override {}
-    void VerschmelzeSymbolischeObjekte(bool) override {}
-    Version* GibVersion(bool) override { return nullptr; }
-    FblVersion* GibFblVersion() override { return nullptr; }
-    Liste<Text> GibMetadaten(eMetadaten) override { return Liste<Text>(); }
-    Liste<Text> GibObjektarten() override { return Liste<Text>(); }
-    unsigned int GibAnzahlObjekte(Text const&) override { return 0; }
-    void SetzeProfilerkennung(bool) override {}
-    void Transformiere(eKoordRefSys) override {}
-    Eingabe* GibEingabe() override { return nullptr; }
     bool E_FSSchemaIdentifiers(Liste<Text>& liste) override
     {
         for (std::string const& k : kennungen)
             liste.push_back(Text(k));
         return !kennungen.empty();
     }
-    void Identitaetswechsel(Fachobjekt*, Fachobjekt*, Text const&) override {}
 
     void Lies()
     {

@@ -87,22 +87,6 @@ TEST(GeoFlaeche_SetzeWKT, EmptyMultiPolygonIsReported)
               "WKT-Wandlung liefert leere Flächen-Geometrie für \nMULTIPOLYGON EMPTY");
 }
 
-TEST(GeoFlaeche_SetzeWKT, UnreadableTextLeavesTheAreaEmpty)
-{
-    char const* const texte[] = {
-        "POLYGON ((0 0,1 0,1 1,0 0),(0 0", // OGR kept the outer ring
-        "POLYGON ((0 0,1 0,1 1,0 0)) x",
-        "POLYGON ((0 0,1 0,1 1e999,0 0))",
-    };
-    for (char const* text : texte) {
-        SCOPED_TRACE(text);
-        auto f = FlaecheAusWkt(text);
-        EXPECT_TRUE(f->IstLeer());
-        EXPECT_EQ(f->GibAnzahlPunkte(), 0u);
-        EXPECT_EQ(Wkt(*f), "");
-    }
-}
-
 // ------------------------------------------------------------ rings from lines
 
 struct RingFall {

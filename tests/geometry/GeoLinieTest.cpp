@@ -442,36 +442,6 @@ TEST(GeoLinie_SetzeWKT, OneMemberIsSimpleNoneIsReported)
 
 // A text OGR cannot read, or reads only in part, leaves the line empty and is
 // reported; so is a number that overflows to infinity.
-TEST(GeoLinie_SetzeWKT, UnreadableTextLeavesTheLineEmptyAndIsReported)
-{
-    char const* const texte[] = {
-        "LINESTRING (3 0",
-        "LINESTRING (3 0,4 5",
-        "LINESTRING (3 0,4 5,x 1)",
-        "LINESTRING (3 0,4 5) garbage",
-        "LINESTRING (3 0,4 5)garbage",
-        "LINESTRING (3 0,4 1e999)",
-        "LINESTRING Z (3 0 1,4 5 1e400)",
-        "POINT (1 2)",
-        "MULTILINESTRING ((0 0,1 0),(2 2",
-        "MULTILINESTRING ((0 0,1 0),(2 2,3 3)) x",
-        "MULTILINESTRING ((0 0,1 0),(2 2,3 -1e400))",
-    };
-    for (char const* text : texte) {
-        SCOPED_TRACE(text);
-        auto linie = Linie({{7, 7}, {8, 8}});
-        Mitschrift mitschrift;
-        linie->SetzeWKT(Text(text));
-        EXPECT_TRUE(linie->IstLeer());
-        EXPECT_EQ(linie->GibAnzahlPunkte(), 0u);
-        EXPECT_EQ(Wkt(*linie), "");
-        ASSERT_EQ(mitschrift.m_vEintraege.size(), 1u);
-        EXPECT_EQ(mitschrift.m_vEintraege[0].typ, mt_warnung);
-        EXPECT_EQ(mitschrift.m_vEintraege[0].text,
-                  std::string("WKT-Wandlung liefert leere Linien-Geometrie für \n") + text);
-    }
-}
-
 TEST(GeoLinie_SetzeWKT, TrailingBlanksAndLargeFiniteNumbersAreRead)
 {
     Mitschrift mitschrift;

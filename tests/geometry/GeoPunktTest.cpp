@@ -157,25 +157,6 @@ TEST(GeoPunkt_SetzeWKT, EmptyMultiPointIsReportedAndLeavesThePointEmpty)
               "WKT-Wandlung liefert leere Punkt-Geometrie für \nMULTIPOINT EMPTY");
 }
 
-TEST(GeoPunkt_SetzeWKT, UnreadableTextLeavesAnEmptyPointSilently)
-{
-    char const* const texte[] = {
-        "Unsinn (1 2)",
-        "POINT (3",        // OGR gave up part-way and left POINT (0 0)
-        "POINT (3 4) x",   // trailing garbage
-        "POINT (3 1e999)", // a number that overflows to infinity
-    };
-    for (char const* text : texte) {
-        SCOPED_TRACE(text);
-        Mitschrift mitschrift;
-        auto p = Punkt(1, 2);
-        p->SetzeWKT(Text(text));
-        EXPECT_TRUE(p->IstLeer());
-        EXPECT_EQ(Wkt(*p), "");
-        EXPECT_TRUE(mitschrift.m_vEintraege.empty());
-    }
-}
-
 TEST(GeoPunkt_GibText, LongWktIsCutTo496Characters)
 {
     Halter<GeoPunkt> p(GeoPunkt::Erzeuge());

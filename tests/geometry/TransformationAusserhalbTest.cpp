@@ -134,14 +134,14 @@ TEST(TransformationAusserhalb, ACoordinateOffTheEarthIsRefusedByBothTransformers
 }
 
 // A point is refused whichever transformer is in force: no point is labelled
-// with a system its position is not in. (A point with a NaN is OGR's empty
-// point, which has no position to transform.)
+// with a system its position is not in. (A point takes no coordinate that
+// is not finite: the coordinate's own rows above hold those.)
 TEST(TransformationAusserhalb, APointOffTheEarthIsRefusedByBothTransformers)
 {
     for (bool ogr : {false, true}) {
         MitTransformierer mit(ogr);
         for (Ausserhalb const& f : kAusserhalb) {
-            if (std::isnan(f.x) || std::isnan(f.y))
+            if (!std::isfinite(f.x) || !std::isfinite(f.y))
                 continue;
             SCOPED_TRACE(testing::Message() << (ogr ? "OGR " : "Formeln ") << f.quelle << " nach " << f.ziel
                                             << ": " << f.was);

@@ -538,7 +538,7 @@ TEST_F(CTELeserTest, LoadUnderATransactionIsUndoneExactly)
     // Each value of the record: the value before, then the value added.
     std::vector<std::pair<eAktion, Text>> satz;
     for (Transaktion::Operation const& o : t->GibProtokoll())
-        if (o.m_pObjekt == w && o.m_eAktion != akt_erzeugen)
+        if (o.IstVon(w) && o.m_eAktion != akt_erzeugen)
             satz.emplace_back(o.m_eAktion, o.m_strEigenschaft);
     ASSERT_EQ(satz.size() % 2, 0u);
     std::set<std::string> namen;

@@ -11,6 +11,7 @@
 #include "Objektartfilter.h"
 #include "Version.h"
 #include "support/Halter.h"
+#include "support/Stummleser.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +21,7 @@
 namespace Verdil {
 
 // A reader that records the identity changes the treatment tells it of.
-class Symbolleser : public EingabeKonverter {
+class Symbolleser : public Stummleser<> {
 public:
     struct Wechsel {
         Fachobjekt* alt;
@@ -30,18 +31,6 @@ public:
     std::vector<Wechsel> wechsel;
 
     Text GibKlassenname() const override { return Text("Symbolleser"); }
-    Datenbestand* Lade(Objektartfilter const*, Objektartfilter const*) override { return nullptr; }
-    void TransportiereErweiterungen(bool) override {}
-    void VerschmelzeSymbolischeObjekte(bool) override {}
-    Version* GibVersion(bool) override { return nullptr; }
-    FblVersion* GibFblVersion() override { return nullptr; }
-    Liste<Text> GibMetadaten(eMetadaten) override { return Liste<Text>(); }
-    Liste<Text> GibObjektarten() override { return Liste<Text>(); }
-    unsigned int GibAnzahlObjekte(Text const&) override { return 0; }
-    void SetzeProfilerkennung(bool) override {}
-    void Transformiere(eKoordRefSys) override {}
-    Eingabe* GibEingabe() override { return nullptr; }
-    bool E_FSSchemaIdentifiers(Liste<Text>&) override { return false; }
     void Identitaetswechsel(Fachobjekt* alt, Fachobjekt* neu, Text const& id) override
     {
         wechsel.push_back({alt, neu, id.AlsString()});

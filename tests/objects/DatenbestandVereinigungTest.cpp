@@ -1,22 +1,31 @@
 // Joining datasets: the fusion of duplicate objects (historised ones cut at
 // each other's boundaries, fused per period and chained), and the merge of a
-// whole dataset with its five phases.
+// whole dataset with its five phases, also at a small page pool.
 
 #include "AnyType.h"
+#include "DateiEingabe.h"
 #include "Datenbestand.h"
 #include "Datum.h"
 #include "Fachobjekt.h"
 #include "Objektart.h"
 #include "PasIdentifizierer.h"
 #include "Version.h"
+#include "XMLEingabeKonverter.h"
+#include "paging/PasVerweis.h"
 #include "support/Ausnahmeprobe.h"
 #include "support/DatenbestandZugriff.h"
+#include "support/Dokumentvervielfachung.h"
 #include "support/Halter.h"
+#include "support/Katalogpfade.h"
+#include "support/Ordner.h"
+#include "support/PasIdentifiziererZugriff.h"
 #include "support/Txt.h"
 #include "support/UmgebungTestbasis.h"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -349,6 +358,42 @@ TEST_F(Vereinigung, MergeRepointsARelationWithoutInverseToTheSurvivor)
     AnyType const* knoten = punkt->Gib(Text("in_Netzknoten"));
     ASSERT_EQ(knoten->GibAnzahl(), 1u);
     EXPECT_EQ(knoten->GibAnfangswert<Fachobjekt*>(), hiesig);
+}
+
+// Copies of the 2.019 sample merged with a page pool of eight: every copy's
+// road carries the same catalogue id and its section the same key, so that
+// one road and one section take over the relations of all their duplicates.
+// The relations that named the duplicates are turned in one write each, and
+// each object leaves memory a few times in the merge, not once per duplicate.
+TEST(VereinigungSeitenpool, SurvivorOfManyDuplicatesCostsEachObjectAFewSwapOuts)
+{
+    constexpr int kKopien = 300;
+    std::ifstream muster(std::string(Testhilfe::kBeispieldaten) + "/netz-2019.xml", std::ios::binary);
+    std::ostringstream text;
+    text << muster.rdbuf();
+    Testhilfe::Ordner ordner;
+    std::string const dokument = ordner.Schreibe("kopien.xml", VerdilTest::Vervielfacht(text.str(), kKopien));
+    auto lade = [&] {
+        Halter<DateiEingabe> eingabe(DateiEingabe::Erzeuge(Text(dokument.c_str())));
+        Halter<XMLEingabeKonverter> leser(XMLEingabeKonverter::Erzeuge(eingabe.get()));
+        leser->ValidiereSchema(false);
+        return Halter<Datenbestand>(leser->Lade(nullptr, nullptr));
+    };
+    Umgebung::Objekt();
+    unsigned int const poolVorher = Umgebung::m_nPagePoolSize;
+    PasIdentifiziererZugriff::Neustart(8);
+    {
+        Halter<Datenbestand> hier = lade();
+        Halter<Datenbestand> dort = lade();
+        ASSERT_TRUE(hier && dort);
+        unsigned int const objekte = hier->GibAnzahl() + dort->GibAnzahl();
+        uint64_t const vorher = GibPasAuslagerungen();
+        hier->Vereinige(dort.get());
+        uint64_t const auslagerungen = GibPasAuslagerungen() - vorher;
+        EXPECT_TRUE(dort->IstLeer());
+        EXPECT_LT(auslagerungen, 12u * objekte) << objekte << " objects";
+    }
+    PasIdentifiziererZugriff::Neustart(poolVorher);
 }
 
 } // namespace

@@ -166,6 +166,23 @@ TEST_F(DatenbestandWerteTest, AProcessorFaultWhileADestroyedTransactionUndoesIsR
     EXPECT_EQ(bestand->GibTransaktion(), nullptr);
 }
 
+// A rollback that fails on the way, asked to free the transaction, frees it
+// all the same and passes the failure on.
+TEST_F(DatenbestandWerteTest, AFailedRollbackStillFreesTheTransactionItWasAskedToFree)
+{
+    Fachobjekt* s = bestand->FuegeHinzu(strecke);
+    s->Setze(Text("Nummer"), Zahl(1).get());
+    s->FuegeHinzu(Text("Nummer"), Zahl(2).get());
+    Transaktion::Aktiviere();
+    Transaktion* t = Transaktion::Beginne(bestand);
+    s->Setze(Text("Nummer"), Zahl(1).get());
+
+    VerdilTest::Fehlerprotokollant protokoll("wird multipel");
+    EXPECT_THROW(t->Verwirf(true), structured_exception);
+    EXPECT_TRUE(protokoll.HatGeworfen());
+    EXPECT_EQ(bestand->GibTransaktion(), nullptr);
+}
+
 TEST_F(DatenbestandWerteTest, RecordingWritesOnlyTheNewPartOfAnAddition)
 {
     Fachobjekt* s = bestand->FuegeHinzu(strecke);
@@ -179,10 +196,15 @@ TEST_F(DatenbestandWerteTest, RecordingWritesOnlyTheNewPartOfAnAddition)
     beide->FuegeHinzu<Fachobjekt*>(p1);
     beide->FuegeHinzu<Fachobjekt*>(p2);
     s->FuegeHinzu(Text("hat_Punkt"), beide.get());
-    ASSERT_FALSE(t->GibProtokoll().empty());
-    Transaktion::Operation const& letzte = t->GibProtokoll().back();
-    EXPECT_EQ(letzte.m_eAktion, akt_hinzufuegen);
-    EXPECT_EQ(letzte.Wert().GibAnzahl(), 1u);
+    // The partners' inverse relations have their records behind it.
+    auto const& protokoll = t->GibProtokoll();
+    auto const letzte =
+        std::find_if(protokoll.rbegin(), protokoll.rend(), [&](Transaktion::Operation const& o) {
+            return o.IstVon(s) && o.m_strEigenschaft == Text("hat_Punkt");
+        });
+    ASSERT_NE(letzte, protokoll.rend());
+    EXPECT_EQ(letzte->m_eAktion, akt_hinzufuegen);
+    EXPECT_EQ(letzte->Wert().GibAnzahl(), 1u);
 
     // Removing a value that differs from the single one records nothing.
     std::size_t const bisher = t->GibProtokoll().size();

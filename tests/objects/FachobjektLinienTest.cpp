@@ -308,6 +308,10 @@ INSTANTIATE_TEST_SUITE_P(
         Fall{"ObjectWithoutLineBetween",
              {"LINESTRING (0 0,1 0)", "", "LINESTRING (2 0,1 0)"},
              "LINESTRING (0 0,1 0,2 0,1 0)"},
+        // Two lines that close a ring meet either way: they stay as they come.
+        Fall{"AClosedRingOfTwoStaysAsItComes",
+             {"LINESTRING (0 0,1 0,1 1)", "LINESTRING (1 1,0 0)"},
+             "LINESTRING (0 0,1 0,1 1,0 0)"},
         Fall{"OrderIsKept", {"LINESTRING (1 0,2 0)", "LINESTRING (0 0,1 0)"}, "LINESTRING (2 0,1 0,0 0)"},
         Fall{"NoLineAtAll", {"", ""}, "null"}),
     [](::testing::TestParamInfo<Fall> const& info) { return std::string(info.param.name); });

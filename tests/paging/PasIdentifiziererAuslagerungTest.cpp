@@ -282,6 +282,45 @@ TEST_F(PasAuslagerung, UnchangedObjectIsWrittenOnceAndAChangedOneAgainFurtherOn)
     zurueck->Vernichte();
 }
 
+// A value derived for an object read back unchanged differs from its record:
+// the object is written again when it leaves, and read back once more it
+// answers with the value as it lies, without deriving (and reporting) anew.
+TEST_F(PasAuslagerung, ValueDerivedAfterAReadBackLeavesWithTheNextRecord)
+{
+    Objektart* art =
+        katalog.katalog.ErzeugeArt("Abgeleitet", {{"Kennzeichen", typ_string, agg_ohne, imp_internid}});
+    unsigned int index = 0;
+    KatalogPruefer::Finde(art, Text("Kennzeichen"), index);
+    auto abgeleitet = [index](Fachobjekt const* objekt) -> std::string {
+        for (unsigned int i = 0; i < FachobjektZugriff::GibAnzahlWerte(objekt); ++i) {
+            AnyWert const& wert = FachobjektZugriff::GibWerte(objekt)[i].Inhalt();
+            if (FachobjektZugriff::GibWerte(objekt)[i].m_nIndex == index && wert.GibTyp() == typ_string)
+                return wert.Gib<Text>().AlsString();
+        }
+        return "-";
+    };
+    Fachobjekt* objekt = Neu(art);
+    objekt->SetzeObjektId(Text("Probe-7"));
+    PasIdentifizierer h(objekt);
+    Verdraenge();
+    uint64_t const erste = P::GibEintrag(h).GibPosition();
+    ASSERT_NE(erste, PasEntry::kNieGeschrieben);
+
+    Fachobjekt* zurueck = h;
+    ASSERT_NE(zurueck, nullptr);
+    EXPECT_EQ(abgeleitet(zurueck), "-");
+    EXPECT_EQ(zurueck->Gib(Text("Kennzeichen"))->Gib<Text>().AlsString(), "Probe-7");
+    EXPECT_NE(FachobjektZugriff::GibFlaggen(zurueck) & Fachobjekt::kVeraendert, 0);
+    Verdraenge();
+    EXPECT_EQ(P::Resident(h), nullptr);
+    EXPECT_NE(P::GibEintrag(h).GibPosition(), erste);
+
+    zurueck = h;
+    ASSERT_NE(zurueck, nullptr);
+    EXPECT_EQ(abgeleitet(zurueck), "Probe-7");
+    zurueck->Vernichte();
+}
+
 TEST_F(PasAuslagerung, HandleMarkedDeletingReadsTheObjectBackWithoutValues)
 {
     Fachobjekt* probe = BaueProbe(2);

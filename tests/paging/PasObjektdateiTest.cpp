@@ -4,11 +4,15 @@
 #include "support/Dateigroessengrenze.h"
 #include "support/PasPruefer.h"
 
+#include "AnyType.h"
+#include "Objekthalter.h"
+
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -169,6 +173,50 @@ TEST(PasObjektdatei, RecordsOfAPageGoInOnePieceOrTheWholePageStays)
         ASSERT_NE(zurueck, nullptr);
         EXPECT_EQ(GibName(zurueck), Muster(1000 + i));
         zurueck->Vernichte();
+    }
+    katalog.GibFuellerFrei();
+    P::Cleanup();
+}
+
+// Objects changed and swapped out over and over: each new record takes the
+// room of records replaced before, so that the file stays near the size of one
+// round instead of growing with each, and every object reads back as it was
+// last written. Names of lengths that change from round to round, so that
+// records fit rooms left by others, take part of one, or need a new one.
+TEST(PasObjektdatei, ObjectsChangedOverAndOverReuseTheRoomOfTheirOldRecords)
+{
+    constexpr unsigned int kObjekte = 12 * 339; // more pages than the pool holds
+    constexpr unsigned int kRunden = 20;
+    auto name = [](unsigned int runde, unsigned int i) {
+        return std::to_string(runde) + "/" + std::to_string(i) + Muster((i * 7 + runde * 13) % 90);
+    };
+    P::Neustart(8);
+    PasKatalog katalog;
+    katalog.Verdraenge(1);
+    std::vector<PasIdentifizierer> handles;
+    for (unsigned int i = 0; i < kObjekte; ++i)
+        handles.emplace_back(MitNamen(katalog, name(0, i)));
+    uint64_t ersteRunde = 0;
+    for (unsigned int runde = 1; runde <= kRunden; ++runde) {
+        // The walk itself swaps out what it changed further back.
+        for (unsigned int i = 0; i < kObjekte; ++i) {
+            Fachobjekt* objekt = handles[i];
+            ASSERT_NE(objekt, nullptr) << runde << " " << i;
+            ASSERT_EQ(GibName(objekt), name(runde - 1, i)) << runde << " " << i;
+            std::unique_ptr<AnyType, Vernichter> wert(AnyType::Erzeuge<Text>(Text(name(runde, i))));
+            objekt->Setze(Text("Name"), wert.get());
+        }
+        if (runde == 1)
+            ersteRunde = P::Verzeichnis().m_nDateilaenge;
+    }
+    EXPECT_GT(ersteRunde, uint64_t{kObjekte} * 50);
+    EXPECT_LT(P::Verzeichnis().m_nDateilaenge, 2 * ersteRunde) << "after the first round: " << ersteRunde;
+    EXPECT_EQ(P::Verzeichnis().m_nDateilaenge, DateigroesseAufPlatte());
+    for (unsigned int i = 0; i < kObjekte; ++i) {
+        Fachobjekt* objekt = handles[i];
+        ASSERT_NE(objekt, nullptr) << i;
+        EXPECT_EQ(GibName(objekt), name(kRunden, i)) << i;
+        objekt->Vernichte();
     }
     katalog.GibFuellerFrei();
     P::Cleanup();

@@ -4,6 +4,7 @@
 // taken down every road by a host process of its own (verdil_seitenpoolstrassen),
 // whose outputs are compared with the unbounded run's regardless of order.
 
+#include "support/Dokumentvergleich.h"
 #include "support/Dokumentvervielfachung.h"
 #include "support/Katalogpfade.h"
 #include "support/Kindprozess.h"
@@ -108,99 +109,8 @@ std::vector<Dokument> Dokumente()
 
 // ------------------------------------------------------------ comparison
 
-bool Ziffern(std::string const& s, std::size_t von, std::size_t bis)
-{
-    return von < bis && std::all_of(s.begin() + static_cast<long>(von), s.begin() + static_cast<long>(bis),
-                                    [](char c) { return c >= '0' && c <= '9'; });
-}
-
-// An identifier the writer or the store made by number: "Curve.1604",
-// "Strassenpunkt_495209", "direct_position.3", "Verdil.7.12", "FC_1191". Its
-// number depends on the order objects were made in.
-bool IstVergeben(std::string const& id)
-{
-    if (id.rfind("Verdil.", 0) == 0 || id.rfind("FC_", 0) == 0)
-        return true;
-    std::size_t const trenner = id.find_last_of("._");
-    if (trenner == std::string::npos || !Ziffern(id, trenner + 1, id.size()) || trenner == 0)
-        return false;
-    return std::all_of(id.begin(), id.begin() + static_cast<long>(trenner),
-                       [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; });
-}
-
-// The line with the numbers of identifiers made by number replaced by "#".
-std::string Normiert(std::string zeile)
-{
-    for (char const* vor : {"gml:id=\"", "xlink:href=\"#"}) {
-        std::size_t const laenge = std::string(vor).size();
-        for (std::size_t i = zeile.find(vor); i != std::string::npos; i = zeile.find(vor, i + 1)) {
-            std::size_t const anfang = i + laenge, ende = zeile.find('"', anfang);
-            if (ende == std::string::npos)
-                break;
-            std::string const id = zeile.substr(anfang, ende - anfang);
-            if (!IstVergeben(id))
-                continue;
-            std::size_t const stamm = id.find_first_of("0123456789");
-            zeile.replace(anfang, ende - anfang, id.substr(0, stamm) + "#");
-        }
-    }
-    return zeile;
-}
-
-// The members and other top-level elements of a written document, each as
-// one normalised text, counted: equal when the documents hold the same
-// elements in any order. The head's name, time stamp and digest differ by run.
-std::map<std::string, int> Elemente(std::string const& dokument)
-{
-    std::map<std::string, int> elemente;
-    std::istringstream zeilen(dokument);
-    std::string zeile, element;
-    bool offen = false;
-    while (std::getline(zeilen, zeile)) {
-        if (zeile.find("time_stamp>") != std::string::npos || zeile.find(":name>") != std::string::npos ||
-            zeile.rfind("<!-- Hash-Summe", 0) == 0)
-            continue;
-        zeile = Normiert(zeile);
-        bool const oben = zeile.rfind("    ", 0) == 0 && zeile.size() > 4 && zeile[4] != ' ';
-        if (oben && !offen && zeile.compare(zeile.size() - 2, 2, "/>") != 0 && zeile.rfind("    </", 0) != 0) {
-            element = zeile;
-            offen = true;
-            continue;
-        }
-        if (offen) {
-            element += "\n" + zeile;
-            if (oben && zeile.rfind("    </", 0) == 0) {
-                ++elemente[element];
-                offen = false;
-            }
-            continue;
-        }
-        ++elemente[zeile];
-    }
-    return elemente;
-}
-
-// What differs: the first element each side has more often, for the message.
-std::string Unterschied(std::map<std::string, int> const& soll, std::map<std::string, int> const& ist)
-{
-    std::string text;
-    auto erstes = [](std::map<std::string, int> const& a, std::map<std::string, int> const& b) {
-        int anzahl = 0;
-        std::string beispiel;
-        for (auto const& [element, n] : a) {
-            auto const it = b.find(element);
-            int const fehlt = n - (it == b.end() ? 0 : it->second);
-            if (fehlt > 0) {
-                anzahl += fehlt;
-                if (beispiel.empty())
-                    beispiel = element.substr(0, 1500);
-            }
-        }
-        return std::to_string(anzahl) + (beispiel.empty() ? std::string() : ", e.g.\n" + beispiel);
-    };
-    text += "only unbounded: " + erstes(soll, ist) + "\nonly small pool: " + erstes(ist, soll);
-    return text;
-}
+using VerdilTest::Elemente;
+using VerdilTest::Unterschied;
 
 // The files of a run, the scratch files of the roads (the stored CTE file and
 // database, compared through their read-backs) and the swap count left out.
@@ -289,7 +199,7 @@ TEST(SeitenpoolStrassen, EveryRoadOnASmallPoolGivesWhatItGivesOnAnUnboundedOne)
                 std::string const a = Lies(soll.ordner / name), b = Lies(ist.ordner / name);
                 if (name.size() > 4 && name.compare(name.size() - 4, 4, ".xml") == 0) {
                     std::map<std::string, int> const x = Elemente(a), y = Elemente(b);
-                    EXPECT_TRUE(x == y) << name << ": " << Unterschied(x, y);
+                    EXPECT_TRUE(x == y) << name << ": " << Unterschied(x, y, "unbounded", "small pool");
                 } else {
                     EXPECT_EQ(a, b) << name;
                 }

@@ -10,6 +10,7 @@
 #include "sql/SpeicherProbe.h"
 #include "support/Halter.h"
 #include "support/Katalogdatenbank.h"
+#include "support/Stummleser.h"
 
 #include <gtest/gtest.h>
 
@@ -22,23 +23,10 @@ using VerdilTest::Halter;
 namespace {
 
 // An SQL reader that loads nothing: what the report needs of one.
-class Berichtsleser : public SQLEingabeKonverter {
+class Berichtsleser : public Stummleser<SQLEingabeKonverter> {
 public:
     static Berichtsleser* Erzeuge() { return new Berichtsleser; }
     Text GibKlassenname() const override { return Text("Berichtsleser"); }
-    Datenbestand* Lade(Objektartfilter const*, Objektartfilter const*) override { return nullptr; }
-    void TransportiereErweiterungen(bool) override {}
-    void VerschmelzeSymbolischeObjekte(bool) override {}
-    Version* GibVersion(bool) override { return nullptr; }
-    FblVersion* GibFblVersion() override { return nullptr; }
-    Liste<Text> GibMetadaten(eMetadaten) override { return Liste<Text>(); }
-    Liste<Text> GibObjektarten() override { return Liste<Text>(); }
-    unsigned int GibAnzahlObjekte(Text const&) override { return 0; }
-    void SetzeProfilerkennung(bool) override {}
-    void Transformiere(eKoordRefSys) override {}
-    Eingabe* GibEingabe() override { return nullptr; }
-    bool E_FSSchemaIdentifiers(Liste<Text>&) override { return false; }
-    void Identitaetswechsel(Fachobjekt*, Fachobjekt*, Text const&) override {}
 
     void Berichte(Datenbestand* bestand) { SchreibeStatistik(bestand); }
     // The reader's own version, as a header would set it.

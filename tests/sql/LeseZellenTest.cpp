@@ -4,6 +4,7 @@
 // as they do without it, and the load does not count as failed.
 
 #include "AufzaehlungenUmgebung.h"
+#include "Liste.h"
 #include "SpatialiteEingabeKonverter.h"
 #include "Umgebung.h"
 #include "sql/SchreibProbe.h"
@@ -118,25 +119,17 @@ TEST_F(LeseZellen, ACellWhoseValueCannotBeTakenIsReportedAndPassedOver)
         {"Wertetest", "Ganz", "13", "-2147483649",
          "die Zahl -2147483649 liegt au\xdf" "erhalb des Wertebereichs des Typs Integer"},
         {"Wertetest", "Reell", "13", "X'0102'", "der Inhalt X'0102' ist kein Wert des Typs Double"},
-        {"Wertetest", "Reell", "13", "1e999", "der Inhalt Inf ist keine endliche Zahl"},
-        {"Wertetest", "Reell", "13", "-1e999", "der Inhalt -Inf ist keine endliche Zahl"},
-        {"Wertetest", "Einfach", "13", "1e999", "der Inhalt Inf ist keine endliche Zahl"},
         {"Wertetest", "Tag", "13", "20190307", "der Inhalt 20190307 ist kein Wert des Typs " + Typtext(typ_datum)},
         {"Wertetest", "Tag", "13", "X'323031392D30332D3037'",
          "der Inhalt X'323031392D30332D3037' ist kein Wert des Typs " + Typtext(typ_datum)},
         {"Wertetest", "Menge", "13", "X'7B317D'", "der Inhalt X'7B317D' ist kein Wert des Typs Integer"},
         {"Wertetest", "Liste", "13", "'{1.5x}'", "das Element 1.5x ist kein Wert des Typs Double"},
-        {"Wertetest", "Liste", "13", "'{1.5,inf}'", "das Element inf ist kein Wert des Typs Double"},
-        {"Wertetest", "Liste", "13", "'{nan}'", "das Element nan ist kein Wert des Typs Double"},
         {"Wertetest", "Menge", "13", "'{1,x}'", "das Element x ist kein Wert des Typs Integer"},
         {"Wertetest", "Menge", "13", "'" + menge + "'", "das Element t0 ist kein Wert des Typs Integer"},
         {"Wertetest", "Liste", "13", "'" + std::string(100000, '{') + std::string(100000, '}') + "'",
          "das Element " + std::string(80, '{') + "... ist kein Wert des Typs Double"},
         {"Wertetest", "Liste", "13", "'{\"" + lang + "}'",
          "das Element \"" + std::string(79, 'a') + "... ist kein Wert des Typs Double"},
-        {"UML_Geometrietest", "Koerper", "10",
-         "X'" + Blob("SRID=25832;GEOMETRYCOLLECTION(POINT(1 2),LINESTRING(0 0,1 1))") + "'",
-         "Methode \"SetzeWKT\" wird nicht unterst\xfctzt."},
         {"UML_Geometrietest", "Kurve", "10", "X'" + vorn + Hex(std::nan("")) + hinten + "'",
          "eine Koordinate der Geometrie ist keine endliche Zahl oder nicht kleiner als 1e15"},
         {"UML_Geometrietest", "Kurve", "10",
@@ -173,6 +166,67 @@ TEST_F(LeseZellen, ACellWhoseValueCannotBeTakenIsReportedAndPassedOver)
         EXPECT_EQ(AnzahlGemeldet(meldung), 1u) << Warnungen();
         // Nor is any other cell of the table reported.
         EXPECT_EQ(AnzahlGemeldet(" enth\xe4lt keinen lesbaren Wert"), 1u) << Warnungen();
+    }
+}
+
+// An infinity SQLite keeps as its REAL, and an infinity or NaN an array text
+// spells as the store does (Infinity, -Infinity, NaN) or as earlier stores
+// did (inf, -inf, nan), is read as the number it names, each element of a
+// list in its place.
+TEST_F(LeseZellen, InfinitiesAndNaNsOfCellsAndArrayTextsAreReadAsTheyWere)
+{
+    double const inf = std::numeric_limits<double>::infinity();
+    double const nan = std::numeric_limits<double>::quiet_NaN();
+    struct Fall {
+        std::string spalte;
+        std::string wert;
+        std::vector<double> zahlen;
+    } const faelle[] = {
+        {"Reell", "1e999", {inf}},
+        {"Reell", "-1e999", {-inf}},
+        {"Einfach", "1e999", {inf}},
+        {"Einfach", "-1e999", {-inf}},
+        {"Liste", "'{1.5,inf,2.5}'", {1.5, inf, 2.5}},
+        {"Liste", "'{-inf,nan}'", {-inf, nan}},
+        {"Liste", "'{1.5,Infinity,-Infinity,NaN}'", {1.5, inf, -inf, nan}},
+        {"Liste", "'{ INF , -Infinity}'", {inf, -inf}},
+    };
+    for (Fall const& f : faelle) {
+        SCOPED_TRACE(f.spalte + " = " + f.wert);
+        hoerer->meldungen.clear();
+        std::string const pfad =
+            Veraendert("UPDATE Wertetest SET " + f.spalte + " = " + f.wert + " WHERE oid = '13';");
+        Halter<SpatialiteEingabeKonverter> leser(SpatialiteEingabeKonverter::Erzeuge(Text(pfad.c_str())));
+        Halter<Datenbestand> bestand(leser->Lade(nullptr, nullptr));
+        ASSERT_TRUE(bestand);
+        EXPECT_EQ(AnzahlGemeldet(" enth\xe4lt keinen lesbaren Wert"), 0u) << Warnungen();
+        std::vector<std::vector<double>> gelesen;
+        Halter<Datenbestand::FachobjektEnumerator> e(bestand->GibEnumerator(nullptr));
+        for (; !e->IstBeendet(); e->Weiter()) {
+            Fachobjekt* o = e->GibObjekt<Fachobjekt*>();
+            AnyType const* wert = o->GibObjektartname() == Text("Wertetest") ? o->Gib(Text(f.spalte.c_str()))
+                                                                             : nullptr;
+            if (wert == nullptr || wert->IstUnbelegt())
+                continue;
+            std::vector<double> zahlen;
+            if (wert->IstMehrwertig())
+                for (double d : wert->Gib<Liste<double>>())
+                    zahlen.push_back(d);
+            else
+                zahlen.push_back(f.spalte == "Einfach" ? wert->Gib<float>() : wert->Gib<double>());
+            gelesen.push_back(zahlen);
+        }
+        // NaN equals nothing, itself included: compared as texts.
+        auto text = [](std::vector<double> const& zahlen) {
+            std::string t;
+            for (double d : zahlen)
+                t += std::to_string(d) + " ";
+            return t;
+        };
+        bool gefunden = false;
+        for (auto const& zahlen : gelesen)
+            gefunden = gefunden || text(zahlen) == text(f.zahlen);
+        EXPECT_TRUE(gefunden);
     }
 }
 

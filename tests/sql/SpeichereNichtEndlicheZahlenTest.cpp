@@ -1,11 +1,15 @@
 // Numbers that are not finite in a store: SQLite holds an infinity as its
 // REAL, an array text spells it as a PostgreSQL array does; a NaN, which
-// SQLite can only store as NULL, leaves its column empty and is said.
+// SQLite can only store as NULL, leaves its column empty and is said. The
+// reader takes back what was stored.
 
 #include "sql/SchreibProbe.h"
 
+#include "Liste.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <string>
 #include <vector>
@@ -52,4 +56,31 @@ TEST_F(SpeichereNichtEndlicheZahlen, AnInfinityIsStoredAsSuchAndANaNIsSaid)
     ASSERT_EQ(zeilen.size(), 2u);
     EXPECT_EQ(zeilen[0], (std::vector<std::string>{"real", "1", "{1.5,Infinity,-Infinity,NaN}"}));
     EXPECT_EQ(zeilen[1][0], "null");
+
+    Halter<Datenbestand> zurueck(LadeDatenbank(Datei("zahlen.db")));
+    ASSERT_TRUE(zurueck);
+    std::vector<std::string> gelesen;
+    Halter<Datenbestand::FachobjektEnumerator> e(zurueck->GibEnumerator(nullptr));
+    for (; !e->IstBeendet(); e->Weiter()) {
+        Fachobjekt* o = e->GibObjekt<Fachobjekt*>();
+        if (o->GibObjektartname() != Text("Wertetest"))
+            continue;
+        std::string zeile;
+        for (char const* name : {"Reell", "Liste"}) {
+            AnyType const* wert = o->Gib(Text(name));
+            zeile += std::string(name) + "=";
+            if (wert->IstUnbelegt())
+                zeile += "-";
+            else if (wert->IstMehrwertig())
+                for (double d : wert->Gib<Liste<double>>())
+                    zeile += std::to_string(d) + " ";
+            else
+                zeile += std::to_string(wert->Gib<double>());
+            zeile += ";";
+        }
+        gelesen.push_back(zeile);
+    }
+    std::sort(gelesen.begin(), gelesen.end());
+    EXPECT_EQ(gelesen, (std::vector<std::string>{"Reell=-;Liste=-;",
+                                                 "Reell=-inf;Liste=1.500000 inf -inf nan ;"}));
 }

@@ -146,6 +146,7 @@ TEST(StdCTabelle, EveryHandleParameterRefusesNullFreedAndForeignHandles)
 std::set<std::string> const kErwarteteFehler = {
     "VerdilObjekt_Dereferenziere", // the sample object holds no reference
     "Koordinate_Transformiere",    // system 0 is no target
+    "Geometrie_SetzeWKT",          // the sample text "1" is no geometry
 };
 
 TEST(StdCTabelle, ASuccessfulCallClearsPExcAndAFailedOneLeavesTheResult)

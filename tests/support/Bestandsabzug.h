@@ -30,6 +30,8 @@ inline std::vector<std::string> Bestandsabzug(Verdil::Datenbestand const* b,
     Datenbestand::FachobjektEnumerator* e = b->GibEnumerator(nullptr);
     for (; !e->IstBeendet(); e->Weiter()) {
         Fachobjekt* o = e->GibObjekt<Fachobjekt*>();
+        // Reading its values reaches other objects, which may swap it out.
+        FixMe halt(o);
         std::string zeile = o->GibObjektartname().AlsString();
         if (mitId)
             zeile += " " + kennung(o);

@@ -8,6 +8,7 @@
 #include "Ausnahme.h"
 #include "Datenbestand.h"
 #include "Fachobjekt.h"
+#include "GeoFlaeche.h"
 #include "GeoKreisbogen.h"
 #include "GeoLinie.h"
 #include "GeoPunkt.h"
@@ -25,6 +26,7 @@
 #include "XMLAusgabeKonverter.h"
 #include "reader/XMLEingabeKonverterPruefer.h"
 #include "support/Halter.h"
+#include "support/Txt.h"
 #include "support/Bestandsabzug.h"
 
 #include <gtest/gtest.h>
@@ -319,7 +321,8 @@ TEST_F(XMLGeometrieTest, ArcsAndSplinesOfEitherDimensionLoadBackWithEveryPositio
         SCOPED_TRACE(hoehe ? "3-D" : "2-D");
         // Heights of the positions, or none.
         auto h = [hoehe](double z) { return hoehe ? z : static_cast<double>(GeoPunkt::kOhneHoehe); };
-        auto bogen = [&] { return Bogen(p(20, 0, h(10)), p(25, 5, h(12)), p(30, 0, h(14))); };
+        // The intermediate point's height: halfway between the ends', or not.
+        auto bogen = [&](double mitte = 12) { return Bogen(p(20, 0, h(10)), p(25, 5, h(mitte)), p(30, 0, h(14))); };
         auto spline = [&] {
             Halter<GeoSpline> s(GeoSpline::Erzeuge());
             s->FuegeHinzu(p(30, 0, h(14)));
@@ -337,8 +340,12 @@ TEST_F(XMLGeometrieTest, ArcsAndSplinesOfEitherDimensionLoadBackWithEveryPositio
             char const* name;
             std::function<Geometrie*()> linie;
             char const* mitte; // the arc's middle position as written, if any
+            char const* geladen = " | 25.000000 5.000000 12.000"; // its intermediate point loaded, 3-D
         } const faelle[] = {
             {"an arc", [&] { return Zug({bogen().get()}).release(); }, hoehe ? "25.0 5.0 12.0" : "25.0 5.0"},
+            // The middle takes the intermediate point's height, not the mean of the ends'.
+            {"an arc whose middle is higher than its ends", [&] { return Zug({bogen(20).get()}).release(); },
+             hoehe ? "25.0 5.0 20.0" : "25.0 5.0", " | 25.000000 5.000000 20.000"},
             {"a spline", [&] { return Zug({spline().get()}).release(); }, nullptr},
             {"straight, arc and spline",
              [&] { return Zug({gerade().get(), bogen().get(), spline().get()}).release(); },
@@ -375,8 +382,7 @@ TEST_F(XMLGeometrieTest, ArcsAndSplinesOfEitherDimensionLoadBackWithEveryPositio
                 std::string const ohneMitte = vorher[i].substr(0, vorher[i].find(" |"));
                 EXPECT_EQ(geladen[i].substr(0, geladen[i].find(" |")), ohneMitte) << text;
                 if (vorher[i].find(" |") != std::string::npos) {
-                    std::string const mitte =
-                        hoehe ? " | 25.000000 5.000000 12.000" : " | 25.000000 5.000000";
+                    std::string const mitte = hoehe ? f.geladen : " | 25.000000 5.000000";
                     EXPECT_EQ(geladen[i].substr(geladen[i].find(" |")), mitte) << text;
                 }
             }
@@ -682,6 +688,38 @@ TEST_F(XMLGeometrieTest, AreasAndVolumesAreWrittenRingByRingAndLoadBackEqual)
     }
 }
 
+// A host-made area whose ring is a straight line and an arc goes out with its
+// arc and loads back as the same area, whichever piece comes first.
+TEST_F(XMLGeometrieTest, AnAreaWhoseRingHoldsAnArcLoadsBackWithTheArc)
+{
+    struct Fall {
+        char const* was;
+        bool bogenZuerst;
+    } const faelle[] = {{"straight, then arc", false}, {"arc, then straight", true}};
+    for (Fall const& f : faelle) {
+        SCOPED_TRACE(f.was);
+        Oeffne(19);
+        Halter<GeoLinie> gerade = Gerade({{0, 0}, {40, 0}});
+        Halter<GeoLinie> bogen = Bogen(Pkt(40, 0), Pkt(20, 20), Pkt(0, 0));
+        Halter<GeoLinie> ring =
+            f.bogenZuerst ? Zug({bogen.get(), gerade.get()}) : Zug({gerade.get(), bogen.get()});
+        Halter<GeoFlaeche> flaeche(GeoFlaeche::Erzeuge(*ring, false));
+        std::string const vorher = VerdilTest::Txt(flaeche->GibWKT());
+        Mit("Flaeche", flaeche.release());
+        std::string const text = Schreibe(bestand.get());
+        EXPECT_EQ(Anzahl(text, "<gml:Arc>"), 1) << text;
+        XMLEingabeKonverter* leser = Leser(text, "geschrieben.xml");
+        P::Fadenweise(*leser, false);
+        Datenbestand* b = Lade();
+        ASSERT_NE(b, nullptr);
+        Fachobjekt* o = b->Suche(Text("G1"));
+        ASSERT_NE(o, nullptr);
+        AnyType const* wert = o->Gib(Text("Flaeche"));
+        ASSERT_TRUE(wert != nullptr && !wert->IstUnbelegt() && wert->GibTyp() == typ_geometrie) << text;
+        EXPECT_EQ(VerdilTest::Txt(wert->Gib<Geometrie*>()->GibWKT()), vorher) << text;
+    }
+}
+
 // A value of several points or polygons is a multiple value of them, or
 // under a single unit its first part with a report; it loads back as written.
 TEST_F(XMLGeometrieTest, SeveralPartsAreAMultipleValueOrTheFirstWithAReport)
@@ -840,16 +878,6 @@ TEST_F(XMLGeometrieTest, AnEmptyValueIsReportedAndARectangleIsLeftOut)
         << flach;
     EXPECT_EQ(Meldungen("GeoPunkt bei Eigenschaft Punkt: keine Koordinate"), 1);
     EXPECT_EQ(flach.find("<viakat:Flaeche"), std::string::npos) << flach;
-}
-
-// A coordinate that is not finite goes out as xs:double spells it.
-TEST_F(XMLGeometrieTest, ACoordinateThatIsNotFiniteIsWrittenAsXsDoubleSpellsIt)
-{
-    double const unendlich = std::numeric_limits<double>::infinity();
-    Mit("Punkt", Pkt(unendlich, 5).Kopiere());
-    std::string const flach = Flach(Schreibe(bestand.get()));
-    EXPECT_NE(flach.find(">INF 5.0</gml:pos>"), std::string::npos) << flach;
-    EXPECT_EQ(flach.find("inf"), std::string::npos) << flach;
 }
 
 namespace {
