@@ -41,8 +41,9 @@ inline constexpr char kNichtEndlich[] = " enthält den Wert ";
 inline constexpr char kNichtEndlichEnde[] = ", der keine endliche Zahl ist und im CTE-Format nicht "
                                             "dargestellt werden kann; er wird nicht geschrieben.";
 // A long number: the format's integers are the kernel's 32-bit ones.
-inline constexpr char kLangzahl[] = " enthält eine Langzahl, die im CTE-Format nicht dargestellt werden kann; "
-                                    "sie wird nicht geschrieben.";
+inline constexpr char kLangzahl[] =
+    " enthält eine Langzahl, die im CTE-Format nicht dargestellt werden kann; "
+    "sie wird nicht geschrieben.";
 inline constexpr char kUnzulaessigeKlasse[] = " enthält einen Wert der unzulässigen Klasse: ";
 inline constexpr char kVerlangt[] = ". Verlangt wird die Klasse: ";
 inline constexpr char kKlasseUnbekannt[] = "<Klasse unbekannt>";

@@ -268,9 +268,8 @@ void XMLAdapter::EinfachenWertSetzen(Fachobjekt* objekt, Text const& name, Eigen
         // writer wrote them; a finite value beyond a float's range saturates.
         double const breit = _atof(text.c_str());
         float const grenze = std::numeric_limits<float>::max();
-        wert.Setze<float>(std::isfinite(breit) && std::fabs(breit) > grenze
-                              ? (breit > 0 ? grenze : -grenze)
-                              : static_cast<float>(breit));
+        wert.Setze<float>(std::isfinite(breit) && std::fabs(breit) > grenze ? (breit > 0 ? grenze : -grenze)
+                                                                            : static_cast<float>(breit));
         setzeOderFuegeHinzu();
         break;
     }

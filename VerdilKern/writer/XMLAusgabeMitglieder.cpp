@@ -1139,9 +1139,9 @@ void XMLAusgabeKonverter::Lauf::Eigenschaftsausgabe::Datumswert()
         } else if (!(e->IstOptional() && (d.IstUnbekannt() || d.IstOffen()))) {
             // The unknown date of a mandatory property keeps its fixed text,
             // which reads back as a valid date.
-            lauf.Wertelement(element, name,
-                             format != nullptr && !d.IstUnbekannt() ? Umgewandelt(d).AlsString() : Datumstext(d),
-                             uom);
+            lauf.Wertelement(
+                element, name,
+                format != nullptr && !d.IstUnbekannt() ? Umgewandelt(d).AlsString() : Datumstext(d), uom);
         }
         ++geschrieben;
     });

@@ -489,11 +489,12 @@ TEST_F(CTESchreiber, ALongNumberIsLeftOutAndReported)
         std::vector<std::string> const saetze = Saetze();
         ASSERT_EQ(saetze.size(), 1u);
         EXPECT_EQ(saetze[0], "#1 = PROBE($,$,$,$,$,$,$,$,$,$,$,$);");
-        EXPECT_TRUE(Gemeldet(m,
-                             std::string("Die Eigenschaft ") + eigenschaft +
-                                 " enth\xE4lt eine Langzahl, die im CTE-Format nicht dargestellt werden kann; sie "
-                                 "wird nicht geschrieben. - Entity #1 - Klasse Probe",
-                             mt_fehler));
+        EXPECT_TRUE(
+            Gemeldet(m,
+                     std::string("Die Eigenschaft ") + eigenschaft +
+                         " enth\xE4lt eine Langzahl, die im CTE-Format nicht dargestellt werden kann; sie "
+                         "wird nicht geschrieben. - Entity #1 - Klasse Probe",
+                     mt_fehler));
     }
 }
 

@@ -18,7 +18,8 @@ class SpeichereTexte : public SpeicherTest::SpeicherTestbasis {};
 
 // Windows-1252: sharp s and umlauts, which the transcription's table holds,
 // beside Latin-1 letters and the signs of 80 to 9F, which it lacks.
-char const kGemischt[] = "Stra\xDF" "e \xC4rger \xE9t\xE9 \xFF \x80 \x84\x85\x89\x8C\x9C";
+char const kGemischt[] = "Stra\xDF"
+                         "e \xC4rger \xE9t\xE9 \xFF \x80 \x84\x85\x89\x8C\x9C";
 
 } // namespace
 

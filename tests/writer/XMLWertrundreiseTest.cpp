@@ -106,7 +106,8 @@ TEST_F(XMLWertrundreise, EveryElementOfEveryValueKindComesBack)
     float const unendlich = std::numeric_limits<float>::infinity();
     Datum const schalttag = Datum::Gib(2020, 2, 29), erster = Datum::Gib(1, 1, 1);
     Mit("Wertetest", "lang", "Lang", AnyType::Erzeuge<unsigned long long>(gross));
-    Mit("Mengentest", "lange", "Lang_Menge", Werteliste<unsigned long long>({0, 9223372036854775808ull, gross}, false));
+    Mit("Mengentest", "lange", "Lang_Menge",
+        Werteliste<unsigned long long>({0, 9223372036854775808ull, gross}, false));
     Mit("Wertetest", "plus", "Einfach", AnyType::Erzeuge<float>(unendlich));
     Mit("Wertetest", "minus", "Einfach", AnyType::Erzeuge<float>(-unendlich));
     Mit("Wertetest", "nan", "Einfach", AnyType::Erzeuge<float>(std::numeric_limits<float>::quiet_NaN()));
@@ -136,7 +137,9 @@ TEST_F(XMLWertrundreise, EveryElementOfEveryValueKindComesBack)
         {"minus", "Einfach", [&](AnyType const* w) { EXPECT_EQ(w->Gib<float>(), -unendlich); }},
         {"nan", "Einfach", [](AnyType const* w) { EXPECT_TRUE(std::isnan(w->Gib<float>())); }},
         {"wahr", "Wahr_Liste",
-         [](AnyType const* w) { EXPECT_EQ(Elemente<bool>(w), (std::vector<bool>{true, false, true})); }},
+         [](AnyType const* w) {
+             EXPECT_EQ(Elemente<bool>(w), (std::vector<bool>{true, false, true}));
+         }},
         {"menge", "Wahr_Menge", [](AnyType const* w) { EXPECT_EQ(w->GibAnzahl(), 2u); }},
         {"tage", "Tag_Liste",
          [&](AnyType const* w) {
