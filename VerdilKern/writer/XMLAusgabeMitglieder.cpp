@@ -1133,7 +1133,10 @@ void XMLAusgabeKonverter::Lauf::Eigenschaftsausgabe::Datumswert()
     // Every date of a list or set, each as a single one.
     Elemente<Datum>(wert, [&](Datum const& d) {
         if (e->GibEinheit() == static_cast<eEinheitTyp>(137)) {
-            Text const zeit = d.GibUhrzeit();
+            Text zeit = d.GibUhrzeit();
+            // The milliseconds as the fraction of the second that xs:time holds.
+            if (zeit.size() != 0 && d.Millisekunde() != 0)
+                zeit += Text(".") + AlsText(static_cast<unsigned long long>(d.Millisekunde()), 3, '0');
             if (zeit.size() != 0 || !e->IstOptional())
                 lauf.Wertelement(element, name, zeit.AlsString(), uom);
         } else if (!(e->IstOptional() && (d.IstUnbekannt() || d.IstOffen()))) {

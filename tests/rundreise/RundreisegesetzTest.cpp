@@ -471,7 +471,7 @@ Erwartet const kErwarteteFehler[] = {
      "the time of day of a date property is left out without a word"},
     {kXml | kCte | kSpatialite, "Wertetest", "Tag", "offen", "", 0, "",
      "the open date of an optional property is left out without a word"},
-    {kXml | kSpatialite, "Wertetest", "Zeit", "letzte Millisekunde", "", 0, "",
+    {kSpatialite, "Wertetest", "Zeit", "letzte Millisekunde", "", 0, "",
      "a time of day loses its milliseconds"},
     {kCte, "Wertetest", "Zeit", "", "", 0, "", "a time of day (date word 0) is written as no value"},
     {kXml | kCte | kSpatialite, "Mengentest", "Tag_Liste", "alle Randwerte", "", 0, "",

@@ -1,7 +1,7 @@
 // Values of every element type written as XML and read back as they were: long
 // numbers, single and in sets; every element of lists and sets of truth
 // values, floats and dates; a float's infinities and NaN; a date without a
-// time of day, which the reader gave midnight.
+// time of day, which the reader gave midnight; the milliseconds of a time.
 
 #include "AnyEnumerator.h"
 #include "AnyType.h"
@@ -14,6 +14,7 @@
 #include "Version.h"
 #include "XMLAusgabeKonverter.h"
 #include "reader/XMLEingabeKonverterPruefer.h"
+#include "support/DatumZugriff.h"
 #include "support/Halter.h"
 
 #include <gtest/gtest.h>
@@ -115,6 +116,8 @@ TEST_F(XMLWertrundreise, EveryElementOfEveryValueKindComesBack)
     Mit("Mengentest", "menge", "Wahr_Menge", Werteliste<bool>({false, true}, false));
     Mit("Mengentest", "tage", "Tag_Liste", Werteliste<Datum>({erster, schalttag}));
     Mit("Wertetest", "tag", "Tag", AnyType::Erzeuge<Datum>(schalttag));
+    Datum const spaet = DatumZugriff::AusWorten(0, 235959007);
+    Mit("Wertetest", "zeit", "Zeit", AnyType::Erzeuge<Datum>(spaet));
     std::string const text = Schreibe();
     Leser(text, "werte.xml");
     Datenbestand* zurueck = Lade();
@@ -147,6 +150,10 @@ TEST_F(XMLWertrundreise, EveryElementOfEveryValueKindComesBack)
              ASSERT_EQ(tage.size(), 2u);
              EXPECT_TRUE(tage[0] == erster && !tage[0].HatUhrzeit());
              EXPECT_TRUE(tage[1] == schalttag && !tage[1].HatUhrzeit());
+         }},
+        {"zeit", "Zeit",
+         [&](AnyType const* w) {
+             EXPECT_EQ(DatumZugriff::Zeitwort(w->Gib<Datum>()), 235959007) << w->GibText().AlsString();
          }},
         {"tag", "Tag",
          [&](AnyType const* w) {
