@@ -374,6 +374,8 @@ std::vector<Zeile> Zeilen(Version const* version)
                     z.wertart = anzahl == 0 ? "keine Partner" : anzahl == 1 ? "ein Partner" : "drei Partner";
                     z.mache = [ziel, anzahl, geordnet](Aufbau& a) {
                         AnyType* wert = AnyType::Erzeuge(geordnet);
+                        if (anzahl == 0 && !geordnet)
+                            return wert;
                         std::vector<Fachobjekt*> partner;
                         for (int i = 0; i < std::max(anzahl, 1); ++i)
                             partner.push_back(a.Partner(ziel));
@@ -399,9 +401,13 @@ std::vector<Zeile> Zeilen(Version const* version)
                     z.wertart = art == 0 ? "leer" : art == 1 ? "ein Element" : "alle Randwerte";
                     z.mache = [werte, art, geordnet](Aufbau&) {
                         AnyType* wert = AnyType::Erzeuge(geordnet);
+                        // The empty list of the element type; an empty set
+                        // without one, since a set of the type emptied is
+                        // refused by Setze and then lost.
+                        if (art == 0 && !geordnet)
+                            return wert;
                         for (std::size_t i = 0; i < (art == 1 ? 1u : werte.size()); ++i)
                             werte[i].fuegeHinzu(*wert);
-                        // The empty list of the element type.
                         while (art == 0 && wert->GibAnzahl() > 0)
                             wert->LoescheBei(0);
                         return wert;
