@@ -509,7 +509,9 @@ Fachobjekt* XMLAdapter::LiesPoint(Fachobjekt* eigner, Text const& eigenschaft,
             if (eigner != nullptr && anhaengen) {
                 // The owner's value takes the point over.
                 GeoPunkt* geo = GeoPunkt::Erzeuge(*k);
-                std::unique_ptr<AnyType, Vernichter> wert(AnyType::Erzeuge<Geometrie*>(geo));
+                // As a content, which the owner takes over as it is.
+                std::unique_ptr<AnyType, Vernichter> wert(AnyType::Erzeuge());
+                wert->AnyWert::Setze<Geometrie*>(geo);
                 try {
                     GmlHinzu(eigner, eigenschaft, *wert);
                 } catch (...) {
