@@ -507,9 +507,8 @@ Fachobjekt* XMLAdapter::LiesPoint(Fachobjekt* eigner, Text const& eigenschaft,
         TrageSystemeEin(*k, systeme);
         if (wertmodus) {
             if (eigner != nullptr && anhaengen) {
-                // The owner's value takes the point over.
+                // The owner's value takes the point over, handed as a content.
                 GeoPunkt* geo = GeoPunkt::Erzeuge(*k);
-                // As a content, which the owner takes over as it is.
                 std::unique_ptr<AnyType, Vernichter> wert(AnyType::Erzeuge());
                 wert->AnyWert::Setze<Geometrie*>(geo);
                 try {
