@@ -418,6 +418,14 @@ KONVENTIONEN = """\
  * reference-system codes, 1 byte for booleans. The block owns its texts, dates and
  * coordinates. A host fills a block made by ErzeugeCollection to hand a list in; the
  * block then owns the texts, dates and coordinates put into it.
+ *
+ * Geometry and binary values in values. A value owns every geometry put into it
+ * (made, set, added or copied): one that another value or object holds comes in as
+ * a copy of the value's own, any other the value takes over, and the host's free of
+ * it then fails with ObjektGesichert while the value holds it and frees nothing; the
+ * value frees it when it lets it go. An object given a value takes copies of its
+ * geometries. A binary value has a share for each holder (its maker, each value and
+ * each object that holds it); each frees its own, and the value goes with the last.
  */
 """
 

@@ -770,7 +770,7 @@ private:
     template <class T>
     void LoescheWert(Text const& name, AnyWert& aktuell, T const& wert);
     // Settles the shares a record holds of its binary values around a write or
-    // removal (objects/Binaeranteile.h).
+    // removal (objects/Binaeranteile.h, values/Anteilsabgleich.h).
     struct Binaeranteile;
     // Reports "AttValueRange" for a number outside the property's range.
     template <class T>

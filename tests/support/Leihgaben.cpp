@@ -118,14 +118,11 @@ Leihfolge GibLeihfolge(std::string const& zeile)
         return Leihfolge::Geht;
     if (kEigenes.count(zeile))
         return Leihfolge::Eigenes;
-    // The input a host gave a reader, which the reader reads from to its end;
-    // the binary values of the host's own values (a value of an object holds a
-    // share of its binary value, which only the object gives back).
-    auto const endet = [&](std::string const& e) {
-        return zeile.size() >= e.size() && zeile.compare(zeile.size() - e.size(), e.size(), e) == 0;
-    };
+    // The input a host gave a reader, which the reader reads from to its end.
+    // The binary values of the host's own values stay: the host's free gives
+    // back the share it made, and the value holds one of its own.
     if (zeile == "EingabeKonverter_GibEingabe" || zeile == "CTEEingabeKonverter_GibEingabe" ||
-        zeile == "XMLEingabeKonverter_GibEingabe" || endet("_Binaerdaten"))
+        zeile == "XMLEingabeKonverter_GibEingabe")
         return Leihfolge::Gegeben;
     if (zeile == "SpatialiteEingabeKonverter_GibEingabe") // a database reader has no input
         return Leihfolge::Nie;
@@ -160,7 +157,7 @@ struct Leihvorrat::Inhalt {
     }
 
     // Writes a value of the element to the object's property, as a list of one
-    // when liste, and lends it back. A geometry goes over to the object.
+    // when liste, and lends it back. The object takes a copy of a geometry.
     template <class T>
     AnyType const* Schreibe(Fachobjekt* objekt, char const* name, T element, bool liste)
     {
