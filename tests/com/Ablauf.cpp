@@ -257,7 +257,7 @@ std::vector<std::string> Fuehre(Seite& seite, Ablauf const& ablauf)
             } else {
                 handle = Gelesen<void*>(ergebnis);
                 text = Beschreibung(handle);
-                if (art != "geliehen" && handle != nullptr)
+                if (art != "geliehen" && art != "fachobjekt" && handle != nullptr)
                     neue.push_back(handle);
             }
         } else if (feldart != nullptr) {

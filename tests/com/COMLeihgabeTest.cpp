@@ -80,7 +80,7 @@ TEST_F(COMLeihgabe, AClientsFreeOfALentHandleFreesOnlyWhatIsItsOwn)
             EXPECT_EQ(h, nullptr);
             continue;
         }
-        if (h == nullptr || !VerdilObjekt::IstLebend(h)) {
+        if (h == nullptr || !VerdilTest::IstLebend(h)) {
             ADD_FAILURE() << "the method lends nothing alive with its samples";
             continue;
         }

@@ -90,7 +90,7 @@ TEST(StdCLeihgabe, AHostsFreeOfALentHandleFreesOnlyWhatIsItsOwn)
             EXPECT_EQ(h, nullptr);
             continue;
         }
-        if (h == nullptr || !VerdilObjekt::IstLebend(h)) {
+        if (h == nullptr || !VerdilTest::IstLebend(h)) {
             ADD_FAILURE() << "the row lends nothing alive with its samples";
             continue;
         }

@@ -259,7 +259,7 @@ TEST(StdCTabelle, TheHeaderSaysOfEveryHandleHandedOutWhetherItIsNewOrLent)
             std::string const art = p.IstFeld() ? p.art.substr(5) : p.art;
             if (art == "neu" || art == "datum" || art == "koord")
                 erwartet = "(new) */";
-            else if (art == "geliehen" || art == "adresse")
+            else if (art == "geliehen" || art == "fachobjekt" || art == "adresse")
                 erwartet = "(lent) */";
         }
         auto const kommentar = kommentare.find(e.name);
