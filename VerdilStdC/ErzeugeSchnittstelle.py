@@ -375,8 +375,9 @@ KONVENTIONEN = """\
  * Generated from VerdilStdC/Schnittstelle.txt; do not edit.
  *
  * Handles. A kernel object crosses the interface as an opaque pointer-sized handle
- * (void*), the address of the object's VerdilObjekt part; 0 means no object. An
- * exception handle is the address of the exception object itself. Every incoming
+ * (void*), the address of the object's VerdilObjekt part (a domain object's has a
+ * form of its own, below); 0 means no object. An exception handle is the address
+ * of the exception object itself. Every incoming
  * handle is checked before it is used: a null (where 0 is not allowed), freed or
  * foreign handle, or one of another class than the function takes, fails with an
  * AbbruchFehler, code 0xA0490001, whose object is that handle.
@@ -400,11 +401,11 @@ KONVENTIONEN = """\
  * VerdilObjekt_Vernichte; the line of each function that hands out a handle ends in
  * "(new)" for such a handle or "(lent)" for one that stays its owner's. Lent handles
  * stay valid while their owner lives (a domain object's values while it is in
- * memory, see above); one that another object owns (a geometry a
- * value holds, a dataset's version) refuses VerdilObjekt_Vernichte with
- * ObjektGesichert 0xA0490003, a protected value does nothing. Text buffers are
- * freed with VerdilCBefreieText and collection blocks with VernichteCollection,
- * never with the host's own heap.
+ * memory, see above); one that another object owns (a geometry a value holds, a
+ * dataset's version) refuses VerdilObjekt_Vernichte with ObjektGesichert
+ * 0xA0490003, a protected value does nothing. Text buffers are freed with
+ * VerdilCBefreieText and collection blocks with VernichteCollection, never with
+ * the host's own heap.
  *
  * Result and exception. Every operation function returns an int32_t code: 0 on
  * success, else the code (eAusnTyp, 0xA049xxxx, negative as int32_t: compare as

@@ -1,5 +1,6 @@
 // A relation value a domain object lends, read while the page store reads its
-// targets back (pool of 8 frames, releases poisoned): turning it into text,
+// targets back (pool of 8 frames, releases poisoned, in the test's own process,
+// whose page store a child would share): turning it into text,
 // copying its objects into an array and looking for one of them each make the
 // store hand out one target after another, and each keeps the lending object,
 // and with it the value being read, in memory meanwhile. The targets lie on
@@ -77,26 +78,26 @@ protected:
         PasIdentifiziererZugriff::Neustart(m_nPoolVorher, m_nStufeVorher);
     }
 
-    // Runs the read on the value the object lends, read back, in a process of
-    // its own (reading a freed container may run without end), after vorher:
-    // its report, or why it gave none; "ausgelagert " in front when objects left
-    // memory meanwhile.
+    // Runs the read on the value the object lends, read back, after vorher, with
+    // the process's memory bounded (reading a freed container may grow without
+    // end): its report, or what it threw; "ausgelagert " in front when objects
+    // left memory meanwhile.
     std::string Lies(char const* name, std::function<std::string(AnyType const&)> const& lesen,
                      std::function<void()> const& vorher = [] {})
     {
-        auto const ergebnis = Testhilfe::ImKind(
-            [&] {
-                vorher();
-                EXPECT_EQ(PasIdentifiziererZugriff::Resident(m_Eigner), nullptr) << "the object was swapped out";
-                Fachobjekt* eigner = m_Eigner;
-                AnyType const* wert = eigner->Gib(Text(name));
-                uint64_t const vorher = GibPasAuslagerungen();
-                std::string const bericht = lesen(*wert);
-                return std::string(GibPasAuslagerungen() > vorher ? "ausgelagert " : "") + bericht + " " +
-                    std::to_string(wert->GibAnzahl());
-            },
-            128, 60);
-        return ergebnis.Gelungen() ? ergebnis.bericht : ergebnis.Beschreibung();
+        Testhilfe::Speichergrenze grenze(128);
+        try {
+            vorher();
+            EXPECT_EQ(PasIdentifiziererZugriff::Resident(m_Eigner), nullptr) << "the object was swapped out";
+            Fachobjekt* eigner = m_Eigner;
+            AnyType const* wert = eigner->Gib(Text(name));
+            uint64_t const ausgelagert = GibPasAuslagerungen();
+            std::string const bericht = lesen(*wert);
+            return std::string(GibPasAuslagerungen() > ausgelagert ? "ausgelagert " : "") + bericht + " " +
+                std::to_string(wert->GibAnzahl());
+        } catch (std::exception const& e) {
+            return std::string("Ausnahme: ") + e.what();
+        }
     }
 
     VerdilTest::Halter<Version> m_Version;

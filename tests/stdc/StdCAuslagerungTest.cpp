@@ -200,33 +200,31 @@ TEST_F(StdCAuslagerung, ARelationBecomesTextWhileItsTargetsAreReadBack)
     Durchlauf();
     ASSERT_TRUE(Gelingt(VerdilObjekt_SucheIdentifizierer(&eigner, exc, nummer), exc));
 
-    // In a process of its own: reading a freed set may run without end.
-    auto const ergebnis = Verdil::Testhilfe::ImKind(
-        [&] {
-            void* wert = nullptr;
-            if (!Gelingt(Fachobjekt_Gib(eigner, &wert, exc, TextArg("r")), exc))
-                return std::string("Fachobjekt_Gib");
-            uint64_t const vorher = Verdil::GibPasAuslagerungen();
-            // Packing the set hands out its objects; the value stays the object's.
-            Collection* block = nullptr;
-            if (!Gelingt(AnyType_Gib_FachobjektMenge(wert, &block, exc), exc))
-                return std::string("AnyType_Gib_FachobjektMenge");
-            VernichteCollection(block);
-            CText* text = nullptr;
-            if (!Gelingt(AnyType_GibText(wert, &text, exc), exc))
-                return std::string("AnyType_GibText");
-            std::string const s = Zeichen(text);
-            uint32_t anzahl = 0;
-            if (!Gelingt(AnyType_GibAnzahl(wert, &anzahl, exc), exc))
-                return std::string("AnyType_GibAnzahl");
-            return std::string(Verdil::GibPasAuslagerungen() > vorher ? "ausgelagert " : "") + s.substr(0, 16) +
-                " " + std::to_string(std::count(s.begin(), s.end(), ',')) + " " + std::to_string(anzahl);
-        },
-        128, 60);
-    ASSERT_TRUE(ergebnis.Gelungen()) << ergebnis.Beschreibung();
+    // With the process's memory bounded: reading a freed set may grow without end.
+    std::string const bericht = [&] {
+        Verdil::Testhilfe::Speichergrenze grenze(128);
+        void* wert = nullptr;
+        if (!Gelingt(Fachobjekt_Gib(eigner, &wert, exc, TextArg("r")), exc))
+            return std::string("Fachobjekt_Gib");
+        uint64_t const vorher = Verdil::GibPasAuslagerungen();
+        // Packing the set hands out its objects; the value stays the object's.
+        Collection* block = nullptr;
+        if (!Gelingt(AnyType_Gib_FachobjektMenge(wert, &block, exc), exc))
+            return std::string("AnyType_Gib_FachobjektMenge");
+        VernichteCollection(block);
+        CText* text = nullptr;
+        if (!Gelingt(AnyType_GibText(wert, &text, exc), exc))
+            return std::string("AnyType_GibText");
+        std::string const s = Zeichen(text);
+        uint32_t anzahl = 0;
+        if (!Gelingt(AnyType_GibAnzahl(wert, &anzahl, exc), exc))
+            return std::string("AnyType_GibAnzahl");
+        return std::string(Verdil::GibPasAuslagerungen() > vorher ? "ausgelagert " : "") + s.substr(0, 16) + " " +
+            std::to_string(std::count(s.begin(), s.end(), ',')) + " " + std::to_string(anzahl);
+    }();
     // The targets swapped objects out as they came back; the value read is still
     // the object's.
-    EXPECT_EQ(ergebnis.bericht, "ausgelagert FachobjektMenge[ 7 8");
+    EXPECT_EQ(bericht, "ausgelagert FachobjektMenge[ 7 8");
     EXPECT_TRUE(Gelingt(VerdilObjekt_Dereferenziere(eigner, exc), exc));
 }
 

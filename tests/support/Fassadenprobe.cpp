@@ -198,6 +198,19 @@ void* Fassadenprobe::Freigegeben(std::string const& klasse)
     return h;
 }
 
+void* Fassadenprobe::Fachobjekthandle()
+{
+    return HandleVon(Domaenenobjekt());
+}
+
+void* Fassadenprobe::FreigegebenesFachobjekt()
+{
+    Fachobjekt* objekt = Domaenenobjekt();
+    void* h = HandleVon(objekt);
+    objekt->Vernichte();
+    return h;
+}
+
 AnyType* Fassadenprobe::BeispielWert(std::string const& typ, bool immerListe)
 {
     std::string const& f = m_strFunktion;

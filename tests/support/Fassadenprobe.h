@@ -42,6 +42,10 @@ public:
     void* Fremdes(std::string const& klasse);
     // The handle of an object of the class, destroyed already.
     void* Freigegeben(std::string const& klasse);
+    // A live domain object's handle and a destroyed one's, in the form the
+    // facades hand out for domain objects.
+    void* Fachobjekthandle();
+    void* FreigegebenesFachobjekt();
 
     // Keeps the object to release it with the probe.
     template <class T>
