@@ -88,9 +88,9 @@ template <class T>
 {
     void const* adresse = reinterpret_cast<void const*>(handle);
     // A live object's handle is its VerdilObjekt part; the rest (a domain
-    // object's, null, an exception given as a whole, a dead handle) takes the
-    // slow way.
-    VerdilObjekt* objekt = !Fassade::IstFachobjekthandle(adresse) && Plattform::LebendeObjekte::Enthaelt(adresse)
+    // object's, which is no object's address, null, an exception given as a
+    // whole, a dead handle) takes the slow way.
+    VerdilObjekt* objekt = Plattform::LebendeObjekte::Enthaelt(adresse)
                                ? static_cast<VerdilObjekt*>(const_cast<void*>(adresse))
                                : PruefeHandle(handle);
     if constexpr (std::is_same_v<std::remove_cv_t<T>, VerdilObjekt>) {

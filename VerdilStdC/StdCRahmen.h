@@ -103,9 +103,9 @@ template <class T>
 [[gnu::always_inline]] inline T* Objekt(void const* handle, char const* klasse)
 {
     // A live object's handle is its VerdilObjekt part; the rest (a domain
-    // object's, null, an exception given as a whole, a dead handle) takes the
-    // slow way.
-    VerdilObjekt* objekt = !Fassade::IstFachobjekthandle(handle) && Plattform::LebendeObjekte::Enthaelt(handle)
+    // object's, which is no object's address, null, an exception given as a
+    // whole, a dead handle) takes the slow way.
+    VerdilObjekt* objekt = Plattform::LebendeObjekte::Enthaelt(handle)
                                ? static_cast<VerdilObjekt*>(const_cast<void*>(handle))
                                : LebendesObjekt(handle, klasse);
     T* gesucht = Fassade::AlsKlasse<T>(objekt);
