@@ -19,8 +19,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace StdCProbe;
@@ -29,24 +31,19 @@ namespace {
 
 constexpr uint32_t kAbbruchcode = 0xA0490001u;
 
-class StdCAuslagerung : public ::testing::Test {
-protected:
-    void SetUp() override
+// A dataset of the host's, made and walked through the C interface, with the
+// exception variable of its calls (one per thread).
+class Hostbestand {
+public:
+    explicit Hostbestand(void* version) : m_pVersion(version)
     {
-        Verdil::Umgebung::Objekt();
-        m_nPoolVorher = Verdil::Umgebung::m_nPagePoolSize;
-        m_nStufeVorher = Verdil::Umgebung::m_nPasLevel;
-        Verdil::PasIdentifiziererZugriff::Neustart(8, Verdil::kStufeFreigabegift);
-        ASSERT_TRUE(Gelingt(Version_Erzeuge_0(&m_pVersion, exc, 2, 19), exc));
-        ASSERT_TRUE(Gelingt(Datenbestand_Erzeuge(&m_pBestand, exc, m_pVersion), exc));
+        EXPECT_TRUE(Gelingt(Datenbestand_Erzeuge(&m_pBestand, exc, m_pVersion), exc));
     }
-    void TearDown() override
-    {
-        EXPECT_TRUE(Gelingt(VerdilObjekt_Vernichte(m_pBestand, exc), exc));
-        EXPECT_TRUE(Gelingt(VerdilObjekt_Vernichte(m_pVersion, exc), exc));
-        Verdil::PasIdentifiziererZugriff::Neustart(m_nPoolVorher, m_nStufeVorher);
-    }
+    ~Hostbestand() { EXPECT_TRUE(Gelingt(VerdilObjekt_Vernichte(m_pBestand, exc), exc)); }
+    Hostbestand(Hostbestand const&) = delete;
+    Hostbestand& operator=(Hostbestand const&) = delete;
 
+    void* Handle() const { return m_pBestand; }
     void* Neu(char const* art)
     {
         void* objekt = nullptr;
@@ -102,52 +99,103 @@ protected:
     }
 
     Exc exc;
-    void* m_pVersion = nullptr;
+
+private:
+    void* m_pVersion;
     void* m_pBestand = nullptr;
-    unsigned m_nPoolVorher = 0;
-    int m_nStufeVorher = 0;
 };
 
-// A host keeps the handle of every object it made, walks the dataset (which
+// The host keeps the handle of every object it made, walks the dataset (which
 // swaps most of them out and reads them back elsewhere) and then reads and
 // deletes through the handles it kept.
-TEST_F(StdCAuslagerung, HandlesKeptAcrossAWalkNameTheirObjectsAndDeleteThem)
+void PruefeGehalteneHandles(Hostbestand& b, uint32_t objekte)
 {
-    constexpr uint32_t kObjekte = 4000;
     std::vector<void*> handles;
     std::vector<uint64_t> nummern;
-    for (uint32_t i = 0; i < kObjekte; ++i) {
-        void* objekt = Neu("Wertetest");
-        Markiere(objekt, i + 1);
+    for (uint32_t i = 0; i < objekte; ++i) {
+        void* objekt = b.Neu("Wertetest");
+        b.Markiere(objekt, i + 1);
         handles.push_back(objekt);
-        nummern.push_back(Nummer(objekt));
+        nummern.push_back(b.Nummer(objekt));
     }
-    uint64_t const vorher = Verdil::GibPasAuslagerungen();
-    EXPECT_EQ(Durchlauf().size(), kObjekte);
-    EXPECT_GT(Verdil::GibPasAuslagerungen() - vorher, uint64_t{kObjekte / 2}) << "the walk swapped objects out";
+    EXPECT_EQ(b.Durchlauf().size(), objekte);
 
     uint32_t falsch = 0;
-    for (uint32_t i = 0; i < kObjekte; ++i)
-        if (Nummer(handles[i]) != nummern[i] || Marke(handles[i]) != i + 1)
+    for (uint32_t i = 0; i < objekte; ++i)
+        if (b.Nummer(handles[i]) != nummern[i] || b.Marke(handles[i]) != i + 1)
             ++falsch;
     EXPECT_EQ(falsch, 0u) << "handles that no longer name their object";
 
     // Deleting through every second handle deletes exactly those objects.
     uint32_t verweigert = 0;
-    for (uint32_t i = 0; i < kObjekte; i += 2) {
-        if (VerdilObjekt_Vernichte(handles[i], exc) != 0)
+    for (uint32_t i = 0; i < objekte; i += 2) {
+        if (VerdilObjekt_Vernichte(handles[i], b.exc) != 0)
             ++verweigert;
-        exc.Frei();
+        b.exc.Frei();
     }
     EXPECT_EQ(verweigert, 0u);
-    EXPECT_EQ(Anzahl(), kObjekte / 2);
+    EXPECT_EQ(b.Anzahl(), objekte / 2);
     std::multiset<uint64_t> erwartet;
-    for (uint32_t i = 1; i < kObjekte; i += 2)
+    for (uint32_t i = 1; i < objekte; i += 2)
         erwartet.insert(i + 1);
-    EXPECT_EQ(Durchlauf(), erwartet);
+    EXPECT_EQ(b.Durchlauf(), erwartet);
     // A deleted object's handle is dead, even once its slot holds another object.
-    Neu("Wertetest");
-    EXPECT_EQ(Scheitert(Fachobjekt_GibInternId(handles[0], &falsch, exc), exc).code, kAbbruchcode);
+    b.Neu("Wertetest");
+    EXPECT_EQ(Scheitert(Fachobjekt_GibInternId(handles[0], &falsch, b.exc), b.exc).code, kAbbruchcode);
+}
+
+class StdCAuslagerung : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Verdil::Umgebung::Objekt();
+        m_nPoolVorher = Verdil::Umgebung::m_nPagePoolSize;
+        m_nStufeVorher = Verdil::Umgebung::m_nPasLevel;
+        Verdil::PasIdentifiziererZugriff::Neustart(8, Verdil::kStufeFreigabegift);
+        ASSERT_TRUE(Gelingt(Version_Erzeuge_0(&m_pVersion, exc, 2, 19), exc));
+        m_pHaupt = std::make_unique<Hostbestand>(m_pVersion);
+    }
+    void TearDown() override
+    {
+        m_pHaupt.reset();
+        EXPECT_TRUE(Gelingt(VerdilObjekt_Vernichte(m_pVersion, exc), exc));
+        Verdil::PasIdentifiziererZugriff::Neustart(m_nPoolVorher, m_nStufeVorher);
+    }
+
+    void* Neu(char const* art) { return m_pHaupt->Neu(art); }
+    uint64_t Nummer(void* objekt) { return m_pHaupt->Nummer(objekt); }
+    std::multiset<uint64_t> Durchlauf() { return m_pHaupt->Durchlauf(); }
+
+    Exc exc;
+    void* m_pVersion = nullptr;
+    std::unique_ptr<Hostbestand> m_pHaupt;
+    unsigned m_nPoolVorher = 0;
+    int m_nStufeVorher = 0;
+};
+
+TEST_F(StdCAuslagerung, HandlesKeptAcrossAWalkNameTheirObjectsAndDeleteThem)
+{
+    uint64_t const vorher = Verdil::GibPasAuslagerungen();
+    PruefeGehalteneHandles(*m_pHaupt, 4000);
+    EXPECT_GT(Verdil::GibPasAuslagerungen() - vorher, 2000u) << "the walks swapped objects out";
+}
+
+// The same on four threads at once, each with its own dataset, which push each
+// other's pages out of the one pool.
+TEST_F(StdCAuslagerung, HandlesKeptOnSeveralThreadsNameTheirObjects)
+{
+    ASSERT_TRUE(Gelingt(Umgebung_SetzeNebenlaeufigkeit(exc, 1), exc));
+    uint64_t const vorher = Verdil::GibPasAuslagerungen();
+    std::vector<std::thread> faeden;
+    for (int f = 0; f < 4; ++f)
+        faeden.emplace_back([this] {
+            Hostbestand eigener(m_pVersion);
+            PruefeGehalteneHandles(eigener, 1200);
+        });
+    for (std::thread& t : faeden)
+        t.join();
+    EXPECT_GT(Verdil::GibPasAuslagerungen() - vorher, 2000u) << "the walks swapped objects out";
+    EXPECT_TRUE(Gelingt(Umgebung_SetzeNebenlaeufigkeit(exc, 0), exc));
 }
 
 // The same object gives the same handle, whichever call hands it out and
@@ -166,7 +214,7 @@ TEST_F(StdCAuslagerung, AnObjectKeepsOneHandleAcrossSwapsAndCalls)
     ASSERT_TRUE(Gelingt(VerdilObjekt_SucheIdentifizierer(&gefunden, exc, Nummer(erstes)), exc));
     EXPECT_EQ(gefunden, erstes);
     void* e = nullptr;
-    ASSERT_TRUE(Gelingt(Datenbestand_GibEnumerator_0(m_pBestand, &e, exc), exc));
+    ASSERT_TRUE(Gelingt(Datenbestand_GibEnumerator_0(m_pHaupt->Handle(), &e, exc), exc));
     void* vomEnumerator = nullptr;
     ASSERT_TRUE(Gelingt(DatenbestandEnumerator_GibObjekt_Fachobjekt(e, &vomEnumerator, exc), exc));
     EXPECT_TRUE(Gelingt(VerdilObjekt_Vernichte(e, exc), exc));
