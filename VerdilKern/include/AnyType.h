@@ -115,6 +115,13 @@ public:
 
     Text GibKlassenname() const override;
 
+    // The domain object that lends this value (Fachobjekt::Gib), or null for a
+    // value no object lends. Resident whenever the value lives: the value goes
+    // when its object is swapped out or destroyed. Whoever reads the value while
+    // the page store may hand out other objects (a reference resolved, a value
+    // packed) pins the object meanwhile (FixMe), so that the value stays.
+    Fachobjekt* GibEigner() const { return m_nEigner == 0 ? nullptr : SucheEigner(); }
+
     // Values are made and released by the million: they come from a store of
     // blocks of their own size (AnyType.cpp), not from the heap one by one.
     static void* operator new(std::size_t groesse);
@@ -181,6 +188,12 @@ private:
     struct Eigentum;
     template <class F>
     void Schreibe(bool geometrisch, bool binaer, F&& schreibe);
+
+    Fachobjekt* SucheEigner() const;
+
+    // The lending object's entry in the page store (Fachobjekt::GibPlatz), 0
+    // for none. It lies in the content's padding: a value keeps its size.
+    uint32_t m_nEigner = 0;
 };
 
 } // namespace Verdil

@@ -25,6 +25,8 @@ static_assert(sizeof(Datum::DateVal) <= AnyWert::kSlotGroesse);
 static_assert(sizeof(Koordinate::KoordType*) <= AnyWert::kSlotGroesse);
 static_assert(sizeof(Liste<Text>) <= AnyWert::kSlotGroesse && sizeof(Menge<Text>) <= AnyWert::kSlotGroesse);
 static_assert(sizeof(unsigned long long) <= AnyWert::kSlotGroesse);
+// The lending object's entry lies in the content's padding.
+static_assert(sizeof(AnyType) == sizeof(VerdilObjekt) + sizeof(AnyWert));
 
 // ------------------------------------------------------------ storage
 
@@ -93,6 +95,12 @@ AnyType::AnyType(AnyWert const& inhalt) : AnyType()
 }
 
 AnyType::~AnyType() = default;
+
+Fachobjekt* AnyType::SucheEigner() const
+{
+    // Resident while its value lives: found without reading anything back.
+    return Fachobjekt::AusPlatz(m_nEigner, false);
+}
 
 AnyType& AnyType::operator=(AnyType const& andere)
 {
@@ -390,6 +398,7 @@ void AnyType::Beschreibe(Liste<Text>& zeilen) const
 
 Text AnyWert::GibText() const
 {
+    FixMe eigner(Intern::Eigner(*this));
     Text text("");
     Intern::MitArt(m_nTyp, [&](auto art) {
         using A = decltype(art);

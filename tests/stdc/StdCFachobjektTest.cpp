@@ -10,6 +10,7 @@
 #include "Fachobjekt.h"
 #include "Objektart.h"
 #include "Version.h"
+#include "support/Fassadenprobe.h"
 #include "support/Halter.h"
 #include "support/FachobjektZugriff.h"
 
@@ -40,13 +41,14 @@ protected:
     template <class T>
     static T* Kern(void* h)
     {
-        return dynamic_cast<T*>(static_cast<Verdil::VerdilObjekt*>(h));
+        return dynamic_cast<T*>(VerdilTest::KernVon(h));
     }
     void* Art(char const* name) { return StdCProbe::Art(version, name); }
-    // A new object of the type in the test's dataset.
+    // A new object of the type in the test's dataset, by the handle the
+    // interface hands out for it.
     void* Neu(char const* art)
     {
-        return static_cast<Verdil::VerdilObjekt*>(bestand->FuegeHinzu(Kern<Verdil::Objektart>(Art(art))));
+        return VerdilTest::HandleVon(bestand->FuegeHinzu(Kern<Verdil::Objektart>(Art(art))));
     }
     void* Gib(void* o, char const* name)
     {

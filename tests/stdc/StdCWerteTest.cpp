@@ -13,6 +13,7 @@
 #include "Objektart.h"
 #include "Version.h"
 #include "VerdilStdC.h"
+#include "support/Fassadenprobe.h"
 #include "support/Halter.h"
 
 #include <gtest/gtest.h>
@@ -218,9 +219,10 @@ TEST(StdCWerte, Texts)
     VerdilCBefreieText(&b);
 }
 
+// The handle the interface hands out for the object.
 void* H(VerdilObjekt const* o)
 {
-    return const_cast<VerdilObjekt*>(o);
+    return VerdilTest::HandleVon(o);
 }
 
 // The geometry functions as a host calls them with samples it keeps: a geometry

@@ -1,5 +1,6 @@
 #include "support/Leihgaben.h"
 
+#include "support/Fassadenprobe.h"
 #include "support/Hauptwegbeispiele.h"
 #include "support/Katalogpfade.h"
 
@@ -38,7 +39,10 @@ namespace VerdilTest {
 
 bool LeihtErgebnis(std::string const& parameter)
 {
-    return parameter.find(">geliehen") != std::string::npos || parameter.find(":feld.geliehen") != std::string::npos;
+    for (char const* art : {">geliehen", ":feld.geliehen", ">fachobjekt", ":feld.fachobjekt"})
+        if (parameter.find(art) != std::string::npos)
+            return true;
+    return false;
 }
 
 namespace {
@@ -47,7 +51,7 @@ namespace {
 // foreign dataset) holds, asked anew on each call; empty for any other handle.
 std::function<unsigned int()> Geschwister(void* handle)
 {
-    auto* objekt = static_cast<VerdilObjekt*>(handle);
+    VerdilObjekt* objekt = KernVon(handle);
     if (auto* fach = dynamic_cast<Fachobjekt*>(objekt))
         if (Datenbestand const* bestand = fach->GibDatenbestand())
             return [bestand] { return bestand->GibAnzahl(); };
@@ -70,13 +74,13 @@ void PruefeFreigabe(Leihfolge folge, void* h, std::function<uint32_t(void*)> con
     case Leihfolge::Bleibt:
         // Refused, by the class (nothing happens) or by its protection.
         EXPECT_TRUE(code == 0 || code == 0xA0490003u || code == 0xA0493004u) << std::hex << code;
-        EXPECT_TRUE(VerdilObjekt::IstLebend(h));
+        EXPECT_TRUE(IstLebend(h));
         EXPECT_EQ(Plattform::LebendeObjekte::GibAnzahl(), lebend) << "the free freed something";
         EXPECT_EQ(erneut(), h) << "the owner lends another";
         break;
     case Leihfolge::Geht:
         EXPECT_EQ(code, 0u);
-        EXPECT_FALSE(VerdilObjekt::IstLebend(h));
+        EXPECT_FALSE(IstLebend(h));
         if (geschwister) {
             EXPECT_EQ(geschwister() + 1, objekte) << "it left its container";
         }
