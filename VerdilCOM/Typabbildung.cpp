@@ -4,6 +4,7 @@
 
 #include <Ausnahmen.h>
 #include <Datum.h>
+#include <Fachobjekt.h>
 #include <Koordinate.h>
 
 #include "platform/Zeichensatz.h"
@@ -20,6 +21,8 @@ VerdilObjekt* SucheObjekt(intptr_t handle) noexcept
     void* adresse = reinterpret_cast<void*>(handle);
     if (adresse == nullptr)
         return nullptr;
+    if (Fassade::IstFachobjekthandle(adresse))
+        return static_cast<VerdilObjekt*>(adresse);
     if (VerdilObjekt::IstLebend(adresse))
         return static_cast<VerdilObjekt*>(adresse);
     // An exception's handle is its Ausnahme, whose object part lies further on.
@@ -30,7 +33,10 @@ VerdilObjekt* SucheObjekt(intptr_t handle) noexcept
 
 VerdilObjekt* PruefeHandle(intptr_t handle)
 {
-    VerdilObjekt* objekt = SucheObjekt(handle);
+    void const* adresse = reinterpret_cast<void const*>(handle);
+    VerdilObjekt* objekt = Fassade::IstFachobjekthandle(adresse)
+                               ? Fachobjekt::AusHandle(static_cast<uintptr_t>(handle))
+                               : SucheObjekt(handle);
     if (objekt == nullptr)
         throw AbbruchFehler(Text(Texte::kHandleUngueltig), at_FatalerFehler, mt_abbruch, nullptr);
     return objekt;

@@ -5,10 +5,12 @@
 //   of desktop run times, VARIANT_TRUE) are false, as clients of this interface
 //   have always found it. Out, 1 or 0.
 // - Handles are a kernel object's address as intptr_t: the address of its
-//   VerdilObjekt part, for an exception that of its Ausnahme. An incoming handle
-//   is checked against the live objects and the class the method needs; a null,
-//   freed or foreign handle and one of another class fail alike, with the
-//   AbbruchFehler 0xA0490001 that the C interface gives for them.
+//   VerdilObjekt part, for an exception that of its Ausnahme; a domain object's
+//   is the form that names it whatever the page store does with it
+//   (Fassadenhilfen.h), resolved for each call. An incoming handle is checked
+//   against the live objects and the class the method needs; a null, freed or
+//   foreign handle and one of another class fail alike, with the AbbruchFehler
+//   0xA0490001 that the C interface gives for them.
 // - Texts are BSTRs. A kernel text's bytes map to UTF-16 units of the same value
 //   (Latin-1) and back, never through the C runtime's locale. A BSTR is read up
 //   to its first zero unit, a null BSTR is the empty text, and a BSTR holding a
@@ -31,6 +33,7 @@
 
 namespace Verdil {
 class Datum;
+class Fachobjekt;
 class Koordinate;
 } // namespace Verdil
 
@@ -46,7 +49,8 @@ inline int32_t AlsI4(bool wert)
     return wert ? 1 : 0;
 }
 
-// The handle of an object (0 for null).
+// The handle of an object (0 for null); a handle a call gives as such stays as
+// it is.
 template <class T>
 intptr_t AlsHandle(T const* objekt)
 {
@@ -55,12 +59,22 @@ intptr_t AlsHandle(T const* objekt)
     else
         return reinterpret_cast<intptr_t>(static_cast<VerdilObjekt const*>(objekt));
 }
+inline intptr_t AlsHandle(Fachobjekt const* objekt)
+{
+    return reinterpret_cast<intptr_t>(Fassade::HandleVon(objekt));
+}
+inline intptr_t AlsHandle(void* handle)
+{
+    return reinterpret_cast<intptr_t>(handle);
+}
 
 // The object part of the live kernel object a handle designates (either address
-// of an exception), or null. Reads nothing that is not a live kernel object.
+// of an exception), or null. Reads nothing that is not a live kernel object; a
+// domain object's handle, which names an object the store may first have to
+// read back, is the caller's as it is (the object a fault names).
 VerdilObjekt* SucheObjekt(intptr_t handle) noexcept;
-// The same, checked: a null, freed or foreign handle throws AbbruchFehler
-// 0xA0490001, without an object.
+// The same, checked, and a domain object's handle resolved: a null, freed or
+// foreign handle throws AbbruchFehler 0xA0490001, without an object.
 VerdilObjekt* PruefeHandle(intptr_t handle);
 // An object of another class than the method needs: AbbruchFehler 0xA0490001
 // with that object, the code the C interface gives for it too.
@@ -73,8 +87,9 @@ template <class T>
 [[gnu::always_inline]] inline T* GibObjekt(intptr_t handle)
 {
     void const* adresse = reinterpret_cast<void const*>(handle);
-    // A live object's handle is its VerdilObjekt part; the rest (null, an
-    // exception given as a whole, a dead handle) takes the slow way.
+    // A live object's handle is its VerdilObjekt part; the rest (a domain
+    // object's, which is no object's address, null, an exception given as a
+    // whole, a dead handle) takes the slow way.
     VerdilObjekt* objekt = Plattform::LebendeObjekte::Enthaelt(adresse)
                                ? static_cast<VerdilObjekt*>(const_cast<void*>(adresse))
                                : PruefeHandle(handle);

@@ -62,10 +62,10 @@ EINFACH = {
 }
 FELDTYPEN = {
     "int": "int32_t*", "u64": "uint64_t*", "double": "double*", "float": "float*",
-    "bool": "uint8_t*", "text": "CText**", "geliehen": "void**", "neu": "void**",
+    "bool": "uint8_t*", "text": "CText**", "geliehen": "void**", "fachobjekt": "void**", "neu": "void**",
     "datum": "void**", "koord": "void**",
 }
-HANDLEAUSGABEN = ("neu", "geliehen", "datum", "koord")
+HANDLEAUSGABEN = ("neu", "geliehen", "fachobjekt", "datum", "koord")
 # The COM types whose C++ type does not depend on the kind (I4 does).
 COMTYPEN = {
     "INT": "int32_t", "INT*": "int32_t*", "UI8": "uint64_t", "UI8*": "uint64_t*", "R8": "double",
@@ -207,7 +207,7 @@ class Zeile:
             if p.richtung == "aus" or p.art.startswith("feld."):
                 if art in ("neu", "datum", "koord"):
                     return " (new)"
-                if art in ("geliehen", "adresse"):
+                if art in ("geliehen", "fachobjekt", "adresse"):
                     return " (lent)"
         return ""
 
@@ -375,21 +375,37 @@ KONVENTIONEN = """\
  * Generated from VerdilStdC/Schnittstelle.txt; do not edit.
  *
  * Handles. A kernel object crosses the interface as an opaque pointer-sized handle
- * (void*), the address of the object's VerdilObjekt part; 0 means no object. An
- * exception handle is the address of the exception object itself. Every incoming
+ * (void*), the address of the object's VerdilObjekt part (a domain object's has a
+ * form of its own, below); 0 means no object. An exception handle is the address
+ * of the exception object itself. Every incoming
  * handle is checked before it is used: a null (where 0 is not allowed), freed or
  * foreign handle, or one of another class than the function takes, fails with an
  * AbbruchFehler, code 0xA0490001, whose object is that handle.
+ *
+ * Domain objects. The handle of a domain object (Fachobjekt) is no address: it
+ * names the object whatever the kernel's page store does with it (a small pool,
+ * Seitenpoolgrenze, swaps objects out of memory and reads them back elsewhere).
+ * Every function hands out the same handle for the same object, so that handles
+ * compare; a host may keep one across any calls, and every call that takes it
+ * finds its object again, reads it back when needed and keeps it in memory for
+ * that call only, so that nothing stays pinned between calls. Deleting through
+ * it deletes that object; once the object is destroyed, its handle is dead for
+ * good, even when another object takes its place in the store. A value an object
+ * lends (Fachobjekt_Gib) is its object's while it stays in memory: a call on the
+ * value keeps the object there for that call, but between calls the store may
+ * swap the object out and the value with it, after which the value's handle is
+ * dead; a host asks the object again rather than keep its values.
  *
  * Ownership. A handle a function makes for the caller (new objects, enumerators,
  * copied dates and coordinates, exceptions) belongs to the caller, who frees it with
  * VerdilObjekt_Vernichte; the line of each function that hands out a handle ends in
  * "(new)" for such a handle or "(lent)" for one that stays its owner's. Lent handles
- * stay valid while their owner lives; one that another object owns (a geometry a
- * value holds, a dataset's version) refuses VerdilObjekt_Vernichte with
- * ObjektGesichert 0xA0490003, a protected value does nothing. Text buffers are
- * freed with VerdilCBefreieText and collection blocks with VernichteCollection,
- * never with the host's own heap.
+ * stay valid while their owner lives (a domain object's values while it is in
+ * memory, see above); one that another object owns (a geometry a value holds, a
+ * dataset's version) refuses VerdilObjekt_Vernichte with ObjektGesichert
+ * 0xA0490003, a protected value does nothing. Text buffers are freed with
+ * VerdilCBefreieText and collection blocks with VernichteCollection, never with
+ * the host's own heap.
  *
  * Result and exception. Every operation function returns an int32_t code: 0 on
  * success, else the code (eAusnTyp, 0xA049xxxx, negative as int32_t: compare as
@@ -418,6 +434,14 @@ KONVENTIONEN = """\
  * reference-system codes, 1 byte for booleans. The block owns its texts, dates and
  * coordinates. A host fills a block made by ErzeugeCollection to hand a list in; the
  * block then owns the texts, dates and coordinates put into it.
+ *
+ * Geometry and binary values in values. A value owns every geometry put into it
+ * (made, set, added or copied): one that another value or object holds comes in as
+ * a copy of the value's own, any other the value takes over, and the host's free of
+ * it then fails with ObjektGesichert while the value holds it and frees nothing; the
+ * value frees it when it lets it go. An object given a value takes copies of its
+ * geometries. A binary value has a share for each holder (its maker, each value and
+ * each object that holds it); each frees its own, and the value goes with the last.
  */
 """
 
@@ -566,11 +590,29 @@ def eingabe(p, fassade=CFassade):
     raise Fehler(f"unbekannte Art {art}")
 
 
-def pins(z):
-    """The pins of a row's domain objects, made once every argument is converted:
-    the last pinned parameter first (an operation's other object before the one
-    it acts on), so that the frame releases them in the reverse order."""
-    return [f"FixMe {p.name}_pin({p.name});" for p in reversed(z.parameter) if p.ist_handle() and p.gepinnt]
+def eingaben(z, fassade=CFassade, ziel=lambda p: []):
+    """The conversions of a row's parameters in their order (ziel gives the check
+    of an out-parameter), except the pinned domain objects: each is resolved and
+    pinned at once, after every other argument, the last pinned parameter first
+    (an operation's other object before the one it acts on), so that the frame
+    releases them in the reverse order. A resolution may make the page store
+    swap out what it resolved before, so nothing resolved stays unpinned while
+    another is. A value a domain object lends keeps that object pinned from its
+    conversion on: a call that reads it may make the store hand out objects."""
+    zeilen = []
+    for p in z.parameter:
+        if p.richtung == "aus":
+            zeilen += ziel(p)
+        elif p.richtung == "in" and not (p.ist_handle() and p.gepinnt):
+            zeilen += eingabe(p, fassade)
+            if p.ist_handle() and p.klasse == "AnyType":
+                eigner = f"{p.name} != nullptr ? {p.name}->GibEigner() : nullptr" if p.nullbar else f"{p.name}->GibEigner()"
+                zeilen.append(f"FixMe {p.name}_eigner({eigner});")
+    for p in reversed(z.parameter):
+        if p.ist_handle() and p.gepinnt:
+            zeilen += eingabe(p, fassade)
+            zeilen.append(f"FixMe {p.name}_pin({p.name});")
+    return zeilen
 
 
 def ergebniswert(p, ausdruck, fassade=None):
@@ -580,6 +622,9 @@ def ergebniswert(p, ausdruck, fassade=None):
     handle = "AlsHandle" if fassade is COMFassade else "Handle"
     if art in ("neu", "geliehen"):
         return f"{handle}({ausdruck})"
+    if art == "fachobjekt":
+        # Takes a domain object only: the row says so, the compiler checks it.
+        return f"{handle}(Fassade::HandleVon({ausdruck}))"
     if art in ("datum", "koord"):
         return f"{handle}(Kopie({ausdruck}))"
     if art == "bool":
@@ -616,13 +661,8 @@ def wrapper(z):
     zeilen.append(f"VERDILC_EXPORT {z.c_deklaration(suffix='_')}")
     zeilen.append("{")
     zeilen.append(f"    return Rahmen(pExc, {pobj}, [&] {{")
-    for p in z.parameter:
-        if p.richtung == "in":
-            zeilen += ["        " + s for s in eingabe(p)]
-        elif p.richtung == "aus":
-            pruefung = "Textziel" if p.art == "text" else "Ziel"
-            zeilen.append(f"        {pruefung}({p.name}_);")
-    zeilen += ["        " + s for s in pins(z)]
+    pruefung = lambda p: [f"{'Textziel' if p.art == 'text' else 'Ziel'}({p.name}_);"]
+    zeilen += ["        " + s for s in eingaben(z, CFassade, pruefung)]
     aus = z.ausgabe
     if aus is None:
         zeilen.append(f"        {z.aufruf};")
@@ -672,13 +712,13 @@ def kopfdateien_fuer(gruppe, karte, quelle, koepfe, helfer_endung="Funktionen.h"
                 namen.add("Text")
             if re.fullmatch(r"(liste|menge)\d+", p.art):
                 namen.add("Liste" if p.art.startswith("liste") else "Menge")
-            if p.gepinnt:
+            if p.gepinnt or (p.ist_handle() and p.klasse == "AnyType"):
                 namen.add("Fachobjekt")
         namen.add(z.familie)
         for wort in re.findall(r"[A-Za-z_]\w*", aufruf(z)):
             namen.add(wort)
         # A handle handed out must be of a complete class; its line names it.
-        if z.ausgabe is not None and z.ausgabe.art in ("neu", "geliehen"):
+        if z.ausgabe is not None and z.ausgabe.art in ("neu", "geliehen", "fachobjekt"):
             for wort in re.findall(r"[A-Z]\w*", z.kommentar):
                 namen.add(wort)
     dateien = set()
@@ -835,10 +875,7 @@ def com_methode(z):
     ziel = aus if aus is not None else next((p for p in z.parameter if p.art.startswith("feld.")), None)
     zeilen = [z.com_deklaration(suffix="_", klasse="CVerdilCOM::"), "{"]
     zeilen.append(f"    return Rahmen(pExc, {pobj}, {ziel.name + '_, ' if ziel else ''}[&] {{")
-    for p in z.parameter:
-        if p.richtung == "in":
-            zeilen += ["        " + s for s in eingabe(p, COMFassade)]
-    zeilen += ["        " + s for s in pins(z)]
+    zeilen += ["        " + s for s in eingaben(z, COMFassade)]
     if aus is None:
         zeilen.append(f"        {z.com_aufruf};")
     else:

@@ -46,6 +46,15 @@ Fachmodell* GibFachmodell(Text const& name)
     return Fachmodell::Gib(name);
 }
 
+void* HandleVon(Fachobjekt const* objekt)
+{
+    if (objekt == nullptr)
+        return nullptr;
+    if (uintptr_t const handle = objekt->GibHandle())
+        return reinterpret_cast<void*>(handle);
+    return const_cast<VerdilObjekt*>(static_cast<VerdilObjekt const*>(objekt));
+}
+
 void* SucheHandle(unsigned long long nummer)
 {
     VerdilObjekt* gefunden = VerdilObjekt::SucheIdentifizierer(nummer);
@@ -54,8 +63,34 @@ void* SucheHandle(unsigned long long nummer)
     if (VerdilObjekt::IstAusnahme(gefunden))
         return static_cast<structured_exception*>(dynamic_cast<Ausnahme*>(gefunden));
     if (auto* vertreter = dynamic_cast<ObjektVertreter*>(gefunden))
-        return static_cast<VerdilObjekt*>(static_cast<Fachobjekt*>(*vertreter));
+        return HandleVon(static_cast<Fachobjekt*>(*vertreter));
     return gefunden;
+}
+
+void* GenanntesObjekt(Ausnahme const* ausnahme)
+{
+    VerdilObjekt* objekt = ausnahme->GibObjekt();
+    // An address is read only while it is a live object's; its domain object
+    // may have been swapped out since the failure.
+    if (objekt == nullptr || IstFachobjekthandle(objekt) || !VerdilObjekt::IstLebend(objekt))
+        return objekt;
+    if (auto const* fachobjekt = dynamic_cast<Fachobjekt const*>(objekt))
+        return HandleVon(fachobjekt);
+    return objekt;
+}
+
+Enumerator* Beschreibung(VerdilObjekt* objekt)
+{
+    Enumerator* zeilen = VerdilObjekt::GibEnumerator(objekt);
+    if (dynamic_cast<Fachobjekt*>(objekt) != nullptr) {
+        try {
+            zeilen->IstBeendet();
+        } catch (...) {
+            zeilen->Vernichte();
+            throw;
+        }
+    }
+    return zeilen;
 }
 
 void EntladeObjekt(XMLAusgabeGenerator* generator, Fachobjekt* objekt, bool vernichten)

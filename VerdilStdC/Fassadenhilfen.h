@@ -8,9 +8,11 @@
 #include "VerdilObjekt.h"
 
 #include <atomic>
+#include <cstdint>
 #include <cstring>
 
 namespace Verdil {
+class Ausnahme;
 class Eigenschaft;
 class Enumerator;
 class Fachmodell;
@@ -83,11 +85,34 @@ Eigenschaft const* EigenschaftOderNull(Text const& name, Objektart const* art, V
 // registered now.
 Fachmodell* GibFachmodell(Text const& name);
 
+// The handle under which both facades hand out a domain object: the form that
+// names it whatever the page store does with it (Fachobjekt::GibHandle), so that
+// the same object gives the same handle on every call; its address only for an
+// object the store does not manage. Null for null.
+void* HandleVon(Fachobjekt const* objekt);
+// Whether the handle has the domain objects' form (no object's address has);
+// Fachobjekt::AusHandle finds its object.
+inline bool IstFachobjekthandle(void const* handle)
+{
+    return (reinterpret_cast<uintptr_t>(handle) & 1u) != 0;
+}
+
 // The handle under which both facades hand out the object with that number in the
 // kernel's object table: an exception as a whole (the object table holds its
-// VerdilObjekt part), a paged-out domain object's proxy as the domain object,
-// loaded again, any other object as itself; null when no object has the number.
+// VerdilObjekt part), a paged-out domain object's proxy as the domain object's
+// handle, loaded again, any other object as itself; null when no object has the
+// number.
 void* SucheHandle(unsigned long long nummer);
+
+// The object an exception names as a handle: a domain object that is still in
+// memory in its handle's form, any other as it is recorded (a handle the caller
+// gave, an address), 0 for none.
+void* GenanntesObjekt(Ausnahme const* ausnahme);
+
+// A new enumerator over the description lines of the object (VerdilObjekt::
+// GibEnumerator); a domain object's lines are read now, while the call holds it,
+// since the object need not be in memory when the caller reads them.
+Enumerator* Beschreibung(VerdilObjekt* objekt);
 
 // Writes one domain object into the generator's document, and destroys it
 // afterwards when vernichten is set. The object is pinned for the call; when it is

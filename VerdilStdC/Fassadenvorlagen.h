@@ -6,8 +6,10 @@
 
 #include "AnyType.h"
 #include "Liste.h"
+#include "PasIdentifizierer.h"
 
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 namespace Verdil::Fassade {
@@ -15,10 +17,14 @@ namespace Verdil::Fassade {
 // Every element of the value, in its order, handed to schreibe(i, element): the
 // kernel fills a temporary array of T first, so that a value of another type is
 // refused before anything is written; then the elements go from the last to the
-// first.
+// first. References are resolved into the array one by one: the hold scope
+// keeps every object the store hands out meanwhile until the array is written,
+// or a later resolution could swap out an earlier one.
 template <class T, class Schreibe>
 void GibAlleRueckwaerts(AnyType const& wert, Schreibe&& schreibe)
 {
+    struct Ohne {};
+    [[maybe_unused]] std::conditional_t<std::is_same_v<T, Fachobjekt*>, PasHaltebereich, Ohne> halt;
     unsigned int const anzahl = wert.GibAnzahl();
     std::unique_ptr<T[]> werte(new T[anzahl]);
     wert.GibAlle<T>(werte.get());

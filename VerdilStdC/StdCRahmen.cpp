@@ -4,6 +4,7 @@
 #include "AusnahmeBehaelter.h"
 #include "Ausnahmen.h"
 #include "Datum.h"
+#include "Fachobjekt.h"
 #include "Koordinate.h"
 #include "StdCMeldungen.h"
 #include "structured_exception.h"
@@ -136,6 +137,12 @@ Ausnahme* BaueAbbruchFehler(char const* klasse, structured_exception const* fehl
 
 VerdilObjekt* LebendesObjekt(void const* handle, char const* klasse)
 {
+    if (Fassade::IstFachobjekthandle(handle)) {
+        // Resolved; the caller pins it before the store is reached again.
+        if (Fachobjekt* objekt = Fachobjekt::AusHandle(reinterpret_cast<uintptr_t>(handle)))
+            return objekt;
+        WirfUngueltig(Meldung::kHandleTot, klasse, handle);
+    }
     if (handle == nullptr)
         WirfUngueltig(Meldung::kHandleNull, klasse, handle);
     if (VerdilObjekt::IstLebend(handle))

@@ -34,6 +34,7 @@ class structured_exception;
 namespace Verdil {
 class Ausnahme;
 class Datum;
+class Fachobjekt;
 class Koordinate;
 } // namespace Verdil
 
@@ -89,16 +90,21 @@ Ausnahme* BaueAbbruchFehler(char const* klasse, structured_exception const* fehl
 // ------------------------------------------------------------ handles in
 
 // The live object a handle designates (for an exception handle its VerdilObjekt
-// part); AbbruchFehler naming the class for null and for a dead or foreign handle.
+// part, for a domain object's handle the object, resolved); AbbruchFehler naming
+// the class for null and for a dead or foreign handle.
 VerdilObjekt* LebendesObjekt(void const* handle, char const* klasse);
 [[noreturn]] void WirfFalscheKlasse(VerdilObjekt const* objekt, void const* handle, char const* klasse);
 
 // The handle as a T, with the class test both facades share (Fassadenhilfen.h).
+// A domain object's handle is resolved: the object comes back into memory when
+// the store swapped it out, and the caller pins it before anything else reaches
+// the store.
 template <class T>
 [[gnu::always_inline]] inline T* Objekt(void const* handle, char const* klasse)
 {
-    // A live object's handle is its VerdilObjekt part; the rest (null, an
-    // exception given as a whole, a dead handle) takes the slow way.
+    // A live object's handle is its VerdilObjekt part; the rest (a domain
+    // object's, which is no object's address, null, an exception given as a
+    // whole, a dead handle) takes the slow way.
     VerdilObjekt* objekt = Plattform::LebendeObjekte::Enthaelt(handle)
                                ? static_cast<VerdilObjekt*>(const_cast<void*>(handle))
                                : LebendesObjekt(handle, klasse);
@@ -133,12 +139,22 @@ inline void Ziel(void const* ziel)
 void Textziel(CText* const* ziel);
 
 // The handle of a kernel object: the address of its VerdilObjekt part, for an
-// exception the exception itself.
+// exception the exception itself, for a domain object the form that names it
+// whatever the page store does (Fassadenhilfen.h); a handle a call gives as
+// such stays as it is.
 inline void* Handle(VerdilObjekt const* objekt)
 {
     return const_cast<VerdilObjekt*>(objekt);
 }
 void* Handle(Ausnahme const* ausnahme);
+inline void* Handle(Fachobjekt const* objekt)
+{
+    return Fassade::HandleVon(objekt);
+}
+inline void* Handle(void* handle)
+{
+    return handle;
+}
 template <class T>
 void* Handle(T const* objekt)
 {

@@ -30,10 +30,13 @@
 // The value owns what lies in its slot: numbers, the date, the text, its
 // coordinate record and its container with the element copies. Geometry and
 // binary values are shared by pointer, domain objects by identifier, and never
-// copied; the value destroys them only when it owns its content
-// (BesitztInhalt), which only the domain objects set, and a value marked as
-// belonging to a domain object under destruction leaves its references alone.
-// A setter or adder never destroys an object it is handed.
+// copied by these writers; the value destroys them only when it owns its
+// content (BesitztInhalt), which the domain objects set on their records and
+// a value object keeps for what it holds (AnyType.h, whose writers take over
+// or copy each geometry and take a share of each binary value), and a value
+// marked as belonging to a domain object under destruction leaves its
+// references alone. A setter or adder here never destroys an object it is
+// handed.
 //
 // Failures: a type that does not fit throws TypUngueltig 0xA0493003 "Datentyp
 // unpassend, vorhanden ist <present type> verlangt wird <wanted type>"; a
@@ -73,6 +76,7 @@ class Datenbestand;
 class Objektart;
 class Eigenschaft;
 class VerdilObjekt;
+class Anteilsabgleich;
 struct WertType;
 struct AnyTypeZugriff;
 
@@ -88,6 +92,7 @@ class AnyWert {
     friend class Eigenschaft;
     friend class XMLAdapter; // builds the values it reads from documents and marks geometry components
     friend class XMLAusgabeKonverter; // tells sets from lists of the values it writes
+    friend class Anteilsabgleich;     // settles the shares of binary values an owner holds
 
 public:
     // The value enumerators (AnyEnumerator.h, AnyIterator.h).
@@ -99,9 +104,9 @@ public:
     template <class C>
     class AnyPosition;
 
-    // A new value object with the same content: binary values shared, never
-    // owned; geometries copied, owned by the copy. Owned by the caller
-    // (Vernichte).
+    // A new value object with the same content: geometries copied, binary
+    // values with a held share of the copy's own (Binaerdaten::Halte), both
+    // owned by the copy. Owned by the caller (Vernichte).
     AnyType* Kopiere() const;
 
     // ------------------------------------------------------------ state
@@ -274,8 +279,9 @@ private:
     void HalteGeometrien(bool an) const;
     // Puts copies in place of the value's geometries: of every one (alle), or of
     // those another owner holds (Geometrie::IstGehalten) that ausser (null:
-    // none) does not hold, so that a value about to own its content never takes
-    // over a geometry another owns. The copies are no one's yet: the caller
+    // none) does not hold, and of a second place of one geometry in a list, so
+    // that a value about to own its content never takes over a geometry another
+    // owns nor owns one twice. The copies are no one's yet: the caller
     // makes the value their owner. False when nothing was copied. A failed copy
     // leaves the value as it was.
     bool SetzeGeometriekopien(bool alle, AnyWert const* ausser);

@@ -193,6 +193,24 @@ public:
     Text GibKlassenname() const override;
     bool HatStellvertreter() const override;
 
+    // ------------------------------------------------------------ the hosts' handle
+    // The handle under which the C interface and the COM server hand the object
+    // out: its slot in the page store and its object number in one word, its
+    // lowest bit set (no kernel object's address has it). The object keeps both
+    // while the store swaps it out and reads it back, wherever it then lies, so
+    // the handle names this object and no other for as long as it lives. 0 when
+    // the store does not manage the object or its slot lies beyond the handle's
+    // 22 bits of page and 9 of slot.
+    uintptr_t GibHandle() const;
+    // Whether a host's handle has the form GibHandle gives.
+    static constexpr bool IstHandle(uintptr_t handle) { return (handle & 1u) != 0; }
+    // The object such a handle names, resident (read back when it was swapped
+    // out) and handed to the calling thread as every resolved handle is; null
+    // when the handle names no live object: its object is gone (its slot free or
+    // another's) or it names no slot of the store. Reads nothing but the store's
+    // own table. The caller pins the object before its next call to the store.
+    static Fachobjekt* AusHandle(uintptr_t handle);
+
     // ------------------------------------------------------------ identity
     Text GibObjektId() const;
     bool SetzeObjektId(Text const& id);
@@ -510,6 +528,13 @@ protected:
     void Beschreibe(Liste<Text>& zeilen) const override;
 
 private:
+    // The object's entry in the page store in 32 bits, page * 512 + slot (0 when
+    // the store does not manage it or the entry does not fit), as its handle and
+    // the values it lends carry it; and the object of such an entry, read back
+    // only with laden (else null when it is swapped out), not yet told by number
+    // from a later object in the same slot.
+    uint32_t GibPlatz() const;
+    static Fachobjekt* AusPlatz(uint32_t platz, bool laden);
     // Releases a block through the poisoned quarantine (objects/Freigabegift.h).
     static void GibVergiftetZurueck(void* adresse) noexcept;
     // The factory; kraft skips the instantiability test and the default
@@ -770,7 +795,7 @@ private:
     template <class T>
     void LoescheWert(Text const& name, AnyWert& aktuell, T const& wert);
     // Settles the shares a record holds of its binary values around a write or
-    // removal (objects/Binaeranteile.h).
+    // removal (objects/Binaeranteile.h, values/Anteilsabgleich.h).
     struct Binaeranteile;
     // Reports "AttValueRange" for a number outside the property's range.
     template <class T>

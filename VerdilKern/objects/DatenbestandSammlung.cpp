@@ -389,6 +389,10 @@ T Datenbestand::FachobjektEnumerator::GibObjekt() const
         if (!m_pAktuell)
             Next();
         m_bGeliefert = true;
+        // Resolved again: since it was found the store may have swapped it out
+        // (a host asks between other calls), and its address be another's.
+        if (m_pAktuell)
+            m_pAktuell = *m_Position;
         return m_pAktuell;
     } else {
         throw TypUngueltig(Text(kEnumeratorTyp), at_TypUnbekannt, mt_fehler,

@@ -9,14 +9,10 @@
 #include "Aufzaehlungstexte.h"
 #include "AufzaehlungenBasis.h"
 #include "Ausnahmen.h"
-#include "Binaerdaten.h"
 #include "Geometrie.h"
 #include "Menge.h"
 #include "Umgebung.h"
-#include "objects/Binaeranteile.h"
 #include "objects/Objektmeldungen.h"
-
-#include <algorithm>
 
 namespace Verdil {
 
@@ -45,83 +41,6 @@ void FuerJedesElement(AnyWert const& wert, F&& f)
 }
 
 } // namespace
-
-void Fachobjekt::Binaeranteile::Elementliste::Fuege(Binaerdaten* b)
-{
-    if (m_Mehr.empty() && m_nAnzahl < kKurz) {
-        m_aKurz[m_nAnzahl++] = b;
-        return;
-    }
-    if (m_Mehr.empty())
-        m_Mehr.assign(m_aKurz, m_aKurz + m_nAnzahl);
-    m_Mehr.push_back(b);
-    ++m_nAnzahl;
-}
-
-void Fachobjekt::Binaeranteile::Elementliste::Sortiere()
-{
-    Binaerdaten** anfang = m_Mehr.empty() ? m_aKurz : m_Mehr.data();
-    std::sort(anfang, anfang + m_nAnzahl);
-}
-
-void Fachobjekt::Binaeranteile::Beginne(AnyWert& satz)
-{
-    m_pSatz = &satz;
-    if (satz.GibTyp() != typ_binaerdaten)
-        return;
-    if (satz.BesitztInhalt())
-        Elemente(satz, m_Vorher);
-    satz.UebernimmInhalt(false);
-}
-
-namespace {
-
-// Calls f with each element of a that b lacks, counted per element (both
-// sorted): the multiset difference a - b in ascending order.
-template <class F>
-void FuerJedesFehlende(Binaerdaten* const* a, Binaerdaten* const* aEnde, Binaerdaten* const* b,
-                       Binaerdaten* const* bEnde, F&& f)
-{
-    while (a != aEnde) {
-        if (b == bEnde || *a < *b) {
-            f(*a++);
-        } else {
-            if (!(*b < *a))
-                ++a;
-            ++b;
-        }
-    }
-}
-
-} // namespace
-
-void Fachobjekt::Binaeranteile::Schliesse()
-{
-    Elementliste nachher;
-    if (m_pSatz->GibTyp() == typ_binaerdaten)
-        Elemente(*m_pSatz, nachher);
-    FuerJedesFehlende(nachher.begin(), nachher.end(), m_Vorher.begin(), m_Vorher.end(),
-                      [](Binaerdaten* b) { b->Halte(); });
-    m_pSatz->UebernimmInhalt(!nachher.empty());
-    FuerJedesFehlende(m_Vorher.begin(), m_Vorher.end(), nachher.begin(), nachher.end(), [](Binaerdaten* b) {
-        try {
-            b->Lasse();
-        } catch (Ausnahme const&) {
-            // A value its maker protected stays; the record lets it go all the same.
-        }
-    });
-}
-
-void Fachobjekt::Binaeranteile::Elemente(AnyWert const& satz, Elementliste& elemente)
-{
-    if (!satz.IstUnbelegt())
-        FuerJedesElement<Binaerdaten*>(satz, [&](Binaerdaten* b) {
-            if (b != nullptr)
-                elemente.Fuege(b);
-        });
-    // Sorted, so that what came and what went are multiset differences.
-    elemente.Sortiere();
-}
 
 template <class T>
 void Fachobjekt::SetzeWert(Text const& name, eAggreg aggregation, bool hinzu, unsigned int position,

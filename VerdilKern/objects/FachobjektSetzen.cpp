@@ -826,8 +826,12 @@ bool Fachobjekt::SetzeGelesen(Eigenschaft const* definition, unsigned int index,
         (IstReferenz() && !definition->m_bKuenstlich) || index == kKeinePosition)
         return false;
     eTyp const typ = definition->m_eTyp;
-    if (wert.GibTyp() != typ || wert.GibAggregation() != definition->m_eAggregation || wert.BesitztInhalt() ||
-        m_nPins == 0 || m_nPins == 0xFFFFFFFFu || LiegtIn(wert, m_pWerte, m_nWerte))
+    // A value that owns its content gives none of it up here; binary values
+    // it may own (a reader's value object holds its share of each), as the
+    // record takes a share of its own.
+    if (wert.GibTyp() != typ || wert.GibAggregation() != definition->m_eAggregation ||
+        (wert.BesitztInhalt() && typ != typ_binaerdaten) || m_nPins == 0 || m_nPins == 0xFFFFFFFFu ||
+        LiegtIn(wert, m_pWerte, m_nWerte))
         return false;
     // A relation only with the partner its caller holds.
     if (typ == typ_fachobjekt)

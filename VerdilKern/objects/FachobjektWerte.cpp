@@ -323,7 +323,10 @@ AnyType const* Fachobjekt::Verleihe(AnyWert const& wert) const
     auto const abstand = reinterpret_cast<std::uintptr_t>(&wert) - reinterpret_cast<std::uintptr_t>(m_pWerte);
     if (m_pWerte == nullptr || abstand % sizeof(WertType) != 0 || abstand / sizeof(WertType) >= m_nWerte)
         throw AbbruchFehler(kWertOhneSatz, at_FatalerFehler, mt_fehler, const_cast<Fachobjekt*>(this));
-    return m_pWerte[abstand / sizeof(WertType)].Verleihe();
+    AnyType* objekt = m_pWerte[abstand / sizeof(WertType)].Verleihe();
+    // Whoever reads the value through the store finds the object again by it.
+    objekt->m_nEigner = GibPlatz();
+    return objekt;
 }
 
 AnyWert const* Fachobjekt::Gib(Eigenschaft const* definition) const

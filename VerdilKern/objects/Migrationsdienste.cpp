@@ -65,7 +65,7 @@ AnyType* Migrationsdienste::EigeneGeometrie(AnyWert const& wert, std::map<Geomet
         // The value does not own what it is given; until the record adopts the
         // copy, this holder does.
         std::unique_ptr<Geometrie, Vernichter> neu(g->Kopiere(tabelle));
-        kopie->FuegeHinzu<Geometrie*>(neu.get());
+        kopie->AnyWert::FuegeHinzu<Geometrie*>(neu.get());
         neu.release();
     }
     return kopie.release();

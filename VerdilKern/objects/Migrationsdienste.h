@@ -35,7 +35,9 @@ struct Migrationsdienste {
     // given, so geometry is copied (every element of a set or list, the
     // geometry subtypes too), everything else taken as it is. With a table,
     // the copies are entered and components shared by the sources stay shared.
-    // Owned by the caller (Vernichte); null when the value needs no copy.
+    // Owned by the caller (Vernichte); the copies lie in it as a content that
+    // owns nothing (AnyWert's writer), for the record to take over. Null when
+    // the value needs no copy.
     VERDIL_EXPORT static AnyType* EigeneGeometrie(AnyWert const& wert,
                                                   std::map<Geometrie const*, Geometrie*>* tabelle = nullptr);
     // Reports the text on the messages channel unless it was reported already

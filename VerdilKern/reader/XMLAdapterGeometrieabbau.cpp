@@ -226,7 +226,8 @@ void XMLAdapter::RaeumeGeometrieAuf(Eigenschaftselement const& e, XercesXML::DOM
     if (abgeleitet == nullptr)
         return;
     Gml::Halter<AnyType> neu(AnyType::Erzeuge());
-    neu->Setze<Geometrie*>(abgeleitet);
+    // As a content, which the object takes over as it is.
+    neu->AnyWert::Setze<Geometrie*>(abgeleitet);
     objekt->Setze(name, neu.get());
     for (auto const& [id, handle] : benannt)
         LokaleXmlIdEntfernen(*id, static_cast<Fachobjekt*>(handle));

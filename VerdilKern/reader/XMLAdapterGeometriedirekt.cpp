@@ -414,7 +414,8 @@ bool XMLAdapter::Gmlzugriff<Knoten>::Ableiten(XMLAdapter& a, Fachobjekt* objekt,
     }
 
     Gml::Halter<AnyType> wert(AnyType::Erzeuge());
-    wert->Setze<Geometrie*>(abgeleitet); // the value owns it from here
+    // As a content, which the object takes over as it is.
+    wert->AnyWert::Setze<Geometrie*>(abgeleitet);
     objekt->Setze(name, wert.get());
     Erzeugte const erzeugte[] = {
         {punkt ? sa_Punkt : sa_Linie, benannt == nullptr && !vorgemerkt ? 1u : 0u},

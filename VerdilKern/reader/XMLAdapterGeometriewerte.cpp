@@ -190,8 +190,9 @@ void XMLAdapter::UebernimmGeometrie(Eigenschaftselement const& e, Fachobjekt* qu
         linie->Reduziere();
     else if (auto* flaeche = dynamic_cast<GeoFlaeche*>(kopie))
         flaeche->Reduziere();
+    // As a content, which the object takes over as it is.
     AnyType neu;
-    neu.Setze<Geometrie*>(kopie);
+    neu.AnyWert::Setze<Geometrie*>(kopie);
     S_Eigenschaft(e.objekt, e.name, neu);
 }
 

@@ -507,9 +507,10 @@ Fachobjekt* XMLAdapter::LiesPoint(Fachobjekt* eigner, Text const& eigenschaft,
         TrageSystemeEin(*k, systeme);
         if (wertmodus) {
             if (eigner != nullptr && anhaengen) {
-                // The owner's value takes the point over.
+                // The owner's value takes the point over, handed as a content.
                 GeoPunkt* geo = GeoPunkt::Erzeuge(*k);
-                std::unique_ptr<AnyType, Vernichter> wert(AnyType::Erzeuge<Geometrie*>(geo));
+                std::unique_ptr<AnyType, Vernichter> wert(AnyType::Erzeuge());
+                wert->AnyWert::Setze<Geometrie*>(geo);
                 try {
                     GmlHinzu(eigner, eigenschaft, *wert);
                 } catch (...) {

@@ -101,8 +101,9 @@ std::unique_ptr<AnyType, Vernichter> GeometrieKopie(AnyWert const* wert)
     Geometrie const* geometrie = wert->Gib<Geometrie*>();
     if (geometrie == nullptr)
         return nullptr;
+    // As a content, which the object it goes to takes over as it is.
     std::unique_ptr<AnyType, Vernichter> neu(AnyType::Erzeuge());
-    neu->Setze<Geometrie*>(geometrie->Kopiere());
+    neu->AnyWert::Setze<Geometrie*>(geometrie->Kopiere());
     return neu;
 }
 
@@ -387,7 +388,7 @@ void XMLEingabeKonverter::BereinigeGeometrie(Datenbestand* bestand)
             Geometrie* abgeleitet = verweis ? LeiteGeometrieAb(objekt, e->GibEinheit(), wert, *heute) : nullptr;
             if (abgeleitet != nullptr) {
                 std::unique_ptr<AnyType, Vernichter> neu(AnyType::Erzeuge());
-                neu->Setze<Geometrie*>(abgeleitet);
+                neu->AnyWert::Setze<Geometrie*>(abgeleitet);
                 objekt->Setze(name, neu.get());
                 continue;
             }

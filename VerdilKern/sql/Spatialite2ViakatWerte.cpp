@@ -62,6 +62,17 @@ constexpr int kEinheitDatum = 120;
 constexpr int kEinheitUhrzeit = 137;
 constexpr char kGeometrieschema[] = "Geometrieschema";
 
+// A new value holding the geometry as its content, which the object it is
+// stored into takes over as it is (Fachobjekt::Setze) and VerwirfWert frees
+// when it was not stored: a value object's own writer would own it, and the
+// object take a copy.
+AnyType* Uebergabe(Geometrie* geometrie)
+{
+    AnyType* wert = AnyType::Erzeuge();
+    wert->AnyWert::Setze<Geometrie*>(geometrie);
+    return wert;
+}
+
 // The geometry kind of a geometry property's unit (GM_Point ... GM_MultiSolid);
 // 0 for any other unit.
 int Geometrieart(int einheit)
@@ -510,7 +521,7 @@ AnyType* Spatialite2Viakat::LiesGeometrieblob(Eigenschaft const* eigenschaft, SQ
     if (art == geo_volumen)
         geometrie = AlsVolumen(geometrie);
     try {
-        return AnyType::Erzeuge<Geometrie*>(geometrie);
+        return Uebergabe(geometrie);
     } catch (...) {
         geometrie->Vernichte();
         throw;
@@ -564,7 +575,7 @@ AnyType* Spatialite2Viakat::LiesGeometrie(Eigenschaft const* eigenschaft, Text c
         return nullptr;
     }
     try {
-        return AnyType::Erzeuge<Geometrie*>(geometrie);
+        return Uebergabe(geometrie);
     } catch (...) {
         geometrie->Vernichte();
         throw;

@@ -6,8 +6,10 @@
 #include "Menge.h"
 #include "base/Blockvorrat.h"
 #include "base/TextIntern.h"
+#include "values/Anteilsabgleich.h"
 #include "values/Wertmeldungen.h"
 
+#include <algorithm>
 #include <atomic>
 
 namespace Verdil {
@@ -180,6 +182,84 @@ void Binaerdaten::LasseAlle(AnyWert const& wert)
         if (b != nullptr)
             b->Lasse();
     });
+}
+
+// ------------------------------------------------------------ settling a value's shares
+
+void Anteilsabgleich::Elementliste::Fuege(Binaerdaten* b)
+{
+    if (m_Mehr.empty() && m_nAnzahl < kKurz) {
+        m_aKurz[m_nAnzahl++] = b;
+        return;
+    }
+    if (m_Mehr.empty())
+        m_Mehr.assign(m_aKurz, m_aKurz + m_nAnzahl);
+    m_Mehr.push_back(b);
+    ++m_nAnzahl;
+}
+
+void Anteilsabgleich::Elementliste::Sortiere()
+{
+    Binaerdaten** anfang = m_Mehr.empty() ? m_aKurz : m_Mehr.data();
+    std::sort(anfang, anfang + m_nAnzahl);
+}
+
+void Anteilsabgleich::Beginne(AnyWert& wert)
+{
+    m_pWert = &wert;
+    if (wert.GibTyp() != typ_binaerdaten)
+        return;
+    if (wert.BesitztInhalt())
+        Elemente(wert, m_Vorher);
+    wert.UebernimmInhalt(false);
+}
+
+namespace {
+
+// Calls f with each element of a that b lacks, counted per element (both
+// sorted): the multiset difference a - b in ascending order.
+template <class F>
+void FuerJedesFehlende(Binaerdaten* const* a, Binaerdaten* const* aEnde, Binaerdaten* const* b,
+                       Binaerdaten* const* bEnde, F&& f)
+{
+    while (a != aEnde) {
+        if (b == bEnde || *a < *b) {
+            f(*a++);
+        } else {
+            if (!(*b < *a))
+                ++a;
+            ++b;
+        }
+    }
+}
+
+} // namespace
+
+void Anteilsabgleich::Schliesse()
+{
+    Elementliste nachher;
+    if (m_pWert->GibTyp() == typ_binaerdaten)
+        Elemente(*m_pWert, nachher);
+    FuerJedesFehlende(nachher.begin(), nachher.end(), m_Vorher.begin(), m_Vorher.end(),
+                      [](Binaerdaten* b) { b->Halte(); });
+    m_pWert->UebernimmInhalt(!nachher.empty());
+    FuerJedesFehlende(m_Vorher.begin(), m_Vorher.end(), nachher.begin(), nachher.end(), [](Binaerdaten* b) {
+        try {
+            b->Lasse();
+        } catch (Ausnahme const&) {
+            // A value its maker protected stays; the value lets it go all the same.
+        }
+    });
+}
+
+void Anteilsabgleich::Elemente(AnyWert const& wert, Elementliste& elemente)
+{
+    JedesBinaer(wert, [&](Binaerdaten* b) {
+        if (b != nullptr)
+            elemente.Fuege(b);
+    });
+    // Sorted, so that what came and what went are multiset differences.
+    elemente.Sortiere();
 }
 
 unsigned char const* Binaerdaten::GibPuffer() const

@@ -54,7 +54,8 @@ inline constexpr char const* kNichtGeoeffnet =
     "Binaerdaten wurde nicht korrekt zum Schreiben oder Lesen geöffnet";
 inline constexpr char const* kUngueltigeStruktur = "Ungültige Struktur eines Binaerdaten-Objektes";
 // A host frees a binary value that only the records of domain objects keep.
-inline constexpr char const* kBinaerdatenGeliehen = "Objekt ist geschuetzt: die Binaerdaten gehören einem Fachobjekt";
+inline constexpr char const* kBinaerdatenGeliehen =
+    "Objekt ist geschuetzt: die Binaerdaten gehören einem Fachobjekt oder Wert";
 inline constexpr char const* kVerwaist = "Binaerdaten ist nicht mehr vorhanden";
 
 // AnyType and the enumerators.

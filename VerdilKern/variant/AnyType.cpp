@@ -7,6 +7,7 @@
 #include "AnyEnumerator.h"
 #include "aggregate/AggregatKern.h"
 #include "base/Blockvorrat.h"
+#include "values/Anteilsabgleich.h"
 #include "variant/AnyTypeIntern.h"
 #include "variant/AnyTypeVorrat.h"
 
@@ -24,6 +25,8 @@ static_assert(sizeof(Datum::DateVal) <= AnyWert::kSlotGroesse);
 static_assert(sizeof(Koordinate::KoordType*) <= AnyWert::kSlotGroesse);
 static_assert(sizeof(Liste<Text>) <= AnyWert::kSlotGroesse && sizeof(Menge<Text>) <= AnyWert::kSlotGroesse);
 static_assert(sizeof(unsigned long long) <= AnyWert::kSlotGroesse);
+// The lending object's entry lies in the content's padding.
+static_assert(sizeof(AnyType) == sizeof(VerdilObjekt) + sizeof(AnyWert));
 
 // ------------------------------------------------------------ storage
 
@@ -93,6 +96,12 @@ AnyType::AnyType(AnyWert const& inhalt) : AnyType()
 
 AnyType::~AnyType() = default;
 
+Fachobjekt* AnyType::SucheEigner() const
+{
+    // Resident while its value lives: found without reading anything back.
+    return Fachobjekt::AusPlatz(m_nEigner, false);
+}
+
 AnyType& AnyType::operator=(AnyType const& andere)
 {
     AnyWert::operator=(andere);
@@ -137,6 +146,9 @@ AnyType* AnyWert::Kopiere() const
         delete kopie;
         throw;
     }
+    // The copy holds a share of its own of each binary value, as every value
+    // object does, so that it outlives its source's.
+    Anteilsabgleich const anteile(*kopie, kopie->m_nTyp == typ_binaerdaten);
     return kopie;
 }
 
@@ -153,15 +165,30 @@ bool AnyWert::SetzeGeometriekopien(bool alle, AnyWert const* ausser)
         return g != nullptr && (alle || (g->IstGehalten() && std::find(eigene.begin(), eigene.end(), g) ==
                                                                  eigene.end()));
     };
-    bool noetig = false;
-    Intern::FuerJedeGeometrie(*this, [&](Geometrie* g) { noetig = noetig || zuKopieren(g); });
-    if (!noetig)
-        return false;
+    // Which elements, in the container's order: a geometry a list holds a
+    // second time is copied too, so that the owner does not destroy it twice.
+    // A single value (nearly every write) needs no list of them.
+    std::vector<bool> kopieren;
+    if (m_nAggregation == agg_ohne) {
+        if (!zuKopieren(Fach<Geometrie*>()))
+            return false;
+    } else {
+        std::vector<Geometrie const*> gesehen;
+        Intern::FuerJedeGeometrie(*this, [&](Geometrie* g) {
+            bool const doppelt =
+                g != nullptr && std::find(gesehen.begin(), gesehen.end(), g) != gesehen.end();
+            gesehen.push_back(g);
+            kopieren.push_back(doppelt || zuKopieren(g));
+        });
+        if (std::find(kopieren.begin(), kopieren.end(), true) == kopieren.end())
+            return false;
+    }
     // The copies are made aside: a failing one takes the others with it and
     // leaves the value's elements.
     std::vector<Geometrie*> kopien;
+    std::size_t stelle = 0;
     auto kopiere = [&](Geometrie* g) {
-        if (!zuKopieren(g))
+        if (m_nAggregation != agg_ohne && !kopieren[stelle++])
             return g;
         kopien.push_back(nullptr);
         kopien.back() = g->Kopiere();
@@ -371,6 +398,7 @@ void AnyType::Beschreibe(Liste<Text>& zeilen) const
 
 Text AnyWert::GibText() const
 {
+    FixMe eigner(Intern::Eigner(*this));
     Text text("");
     Intern::MitArt(m_nTyp, [&](auto art) {
         using A = decltype(art);

@@ -351,6 +351,15 @@ struct AnyWert::Intern {
     {
         requires A::kReferenz;
     };
+    // The domain object that lends a value of references (AnyType::GibEigner),
+    // or null. A read that resolves the references one by one pins it
+    // meanwhile: each may read an object back and swap out others, the lending
+    // object among them, and with it the value being read.
+    static Fachobjekt const* Eigner(AnyWert const& v)
+    {
+        AnyType const* traeger = v.m_nTyp == typ_fachobjekt ? v.GibTraeger() : nullptr;
+        return traeger != nullptr ? traeger->GibEigner() : nullptr;
+    }
     // Traits of the numbers, whose single value lies in the slot as it is.
     template <class A>
     static constexpr bool kZahl = requires

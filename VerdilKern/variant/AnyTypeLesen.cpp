@@ -155,6 +155,7 @@ void AnyWert::GibAlle(T* const ziel) const
     // A subtype walks the Geometrie* enumerator and gives null for another class.
     using A = Art<T>;
     using L = std::conditional_t<Intern::kUntertyp<A>, Geometrie*, T>;
+    FixMe eigner(Intern::Eigner(*this));
     Enumeratorhalter<L> halter{GibEnumerator<L>()};
     AnyEnumerator<L>& e = *halter.enumerator;
     for (unsigned int k = 0; !e.IstBeendet(); ++k, e.Weiter()) {
@@ -188,6 +189,7 @@ bool AnyWert::IstEnthalten(T const& wert) const
             Intern::WirfUnpassend(*this,
                                   AlsText(k, agg_ohne) + M::kOder + AlsText(k, agg_liste) + M::kOder +
                                       AlsText(k, agg_menge));
+        FixMe eigner(Intern::Eigner(*this));
         Enumeratorhalter<T> halter{GibEnumerator<T>()};
         AnyEnumerator<T>& e = *halter.enumerator;
         for (; !e.IstBeendet(); e.Weiter())

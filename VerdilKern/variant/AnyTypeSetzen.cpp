@@ -2,7 +2,13 @@
 
 #include "AnyType.h"
 
+#include "values/Anteilsabgleich.h"
 #include "variant/AnyTypeIntern.h"
+
+#include <algorithm>
+#include <optional>
+#include <type_traits>
+#include <vector>
 
 namespace Verdil {
 
@@ -365,6 +371,234 @@ void AnyWert::LoescheBei(unsigned int index)
         Intern::WirfNichtUnterstuetzt(*this, M::kAnyTypeNichtUnterstuetzt);
 }
 
+// ------------------------------------------------------------ a value object's writers
+
+namespace {
+
+// The element type of a writer's argument: T, or the element of a set or list.
+template <class T>
+struct Elementart {
+    using E = T;
+};
+template <class E_>
+struct Elementart<Menge<E_>> {
+    using E = E_;
+};
+template <class E_>
+struct Elementart<Liste<E_>> {
+    using E = E_;
+};
+template <class T>
+using ElementVon = typename Elementart<T>::E;
+
+// Whether the writer brings binary values (else, among what a value object
+// owns, geometry).
+template <class T>
+constexpr bool kBinaer = std::is_same_v<ElementVon<T>, Binaerdaten*>;
+
+bool IstGeometriecode(int typ)
+{
+    return typ == typ_geometrie || (typ >= typ_punkt && typ <= typ_multivolumen);
+}
+
+} // namespace
+
+struct AnyType::Eigentum {
+    Eigentum(AnyType& wert, bool geometrisch, bool binaer) : m_Wert(wert), m_bGeometrie(geometrisch)
+    {
+        // Content that the kernel left to another owner is settled first: from
+        // here on the value owns every geometry it holds, and each is held.
+        if (geometrisch && IstGeometriecode(wert.m_nTyp) && !wert.IstLeer() && !wert.BesitztInhalt()) {
+            wert.SetzeGeometriekopien(false, nullptr);
+            wert.UebernimmInhalt(true);
+        }
+        if (binaer)
+            m_Anteile.emplace(wert, true);
+    }
+    Eigentum(Eigentum const&) = delete;
+    Eigentum& operator=(Eigentum const&) = delete;
+
+    // The geometry as the value takes it, before the write: g itself, or a
+    // copy of the value's own where another owner holds g, where the write
+    // brings g a second time (doppelt), or where a list that keeps what it
+    // holds takes g once more (hinzu). A geometry no one holds is in no value.
+    template <class G>
+    G* Nimm(G* g, bool doppelt, bool hinzu = false)
+    {
+        if (g == nullptr || (!doppelt && !g->IstGehalten()))
+            return g;
+        if (!doppelt && !hinzu && Haelt(g))
+            return g;
+        m_Kopien.push_back(nullptr);
+        m_Kopien.back() = g->Kopiere();
+        return static_cast<G*>(m_Kopien.back());
+    }
+    // The container as the value takes it: the same, or (only where Nimm
+    // changes an element) one with the copies in their places.
+    template <class C>
+    C const* Nimm(C const& quelle, C& ersatz, bool geordnet)
+    {
+        std::vector<Geometrie*> gesehen;
+        bool geaendert = false;
+        for (auto it = quelle.begin(); it != quelle.end(); ++it) {
+            Geometrie* const g = *it;
+            bool const doppelt =
+                geordnet && g != nullptr && std::find(gesehen.begin(), gesehen.end(), g) != gesehen.end();
+            Geometrie* const genommen = Nimm(g, doppelt);
+            geaendert = geaendert || genommen != g;
+            gesehen.push_back(g);
+            Intern::Nimm(ersatz, genommen);
+        }
+        return geaendert ? &ersatz : &quelle;
+    }
+
+    // After the write, whether it succeeded or not: the value has settled its
+    // binary shares and owns each geometry it holds (a value that stayed an
+    // owner marked what it took as it took it); a copy it did not take is
+    // destroyed.
+    void Schliesse()
+    {
+        // The shares first: settling them sets the owning flag by the binary
+        // values alone.
+        m_Anteile.reset();
+        if (!m_bGeometrie)
+            return;
+        if (IstGeometriecode(m_Wert.m_nTyp) && !m_Wert.IstLeer() && !m_Wert.BesitztInhalt())
+            m_Wert.UebernimmInhalt(true);
+        for (Geometrie* kopie : m_Kopien)
+            if (kopie != nullptr && !kopie->IstGehalten())
+                kopie->Vernichte();
+    }
+
+private:
+    // Whether the value holds g already (only a held geometry can be one of its own).
+    bool Haelt(Geometrie const* g) const
+    {
+        bool gefunden = false;
+        if (IstGeometriecode(m_Wert.m_nTyp) && !m_Wert.IstLeer())
+            Intern::FuerJedeGeometrie(m_Wert, [&](Geometrie* e) { gefunden = gefunden || e == g; });
+        return gefunden;
+    }
+
+    AnyType& m_Wert;
+    bool const m_bGeometrie;
+    std::vector<Geometrie*> m_Kopien;
+    std::optional<Anteilsabgleich> m_Anteile;
+};
+
+template <class F>
+void AnyType::Schreibe(bool geometrisch, bool binaer, F&& schreibe)
+{
+    Eigentum eigentum(*this, geometrisch, binaer);
+    try {
+        schreibe(eigentum);
+    } catch (...) {
+        eigentum.Schliesse();
+        throw;
+    }
+    eigentum.Schliesse();
+}
+
+template <class T>
+void AnyType::SetzeEigen(T const& wert)
+{
+    if constexpr (kBinaer<T>) {
+        Schreibe(false, true, [&](Eigentum&) { AnyWert::Setze(wert); });
+    } else if constexpr (!std::is_same_v<T, ElementVon<T>>) {
+        Schreibe(true, false, [&](Eigentum& e) {
+            T ersatz;
+            AnyWert::Setze(*e.Nimm(wert, ersatz, AggregationVon<T>() == agg_liste));
+        });
+    } else if constexpr (std::is_same_v<T, Geometrie*>) {
+        Schreibe(true, false, [&](Eigentum& e) { AnyWert::Setze<T>(e.Nimm(wert, false)); });
+    } else {
+        // A single subtype, which AnyWert refuses.
+        AnyWert::Setze(wert);
+    }
+}
+
+template <class T>
+void AnyType::UebernimmEigen(T& quelle)
+{
+    if constexpr (kBinaer<T>) {
+        Schreibe(false, true, [&](Eigentum&) { AnyWert::Uebernimm(quelle); });
+    } else {
+        Schreibe(true, false, [&](Eigentum& e) {
+            T ersatz;
+            if (e.Nimm(quelle, ersatz, AggregationVon<T>() == agg_liste) == &quelle) {
+                AnyWert::Uebernimm(quelle);
+            } else {
+                AnyWert::Uebernimm(ersatz);
+                quelle.clear();
+            }
+        });
+    }
+}
+
+template <class T>
+void AnyType::SetzeEigen(T const* werte, unsigned int anzahl)
+{
+    if constexpr (kBinaer<T>) {
+        Schreibe(false, true, [&](Eigentum&) { AnyWert::Setze<T>(werte, anzahl); });
+    } else {
+        Schreibe(true, false, [&](Eigentum& e) {
+            bool const geordnet = m_nAggregation == agg_liste;
+            std::vector<T> genommen;
+            for (unsigned int i = 0; i < anzahl; ++i) {
+                bool const doppelt =
+                    geordnet && werte[i] != nullptr && std::find(werte, werte + i, werte[i]) != werte + i;
+                genommen.push_back(e.Nimm(werte[i], doppelt));
+            }
+            AnyWert::Setze<T>(genommen.data(), anzahl);
+        });
+    }
+}
+
+template <class T>
+void AnyType::FuegeHinzuEigen(T const& wert)
+{
+    if constexpr (kBinaer<T>) {
+        Schreibe(false, true, [&](Eigentum&) { AnyWert::FuegeHinzu<T>(wert); });
+    } else {
+        Schreibe(true, false, [&](Eigentum& e) {
+            AnyWert::FuegeHinzu<T>(e.Nimm(wert, false, m_nAggregation == agg_liste));
+        });
+    }
+}
+
+template <class T>
+void AnyType::FuegeHinzuBeiEigen(T const& wert, unsigned int index)
+{
+    if constexpr (kBinaer<T>) {
+        Schreibe(false, true, [&](Eigentum&) { AnyWert::FuegeHinzuBei<T>(wert, index); });
+    } else {
+        // Refused before a copy is made: only a list of a fitting code takes it.
+        if (m_nAggregation != agg_liste || !IstTypPassend<T>())
+            Intern::WirfUnpassend(*this, Intern::Verlangt<Art<T>>(agg_liste));
+        Schreibe(true, false,
+                 [&](Eigentum& e) { AnyWert::FuegeHinzuBei<T>(e.Nimm(wert, false, true), index); });
+    }
+}
+
+template <class T>
+void AnyType::LoescheEigen(T const& wert)
+{
+    // A geometry taken out is the caller's again (AnyWert unmarks it); a
+    // binary value loses the value's share.
+    if constexpr (kBinaer<T>)
+        Schreibe(false, true, [&](Eigentum&) { AnyWert::Loesche<T>(wert); });
+    else
+        AnyWert::Loesche<T>(wert);
+}
+
+void AnyType::LoescheBei(unsigned int index)
+{
+    if (m_nTyp == typ_binaerdaten)
+        Schreibe(false, true, [&](Eigentum&) { AnyWert::LoescheBei(index); });
+    else
+        AnyWert::LoescheBei(index);
+}
+
 #define VERDIL_ANYTYPE_SETZEN(T)                                                                             \
     template void AnyWert::Setze<T>(T const&);                                                               \
     template void AnyWert::Setze<Menge<T>>(Menge<T> const&);                                                 \
@@ -391,5 +625,24 @@ template void AnyWert::Uebernimm<Text>(Text&);
     template void AnyWert::Loesche<T>(T const&);
 VERDIL_ANYTYPE_GEOUNTERTYPEN(VERDIL_ANYTYPE_SETZEN_GEO)
 #undef VERDIL_ANYTYPE_SETZEN_GEO
+
+#define VERDIL_ANYTYPE_EIGEN(T)                                                                              \
+    template void AnyType::SetzeEigen<T>(T const&);                                                          \
+    template void AnyType::SetzeEigen<T>(T const*, unsigned int);                                            \
+    template void AnyType::FuegeHinzuEigen<T>(T const&);                                                     \
+    template void AnyType::FuegeHinzuBeiEigen<T>(T const&, unsigned int);                                    \
+    template void AnyType::LoescheEigen<T>(T const&);
+#define VERDIL_ANYTYPE_EIGEN_BEHAELTER(T)                                                                    \
+    template void AnyType::SetzeEigen<Menge<T>>(Menge<T> const&);                                            \
+    template void AnyType::SetzeEigen<Liste<T>>(Liste<T> const&);                                            \
+    template void AnyType::UebernimmEigen<Menge<T>>(Menge<T>&);                                              \
+    template void AnyType::UebernimmEigen<Liste<T>>(Liste<T>&);
+VERDIL_ANYTYPE_EIGEN(Geometrie*)
+VERDIL_ANYTYPE_EIGEN(Binaerdaten*)
+VERDIL_ANYTYPE_GEOUNTERTYPEN(VERDIL_ANYTYPE_EIGEN)
+VERDIL_ANYTYPE_EIGEN_BEHAELTER(Geometrie*)
+VERDIL_ANYTYPE_EIGEN_BEHAELTER(Binaerdaten*)
+#undef VERDIL_ANYTYPE_EIGEN_BEHAELTER
+#undef VERDIL_ANYTYPE_EIGEN
 
 } // namespace Verdil

@@ -88,11 +88,8 @@ struct CSeite {
     int32_t Rufe(Eintrag const& e, StdCManifest::Argumente const& a) { return e.rufe(a); }
     void* Text(std::string const& text)
     {
-        CText* t = VerdilCErzeugeText(static_cast<uint32_t>(text.size() + 1));
-        std::memcpy(static_cast<char*>(t->zeichen), text.c_str(), text.size() + 1);
-        t->nLaenge = static_cast<uint32_t>(text.size());
-        texte.push_back(t);
-        return t;
+        texte.push_back(VerdilTest::NeuerCText(text));
+        return texte.back();
     }
     static std::string GegebenerText(void* text)
     {
@@ -125,10 +122,7 @@ struct COMSeite {
     int32_t Rufe(Eintrag const& e, COMManifest::Argumente const& a) { return e.rufe(com, a); }
     void* Text(std::string const& text)
     {
-        std::u16string einheiten;
-        for (char c : text)
-            einheiten.push_back(static_cast<unsigned char>(c));
-        texte.push_back(SysAllocStringLen(einheiten.data(), static_cast<uint32_t>(einheiten.size())));
+        texte.push_back(NeuerBSTR(text));
         return texte.back();
     }
     static std::string GegebenerText(void* text)
@@ -257,7 +251,7 @@ std::vector<std::string> Fuehre(Seite& seite, Ablauf const& ablauf)
             } else {
                 handle = Gelesen<void*>(ergebnis);
                 text = Beschreibung(handle);
-                if (art != "geliehen" && handle != nullptr)
+                if (art != "geliehen" && art != "fachobjekt" && handle != nullptr)
                     neue.push_back(handle);
             }
         } else if (feldart != nullptr) {
@@ -272,7 +266,7 @@ std::vector<std::string> Fuehre(Seite& seite, Ablauf const& ablauf)
         ergebnisse.push_back(text);
     }
     for (auto it = neue.rbegin(); it != neue.rend(); ++it)
-        if (VerdilObjekt::IstLebend(*it) || VerdilObjekt::IstAusnahme(*it))
+        if (VerdilTest::IstLebend(*it) || VerdilObjekt::IstAusnahme(*it))
             VerdilTest::VernichteHandle(*it);
     return ergebnisse;
 }

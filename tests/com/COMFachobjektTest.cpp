@@ -5,6 +5,7 @@
 #include "Ablauf.h"
 #include "COMProbe.h"
 #include "support/FachobjektZugriff.h"
+#include "support/Fassadenprobe.h"
 
 #include <Fachobjekt.h>
 
@@ -269,13 +270,19 @@ TEST_F(COMFachobjekt, OwnVersionMigrationAndTheCopiesOfTheValues)
     EXPECT_EQ(werte(&minuseins), gesetzte);
 }
 
+// The domain object behind a handle the server handed out.
+Verdil::Fachobjekt* Kern(intptr_t handle)
+{
+    return dynamic_cast<Verdil::Fachobjekt*>(VerdilTest::KernVon(reinterpret_cast<void*>(handle)));
+}
+
 // Every method pins its object for the call alone, on the way out of a failure
 // too.
 TEST_F(COMFachobjekt, APinLastsForTheCallAlone)
 {
     intptr_t const objekt = Neu(u"Wertetest");
     intptr_t const anderes = Neu(u"Punkt");
-    auto* kern = dynamic_cast<Verdil::Fachobjekt*>(reinterpret_cast<Verdil::VerdilObjekt*>(objekt));
+    auto* kern = Kern(objekt);
     ASSERT_NE(kern, nullptr);
     intptr_t exc = 0;
     intptr_t wert = 0;
@@ -288,14 +295,14 @@ TEST_F(COMFachobjekt, APinLastsForTheCallAlone)
     EXPECT_EQ(static_cast<uint32_t>(m_pCom->CFachobjekt_Assimiliere(objekt, &ja, &exc, anderes)), 0xA0492001u);
     Vernichte(exc);
     EXPECT_FALSE(kern->IstFixiert());
-    EXPECT_FALSE(dynamic_cast<Verdil::Fachobjekt*>(reinterpret_cast<Verdil::VerdilObjekt*>(anderes))->IstFixiert());
+    EXPECT_FALSE(Kern(anderes)->IstFixiert());
     ASSERT_EQ(m_pCom->CFachobjekt_IstGueltig(objekt, &ja, &exc), S_OK);
     EXPECT_FALSE(kern->IstFixiert());
 
     // Assimilation pins its argument first: with both objects at the last pin
     // the count holds, the argument's pin is the one refused.
     intptr_t const gleichartig = Neu(u"Wertetest");
-    auto* zweites = dynamic_cast<Verdil::Fachobjekt*>(reinterpret_cast<Verdil::VerdilObjekt*>(gleichartig));
+    auto* zweites = Kern(gleichartig);
     Verdil::FachobjektZugriff::SetzePins(kern, 0xFFFFFFFFu);
     Verdil::FachobjektZugriff::SetzePins(zweites, 0xFFFFFFFFu);
     EXPECT_EQ(static_cast<uint32_t>(m_pCom->CFachobjekt_Assimiliere(objekt, &ja, &exc, gleichartig)), 0xA0490004u);

@@ -197,7 +197,7 @@ TEST_F(COMHauptweg, TheSampleDocumentsAreStoredInSpatialiteAndReadBack)
 // A host that frees a geometry an object lent it, by any of the lenders, frees
 // nothing (the call refuses with ObjektGesichert): the object's line reads as
 // before, the dataset's extent and the written file see it; a geometry the host
-// handed over to an object is the object's as well.
+// handed to a value is the value's as well, and the object takes a copy.
 TEST_F(COMHauptweg, AFreedLentGeometryStaysTheObjects)
 {
     std::string const dokument = std::string(Verdil::Testhilfe::kBeispieldaten) + "/netz-2019.xml";
@@ -225,13 +225,13 @@ TEST_F(COMHauptweg, AFreedLentGeometryStaysTheObjects)
           {"AnyType_Gib_Geometrie", {"$16"}, "*"},
           {"Geometrie_GibWKT", {"$17"}, "=6"},
           {"Datenbestand_GibAusdehnung", {"$2"}, "GeoRechteck"},
-          // A point the host makes and hands over to the object.
+          // A point the host makes and hands to a value, for the object.
           {"Geometrie_Erzeuge_0", {"1", "25832", "POINT (580100 5400050)"}, "GeoPunkt"},
           {"AnyType_Erzeuge_Geometrie", {"$20"}, "AnyType GeoPunkt[POINT (580100 5400050)]"},
           {"Datenbestand_Suche", {"$2", "po1"}, "*"},
           {"Fachobjekt_Setze", {"$22", "dargestellt_von_Punkt", "$21"}, "ok"},
-          {"VerdilObjekt_Vernichte", {"$21"}, "ok"},
           {"VerdilObjekt_Vernichte", {"$20"}, "!A0490003"},
+          {"VerdilObjekt_Vernichte", {"$21"}, "ok"},
           {"Fachobjekt_Gib", {"$22", "dargestellt_von_Punkt"}, "*"},
           {"AnyType_Gib_Geometrie", {"$26"}, "*"},
           {"Geometrie_GibWKT", {"$27"}, "POINT (580100 5400050)"},

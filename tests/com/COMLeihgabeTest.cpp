@@ -36,10 +36,7 @@ struct COMLeihaufruf : VerdilTest::Tabellenaufruf<intptr_t, COMManifest::Argumen
     }
     void* Text(std::string const& inhalt)
     {
-        std::u16string einheiten;
-        for (char c : inhalt)
-            einheiten.push_back(static_cast<unsigned char>(c));
-        texte.push_back(SysAllocStringLen(einheiten.data(), static_cast<uint32_t>(einheiten.size())));
+        texte.push_back(COMTest::NeuerBSTR(inhalt));
         return texte.back();
     }
     // The lent handle: the result, or the first element of the array.
@@ -80,7 +77,7 @@ TEST_F(COMLeihgabe, AClientsFreeOfALentHandleFreesOnlyWhatIsItsOwn)
             EXPECT_EQ(h, nullptr);
             continue;
         }
-        if (h == nullptr || !VerdilObjekt::IstLebend(h)) {
+        if (h == nullptr || !VerdilTest::IstLebend(h)) {
             ADD_FAILURE() << "the method lends nothing alive with its samples";
             continue;
         }

@@ -5,8 +5,11 @@
 #include <AnyType.h>
 #include <Ausnahme.h>
 #include <Datum.h>
+#include <Fachobjekt.h>
 #include <Koordinate.h>
 #include <structured_exception.h>
+
+#include "support/Fassadenprobe.h"
 
 #include <cctype>
 #include <fstream>
@@ -23,7 +26,9 @@ std::string RoheBeschreibung(void* handle)
     if (handle == nullptr)
         return "0";
     VerdilObjekt* o = nullptr;
-    if (VerdilObjekt::IstLebend(handle))
+    if (Fachobjekt::IstHandle(reinterpret_cast<uintptr_t>(handle)))
+        o = VerdilTest::KernVon(handle);
+    else if (VerdilObjekt::IstLebend(handle))
         o = static_cast<VerdilObjekt*>(handle);
     else if (VerdilObjekt::IstAusnahme(handle))
         o = static_cast<Ausnahme*>(static_cast<structured_exception*>(handle));

@@ -8,6 +8,7 @@
 #include "VerdilCOMIdentitaet.h"
 #include "VerdilStdC.h"
 #include "support/Fassadenprobe.h"
+#include "support/StdCFassadenprobe.h"
 #include "platform/Bibliothek.h"
 #include "support/ComServerpfad.h"
 
@@ -87,6 +88,37 @@ private:
     std::vector<BSTR> m_vTexte;
     std::vector<Collection*> m_vCollections;
 };
+
+// A new BSTR of the text's bytes as units (Latin-1); the caller frees it.
+inline BSTR NeuerBSTR(std::string const& inhalt)
+{
+    std::u16string einheiten;
+    for (char c : inhalt)
+        einheiten.push_back(static_cast<unsigned char>(c));
+    return SysAllocStringLen(einheiten.data(), static_cast<uint32_t>(einheiten.size()));
+}
+
+// Frees what a successful call of a method (a Tabellenaufruf) handed out, in
+// its result and in its array (the sample values hold one element).
+template <class Aufruf>
+void GibCOMAufrufFrei(Aufruf const& a)
+{
+    if (auto const* aus = a.Ausgabe()) {
+        void* p = a.Ergebniszeiger();
+        if (aus->art == "neu" || aus->art == "datum" || aus->art == "koord")
+            VerdilTest::VernichteHandle(p);
+        else if (aus->art == "text")
+            SysFreeString(static_cast<BSTR>(p));
+        else if (aus->IstCollection())
+            VerdilTest::VernichteBlock(static_cast<Collection*>(p));
+    }
+    if (auto const* f = a.Feld()) {
+        if (f->art == "feld.text")
+            SysFreeString(reinterpret_cast<BSTR>(a.feld[0]));
+        else if (f->art == "feld.datum" || f->art == "feld.koord")
+            VerdilTest::VernichteHandle(reinterpret_cast<void*>(a.feld[0]));
+    }
+}
 
 // An object handle as the tests compare it: its class, and for values, dates,
 // coordinates and exceptions their text, in which the numbers of domain objects

@@ -70,26 +70,8 @@ struct COMAufruf : VerdilTest::Tabellenaufruf<intptr_t, COMManifest::Argumente> 
     };
     static inline KeineProbe s_keineProbe;
 
-    // Frees what a successful call handed out, in the result and in the array
-    // (the sample values hold one element).
-    void GibFrei() const
-    {
-        if (Parameter const* aus = Ausgabe()) {
-            void* p = Ergebniszeiger();
-            if (aus->art == "neu" || aus->art == "datum" || aus->art == "koord")
-                VerdilTest::VernichteHandle(p);
-            else if (aus->art == "text")
-                SysFreeString(static_cast<BSTR>(p));
-            else if (aus->IstCollection())
-                VerdilTest::VernichteBlock(static_cast<Collection*>(p));
-        }
-        if (Parameter const* f = Feld()) {
-            if (f->art == "feld.text")
-                SysFreeString(reinterpret_cast<BSTR>(feld[0]));
-            else if (f->art == "feld.datum" || f->art == "feld.koord")
-                VerdilTest::VernichteHandle(reinterpret_cast<void*>(feld[0]));
-        }
-    }
+    // Frees what a successful call handed out.
+    void GibFrei() const { COMTest::GibCOMAufrufFrei(*this); }
 };
 
 // The same for the C twin: a text result goes to a variable that holds no buffer.
@@ -99,26 +81,7 @@ struct StdCAufruf : VerdilTest::Tabellenaufruf<void*, StdCManifest::Argumente> {
     {
     }
 
-    void GibFrei() const
-    {
-        if (Parameter const* aus = Ausgabe()) {
-            void* p = Ergebniszeiger();
-            if (aus->art == "neu" || aus->art == "datum" || aus->art == "koord")
-                VerdilTest::VernichteHandle(p);
-            else if (aus->art == "text") {
-                auto* t = static_cast<CText*>(p);
-                VerdilCBefreieText(&t);
-            } else if (aus->IstCollection())
-                VerdilTest::VernichteBlock(static_cast<Collection*>(p));
-        }
-        if (Parameter const* f = Feld()) {
-            if (f->art == "feld.text") {
-                auto* t = reinterpret_cast<CText*>(feld[0]);
-                VerdilCBefreieText(&t);
-            } else if (f->art == "feld.datum" || f->art == "feld.koord")
-                VerdilTest::VernichteHandle(reinterpret_cast<void*>(feld[0]));
-        }
-    }
+    void GibFrei() const { VerdilTest::GibCAufrufFrei(*this); }
 };
 
 std::vector<COMManifest::Eintrag const*> Methoden(bool gebaut)
@@ -631,6 +594,12 @@ TEST_F(COMTabelle, EveryHandleParameterRefusesNullFreedAndForeignHandles)
             arten.emplace_back("freed", [](COMProbe& pr, Parameter const& q) { return pr.Freigegeben(q.Klasse()); });
             if (p.Klasse() != "Objekt")
                 arten.emplace_back("foreign", [](COMProbe& pr, Parameter const& q) { return pr.Fremdes(q.Klasse()); });
+            // A domain object's handle, which is no address: of one destroyed, and
+            // where another class is wanted.
+            if (p.Klasse() == "Fachobjekt" || p.Klasse() == "Objekt")
+                arten.emplace_back("freed domain object", [](COMProbe& pr, Parameter const&) { return pr.FreigegebenesFachobjekt(); });
+            else
+                arten.emplace_back("domain object", [](COMProbe& pr, Parameter const&) { return pr.Fachobjekthandle(); });
             for (auto const& [was, mache] : arten) {
                 COMProbe probe(e->name);
                 COMAufruf a(*e, probe, static_cast<int>(h),

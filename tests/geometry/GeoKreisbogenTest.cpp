@@ -37,15 +37,13 @@ struct BogenProbe : GeoKreisbogen {
     }
 };
 
-Halter<AnyType> Punkte(std::initializer_list<std::pair<double, double>> punkte, Halter<Geometrie>* besitz)
+// A list of new points, which the value owns.
+Halter<AnyType> Punkte(std::initializer_list<std::pair<double, double>> punkte)
 {
     Halter<AnyType> wert(AnyType::Erzeuge(true));
-    int i = 0;
-    for (auto const& [x, y] : punkte) {
-        besitz[i].reset(GeoPunkt::Erzeuge(x, y, GeoPunkt::kOhneHoehe, krs_ETRS89_UTM32, krs_undefiniert));
-        wert->FuegeHinzu<Geometrie*>(besitz[i].get());
-        ++i;
-    }
+    for (auto const& [x, y] : punkte)
+        wert->FuegeHinzu<Geometrie*>(
+            GeoPunkt::Erzeuge(x, y, GeoPunkt::kOhneHoehe, krs_ETRS89_UTM32, krs_undefiniert));
     return wert;
 }
 
@@ -83,8 +81,7 @@ TEST(GeoKreisbogen, NewArcHasDefaultsAndNoLength)
 
 TEST(GeoKreisbogen, ThreePointsGiveStartEndAndIntermediatePoint)
 {
-    Halter<Geometrie> besitz[3];
-    auto wert = Punkte({{0, 0}, {2, 0}, {1, -1}}, besitz);
+    auto wert = Punkte({{0, 0}, {2, 0}, {1, -1}});
     Halter<GeoKreisbogen> bogen(GeoKreisbogen::Erzeuge(*wert, false));
     EXPECT_EQ(bogen->GibAnfangsPunkt().X(), 0.0);
     EXPECT_EQ(bogen->GibEndPunkt().X(), 2.0);
@@ -96,24 +93,22 @@ TEST(GeoKreisbogen, ThreePointsGiveStartEndAndIntermediatePoint)
 TEST(GeoKreisbogen, RefusesOtherValues)
 {
     // The values only point to the points: each keeps its own.
-    Halter<Geometrie> besitz2[2], besitz3[3], besitz4[4];
-    auto zwei = Punkte({{0, 0}, {2, 0}}, besitz2);
+    auto zwei = Punkte({{0, 0}, {2, 0}});
     ErwarteNichtImplementiert(
         [&] { GeoKreisbogen::Erzeuge(*zwei, false); },
         "Methode \"Erzeuge\" muss mit drei Objekten vom Typ GeoPunkt aufgerufen werden.");
-    auto vier = Punkte({{0, 0}, {2, 0}, {1, 1}, {3, 3}}, besitz4);
+    auto vier = Punkte({{0, 0}, {2, 0}, {1, 1}, {3, 3}});
     ErwarteNichtImplementiert(
         [&] { GeoKreisbogen::Erzeuge(*vier, false); },
         "Methode \"Erzeuge\" muss mit drei Objekten vom Typ GeoPunkt aufgerufen werden.");
 
-    Halter<GeoKreisbogen> linie(GeoKreisbogen::Erzeuge());
     Halter<AnyType> mitLinie(AnyType::Erzeuge(true));
-    mitLinie->FuegeHinzu<Geometrie*>(linie.get());
+    mitLinie->FuegeHinzu<Geometrie*>(GeoKreisbogen::Erzeuge());
     ErwarteNichtImplementiert([&] { GeoKreisbogen::Erzeuge(*mitLinie, false); },
                               "Methode \"Erzeuge\" kann nur Objekte vom Typ GeoPunkt verarbeiten.");
 
     // A refused Setze leaves the arc as it was.
-    auto drei = Punkte({{0, 0}, {2, 0}, {1, -1}}, besitz3);
+    auto drei = Punkte({{0, 0}, {2, 0}, {1, -1}});
     Halter<GeoKreisbogen> bogen(GeoKreisbogen::Erzeuge(*drei, false));
     ErwarteNichtImplementiert([&] { bogen->Setze(*zwei); },
                               "Methode \"Setze\" muss mit drei Objekten vom Typ GeoPunkt aufgerufen werden.");

@@ -358,9 +358,10 @@ TEST(GeoLinie_Werte, LineFromAValueOfPoints)
 {
     Halter<AnyType> wert(AnyType::Erzeuge(true));
     auto a = Punkt(0, 0), b = Punkt(1, 0), c = Punkt(2, 1);
-    wert->FuegeHinzu<Geometrie*>(a.get());
-    wert->FuegeHinzu<Geometrie*>(b.get());
-    wert->FuegeHinzu<Geometrie*>(c.get());
+    // The value takes the points over.
+    wert->FuegeHinzu<Geometrie*>(a.release());
+    wert->FuegeHinzu<Geometrie*>(b.release());
+    wert->FuegeHinzu<Geometrie*>(c.release());
     Halter<GeoLinie> linie(GeoLinie::Erzeuge(*wert));
     EXPECT_EQ(AnzahlPunkteIn(*linie), 3);
     EXPECT_EQ(GeometrieZugriff::AnzahlKomponenten(*linie), 0u);
@@ -371,8 +372,8 @@ TEST(GeoLinie_Werte, RefusesValuesOfOtherKinds)
     Halter<AnyType> gemischt(AnyType::Erzeuge(true));
     auto p = Punkt(0, 0);
     auto l = Linie({{0, 0}, {1, 1}});
-    gemischt->FuegeHinzu<Geometrie*>(p.get());
-    gemischt->FuegeHinzu<Geometrie*>(l.get());
+    gemischt->FuegeHinzu<Geometrie*>(p.release());
+    gemischt->FuegeHinzu<Geometrie*>(l.release());
     Halter<AnyType> zahl(AnyType::Erzeuge<int>(5));
     auto linie = Linie({{7, 7}, {8, 8}});
 
@@ -395,7 +396,7 @@ TEST(GeoLinie_Werte, SetzeWithAPointValueReplacesTheLineInOnePart)
     Halter<GeoPunkt> zwei(GeoPunkt::Erzeuge());
     zwei->SetzeWKT(Text("MULTIPOINT (1 2,3 4)"));
     Halter<AnyType> wert(AnyType::Erzeuge());
-    wert->FuegeHinzu<GeoPunkt*>(zwei.get());
+    wert->FuegeHinzu<GeoPunkt*>(zwei.release());
     ASSERT_EQ(wert->GibTyp(), 22);
     auto linie = Linie({{7, 7}, {8, 8}});
     linie->Setze(*wert);

@@ -70,8 +70,9 @@ TEST(GeoVolumen_Aufbau, ValueOfSurfacesBuildsAndReplaces)
     auto a = Flaeche(kDreieck);
     auto b = Flaeche("POLYGON ((5 5,6 5,6 6,5 5))");
     Halter<AnyType> liste(AnyType::Erzeuge(true));
-    liste->FuegeHinzu<Geometrie*>(a.get());
-    liste->FuegeHinzu<Geometrie*>(b.get());
+    GeoFlaeche* const erste = a.release(); // the value's from here
+    liste->FuegeHinzu<Geometrie*>(erste);
+    liste->FuegeHinzu<Geometrie*>(b.release());
 
     Halter<GeoVolumen> v(GeoVolumen::Erzeuge(*liste));
     EXPECT_EQ(GeometrieZugriff::AnzahlKomponenten(*v), 2u);
@@ -85,7 +86,7 @@ TEST(GeoVolumen_Aufbau, ValueOfSurfacesBuildsAndReplaces)
     EXPECT_EQ(GeometrieZugriff::AnzahlKomponenten(*w), 4u);
 
     Halter<AnyType> einzeln(AnyType::Erzeuge());
-    einzeln->FuegeHinzu<GeoFlaeche*>(a.get());
+    einzeln->FuegeHinzu<GeoFlaeche*>(erste); // held by the list: a copy of its own
     ASSERT_EQ(einzeln->GibTyp(), typ_flaeche);
     w->Setze(*einzeln);
     EXPECT_EQ(GeometrieZugriff::AnzahlKomponenten(*w), 1u);
@@ -95,7 +96,7 @@ TEST(GeoVolumen_Aufbau, ValueWithoutSurfacesIsRefusedAndChangesNothing)
 {
     Halter<Geometrie> linie = AusWkt(geo_linie, "LINESTRING (0 0,1 1)");
     Halter<AnyType> wert(AnyType::Erzeuge(true));
-    wert->FuegeHinzu<Geometrie*>(linie.get());
+    wert->FuegeHinzu<Geometrie*>(linie.release());
     Halter<AnyType> zahl(AnyType::Erzeuge<int>(5));
 
     ErwarteAusnahme<NichtImplementiert>(

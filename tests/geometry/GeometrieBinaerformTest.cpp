@@ -64,7 +64,7 @@ TEST(GeometrieBinaerform, HoldsWhatTheTextHoldsAndWrapsSinglePartsWhenAsked)
     auto a = Punkt(-100, 0);
     auto b = Punkt(100, 0);
     auto c = Punkt(60, 80);
-    for (GeoPunkt* p : {a.get(), b.get(), c.get()})
+    for (GeoPunkt* p : {a.release(), b.release(), c.release()})
         bogenpunkte->FuegeHinzu<Geometrie*>(p);
     Halter<Geometrie> bogen(GeoKreisbogen::Erzeuge(*bogenpunkte, false));
     auto punkt3d = Punkt(3500000.125, 5400000.5, 25832, 512.25f);

@@ -631,7 +631,7 @@ Halter<Geometrie> Halbkreis(double r = 100)
     auto ende = Punkt(r, 0);
     auto dazwischen = Punkt(0.6 * r, 0.8 * r);
     Halter<AnyType> punkte(AnyType::Erzeuge(true));
-    for (GeoPunkt* p : {anfang.get(), ende.get(), dazwischen.get()})
+    for (GeoPunkt* p : {anfang.release(), ende.release(), dazwischen.release()})
         punkte->FuegeHinzu<Geometrie*>(p);
     return Halter<Geometrie>(GeoKreisbogen::Erzeuge(*punkte, false));
 }

@@ -478,7 +478,8 @@ TEST_F(CTELeserTest, TypeNamesOneLetterOffAreNoKnownType)
 }
 
 // The reader frees the binary values it makes once the object holds its own
-// share; a leak shows under LeakSanitizer.
+// share; a leak shows under LeakSanitizer. The record's share is a held one: the
+// value the loaded object lends refuses the free of whom it is lent to.
 TEST_F(CTELeserTest, BinaryValuesLiveWithTheirObjectAndGoWithTheDataset)
 {
     UeberDatei("netz-2019.cte");
@@ -488,6 +489,10 @@ TEST_F(CTELeserTest, BinaryValuesLiveWithTheirObjectAndGoWithTheDataset)
     Binaerdaten* daten = w->Gib(Text("Daten"))->Gib<Binaerdaten*>();
     ASSERT_NE(daten, nullptr);
     EXPECT_EQ(daten->GibAnteile(), 1u) << "the record's share only";
+    EXPECT_EQ(daten->GibGehalteneAnteile(), 1u);
+    EXPECT_THROW(daten->Vernichte(), ObjektGesichert);
+    ASSERT_TRUE(VerdilObjekt::IstLebend(daten));
+    EXPECT_EQ(w->Gib(Text("Daten"))->Gib<Binaerdaten*>()->GibAnzahl(), 2u);
     m_Bestand.reset();
     EXPECT_FALSE(VerdilObjekt::IstLebend(daten));
 }

@@ -141,6 +141,9 @@ TEST_F(FachobjektBinaeranteile, ReplacingOrRemovingAValueGivesBackTheRecordsShar
     teil->Vernichte();
     WertPtr weg(AnyType::Erzeuge<Binaerdaten*>(teil));
     objekt->Loesche(Text("menge"), weg.get());
+    // The value that named it holds a share of its own until it goes.
+    EXPECT_EQ(teil->GibAnteile(), 1u);
+    weg.reset();
     EXPECT_FALSE(Lebt(teil));
     EXPECT_EQ(neu->GibAnteile(), 3u) << "the maker, the single value and the set";
 

@@ -1,6 +1,8 @@
 // Geometry values of domain objects: a written geometry belongs to the record,
 // which destroys what it gives up and what it holds when the object goes, and
-// never an object that comes back in the new value.
+// never an object that comes back in the new value. The geometries are handed
+// over as contents, as the readers hand them, so that the record takes them
+// over; a value object's own would stay its own, and the record take copies.
 
 #include "AnyType.h"
 #include "Fachobjekt.h"
@@ -34,7 +36,12 @@ protected:
     {
         return GeoPunkt::Erzeuge(x, 1.0, GeoPunkt::kOhneHoehe, krs_DHDN_3GK3, krs_undefiniert);
     }
-    static WertPtr Wert(Geometrie* g) { return WertPtr(AnyType::Erzeuge<Geometrie*>(g)); }
+    static WertPtr Wert(Geometrie* g)
+    {
+        WertPtr wert(AnyType::Erzeuge());
+        wert->AnyWert::Setze<Geometrie*>(g);
+        return wert;
+    }
     void Ende() { objekt->Vernichte(); }
 
     Fachobjekt* objekt = nullptr;
@@ -99,12 +106,12 @@ TEST_F(FachobjektGeometriewerteTest, ReplacingASetSparesTheGeometriesThatComeBac
     Geometrie* g2 = Punkt(2);
     Geometrie* g3 = Punkt(3);
     WertPtr erste(AnyType::Erzeuge(false));
-    erste->FuegeHinzu<Geometrie*>(g1);
-    erste->FuegeHinzu<Geometrie*>(g2);
+    erste->AnyWert::FuegeHinzu<Geometrie*>(g1);
+    erste->AnyWert::FuegeHinzu<Geometrie*>(g2);
     menge->Setze(Text("formen"), erste.get());
     WertPtr zweite(AnyType::Erzeuge(false));
-    zweite->FuegeHinzu<Geometrie*>(g2);
-    zweite->FuegeHinzu<Geometrie*>(g3);
+    zweite->AnyWert::FuegeHinzu<Geometrie*>(g2);
+    zweite->AnyWert::FuegeHinzu<Geometrie*>(g3);
     menge->Setze(Text("formen"), zweite.get());
     EXPECT_FALSE(VerdilObjekt::IstLebend(g1));
     EXPECT_TRUE(VerdilObjekt::IstLebend(g2));

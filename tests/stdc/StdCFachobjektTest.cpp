@@ -10,6 +10,7 @@
 #include "Fachobjekt.h"
 #include "Objektart.h"
 #include "Version.h"
+#include "support/Fassadenprobe.h"
 #include "support/Halter.h"
 #include "support/FachobjektZugriff.h"
 
@@ -40,13 +41,14 @@ protected:
     template <class T>
     static T* Kern(void* h)
     {
-        return dynamic_cast<T*>(static_cast<Verdil::VerdilObjekt*>(h));
+        return dynamic_cast<T*>(VerdilTest::KernVon(h));
     }
     void* Art(char const* name) { return StdCProbe::Art(version, name); }
-    // A new object of the type in the test's dataset.
+    // A new object of the type in the test's dataset, by the handle the
+    // interface hands out for it.
     void* Neu(char const* art)
     {
-        return static_cast<Verdil::VerdilObjekt*>(bestand->FuegeHinzu(Kern<Verdil::Objektart>(Art(art))));
+        return VerdilTest::HandleVon(bestand->FuegeHinzu(Kern<Verdil::Objektart>(Art(art))));
     }
     void* Gib(void* o, char const* name)
     {
@@ -260,23 +262,28 @@ TEST_F(StdCFachobjekt, AValueThatDoesNotFitIsRefusedAndTheOldOneStays)
     EXPECT_EQ(unveraendert, 0xA5);
 }
 
-TEST_F(StdCFachobjekt, AValueOfGeometriesHandsThemOverToTheObject)
+// A geometry handed to a value is the value's: while the value holds it, the
+// host's free refuses. The object the value is written to takes a copy of its
+// own, which stays when the host frees the value (and the geometry with it) and
+// goes when the object empties the property.
+TEST_F(StdCFachobjekt, AValueTakesAGeometryOverAndTheObjectTakesACopyOfItsOwn)
 {
     Griff wert;
     void* punkt = nullptr;
     ASSERT_TRUE(Gelingt(GeoPunkt_Erzeuge_0(&punkt, exc), exc));
     ASSERT_TRUE(Gelingt(AnyType_Erzeuge_Geometrie(&wert, exc, punkt), exc));
+    EXPECT_EQ(Scheitert(VerdilObjekt_Vernichte(punkt, exc), exc).code, 0xA0490003u) << "the value's now";
     TextArg form("Form");
     ASSERT_TRUE(Gelingt(Fachobjekt_Setze(objekt, exc, form, wert), exc));
     void* gelesen = nullptr;
     ASSERT_TRUE(Gelingt(AnyType_Gib_Geometrie(Gib(objekt, "Form"), &gelesen, exc), exc));
-    EXPECT_EQ(gelesen, punkt) << "the geometry is shared, not copied";
-    // The host frees its value; the geometry is the object's now.
+    EXPECT_NE(gelesen, punkt) << "the value's geometry has one owner";
     ASSERT_EQ(VerdilObjekt_Vernichte(wert.get(), nullptr), 0);
-    EXPECT_TRUE(Verdil::VerdilObjekt::IstLebend(punkt));
-    ASSERT_TRUE(Gelingt(Fachobjekt_Loesche_0(objekt, exc, form), exc));
-    EXPECT_FALSE(Verdil::VerdilObjekt::IstLebend(punkt)) << "emptied, the value frees what it owned";
     *&wert = nullptr;
+    EXPECT_FALSE(Verdil::VerdilObjekt::IstLebend(punkt)) << "the value frees what it owned";
+    EXPECT_TRUE(Verdil::VerdilObjekt::IstLebend(gelesen));
+    ASSERT_TRUE(Gelingt(Fachobjekt_Loesche_0(objekt, exc, form), exc));
+    EXPECT_FALSE(Verdil::VerdilObjekt::IstLebend(gelesen)) << "emptied, the object frees its copy";
 }
 
 TEST_F(StdCFachobjekt, ObjectsAreMadeCopiedMigratedAndAssimilatedInTheirDatasets)

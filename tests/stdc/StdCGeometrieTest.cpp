@@ -53,13 +53,28 @@ protected:
         return p;
     }
     // A list value of the geometries.
+    // A list of copies of the host's geometries: a geometry handed to a value
+    // becomes the value's, and these stay the host's to use again and free.
     Griff Wert(std::vector<void*> const& geometrien)
     {
         Griff w;
         EXPECT_TRUE(Gelingt(AnyType_Erzeuge_1(&w, exc, 1), exc));
-        for (void* g : geometrien)
-            EXPECT_TRUE(Gelingt(AnyType_FuegeHinzu_Geometrie(w, exc, g), exc));
+        for (void* g : geometrien) {
+            void* kopie = nullptr;
+            EXPECT_TRUE(Gelingt(Geometrie_Kopiere(g, &kopie, exc), exc));
+            EXPECT_TRUE(Gelingt(AnyType_FuegeHinzu_Geometrie(w, exc, kopie), exc));
+        }
         return w;
+    }
+    // The geometries of a list, lent by it.
+    std::vector<void*> Elemente(void* wert)
+    {
+        uint32_t anzahl = 0;
+        EXPECT_TRUE(Gelingt(AnyType_GibAnzahl(wert, &anzahl, exc), exc));
+        std::vector<void*> elemente(anzahl);
+        for (uint32_t i = 0; i < anzahl; ++i)
+            EXPECT_TRUE(Gelingt(AnyType_GibBei_Geometrie(wert, &elemente[i], exc, i), exc));
+        return elemente;
     }
     uint8_t Antwort(int32_t rc)
     {
@@ -404,7 +419,7 @@ TEST_F(StdCGeometrie, AnEnumeratorLendsItsGeometry)
             gelesen.push_back(erste);
             ASSERT_TRUE(Gelingt(GeometrieEnumerator_Weiter(e, exc), exc));
         }
-        EXPECT_EQ(gelesen, (std::vector<void*>{a.get(), b.get()}));
+        EXPECT_EQ(gelesen, Elemente(wert));
         EXPECT_EQ(LebendeObjekte::GibAnzahl(), lebend) << "nothing was made";
     }
     // A change through the lent handle is the value's.

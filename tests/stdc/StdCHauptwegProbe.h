@@ -6,6 +6,7 @@
 #include "Datenbestand.h"
 #include "VerdilObjekt.h"
 #include "VerdilStdC.h"
+#include "support/Fassadenprobe.h"
 #include "support/Bestandsvergleich.h"
 #include "support/Katalogpfade.h"
 
@@ -37,7 +38,7 @@ inline std::string Datei(std::string const& pfad)
 template <class T>
 T* Kern(void* handle)
 {
-    return dynamic_cast<T*>(static_cast<Verdil::VerdilObjekt*>(handle));
+    return dynamic_cast<T*>(VerdilTest::KernVon(handle));
 }
 
 class CAufrufe : public ::testing::Test {

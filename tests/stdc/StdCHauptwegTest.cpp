@@ -269,7 +269,8 @@ TEST_F(StdCHauptweg, AHostThatFreesALentGeometryFreesNothing)
     std::sort(wiedergelesen.begin(), wiedergelesen.end());
     EXPECT_EQ(wiedergelesen, erwartet);
 
-    // The host's own point, lent back by the host's value, is the host's to free.
+    // The host's own point, handed to the host's value, is the value's: lent
+    // back by it, it refuses its free, and it goes with the value.
     void* punkt = nullptr;
     ASSERT_EQ(C(Geometrie_Erzeuge_0(&punkt, &m_pExc, 1, 25832, T("POINT (1 2)"))), 0u) << m_strMeldung;
     void* eigener = nullptr;
@@ -277,9 +278,10 @@ TEST_F(StdCHauptweg, AHostThatFreesALentGeometryFreesNothing)
     void* zurueck = nullptr;
     ASSERT_EQ(C(AnyType_Gib_Geometrie(eigener, &zurueck, &m_pExc)), 0u);
     EXPECT_EQ(zurueck, punkt);
-    EXPECT_EQ(C(VerdilObjekt_Vernichte(zurueck, &m_pExc)), 0u);
-    EXPECT_FALSE(LebendeObjekte::Enthaelt(punkt)) << "the host's own geometry is freed";
+    EXPECT_EQ(C(VerdilObjekt_Vernichte(zurueck, &m_pExc)), 0xA0490003u);
+    EXPECT_TRUE(LebendeObjekte::Enthaelt(punkt));
     EXPECT_EQ(C(VerdilObjekt_Vernichte(eigener, &m_pExc)), 0u);
+    EXPECT_FALSE(LebendeObjekte::Enthaelt(punkt)) << "the value frees what it owned";
 }
 
 TEST_F(StdCHauptweg, TheXmlReaderAnswersFromTheHeaderBeforeItLoads)

@@ -39,11 +39,8 @@ struct Leihaufruf : VerdilTest::Tabellenaufruf<void*, StdCManifest::Argumente> {
     }
     void* Text(std::string const& inhalt)
     {
-        CText* t = VerdilCErzeugeText(static_cast<uint32_t>(inhalt.size() + 1));
-        std::memcpy(static_cast<char*>(t->zeichen), inhalt.c_str(), inhalt.size() + 1);
-        t->nLaenge = static_cast<uint32_t>(inhalt.size());
-        texte.push_back(t);
-        return t;
+        texte.push_back(VerdilTest::NeuerCText(inhalt));
+        return texte.back();
     }
     // The lent handle: the result, or the first element of the array.
     void* Geliehen() const { return Feld() != nullptr ? reinterpret_cast<void*>(feld[0]) : Ergebniszeiger(); }
@@ -90,7 +87,7 @@ TEST(StdCLeihgabe, AHostsFreeOfALentHandleFreesOnlyWhatIsItsOwn)
             EXPECT_EQ(h, nullptr);
             continue;
         }
-        if (h == nullptr || !VerdilObjekt::IstLebend(h)) {
+        if (h == nullptr || !VerdilTest::IstLebend(h)) {
             ADD_FAILURE() << "the row lends nothing alive with its samples";
             continue;
         }

@@ -107,7 +107,8 @@ std::vector<StdCManifest::Eintrag const*> Operationen()
     return alle;
 }
 
-// Null, a freed object and one of another class, for every handle parameter.
+// Null, a freed object and one of another class, for every handle parameter; for
+// domain objects in the form the interface hands them out too.
 TEST(StdCTabelle, EveryHandleParameterRefusesNullFreedAndForeignHandles)
 {
     int geprueft = 0;
@@ -123,6 +124,12 @@ TEST(StdCTabelle, EveryHandleParameterRefusesNullFreedAndForeignHandles)
             arten.emplace_back("freed", [](Probe& pr, Parameter const& q) { return pr.Freigegeben(q.Klasse()); });
             if (p.Klasse() != "Objekt")
                 arten.emplace_back("foreign", [](Probe& pr, Parameter const& q) { return pr.Fremdes(q.Klasse()); });
+            // A domain object's handle, which is no address: of one destroyed, and
+            // where another class is wanted.
+            if (p.Klasse() == "Fachobjekt" || p.Klasse() == "Objekt")
+                arten.emplace_back("freed domain object", [](Probe& pr, Parameter const&) { return pr.FreigegebenesFachobjekt(); });
+            else
+                arten.emplace_back("domain object", [](Probe& pr, Parameter const&) { return pr.Fachobjekthandle(); });
             for (auto const& [was, mache] : arten) {
                 Probe probe(e->name);
                 Aufruf a(*e, probe, static_cast<int>(h),
@@ -260,7 +267,7 @@ TEST(StdCTabelle, TheHeaderSaysOfEveryHandleHandedOutWhetherItIsNewOrLent)
             std::string const art = p.IstFeld() ? p.art.substr(5) : p.art;
             if (art == "neu" || art == "datum" || art == "koord")
                 erwartet = "(new) */";
-            else if (art == "geliehen" || art == "adresse")
+            else if (art == "geliehen" || art == "fachobjekt" || art == "adresse")
                 erwartet = "(lent) */";
         }
         auto const kommentar = kommentare.find(e.name);

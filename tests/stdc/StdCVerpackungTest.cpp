@@ -17,6 +17,7 @@
 #include "Objektart.h"
 #include "Version.h"
 #include "VerdilStdC.h"
+#include "support/Fassadenprobe.h"
 #include "support/Halter.h"
 
 #include <gtest/gtest.h>
@@ -54,9 +55,10 @@ auto Elemente(C const& behaelter)
     return v;
 }
 
+// The handle the interface hands out for the object.
 void* H(VerdilObjekt const* o)
 {
-    return const_cast<VerdilObjekt*>(o);
+    return VerdilTest::HandleVon(o);
 }
 
 // Numbers, one table for their element types: a list keeps its order, a set

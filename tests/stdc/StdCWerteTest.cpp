@@ -13,6 +13,7 @@
 #include "Objektart.h"
 #include "Version.h"
 #include "VerdilStdC.h"
+#include "support/Fassadenprobe.h"
 #include "support/Halter.h"
 
 #include <gtest/gtest.h>
@@ -218,9 +219,67 @@ TEST(StdCWerte, Texts)
     VerdilCBefreieText(&b);
 }
 
+// The handle the interface hands out for the object.
 void* H(VerdilObjekt const* o)
 {
-    return const_cast<VerdilObjekt*>(o);
+    return VerdilTest::HandleVon(o);
+}
+
+// The geometry functions as a host calls them with samples it keeps: a geometry
+// handed to a value becomes the value's, and one element is one geometry. So
+// each function gets the value's own element of the sample's text where there
+// is one (which a list takes as a copy of its own), else a new value a copy.
+std::string Geometrietext(void* g)
+{
+    return static_cast<Geometrie*>(static_cast<VerdilObjekt*>(g))->GibText().AlsString();
+}
+void* Kopie(void* g)
+{
+    return static_cast<Geometrie*>(static_cast<VerdilObjekt*>(g))->Kopiere();
+}
+void* Eigenes(void* wert, void* g, bool kopieren = true)
+{
+    AnyType const* v = static_cast<AnyType*>(static_cast<VerdilObjekt*>(wert));
+    std::vector<Geometrie*> elemente(v->GibAnzahl());
+    if (v->GibTyp() == typ_geometrie && !elemente.empty())
+        v->GibAlle<Geometrie*>(elemente.data());
+    for (Geometrie* e : elemente)
+        if (e != nullptr && Geometrietext(e) == Geometrietext(g))
+            return e;
+    return kopieren ? Kopie(g) : g;
+}
+int32_t ErzeugeGeometrie(void** wert, void** exc, void* g)
+{
+    return AnyType_Erzeuge_Geometrie(wert, exc, Kopie(g));
+}
+int32_t ErzeugeGeometrie1(void** wert, void** exc, void* g, int32_t liste)
+{
+    return AnyType_Erzeuge_Geometrie_1(wert, exc, Kopie(g), liste);
+}
+int32_t SetzeGeometrie(void* wert, void** exc, void* g)
+{
+    return AnyType_Setze_Geometrie(wert, exc, Eigenes(wert, g));
+}
+int32_t FuegeGeometrieHinzu(void* wert, void** exc, void* g)
+{
+    return AnyType_FuegeHinzu_Geometrie(wert, exc, Eigenes(wert, g));
+}
+int32_t FuegeGeometrieHinzuBei(void* wert, void** exc, void* g, uint32_t position)
+{
+    return AnyType_FuegeHinzuBei_Geometrie(wert, exc, Eigenes(wert, g), position);
+}
+int32_t EnthaeltGeometrie(void* wert, uint8_t* antwort, void** exc, void* g)
+{
+    return AnyType_IstEnthalten_Geometrie(wert, antwort, exc, Eigenes(wert, g, false));
+}
+// The element taken out is the host's again, to free.
+int32_t LoescheGeometrie(void* wert, void** exc, void* g)
+{
+    void* const element = Eigenes(wert, g, false);
+    int32_t const rc = AnyType_Loesche_Geometrie(wert, exc, element);
+    if (rc == 0 && element != g)
+        VerdilObjekt_Vernichte(element, nullptr);
+    return rc;
 }
 
 TEST(StdCWerte, DatesAndCoordinatesComeOutAsNewCopies)
@@ -260,12 +319,15 @@ TEST(StdCWerte, ObjectsAreLent)
 {
     Halter<GeoPunkt> ga(GeoPunkt::Erzeuge());
     Halter<GeoPunkt> gb(GeoPunkt::Erzeuge());
-    Pruefe<void*, void*>({19, AnyType_Erzeuge_Geometrie, AnyType_Erzeuge_Geometrie_1, AnyType_Gib_Geometrie,
-                          AnyType_GibBei_Geometrie, AnyType_GibAlle_Geometrie, AnyType_Gib_GeometrieListe,
-                          AnyType_Gib_GeometrieMenge, AnyType_IstEnthalten_Geometrie, AnyType_Setze_Geometrie,
-                          AnyType_FuegeHinzu_Geometrie, AnyType_FuegeHinzuBei_Geometrie, AnyType_Loesche_Geometrie,
-                          AnyEnumerator_GibObjekt_Geometrie, H(ga.get()), H(gb.get()), Gleich<void*>(),
-                          OhneFreigabe<void*>()});
+    ga->SetzeWKT(Text("POINT (1 2)"));
+    gb->SetzeWKT(Text("POINT (3 4)"));
+    Pruefe<void*, void*>(
+        {19, ErzeugeGeometrie, ErzeugeGeometrie1, AnyType_Gib_Geometrie, AnyType_GibBei_Geometrie,
+         AnyType_GibAlle_Geometrie, AnyType_Gib_GeometrieListe, AnyType_Gib_GeometrieMenge, EnthaeltGeometrie,
+         SetzeGeometrie, FuegeGeometrieHinzu, FuegeGeometrieHinzuBei, LoescheGeometrie,
+         AnyEnumerator_GibObjekt_Geometrie, H(ga.get()), H(gb.get()),
+         [](void* aus, void* ein) { return aus != ein && Geometrietext(aus) == Geometrietext(ein); },
+         OhneFreigabe<void*>()});
     Halter<Binaerdaten> ba(Binaerdaten::Erzeuge());
     Halter<Binaerdaten> bb(Binaerdaten::Erzeuge());
     Pruefe<void*, void*>({20, AnyType_Erzeuge_Binaerdaten, AnyType_Erzeuge_Binaerdaten_1, AnyType_Gib_Binaerdaten,

@@ -78,14 +78,14 @@ template <class T>
 AnyType* Baue(Form const& f)
 {
     if (f.eingabe == std::vector<int>{-1})
-        return AnyType::Erzeuge<T>(Probe<T>::Wert(1));
+        return ErzeugeWert<T>(Probe<T>::Wert(1));
     AnyType* v = AnyType::Erzeuge(f.liste);
     if (f.liste)
-        v->Setze<Liste<T>>(Liste<T>());
+        Schreiber<T>(v).template Setze<Liste<T>>(Liste<T>());
     else
-        v->Setze<Menge<T>>(Menge<T>());
+        Schreiber<T>(v).template Setze<Menge<T>>(Menge<T>());
     for (int i : f.eingabe)
-        v->FuegeHinzu<T>(Probe<T>::Wert(i));
+        Schreiber<T>(v).template FuegeHinzu<T>(Probe<T>::Wert(i));
     return v;
 }
 
@@ -177,7 +177,7 @@ TYPED_TEST_P(AnyIteratorTabelle, TheValueMayChangeOrGoInTheMiddleOfAWalk)
                 gelesen.push_back(**e);
                 e->Weiter();
             }
-            wert->template FuegeHinzu<T>(Probe<T>::Wert(2));
+            Schreiber<T>(wert).template FuegeHinzu<T>(Probe<T>::Wert(2));
             wert->Vernichte();
             for (T const& w : Walk(*e))
                 gelesen.push_back(w);

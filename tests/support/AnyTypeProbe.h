@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <type_traits>
 
 namespace VerdilTest {
 
@@ -231,6 +232,61 @@ struct ObjektProben {
 
 // Frees a value when the test leaves.
 using WertPtr = Halter<AnyType>;
+
+// The tables and the typed tests of geometry hand one sample geometry to many
+// values: they write geometry into a value's content, through AnyWert's writers,
+// which own nothing, where a value object's own would take the sample over or
+// copy it (AnyType.h, AnyTypeEigentumTest). Every other element type goes
+// through the value object.
+template <class T>
+inline constexpr bool kAlsInhalt =
+    std::is_pointer_v<T> && std::is_base_of_v<Geometrie, std::remove_pointer_t<T>>;
+
+// The content of a value (a WertPtr or an AnyType*), for writing geometry.
+template <class V>
+AnyWert& InhaltVon(V const& v)
+{
+    return *v;
+}
+
+// The writer of a value (a WertPtr or an AnyType*) for elements of T.
+template <class T, class V>
+decltype(auto) Schreiber(V const& v)
+{
+    if constexpr (kAlsInhalt<T>)
+        return static_cast<AnyWert&>(*v);
+    else
+        return static_cast<AnyType&>(*v);
+}
+
+// A new value holding the element, as AnyType::Erzeuge makes it: single, or a
+// list (true) or set of it; owned by the caller (Vernichte).
+template <class T>
+AnyType* ErzeugeWert(T const& wert)
+{
+    if constexpr (kAlsInhalt<T>) {
+        if constexpr (std::is_same_v<T, Geometrie*>) {
+            AnyType* v = AnyType::Erzeuge();
+            v->AnyWert::Setze<T>(wert);
+            return v;
+        } else {
+            return AnyType::Erzeuge<T>(wert); // a single subtype is refused
+        }
+    } else {
+        return AnyType::Erzeuge<T>(wert);
+    }
+}
+template <class T>
+AnyType* ErzeugeWert(T const& wert, bool liste)
+{
+    if constexpr (kAlsInhalt<T>) {
+        AnyType* v = AnyType::Erzeuge(liste);
+        v->AnyWert::FuegeHinzu<T>(wert);
+        return v;
+    } else {
+        return AnyType::Erzeuge<T>(wert, liste);
+    }
+}
 
 using Elementtypen = ::testing::Types<int, double, float, bool, unsigned long long, Verdil::Text, Datum,
                                       Koordinate, Binaerdaten*>;

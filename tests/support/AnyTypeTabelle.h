@@ -41,7 +41,7 @@ protected:
     {
         WertPtr v(AnyType::Erzeuge(liste));
         for (int i : indexe)
-            v->FuegeHinzu<T>(W(i));
+            Schreiber<T>(v).template FuegeHinzu<T>(W(i));
         return v;
     }
     static std::string Containertext(bool liste, std::vector<int> const& indexe)
@@ -97,7 +97,7 @@ TYPED_TEST_P(AnyTypeTabelle, SingleValueIsSetReadAndPrinted)
 {
     using T = TypeParam;
     using P = Probe<T>;
-    WertPtr v(AnyType::Erzeuge<T>(this->W(0)));
+    WertPtr v(ErzeugeWert<T>(this->W(0)));
     EXPECT_EQ(v->GibTyp(), AnyType::TypVon<T>());
     EXPECT_EQ(AnyType::AggregationVon<T>(), agg_ohne);
     EXPECT_EQ(AnyType::AggregationVon<Liste<T>>(), agg_liste);
@@ -110,7 +110,7 @@ TYPED_TEST_P(AnyTypeTabelle, SingleValueIsSetReadAndPrinted)
     EXPECT_TRUE(P::Gleich(v->template GibBei<T>(0), this->W(0)));
     EXPECT_EQ(Txt(v->GibText()), P::Text(0));
 
-    v->template Setze<T>(this->W(1));
+    Schreiber<T>(v).template Setze<T>(this->W(1));
     EXPECT_TRUE(P::Gleich(v->template Gib<T>(), this->W(1)));
     EXPECT_EQ(Txt(v->GibText()), P::Text(1));
     EXPECT_TRUE(v->template IstEnthalten<T>(this->W(1)));
@@ -140,12 +140,12 @@ TYPED_TEST_P(AnyTypeTabelle, EmptyContainersPrintTheirOpeningWord)
     using T = TypeParam;
     WertPtr liste(AnyType::Erzeuge(true));
     EXPECT_EQ(Txt(liste->GibText()), ""); // still of type 10
-    liste->template Setze<Liste<T>>(Liste<T>());
+    Schreiber<T>(liste).template Setze<Liste<T>>(Liste<T>());
     EXPECT_EQ(liste->GibTyp(), AnyType::TypVon<T>());
     EXPECT_EQ(Txt(liste->GibText()), std::string(Probe<T>::kListe) + "]");
     EXPECT_TRUE(liste->IstUnbelegt());
     WertPtr menge(AnyType::Erzeuge());
-    menge->template Setze<Menge<T>>(Menge<T>());
+    Schreiber<T>(menge).template Setze<Menge<T>>(Menge<T>());
     EXPECT_EQ(Txt(menge->GibText()), std::string(Probe<T>::kMenge) + "]");
     EXPECT_EQ(AnyTypeZugriff::Aggregation(*menge), agg_menge);
 }
@@ -154,51 +154,55 @@ TYPED_TEST_P(AnyTypeTabelle, InsertsIntoListsAtAPosition)
 {
     using T = TypeParam;
     WertPtr liste = this->Container(true, {0, 1});
-    liste->template FuegeHinzuBei<T>(this->W(2), 1);
+    Schreiber<T>(liste).template FuegeHinzuBei<T>(this->W(2), 1);
     this->ErwarteElemente(*liste, {0, 2, 1});
-    liste->template FuegeHinzuBei<T>(this->W(1), 0);
-    liste->template FuegeHinzuBei<T>(this->W(0), 4);
+    Schreiber<T>(liste).template FuegeHinzuBei<T>(this->W(1), 0);
+    Schreiber<T>(liste).template FuegeHinzuBei<T>(this->W(0), 4);
     this->ErwarteElemente(*liste, {1, 0, 2, 1, 0});
-    ErwarteAusnahme<UnerlaubterBereich>([&] { liste->template FuegeHinzuBei<T>(this->W(0), 6); },
+    ErwarteAusnahme<UnerlaubterBereich>([&] { Schreiber<T>(liste).template FuegeHinzuBei<T>(this->W(0), 6); },
                                         kIndexFalsch, "Index ist zu gross.");
     EXPECT_EQ(liste->GibAnzahl(), 5u);
 
     WertPtr menge = this->Container(false, {0});
-    ErwarteAusnahme<TypUngueltig>([&] { menge->template FuegeHinzuBei<T>(this->W(1), 0); }, kTypUnpassend,
+    ErwarteAusnahme<TypUngueltig>([&] { Schreiber<T>(menge).template FuegeHinzuBei<T>(this->W(1), 0); },
+                                  kTypUnpassend,
                                   this->Unpassend(this->Name(agg_menge), this->Name(agg_liste)));
-    WertPtr einzeln(AnyType::Erzeuge<T>(this->W(0)));
-    ErwarteAusnahme<TypUngueltig>([&] { einzeln->template FuegeHinzuBei<T>(this->W(1), 9); }, kTypUnpassend,
+    WertPtr einzeln(ErzeugeWert<T>(this->W(0)));
+    ErwarteAusnahme<TypUngueltig>([&] { Schreiber<T>(einzeln).template FuegeHinzuBei<T>(this->W(1), 9); },
+                                  kTypUnpassend,
                                   this->Unpassend(this->Name(agg_ohne), this->Name(agg_liste)));
     WertPtr leer(AnyType::Erzeuge(true));
-    ErwarteAusnahme<TypUngueltig>([&] { leer->template FuegeHinzuBei<T>(this->W(1), 0); }, kTypUnpassend,
+    ErwarteAusnahme<TypUngueltig>([&] { Schreiber<T>(leer).template FuegeHinzuBei<T>(this->W(1), 0); },
+                                  kTypUnpassend,
                                   this->Unpassend("Liste von leerer Typ", this->Name(agg_liste)));
 }
 
 TYPED_TEST_P(AnyTypeTabelle, RemovesByValueAndByPosition)
 {
     using T = TypeParam;
-    WertPtr einzeln(AnyType::Erzeuge<T>(this->W(0)));
-    einzeln->template Loesche<T>(this->W(1));
+    WertPtr einzeln(ErzeugeWert<T>(this->W(0)));
+    Schreiber<T>(einzeln).template Loesche<T>(this->W(1));
     EXPECT_EQ(einzeln->GibAnzahl(), 1u);
-    einzeln->template Loesche<T>(this->W(0));
+    Schreiber<T>(einzeln).template Loesche<T>(this->W(0));
     EXPECT_EQ(einzeln->GibTyp(), typ_leer);
     EXPECT_EQ(einzeln->GibAnzahl(), 0u);
 
     WertPtr menge = this->Container(false, {0, 1});
-    menge->template Loesche<T>(this->W(0));
+    Schreiber<T>(menge).template Loesche<T>(this->W(0));
     this->ErwarteElemente(*menge, {1});
-    menge->template Loesche<T>(this->W(1));
+    Schreiber<T>(menge).template Loesche<T>(this->W(1));
     EXPECT_EQ(menge->GibAnzahl(), 0u);
     EXPECT_TRUE(menge->IstMehrwertig()); // an empty container of the same type stays
     EXPECT_EQ(menge->GibTyp(), AnyType::TypVon<T>());
 
     WertPtr liste = this->Container(true, {0, 1, 0});
-    liste->template Loesche<T>(this->W(0));
+    Schreiber<T>(liste).template Loesche<T>(this->W(0));
     this->ErwarteElemente(*liste, {1, 0});
-    liste->LoescheBei(1);
+    Schreiber<T>(liste).LoescheBei(1);
     this->ErwarteElemente(*liste, {1});
-    ErwarteAusnahme<UnerlaubterBereich>([&] { liste->LoescheBei(1); }, kIndexFalsch, "Index ist zu gross.");
-    ErwarteAusnahme<TypUngueltig>([&] { menge->LoescheBei(0); }, kTypUnpassend,
+    ErwarteAusnahme<UnerlaubterBereich>([&] { Schreiber<T>(liste).LoescheBei(1); }, kIndexFalsch,
+                                        "Index ist zu gross.");
+    ErwarteAusnahme<TypUngueltig>([&] { Schreiber<T>(menge).LoescheBei(0); }, kTypUnpassend,
                                   this->Unpassend(this->Name(agg_menge), this->Name(agg_liste)));
 }
 
@@ -215,9 +219,9 @@ TYPED_TEST_P(AnyTypeTabelle, ComparesContentNotPositions)
     WertPtr m2 = this->Container(false, {1, 0});
     EXPECT_TRUE(m1->IstGleich(m2.get()));
     EXPECT_FALSE(m1->IstGleich(a.get())); // a set is no list
-    WertPtr e1(AnyType::Erzeuge<T>(this->W(0)));
-    WertPtr e2(AnyType::Erzeuge<T>(this->W(0)));
-    WertPtr e3(AnyType::Erzeuge<T>(this->W(1)));
+    WertPtr e1(ErzeugeWert<T>(this->W(0)));
+    WertPtr e2(ErzeugeWert<T>(this->W(0)));
+    WertPtr e3(ErzeugeWert<T>(this->W(1)));
     EXPECT_TRUE(e1->IstGleich(e2.get()));
     EXPECT_FALSE(e1->IstGleich(e3.get()));
     WertPtr leer(AnyType::Erzeuge());
@@ -235,11 +239,11 @@ TYPED_TEST_P(AnyTypeTabelle, CopiesAreIndependentOfTheSource)
         EXPECT_EQ(AnyTypeZugriff::Gleich(*kopie, *quelle), !eigene);
         EXPECT_EQ(Txt(kopie->GibText()), Txt(quelle->GibText()));
         EXPECT_EQ(kopie->template IstEnthalten<T>(this->W(0)), !eigene);
-        (eigene ? quelle : kopie)->template Loesche<T>(this->W(0));
+        Schreiber<T>(eigene ? quelle : kopie).template Loesche<T>(this->W(0));
         EXPECT_EQ((eigene ? kopie : quelle)->GibAnzahl(), 2u);
         EXPECT_EQ((eigene ? quelle : kopie)->GibAnzahl(), 1u);
     }
-    WertPtr einzeln(AnyType::Erzeuge<T>(this->W(1)));
+    WertPtr einzeln(ErzeugeWert<T>(this->W(1)));
     WertPtr kopie(einzeln->Kopiere());
     std::string const text = Txt(einzeln->GibText());
     EXPECT_EQ(Probe<T>::Gleich(kopie->template Gib<T>(), this->W(1)), !eigene);
@@ -262,7 +266,7 @@ TYPED_TEST_P(AnyTypeTabelle, ReadersNeverConvertAggregations)
                                   this->Unpassend(this->Name(agg_liste), this->Name(agg_ohne)));
     ErwarteAusnahme<TypUngueltig>([&] { liste->template Gib<Menge<T>>(); }, kTypUnpassend,
                                   this->Unpassend(this->Name(agg_liste), this->Name(agg_menge)));
-    WertPtr einzeln(AnyType::Erzeuge<T>(this->W(0)));
+    WertPtr einzeln(ErzeugeWert<T>(this->W(0)));
     ErwarteAusnahme<TypUngueltig>([&] { einzeln->template Gib<Liste<T>>(); }, kTypUnpassend,
                                   this->Unpassend(this->Name(agg_ohne), this->Name(agg_liste)));
     WertPtr menge = this->Container(false, {0, 1});
@@ -284,7 +288,7 @@ TYPED_TEST_P(AnyTypeTabelle, ReadersNeverConvertElementTypes)
                                   this->Unpassend(vorhanden, this->Name(agg_ohne)));
     ErwarteAusnahme<TypUngueltig>([&] { fremd->template GibAnfangswert<T>(); }, kTypUnpassend,
                                   this->Unpassend(vorhanden, this->Name(agg_ohne)));
-    ErwarteAusnahme<TypUngueltig>([&] { fremd->template Loesche<T>(this->W(0)); }, kTypUnpassend,
+    ErwarteAusnahme<TypUngueltig>([&] { Schreiber<T>(fremd).template Loesche<T>(this->W(0)); }, kTypUnpassend,
                                   this->Unpassend(vorhanden, this->Name(agg_ohne)));
     ErwarteAusnahme<TypUngueltig>([&] { fremd->template IstEnthalten<T>(this->W(0)); }, kTypUnpassend,
                                   this->Unpassend(vorhanden,
@@ -298,19 +302,19 @@ TYPED_TEST_P(AnyTypeTabelle, ArraySettersRefillSetsAndLists)
     using T = TypeParam;
     T const werte[] = {this->W(1), this->W(0), this->W(1)};
     WertPtr liste(AnyType::Erzeuge(true));
-    liste->template Setze<T>(werte, 3);
+    Schreiber<T>(liste).template Setze<T>(werte, 3);
     this->ErwarteElemente(*liste, {1, 0, 1});
     WertPtr menge = this->Container(false, {0});
-    menge->template Setze<T>(werte, 3);
+    Schreiber<T>(menge).template Setze<T>(werte, 3);
     this->ErwarteElemente(*menge, {0, 1});
-    menge->template Setze<T>(werte, 0);
+    Schreiber<T>(menge).template Setze<T>(werte, 0);
     EXPECT_EQ(menge->GibTyp(), typ_leer);
     EXPECT_EQ(AnyTypeZugriff::Aggregation(*menge), agg_menge);
     EXPECT_TRUE(AnyTypeZugriff::IstLeer(*menge));
 
-    WertPtr einzeln(AnyType::Erzeuge<T>(this->W(0)));
+    WertPtr einzeln(ErzeugeWert<T>(this->W(0)));
     ErwarteAusnahme<TypUngueltig>(
-        [&] { einzeln->template Setze<T>(werte, 3); }, kTypUnpassend,
+        [&] { Schreiber<T>(einzeln).template Setze<T>(werte, 3); }, kTypUnpassend,
         this->Unpassend(this->Name(agg_ohne), this->Name(agg_liste) + " oder " + this->Name(agg_menge)));
     EXPECT_TRUE(Probe<T>::Gleich(einzeln->template Gib<T>(), this->W(0)));
 }
@@ -324,7 +328,7 @@ TYPED_TEST_P(AnyTypeTabelle, ReadsAllValuesIntoAnArray)
     for (int k = 0; k < 3; ++k)
         EXPECT_TRUE(Probe<T>::Gleich(ziel[k], this->W(k == 1 ? 0 : 1)));
     EXPECT_TRUE(Probe<T>::Gleich(liste->template GibBei<T>(1), this->W(0)));
-    WertPtr einzeln(AnyType::Erzeuge<T>(this->W(1)));
+    WertPtr einzeln(ErzeugeWert<T>(this->W(1)));
     T eins[1] = {};
     einzeln->template GibAlle<T>(eins);
     EXPECT_TRUE(Probe<T>::Gleich(eins[0], this->W(1)));
@@ -333,8 +337,8 @@ TYPED_TEST_P(AnyTypeTabelle, ReadsAllValuesIntoAnArray)
 TYPED_TEST_P(AnyTypeTabelle, FactoriesMakeSingleValuesSetsAndLists)
 {
     using T = TypeParam;
-    WertPtr liste(AnyType::Erzeuge<T>(this->W(0), true));
-    WertPtr menge(AnyType::Erzeuge<T>(this->W(0), false));
+    WertPtr liste(ErzeugeWert<T>(this->W(0), true));
+    WertPtr menge(ErzeugeWert<T>(this->W(0), false));
     EXPECT_TRUE(liste->IstGeordnet());
     EXPECT_TRUE(menge->IstMehrwertig());
     EXPECT_FALSE(menge->IstGeordnet());

@@ -40,10 +40,38 @@ std::string Elementtyp(std::string const& name)
     return "int";
 }
 
+void* HandleVon(VerdilObjekt const* objekt)
+{
+    if (auto const* fachobjekt = dynamic_cast<Fachobjekt const*>(objekt))
+        if (uintptr_t const handle = fachobjekt->GibHandle())
+            return reinterpret_cast<void*>(handle);
+    return const_cast<VerdilObjekt*>(objekt);
+}
+
+VerdilObjekt* KernVon(void const* handle)
+{
+    uintptr_t const wert = reinterpret_cast<uintptr_t>(handle);
+    if (Fachobjekt::IstHandle(wert))
+        return Fachobjekt::AusHandle(wert);
+    return static_cast<VerdilObjekt*>(const_cast<void*>(handle));
+}
+
+bool IstLebend(void const* handle)
+{
+    if (Fachobjekt::IstHandle(reinterpret_cast<uintptr_t>(handle)))
+        return KernVon(handle) != nullptr;
+    return VerdilObjekt::IstLebend(handle);
+}
+
 void VernichteHandle(void* handle)
 {
     if (handle == nullptr)
         return;
+    if (Fachobjekt::IstHandle(reinterpret_cast<uintptr_t>(handle))) {
+        if (VerdilObjekt* objekt = KernVon(handle))
+            objekt->Vernichte();
+        return;
+    }
     if (VerdilObjekt::IstAusnahme(handle) && !VerdilObjekt::IstLebend(handle)) {
         static_cast<Ausnahme*>(static_cast<structured_exception*>(handle))->Vernichte();
         return;
@@ -167,6 +195,19 @@ void* Fassadenprobe::Freigegeben(std::string const& klasse)
         h = static_cast<VerdilObjekt*>(Datum::Heute());
         VernichteHandle(h);
     }
+    return h;
+}
+
+void* Fassadenprobe::Fachobjekthandle()
+{
+    return HandleVon(Domaenenobjekt());
+}
+
+void* Fassadenprobe::FreigegebenesFachobjekt()
+{
+    Fachobjekt* objekt = Domaenenobjekt();
+    void* h = HandleVon(objekt);
+    objekt->Vernichte();
     return h;
 }
 

@@ -42,6 +42,10 @@ public:
     void* Fremdes(std::string const& klasse);
     // The handle of an object of the class, destroyed already.
     void* Freigegeben(std::string const& klasse);
+    // A live domain object's handle and a destroyed one's, in the form the
+    // facades hand out for domain objects.
+    void* Fachobjekthandle();
+    void* FreigegebenesFachobjekt();
 
     // Keeps the object to release it with the probe.
     template <class T>
@@ -69,6 +73,17 @@ private:
     std::vector<Verdil::VerdilObjekt*> m_vObjekte;
     Verdil::Datenbestand* m_pBestand = nullptr;
 };
+
+// The handle under which the facades hand the object out: a domain object's
+// form (Fachobjekt::GibHandle), else the object's address; null for null.
+void* HandleVon(Verdil::VerdilObjekt const* objekt);
+// The kernel object behind a facade's handle, as the tests look into it: a
+// domain object's handle found again (read back when it was swapped out), any
+// other as its address; null for null and for a domain object that is gone.
+Verdil::VerdilObjekt* KernVon(void const* handle);
+// Whether the handle designates a live object (a domain object's handle one that
+// is not gone); never reads what is not a live object.
+bool IstLebend(void const* handle);
 
 // Destroys the object a handle designates (an exception given as a whole too);
 // nothing for null, nor for one that another owns now and that refuses.

@@ -70,9 +70,9 @@ inline Halter<GeoLinie> Bogen(double x0, double y0, double xm, double ym, double
     auto a = Punkt(x0, y0), m = Punkt(xm, ym), e = Punkt(x1, y1);
     Halter<AnyType> werte(AnyType::Erzeuge(true));
     // Start, end, then the point between them.
-    werte->FuegeHinzu<Geometrie*>(a.get());
-    werte->FuegeHinzu<Geometrie*>(e.get());
-    werte->FuegeHinzu<Geometrie*>(m.get());
+    werte->FuegeHinzu<Geometrie*>(a.release());
+    werte->FuegeHinzu<Geometrie*>(e.release());
+    werte->FuegeHinzu<Geometrie*>(m.release());
     return Halter<GeoLinie>(GeoKreisbogen::Erzeuge(*werte, false));
 }
 

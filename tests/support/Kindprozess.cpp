@@ -161,6 +161,27 @@ Kindergebnis ImKind(std::function<std::string()> const& aufgabe, unsigned speich
     });
 }
 
+Speichergrenze::Speichergrenze(unsigned speicherMB)
+{
+    rlimit grenze{};
+    if (UnterSanitizer() || getrlimit(RLIMIT_AS, &grenze) != 0)
+        return;
+    m_nVorher = grenze.rlim_cur;
+    grenze.rlim_cur = Adressraum() + (static_cast<rlim_t>(speicherMB) << 20);
+    if (grenze.rlim_max != RLIM_INFINITY && grenze.rlim_cur > grenze.rlim_max)
+        grenze.rlim_cur = grenze.rlim_max;
+    m_bGesetzt = setrlimit(RLIMIT_AS, &grenze) == 0;
+}
+
+Speichergrenze::~Speichergrenze()
+{
+    rlimit grenze{};
+    if (!m_bGesetzt || getrlimit(RLIMIT_AS, &grenze) != 0)
+        return;
+    grenze.rlim_cur = static_cast<rlim_t>(m_nVorher);
+    setrlimit(RLIMIT_AS, &grenze);
+}
+
 Kindergebnis StarteProgramm(std::vector<std::string> const& aufruf,
                             std::vector<std::pair<std::string, std::string>> const& umgebung, unsigned sekunden,
                             std::string const& verzeichnis)

@@ -36,6 +36,23 @@ struct Kindergebnis {
 // The child leaves by _exit: no exit handler of the test process runs in it.
 Kindergebnis ImKind(std::function<std::string()> const& aufgabe, unsigned speicherMB, unsigned sekunden);
 
+// Bounds the address space of the test's process to speicherMB megabytes beyond
+// what it holds now while the bound lives (nothing under the sanitizers): an
+// allocation beyond it fails with std::bad_alloc. For work that must stay in the
+// test's process, such as work on a small page pool: a child shares the page
+// store's files with its parent and would write into them.
+class Speichergrenze {
+public:
+    explicit Speichergrenze(unsigned speicherMB);
+    ~Speichergrenze();
+    Speichergrenze(Speichergrenze const&) = delete;
+    Speichergrenze& operator=(Speichergrenze const&) = delete;
+
+private:
+    unsigned long long m_nVorher = 0;
+    bool m_bGesetzt = false;
+};
+
 // Runs a program with its arguments (no shell) and the given environment
 // variables added, for at most sekunden seconds, in the working directory
 // verzeichnis (the test's own when empty; a folder it cannot enter ends the

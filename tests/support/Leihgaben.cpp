@@ -1,5 +1,6 @@
 #include "support/Leihgaben.h"
 
+#include "support/Fassadenprobe.h"
 #include "support/Hauptwegbeispiele.h"
 #include "support/Katalogpfade.h"
 
@@ -38,7 +39,10 @@ namespace VerdilTest {
 
 bool LeihtErgebnis(std::string const& parameter)
 {
-    return parameter.find(">geliehen") != std::string::npos || parameter.find(":feld.geliehen") != std::string::npos;
+    for (char const* art : {">geliehen", ":feld.geliehen", ">fachobjekt", ":feld.fachobjekt"})
+        if (parameter.find(art) != std::string::npos)
+            return true;
+    return false;
 }
 
 namespace {
@@ -47,7 +51,7 @@ namespace {
 // foreign dataset) holds, asked anew on each call; empty for any other handle.
 std::function<unsigned int()> Geschwister(void* handle)
 {
-    auto* objekt = static_cast<VerdilObjekt*>(handle);
+    VerdilObjekt* objekt = KernVon(handle);
     if (auto* fach = dynamic_cast<Fachobjekt*>(objekt))
         if (Datenbestand const* bestand = fach->GibDatenbestand())
             return [bestand] { return bestand->GibAnzahl(); };
@@ -70,13 +74,13 @@ void PruefeFreigabe(Leihfolge folge, void* h, std::function<uint32_t(void*)> con
     case Leihfolge::Bleibt:
         // Refused, by the class (nothing happens) or by its protection.
         EXPECT_TRUE(code == 0 || code == 0xA0490003u || code == 0xA0493004u) << std::hex << code;
-        EXPECT_TRUE(VerdilObjekt::IstLebend(h));
+        EXPECT_TRUE(IstLebend(h));
         EXPECT_EQ(Plattform::LebendeObjekte::GibAnzahl(), lebend) << "the free freed something";
         EXPECT_EQ(erneut(), h) << "the owner lends another";
         break;
     case Leihfolge::Geht:
         EXPECT_EQ(code, 0u);
-        EXPECT_FALSE(VerdilObjekt::IstLebend(h));
+        EXPECT_FALSE(IstLebend(h));
         if (geschwister) {
             EXPECT_EQ(geschwister() + 1, objekte) << "it left its container";
         }
@@ -118,14 +122,11 @@ Leihfolge GibLeihfolge(std::string const& zeile)
         return Leihfolge::Geht;
     if (kEigenes.count(zeile))
         return Leihfolge::Eigenes;
-    // The input a host gave a reader, which the reader reads from to its end;
-    // the binary values of the host's own values (a value of an object holds a
-    // share of its binary value, which only the object gives back).
-    auto const endet = [&](std::string const& e) {
-        return zeile.size() >= e.size() && zeile.compare(zeile.size() - e.size(), e.size(), e) == 0;
-    };
+    // The input a host gave a reader, which the reader reads from to its end.
+    // The binary values of the host's own values stay: the host's free gives
+    // back the share it made, and the value holds one of its own.
     if (zeile == "EingabeKonverter_GibEingabe" || zeile == "CTEEingabeKonverter_GibEingabe" ||
-        zeile == "XMLEingabeKonverter_GibEingabe" || endet("_Binaerdaten"))
+        zeile == "XMLEingabeKonverter_GibEingabe")
         return Leihfolge::Gegeben;
     if (zeile == "SpatialiteEingabeKonverter_GibEingabe") // a database reader has no input
         return Leihfolge::Nie;
@@ -160,7 +161,7 @@ struct Leihvorrat::Inhalt {
     }
 
     // Writes a value of the element to the object's property, as a list of one
-    // when liste, and lends it back. A geometry goes over to the object.
+    // when liste, and lends it back. The object takes a copy of a geometry.
     template <class T>
     AnyType const* Schreibe(Fachobjekt* objekt, char const* name, T element, bool liste)
     {

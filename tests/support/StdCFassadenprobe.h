@@ -7,6 +7,7 @@
 #include "support/Fassadenprobe.h"
 
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace VerdilTest {
@@ -19,6 +20,41 @@ inline void VernichteBlock(Collection* block)
         for (int i = 0; i < block->nAnzahl; ++i)
             VernichteHandle(static_cast<void**>(VerdilC_Elemente(block))[i]);
     VernichteCollection(block);
+}
+
+// A new text buffer of the interface holding the text; the caller frees it.
+inline CText* NeuerCText(std::string const& inhalt)
+{
+    CText* t = VerdilCErzeugeText(static_cast<uint32_t>(inhalt.size() + 1));
+    std::memcpy(static_cast<char*>(t->zeichen), inhalt.c_str(), inhalt.size() + 1);
+    t->nLaenge = static_cast<uint32_t>(inhalt.size());
+    return t;
+}
+
+// Frees what a successful call of a C function (a Tabellenaufruf) handed out,
+// in its result and in its array (the sample values hold one element).
+template <class Aufruf>
+void GibCAufrufFrei(Aufruf const& a)
+{
+    if (auto const* aus = a.Ausgabe()) {
+        void* p = a.Ergebniszeiger();
+        if (aus->art == "neu" || aus->art == "datum" || aus->art == "koord") {
+            VerdilObjekt_Vernichte(p, nullptr);
+        } else if (aus->art == "text") {
+            auto* t = static_cast<CText*>(p);
+            VerdilCBefreieText(&t);
+        } else if (aus->IstCollection()) {
+            VernichteBlock(static_cast<Collection*>(p));
+        }
+    }
+    if (auto const* f = a.Feld()) {
+        if (f->art == "feld.text") {
+            auto* t = reinterpret_cast<CText*>(a.feld[0]);
+            VerdilCBefreieText(&t);
+        } else if (f->art == "feld.datum" || f->art == "feld.koord") {
+            VerdilObjekt_Vernichte(reinterpret_cast<void*>(a.feld[0]), nullptr);
+        }
+    }
 }
 
 class StdCFassadenprobe : public Fassadenprobe {

@@ -1,6 +1,7 @@
 // Value enumerators over geometry: the Geometrie* enumerators that the factory
 // makes for values of code 19, and the reads of the seven subtype enumerators,
-// which test the recorded code and the class of each element.
+// which test the recorded code and the class of each element. The values share
+// the fixture's geometries, written into their contents (support/AnyTypeProbe.h).
 
 #include "AnyIterator.h"
 
@@ -62,8 +63,8 @@ EnumPtr<G*> Subtyp(AnyType const& wert, eTyp aufgezeichnet = typ_leer)
 
 TEST_F(GeometrieWerte, AGeometryListIsWalkedOverTheSharedObjects)
 {
-    AnyType* liste = AnyType::Erzeuge<Geometrie*>(m_pPunkt, true);
-    liste->FuegeHinzu<Geometrie*>(m_pLinie);
+    AnyType* liste = ErzeugeWert<Geometrie*>(m_pPunkt, true);
+    InhaltVon(liste).FuegeHinzu<Geometrie*>(m_pLinie);
     ASSERT_EQ(liste->GibTyp(), typ_geometrie);
     EnumPtr<Geometrie*> e(liste->GibEnumerator<Geometrie*>());
     EXPECT_EQ(Txt(e->GibKlassenname()), "AnyEnumerator<Geometrie*>");
@@ -86,13 +87,13 @@ TEST_F(GeometrieWerte, AGeometryListIsWalkedOverTheSharedObjects)
 
 TEST_F(GeometrieWerte, TheUntypedFactoryGivesTheGeometryEnumerator)
 {
-    WertPtr menge(AnyType::Erzeuge<Geometrie*>(m_pLinie, false));
+    WertPtr menge(ErzeugeWert<Geometrie*>(m_pLinie, false));
     Enumerator* e = menge->GibEnumerator();
     EXPECT_EQ(e->GibObjekt<Geometrie*>(), m_pLinie);
     e->Vernichte();
 
     // A single null geometry is an element like any other.
-    WertPtr leer(AnyType::Erzeuge<Geometrie*>(nullptr));
+    WertPtr leer(ErzeugeWert<Geometrie*>(nullptr));
     EnumPtr<Geometrie*> n(leer->GibEnumerator<Geometrie*>());
     EXPECT_FALSE(n->IstBeendet());
     EXPECT_EQ(**n, nullptr);
@@ -103,7 +104,7 @@ TEST_F(GeometrieWerte, TheFactoryRefusesSubtypeCodes)
 {
     // Only the adders keep a subtype code.
     WertPtr linie(AnyType::Erzeuge());
-    linie->FuegeHinzu<GeoLinie*>(m_pLinie);
+    InhaltVon(linie).FuegeHinzu<GeoLinie*>(m_pLinie);
     ASSERT_EQ(linie->GibTyp(), typ_linie);
     ErwarteAusnahme<TypUngueltig>([&] { linie->GibEnumerator<Geometrie*>(); }, 0xA0493003,
                                   "Datentyp unpassend, vorhanden ist Linie verlangt wird Geometrie");
@@ -113,9 +114,9 @@ TEST_F(GeometrieWerte, TheFactoryRefusesSubtypeCodes)
 
 TEST_F(GeometrieWerte, SubtypeEnumeratorsTestTheCodeThenTheEndThenTheClass)
 {
-    WertPtr allgemein(AnyType::Erzeuge<Geometrie*>(m_pLinie, true));
-    WertPtr punkt(AnyType::Erzeuge<Geometrie*>(m_pPunkt));
-    WertPtr nichts(AnyType::Erzeuge<Geometrie*>(nullptr));
+    WertPtr allgemein(ErzeugeWert<Geometrie*>(m_pLinie, true));
+    WertPtr punkt(ErzeugeWert<Geometrie*>(m_pPunkt));
+    WertPtr nichts(ErzeugeWert<Geometrie*>(nullptr));
 
     // A subclass passes (GeoLinie derives from GeoPfad); kind 6 under code 19.
     EnumPtr<GeoPfad*> pfad = Subtyp<GeoPfad>(*allgemein);
@@ -158,7 +159,7 @@ TEST_F(GeometrieWerte, SubtypeEnumeratorsTestTheCodeThenTheEndThenTheClass)
 // subtype code.
 TEST_F(GeometrieWerte, ARestartUnderASubtypeCodeIsRefused)
 {
-    WertPtr allgemein(AnyType::Erzeuge<Geometrie*>(m_pPunkt, true));
+    WertPtr allgemein(ErzeugeWert<Geometrie*>(m_pPunkt, true));
     EnumPtr<GeoPunkt*> p = Subtyp<GeoPunkt>(*allgemein, typ_punkt);
     ErwarteAusnahme<TypUngueltig>(
         [&] { p->ZumAnfang(); }, 0xA0493003,

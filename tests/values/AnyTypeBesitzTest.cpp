@@ -1,7 +1,9 @@
-// Values that own their content (as domain objects make them): what clearing,
-// setting and adding destroy, and what they must spare. The rules shared by
-// binary values and geometry run over both; the setters differ in whether an
-// owning value keeps its storage, which the tests at the end show.
+// Contents that own what they hold (as domain objects make their records):
+// what clearing, setting and adding through AnyWert's writers destroy, and what
+// they must spare. The rules shared by binary values and geometry run over
+// both; the setters differ in whether an owning value keeps its storage, which
+// the tests at the end show. What a value object's own writers own is
+// AnyTypeEigentumTest's.
 
 #include "AnyType.h"
 
@@ -27,6 +29,12 @@ bool Lebt(VerdilObjekt const* objekt)
     return VerdilObjekt::IstLebend(objekt);
 }
 
+// The value's content, written through AnyWert's writers, which own nothing.
+AnyWert& W(WertPtr const& v)
+{
+    return *v;
+}
+
 template <class T>
 T Neu();
 template <>
@@ -46,10 +54,9 @@ WertPtr Besitzend(std::initializer_list<T> objekte, bool liste = true)
 {
     WertPtr v(AnyType::Erzeuge(liste));
     if (objekte.size() == 1 && !liste)
-        v.reset(AnyType::Erzeuge<T>(*objekte.begin()));
-    else
-        for (T o : objekte)
-            v->FuegeHinzu<T>(o);
+        v.reset(AnyType::Erzeuge());
+    for (T o : objekte)
+        W(v).FuegeHinzu<T>(o);
     AnyTypeZugriff::UebernimmInhalt(*v, true);
     return v;
 }
@@ -81,7 +88,8 @@ TYPED_TEST(AnyTypeBesitz, NotOwningValuesNeverDestroy)
     using T = TypeParam;
     T a = Neu<T>();
     {
-        WertPtr v(AnyType::Erzeuge<T>(a, false));
+        WertPtr v(AnyType::Erzeuge());
+        W(v).template Setze<T>(a);
         WertPtr kopie(v->Kopiere());
     }
     EXPECT_TRUE(Lebt(a));
@@ -96,7 +104,8 @@ TYPED_TEST(AnyTypeBesitz, ClearingASingleValueDestroysItOnlyWhenOwned)
     for (bool besitzt : {false, true}) {
         SCOPED_TRACE(besitzt);
         T a = Neu<T>();
-        WertPtr v(AnyType::Erzeuge<T>(a, false));
+        WertPtr v(AnyType::Erzeuge());
+        W(v).template Setze<T>(a);
         AnyTypeZugriff::UebernimmInhalt(*v, besitzt);
         v->Loesche();
         EXPECT_EQ(v->GibTyp(), typ_leer);
@@ -115,12 +124,12 @@ TYPED_TEST(AnyTypeBesitz, RemovingAnElementNeverDestroysIt)
     T a = Neu<T>();
     T b = Neu<T>();
     WertPtr liste = Besitzend<T>({a, b});
-    liste->template Loesche<T>(a);
-    liste->LoescheBei(0);
+    W(liste).template Loesche<T>(a);
+    W(liste).LoescheBei(0);
     EXPECT_TRUE(Lebt(a));
     EXPECT_TRUE(Lebt(b));
     WertPtr einzeln = Besitzend<T>({a}, false);
-    einzeln->template Loesche<T>(a);
+    W(einzeln).template Loesche<T>(a);
     EXPECT_EQ(einzeln->GibTyp(), typ_leer);
     EXPECT_TRUE(Lebt(a));
     a->Vernichte();
@@ -134,7 +143,7 @@ TYPED_TEST(AnyTypeBesitz, ASetterSparesTheObjectsItIsGiven)
     T b = Neu<T>();
     WertPtr v = Besitzend<T>({a, b});
     // Another shape: the list is cleared, but a is what comes in.
-    v->template Setze<T>(a);
+    W(v).template Setze<T>(a);
     EXPECT_TRUE(Lebt(a));
     EXPECT_FALSE(Lebt(b));
     EXPECT_EQ(v->template Gib<T>(), a);
@@ -152,7 +161,7 @@ TYPED_TEST(AnyTypeBesitz, ContainerAndArraySettersSpareTheirElements)
     T c = Neu<T>();
     WertPtr v = Besitzend<T>({a, b});
     T const neu[] = {a, c};
-    v->template Setze<T>(neu, 2);
+    W(v).template Setze<T>(neu, 2);
     EXPECT_TRUE(Lebt(a));
     EXPECT_FALSE(Lebt(b));
     EXPECT_EQ(v->GibAnzahl(), 2u);
@@ -160,7 +169,7 @@ TYPED_TEST(AnyTypeBesitz, ContainerAndArraySettersSpareTheirElements)
     AnyTypeZugriff::UebernimmInhalt(*v, true);
     Menge<T> menge;
     menge.insert(c);
-    v->template Setze<Menge<T>>(menge); // list to set: another shape
+    W(v).template Setze<Menge<T>>(menge); // list to set: another shape
     EXPECT_TRUE(Lebt(c));
     EXPECT_FALSE(Lebt(a));
     c->Vernichte();
@@ -172,10 +181,10 @@ TYPED_TEST(AnyTypeBesitz, AddingToAnOwningSingleValueReleasesTheOldObject)
     T alt = Neu<T>();
     T neu = Neu<T>();
     WertPtr v = Besitzend<T>({alt}, false);
-    v->template FuegeHinzu<T>(alt); // the same object: nothing changes
+    W(v).template FuegeHinzu<T>(alt); // the same object: nothing changes
     EXPECT_TRUE(Lebt(alt));
     EXPECT_TRUE(AnyTypeZugriff::BesitztInhalt(*v));
-    v->template FuegeHinzu<T>(neu);
+    W(v).template FuegeHinzu<T>(neu);
     EXPECT_FALSE(Lebt(alt));
     EXPECT_EQ(v->template Gib<T>(), neu);
     // The new object stays the caller's.
@@ -187,14 +196,18 @@ TYPED_TEST(AnyTypeBesitz, AddingToAnOwningSingleValueReleasesTheOldObject)
 
 // ------------------------------------------------------------ where the two differ
 
-TEST(AnyTypeBesitzBinaer, CopiesNeverOwn)
+// A copy is a value object: it holds a share of its own (AnyTypeEigentumTest),
+// which it gives back when it is cleared, and the owner's stays.
+TEST(AnyTypeBesitzBinaer, ACopyHoldsAShareOfItsOwnAndTheOwnerKeepsItsShare)
 {
     Binaerdaten* a = Binaerdaten::Erzeuge();
     WertPtr v = Besitzend<Binaerdaten*>({a});
     WertPtr kopie(v->Kopiere());
-    EXPECT_FALSE(AnyTypeZugriff::BesitztInhalt(*kopie));
+    EXPECT_TRUE(AnyTypeZugriff::BesitztInhalt(*kopie));
+    EXPECT_EQ(a->GibAnteile(), 2u);
     kopie->Loesche();
     EXPECT_TRUE(Lebt(a));
+    EXPECT_EQ(a->GibAnteile(), 1u);
     AnyTypeZugriff::Zuweisen(*v, *v); // assigning to itself changes nothing
     EXPECT_TRUE(AnyTypeZugriff::BesitztInhalt(*v));
     v->Loesche();
@@ -206,7 +219,7 @@ TEST(AnyTypeBesitzBinaer, AMatchingSetterKeepsOwnershipAndTheOldObject)
     Binaerdaten* alt = Binaerdaten::Erzeuge();
     Binaerdaten* neu = Binaerdaten::Erzeuge();
     WertPtr v = Besitzend<Binaerdaten*>({alt}, false);
-    v->Setze<Binaerdaten*>(neu);
+    W(v).Setze<Binaerdaten*>(neu);
     EXPECT_TRUE(Lebt(alt));
     EXPECT_TRUE(AnyTypeZugriff::BesitztInhalt(*v));
     v->Loesche();
@@ -219,21 +232,21 @@ TEST(AnyTypeBesitzGeometrie, AnOwningValueNeverMatchesAGeometrySetter)
     GeoPunkt* alt = GeoPunkt::Erzeuge();
     GeoPunkt* neu = GeoPunkt::Erzeuge();
     WertPtr v = Besitzend<Geometrie*>({alt}, false);
-    v->Setze<Geometrie*>(neu);
+    W(v).Setze<Geometrie*>(neu);
     EXPECT_FALSE(Lebt(alt));
     EXPECT_EQ(v->Gib<Geometrie*>(), neu);
     EXPECT_FALSE(AnyTypeZugriff::BesitztInhalt(*v));
 
     // Handed its own geometry again, the value keeps it alive and gives it up.
     AnyTypeZugriff::UebernimmInhalt(*v, true);
-    v->Setze<Geometrie*>(neu);
+    W(v).Setze<Geometrie*>(neu);
     EXPECT_TRUE(Lebt(neu));
     EXPECT_FALSE(AnyTypeZugriff::BesitztInhalt(*v));
 
     WertPtr liste = Besitzend<Geometrie*>({alt = GeoPunkt::Erzeuge(), neu});
     Liste<Geometrie*> nur;
     nur.push_back(neu);
-    liste->Setze<Liste<Geometrie*>>(nur);
+    W(liste).Setze<Liste<Geometrie*>>(nur);
     EXPECT_FALSE(Lebt(alt));
     EXPECT_TRUE(Lebt(neu));
     EXPECT_FALSE(AnyTypeZugriff::BesitztInhalt(*liste));
@@ -246,7 +259,7 @@ TEST(AnyTypeBesitzGeometrie, ASubtypeAdderDiscardsOwnedGeometryButSparesItsEleme
     GeoPunkt* p = GeoPunkt::Erzeuge();
     GeoLinie* l = GeoLinie::Erzeuge();
     WertPtr v = Besitzend<Geometrie*>({p, l});
-    v->FuegeHinzu<GeoPunkt*>(p); // code 19 content is discarded for code 22
+    W(v).FuegeHinzu<GeoPunkt*>(p); // code 19 content is discarded for code 22
     EXPECT_FALSE(Lebt(l));
     EXPECT_TRUE(Lebt(p));
     EXPECT_EQ(v->GibTyp(), typ_punkt);
@@ -256,7 +269,7 @@ TEST(AnyTypeBesitzGeometrie, ASubtypeAdderDiscardsOwnedGeometryButSparesItsEleme
     // Geometrie* keeps subtype content; the flag then covers the new element too.
     GeoPunkt* q = GeoPunkt::Erzeuge();
     AnyTypeZugriff::UebernimmInhalt(*v, true);
-    v->FuegeHinzu<Geometrie*>(q);
+    W(v).FuegeHinzu<Geometrie*>(q);
     EXPECT_EQ(v->GibTyp(), typ_geometrie);
     EXPECT_TRUE(AnyTypeZugriff::BesitztInhalt(*v));
     v->Loesche();
@@ -268,7 +281,8 @@ TEST(AnyTypeBesitzGeometrie, AssigningOntoAnOwnerOfTheSameGeometrySparesIt)
 {
     GeoPunkt* p = GeoPunkt::Erzeuge();
     WertPtr ziel = Besitzend<Geometrie*>({p}, false);
-    WertPtr quelle(AnyType::Erzeuge<Geometrie*>(p));
+    WertPtr quelle(AnyType::Erzeuge());
+    W(quelle).Setze<Geometrie*>(p);
     AnyTypeZugriff::Zuweisen(*ziel, *quelle);
     EXPECT_TRUE(Lebt(p));
     EXPECT_FALSE(AnyTypeZugriff::BesitztInhalt(*ziel));
@@ -292,7 +306,7 @@ WertPtr BesitzGeometriewert(Besitzform form, std::initializer_list<Geometrie*> g
 {
     WertPtr v(form == Besitzform::einzeln ? AnyType::Erzeuge() : AnyType::Erzeuge(form == Besitzform::liste));
     for (Geometrie* g : geometrien)
-        v->FuegeHinzu<Geometrie*>(g);
+        W(v).FuegeHinzu<Geometrie*>(g);
     AnyTypeZugriff::UebernimmInhalt(*v, besitzend);
     return v;
 }
@@ -345,15 +359,15 @@ TEST(AnyTypeBesitzGeometrie, AnOwningSetOrListMarksWhatItTakesAndReleasesWhatItG
         GeoPunkt* a = GeoPunkt::Erzeuge();
         GeoPunkt* neu = GeoPunkt::Erzeuge();
         WertPtr v = BesitzGeometriewert(form, {a}, true);
-        v->FuegeHinzu<Geometrie*>(neu);
+        W(v).FuegeHinzu<Geometrie*>(neu);
         ErwarteGehalteneGeometrie(neu);
-        v->Loesche<Geometrie*>(neu);
+        W(v).Loesche<Geometrie*>(neu);
         EXPECT_FALSE(neu->IstGehalten());
         EXPECT_EQ(v->GibAnzahl(), 1u);
         if (form == Besitzform::liste) {
-            v->FuegeHinzuBei<Geometrie*>(neu, 0);
+            W(v).FuegeHinzuBei<Geometrie*>(neu, 0);
             ErwarteGehalteneGeometrie(neu);
-            v->LoescheBei(0);
+            W(v).LoescheBei(0);
             EXPECT_FALSE(neu->IstGehalten());
         }
         neu->Vernichte();
@@ -361,7 +375,7 @@ TEST(AnyTypeBesitzGeometrie, AnOwningSetOrListMarksWhatItTakesAndReleasesWhatItG
         ErwarteGehalteneGeometrie(a);
         // Cleared into another shape, the value spares the geometry it is handed
         // and gives it up.
-        v->Setze<Geometrie*>(a);
+        W(v).Setze<Geometrie*>(a);
         EXPECT_FALSE(a->IstGehalten());
         EXPECT_FALSE(AnyTypeZugriff::BesitztInhalt(*v));
         v->Loesche();

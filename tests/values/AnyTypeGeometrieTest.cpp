@@ -1,6 +1,8 @@
 // Geometry in property values: the family of code 19 and the subtype codes 22
 // to 32. One table runs over the seven subtype pointers; the tests around it
 // cover the type-fit rule, null and foreign classes, and memory accounting.
+// One geometry goes to many values, so they write it into their contents
+// (support/AnyTypeProbe.h); what a value object owns is AnyTypeEigentumTest's.
 
 #include "AnyType.h"
 
@@ -109,7 +111,7 @@ protected:
     }
 
     // A set or list of the subtype code holding g.
-    static WertPtr Container(bool liste, S g) { return WertPtr(AnyType::Erzeuge<S>(g, liste)); }
+    static WertPtr Container(bool liste, S g) { return WertPtr(ErzeugeWert<S>(g, liste)); }
 
     Geometrien m_Objekte;
 };
@@ -126,10 +128,10 @@ TYPED_TEST(AnyTypeGeoUntertyp, SubtypeCodesComeOnlyFromAdders)
     using U = Unterart<S>;
     S g = this->m_Objekte(U::Neu());
 
-    ErwarteAusnahme<TypUngueltig>([&] { AnyType::Erzeuge<S>(g)->Vernichte(); }, kTypUnbekannt,
+    ErwarteAusnahme<TypUngueltig>([&] { ErzeugeWert<S>(g)->Vernichte(); }, kTypUnbekannt,
                                   "AnyType: Datentyp wird nicht unterstützt.");
     WertPtr zahl(AnyType::Erzeuge<int>(5));
-    ErwarteAusnahme<TypUngueltig>([&] { zahl->template Setze<S>(g); }, kTypUnbekannt,
+    ErwarteAusnahme<TypUngueltig>([&] { InhaltVon(zahl).template Setze<S>(g); }, kTypUnbekannt,
                                   "AnyType: Datentyp wird nicht unterstützt.");
     EXPECT_EQ(zahl->Gib<int>(), 5);
 
@@ -140,7 +142,7 @@ TYPED_TEST(AnyTypeGeoUntertyp, SubtypeCodesComeOnlyFromAdders)
         EXPECT_EQ(v->GibAnzahl(), 1u);
     }
     WertPtr einzeln(AnyType::Erzeuge());
-    einzeln->template FuegeHinzu<S>(g);
+    InhaltVon(einzeln).template FuegeHinzu<S>(g);
     EXPECT_EQ(einzeln->GibTyp(), U::kTyp);
     EXPECT_FALSE(einzeln->IstMehrwertig());
     EXPECT_EQ(einzeln->template Gib<S>(), g);
@@ -150,12 +152,12 @@ TYPED_TEST(AnyTypeGeoUntertyp, SubtypeCodesComeOnlyFromAdders)
     // Array setters compare codes exactly: 19 takes no subtype array.
     S const feld[] = {g, g};
     WertPtr liste(AnyType::Erzeuge(true));
-    liste->template Setze<S>(feld, 2);
+    InhaltVon(liste).template Setze<S>(feld, 2);
     EXPECT_EQ(liste->GibTyp(), U::kTyp);
     EXPECT_EQ(liste->GibAnzahl(), 2u);
-    WertPtr neunzehn(AnyType::Erzeuge<Geometrie*>(g, true));
+    WertPtr neunzehn(ErzeugeWert<Geometrie*>(g, true));
     ErwarteAusnahme<TypUngueltig>(
-        [&] { neunzehn->template Setze<S>(feld, 2); }, Verdil::at_TypUnpassend,
+        [&] { InhaltVon(neunzehn).template Setze<S>(feld, 2); }, Verdil::at_TypUnpassend,
         Unpassend("Liste von Geometrie", this->Name(agg_liste) + " oder " + this->Name(agg_menge)));
     EXPECT_EQ(neunzehn->GibAnzahl(), 1u);
 }
@@ -214,29 +216,30 @@ TYPED_TEST(AnyTypeGeoUntertyp, AddersMoveBetweenCode19AndTheSubtypeCode)
 
     // Geometrie* keeps subtype content and makes it 19.
     WertPtr liste = this->Container(true, g);
-    liste->template FuegeHinzu<Geometrie*>(h);
+    InhaltVon(liste).template FuegeHinzu<Geometrie*>(h);
     EXPECT_EQ(liste->GibTyp(), typ_geometrie);
     EXPECT_EQ(liste->GibAnzahl(), 2u);
     // A subtype discards code 19 content.
-    liste->template FuegeHinzu<S>(g);
+    InhaltVon(liste).template FuegeHinzu<S>(g);
     EXPECT_EQ(liste->GibTyp(), U::kTyp);
     EXPECT_EQ(liste->GibAnzahl(), 1u);
     // Inserting through a subtype leaves code 19, from 19 and from its own code.
-    liste->template FuegeHinzuBei<S>(g, 0);
+    InhaltVon(liste).template FuegeHinzuBei<S>(g, 0);
     EXPECT_EQ(liste->GibTyp(), typ_geometrie);
-    liste->template FuegeHinzuBei<S>(g, 2);
+    InhaltVon(liste).template FuegeHinzuBei<S>(g, 2);
     EXPECT_EQ(liste->GibAnzahl(), 3u);
     EXPECT_EQ(liste->GibTyp(), typ_geometrie);
 
     // Another subtype code refuses the insertion, and names the multi code.
     WertPtr fremd(AnyType::Erzeuge(true));
-    fremd->template FuegeHinzu<Geometrie*>(h);
+    InhaltVon(fremd).template FuegeHinzu<Geometrie*>(h);
     eTyp const anderer = U::kTyp == typ_punkt ? typ_pfad : typ_punkt;
     AnyTypeZugriff::SetzeTyp(*fremd, anderer);
-    ErwarteAusnahme<TypUngueltig>([&] { fremd->template FuegeHinzuBei<S>(g, 0); }, Verdil::at_TypUnpassend,
+    ErwarteAusnahme<TypUngueltig>([&] { InhaltVon(fremd).template FuegeHinzuBei<S>(g, 0); },
+                                  Verdil::at_TypUnpassend,
                                   Unpassend(Txt(AnyTypeZugriff::Zustand(*fremd)), this->MitMulti(agg_liste)));
     EXPECT_EQ(fremd->GibAnzahl(), 1u);
-    fremd->template FuegeHinzuBei<Geometrie*>(g, 1);
+    InhaltVon(fremd).template FuegeHinzuBei<Geometrie*>(g, 1);
     EXPECT_EQ(fremd->GibTyp(), typ_geometrie);
 }
 
@@ -247,14 +250,14 @@ TYPED_TEST(AnyTypeGeoUntertyp, SubtypeReadersTestTheClass)
     S g = this->m_Objekte(U::Neu());
     Geometrie* fremd = this->m_Objekte(U::Fremd());
 
-    WertPtr passend(AnyType::Erzeuge<Geometrie*>(g));
+    WertPtr passend(ErzeugeWert<Geometrie*>(g));
     EXPECT_TRUE(passend->template IstTypPassend<S>());
     EXPECT_EQ(passend->template Gib<S>(), g);
 
-    WertPtr falsch(AnyType::Erzeuge<Geometrie*>(fremd));
+    WertPtr falsch(ErzeugeWert<Geometrie*>(fremd));
     ErwarteAusnahme<TypUngueltig>([&] { falsch->template Gib<S>(); }, Verdil::at_TypUnpassend,
                                   Nullzeiger("Geometrie", this->MitMulti(agg_ohne)));
-    WertPtr null(AnyType::Erzeuge<Geometrie*>(nullptr));
+    WertPtr null(ErzeugeWert<Geometrie*>(nullptr));
     EXPECT_EQ(null->template Gib<Geometrie*>(), nullptr);
     ErwarteAusnahme<TypUngueltig>([&] { null->template Gib<S>(); }, Verdil::at_TypUnpassend,
                                   Nullzeiger("Geometrie", this->MitMulti(agg_ohne)));
@@ -262,7 +265,7 @@ TYPED_TEST(AnyTypeGeoUntertyp, SubtypeReadersTestTheClass)
     // Position readers and the first value give null instead of an error.
     Geometrie* const beide[] = {fremd, g};
     WertPtr liste(AnyType::Erzeuge(true));
-    liste->template Setze<Geometrie*>(beide, 2);
+    InhaltVon(liste).template Setze<Geometrie*>(beide, 2);
     EXPECT_EQ(liste->template GibBei<S>(0), nullptr);
     EXPECT_EQ(liste->template GibBei<S>(1), g);
     S feld[2] = {g, nullptr};
@@ -299,16 +302,16 @@ TYPED_TEST(AnyTypeGeoUntertyp, RemovingWorksAsGeometrie)
 
     // Any geometry code passes, also one of another subtype.
     WertPtr menge(AnyType::Erzeuge(false));
-    menge->template FuegeHinzu<Geometrie*>(h);
-    menge->template FuegeHinzu<Geometrie*>(g);
+    InhaltVon(menge).template FuegeHinzu<Geometrie*>(h);
+    InhaltVon(menge).template FuegeHinzu<Geometrie*>(g);
     AnyTypeZugriff::SetzeTyp(*menge, U::kTyp == typ_flaeche ? typ_punkt : typ_flaeche);
-    menge->template Loesche<S>(g);
+    InhaltVon(menge).template Loesche<S>(g);
     EXPECT_EQ(menge->GibAnzahl(), 1u);
     Menge<Geometrie*> rest = menge->template Gib<Menge<Geometrie*>>();
     EXPECT_EQ(*rest.begin(), h);
 
     WertPtr text(AnyType::Erzeuge<Text>(Text("x")));
-    ErwarteAusnahme<TypUngueltig>([&] { text->template Loesche<S>(g); }, Verdil::at_TypUnpassend,
+    ErwarteAusnahme<TypUngueltig>([&] { InhaltVon(text).template Loesche<S>(g); }, Verdil::at_TypUnpassend,
                                   Unpassend("String", "Geometrie"));
 }
 
@@ -321,17 +324,17 @@ TYPED_TEST(AnyTypeGeoUntertyp, RemovingByPositionTestsTheElementClass)
 
     Geometrie* const beide[] = {g, h};
     WertPtr liste(AnyType::Erzeuge(true));
-    liste->template Setze<Geometrie*>(beide, 2);
+    InhaltVon(liste).template Setze<Geometrie*>(beide, 2);
     AnyTypeZugriff::SetzeTyp(*liste, U::kTyp);
     std::string const name = this->Name(agg_liste);
-    ErwarteAusnahme<TypUngueltig>([&] { liste->LoescheBei(1); }, Verdil::at_TypUnpassend,
+    ErwarteAusnahme<TypUngueltig>([&] { InhaltVon(liste).LoescheBei(1); }, Verdil::at_TypUnpassend,
                                   Unpassend(name, name));
     EXPECT_EQ(liste->GibAnzahl(), 2u);
-    liste->LoescheBei(0);
+    InhaltVon(liste).LoescheBei(0);
     EXPECT_EQ(liste->GibAnzahl(), 1u);
     // Code 19 takes any geometry.
     AnyTypeZugriff::SetzeTyp(*liste, typ_geometrie);
-    liste->LoescheBei(0);
+    InhaltVon(liste).LoescheBei(0);
     EXPECT_EQ(liste->GibAnzahl(), 0u);
 }
 
@@ -364,12 +367,12 @@ TEST(AnyTypeGeometrie, RefusalsNameTheSubtypeAndItsMultiCode)
 {
     Geometrien objekte;
     GeoLinie* l = objekte(GeoLinie::Erzeuge());
-    WertPtr pfade(AnyType::Erzeuge<GeoPfad*>(l, true));
+    WertPtr pfade(ErzeugeWert<GeoPfad*>(l, true));
     ErwarteAusnahme<TypUngueltig>(
-        [&] { pfade->FuegeHinzuBei<GeoPunkt*>(nullptr, 0); }, Verdil::at_TypUnpassend,
+        [&] { InhaltVon(pfade).FuegeHinzuBei<GeoPunkt*>(nullptr, 0); }, Verdil::at_TypUnpassend,
         "Datentyp unpassend, vorhanden ist Liste von Pfad verlangt wird Liste von Punkt "
         "oder Liste von MultiPunkt");
-    WertPtr linie(AnyType::Erzeuge<Geometrie*>(l));
+    WertPtr linie(ErzeugeWert<Geometrie*>(l));
     ErwarteAusnahme<TypUngueltig>(
         [&] { linie->Gib<GeoFlaeche*>(); }, Verdil::at_TypUnpassend,
         "Nullzeiger gefunden, vorhanden ist Geometrie verlangt wird Fläche oder MultiFläche");
@@ -382,15 +385,15 @@ TEST(AnyTypeGeometrie, SetsOfSubtypeAndCode19AreUnequal)
 {
     Geometrien objekte;
     GeoPunkt* p = objekte(GeoPunkt::Erzeuge());
-    WertPtr punkte(AnyType::Erzeuge<GeoPunkt*>(p, false));
-    WertPtr geometrien(AnyType::Erzeuge<Geometrie*>(p, false));
+    WertPtr punkte(ErzeugeWert<GeoPunkt*>(p, false));
+    WertPtr geometrien(ErzeugeWert<Geometrie*>(p, false));
     EXPECT_FALSE(punkte->IstGleich(geometrien.get()));
-    WertPtr zweite(AnyType::Erzeuge<Geometrie*>(p, false));
+    WertPtr zweite(ErzeugeWert<Geometrie*>(p, false));
     EXPECT_TRUE(geometrien->IstGleich(zweite.get()));
     // Identity, never content: an equal point elsewhere is another geometry.
     GeoPunkt* gleich = objekte(GeoPunkt::Erzeuge());
-    WertPtr e1(AnyType::Erzeuge<Geometrie*>(p));
-    WertPtr e2(AnyType::Erzeuge<Geometrie*>(gleich));
+    WertPtr e1(ErzeugeWert<Geometrie*>(p));
+    WertPtr e2(ErzeugeWert<Geometrie*>(gleich));
     EXPECT_FALSE(e1->IstGleich(e2.get()));
 }
 
@@ -400,17 +403,17 @@ TEST(AnyTypeGeometrie, SetsOrderGeometryByObjectNumberWithNullFirst)
     GeoPunkt* a = objekte(GeoPunkt::Erzeuge());
     GeoPunkt* b = objekte(GeoPunkt::Erzeuge());
     WertPtr menge(AnyType::Erzeuge(false));
-    menge->FuegeHinzu<Geometrie*>(b);
-    menge->FuegeHinzu<Geometrie*>(a);
-    menge->FuegeHinzu<Geometrie*>(nullptr);
-    menge->FuegeHinzu<Geometrie*>(b);
+    InhaltVon(menge).FuegeHinzu<Geometrie*>(b);
+    InhaltVon(menge).FuegeHinzu<Geometrie*>(a);
+    InhaltVon(menge).FuegeHinzu<Geometrie*>(nullptr);
+    InhaltVon(menge).FuegeHinzu<Geometrie*>(b);
     Menge<Geometrie*> inhalt = menge->Gib<Menge<Geometrie*>>();
     std::vector<Geometrie*> reihe;
     for (auto it = inhalt.begin(); it != inhalt.end(); ++it)
         reihe.push_back(*it);
     EXPECT_EQ(reihe, (std::vector<Geometrie*>{nullptr, a, b}));
     EXPECT_TRUE(menge->IstEnthalten<Geometrie*>(nullptr));
-    menge->Loesche<Geometrie*>(a);
+    InhaltVon(menge).Loesche<Geometrie*>(a);
     EXPECT_EQ(menge->GibAnzahl(), 2u);
 }
 
@@ -418,15 +421,15 @@ TEST(AnyTypeGeometrie, TextAndMemoryAreTheGeometrysOwn)
 {
     GeoProben proben;
     Geometrie* p = Probe<Geometrie*>::Wert(0);
-    WertPtr einzeln(AnyType::Erzeuge<Geometrie*>(p));
+    WertPtr einzeln(ErzeugeWert<Geometrie*>(p));
     EXPECT_EQ(Txt(einzeln->GibText()), Txt(p->GibText()));
     EXPECT_EQ(einzeln->GibSekundaerSpeicherplatz(), p->GibSekundaerSpeicherplatz());
-    einzeln->Setze<Geometrie*>(nullptr);
+    InhaltVon(einzeln).Setze<Geometrie*>(nullptr);
     EXPECT_EQ(einzeln->GibSekundaerSpeicherplatz(), 0u);
     EXPECT_EQ(Txt(einzeln->GibText()), "");
 
-    WertPtr punkte(AnyType::Erzeuge<GeoPunkt*>(static_cast<GeoPunkt*>(p), true));
-    punkte->FuegeHinzu<GeoPunkt*>(static_cast<GeoPunkt*>(Probe<Geometrie*>::Wert(1)));
+    WertPtr punkte(ErzeugeWert<GeoPunkt*>(static_cast<GeoPunkt*>(p), true));
+    InhaltVon(punkte).FuegeHinzu<GeoPunkt*>(static_cast<GeoPunkt*>(Probe<Geometrie*>::Wert(1)));
     EXPECT_EQ(Txt(punkte->GibText()),
               "GeometrieListe[" + Txt(p->GibText()) + "," + Txt(Probe<Geometrie*>::Wert(1)->GibText()) + "]");
     EXPECT_EQ(punkte->GibSekundaerSpeicherplatz(), 4u);
@@ -436,7 +439,7 @@ TEST(AnyTypeGeometrie, TextAndMemoryAreTheGeometrysOwn)
 TEST(AnyTypeGeometrie, TheUntypedEnumeratorWalksCode19)
 {
     GeoProben proben;
-    WertPtr liste(AnyType::Erzeuge<Geometrie*>(Probe<Geometrie*>::Wert(0), true));
+    WertPtr liste(ErzeugeWert<Geometrie*>(Probe<Geometrie*>::Wert(0), true));
     Enumerator* e = liste->GibEnumerator();
     auto* geo = dynamic_cast<AnyType::AnyEnumerator<Geometrie*>*>(e);
     ASSERT_NE(geo, nullptr);

@@ -75,9 +75,9 @@ Halter<GeoLinie> Bogen(GeoPunkt const& a, GeoPunkt const& m, GeoPunkt const& e)
     Halter<AnyType> werte(AnyType::Erzeuge(true));
     Halter<GeoPunkt> pa(static_cast<GeoPunkt*>(a.Kopiere())), pm(static_cast<GeoPunkt*>(m.Kopiere())),
         pe(static_cast<GeoPunkt*>(e.Kopiere()));
-    werte->FuegeHinzu<Geometrie*>(pa.get());
-    werte->FuegeHinzu<Geometrie*>(pe.get());
-    werte->FuegeHinzu<Geometrie*>(pm.get());
+    werte->FuegeHinzu<Geometrie*>(pa.release());
+    werte->FuegeHinzu<Geometrie*>(pe.release());
+    werte->FuegeHinzu<Geometrie*>(pm.release());
     return Halter<GeoLinie>(GeoKreisbogen::Erzeuge(*werte, false));
 }
 
@@ -203,11 +203,13 @@ protected:
         f->SetzeObjektId(Text(id));
         return f;
     }
-    // A geometry test member whose property holds the geometry (taken over).
+    // A geometry test member whose property holds the geometry, handed over
+    // as a content, which the object takes over as it is (as a reader hands it).
     Fachobjekt* Mit(char const* eigenschaft, Geometrie* g)
     {
         Fachobjekt* o = Neu("UML_Geometrietest", "G1");
-        Halter<AnyType> wert(AnyType::Erzeuge<Geometrie*>(g));
+        Halter<AnyType> wert(AnyType::Erzeuge());
+        wert->AnyWert::Setze<Geometrie*>(g);
         o->Setze(Text(eigenschaft), wert.get());
         return o;
     }
@@ -665,8 +667,8 @@ TEST_F(XMLGeometrieTest, AreasAndVolumesAreWrittenRingByRingAndLoadBackEqual)
             Halter<Geometrie> a(AusWkt(geo_flaeche, "POLYGON ((0 0,10 0,10 10,0 0))"));
             Halter<Geometrie> b(AusWkt(geo_flaeche, "POLYGON ((0 0,10 0,5 5,0 0))"));
             Halter<AnyType> flaechen(AnyType::Erzeuge(true));
-            flaechen->FuegeHinzu<Geometrie*>(a.get());
-            flaechen->FuegeHinzu<Geometrie*>(b.get());
+            flaechen->FuegeHinzu<Geometrie*>(a.release());
+            flaechen->FuegeHinzu<Geometrie*>(b.release());
             g = GeoVolumen::Erzeuge(*flaechen);
         } else {
             g = AusWkt(geo_flaeche, "POLYGON ((0 0,10 0,10 10,0 10,0 0),(2 2,3 2,3 3,2 2))");
@@ -1153,13 +1155,17 @@ TEST_F(XMLGeometrieTest, ASharedGeometryValueIsWrittenOnceAndThenReferenced)
         SCOPED_TRACE(f.name);
         Geometrieeinstellungen einstellungen(f.referenz);
         Oeffne(19);
-        // Each value owns its geometry, as p is owned by its value.
+        // Each object owns its geometry, as p is owned by its object: both are
+        // handed over as contents, as a reader hands them, so that the objects
+        // hold these two and not copies of their own.
         GeoPunkt* geteilt = GeoPunkt::Erzeuge();
         GeoPunkt* p = GeoPunkt::Erzeuge();
         p->HaengeAn(Pkt(1, 2), false, false);
         geteilt->SetzeEin(*p);
-        Halter<AnyType> wertGeteilt(AnyType::Erzeuge<Geometrie*>(geteilt));
-        Halter<AnyType> wertGebunden(AnyType::Erzeuge<Geometrie*>(p));
+        Halter<AnyType> wertGeteilt(AnyType::Erzeuge());
+        wertGeteilt->AnyWert::Setze<Geometrie*>(geteilt);
+        Halter<AnyType> wertGebunden(AnyType::Erzeuge());
+        wertGebunden->AnyWert::Setze<Geometrie*>(p);
         for (bool gebunden : {f.gebundenZuerst, !f.gebundenZuerst})
             Neu("UML_Geometrietest", gebunden ? "B1" : "A1")
                 ->Setze(Text("Punkt"), gebunden ? wertGebunden.get() : wertGeteilt.get());
