@@ -40,6 +40,15 @@ Splinerand AlsSplinerand(RandbedingungSpline const& bedingung)
     return rand;
 }
 
+// The curve maths measure their least distances in metres; a system of degrees
+// takes them at the share the environment takes its coordinate precision.
+double Massstab(eKoordRefSys krs)
+{
+    double const metrisch = Umgebung::GibKoordinatengenauigkeit(krs_undefiniert);
+    double const eigen = Umgebung::GibKoordinatengenauigkeit(krs);
+    return metrisch > 0.0 && eigen > 0.0 ? eigen / metrisch : 1.0;
+}
+
 } // namespace
 
 // ------------------------------------------------------------------ boundary condition
@@ -182,7 +191,8 @@ void GeoSpline::BaueSegmente(Segmentliste& segmente) const
     // Room for the auxiliary points of code-5 ends and the chords beyond both ends.
     std::vector<double> x(n + 2), y(n + 2), h(n + 3), ax(n + 2), bx(n + 2), ay(n + 2), by(n + 2);
     int m = 0;
-    BereiteSplineVor(n, ks, ke, xEin.data(), yEin.data(), x.data(), y.data(), h.data(), m, start, ende);
+    BereiteSplineVor(n, ks, ke, xEin.data(), yEin.data(), x.data(), y.data(), h.data(), m, start, ende,
+                     Massstab(m_eKoordRefSys));
     if (ks == 5 || ke == 5)
         PasseEndkruemmungAn(m, x.data(), y.data(), ks, start, ke, ende, ax.data(), bx.data(), ay.data(),
                             by.data(), h.data());
@@ -226,6 +236,7 @@ void GeoSpline::Verteile(eKoordRefSys crs, eKoordRefSys hoehe, eOperation op, Ge
     BaueSegmente(teile);
     auto punkt = [&](double x, double y) { return new GeoPunkt(x, y, GeoPunkt::kOhneHoehe, crs, hoehe); };
     double const toleranz = Umgebung::GibLaengengenauigkeit(m_eKoordRefSys);
+    double const massstab = Massstab(m_eKoordRefSys);
 
     switch (op) {
     case opInterpoliere:
@@ -252,7 +263,7 @@ void GeoSpline::Verteile(eKoordRefSys crs, eKoordRefSys hoehe, eOperation op, Ge
             if (L > rest) {
                 int gefunden = 0;
                 double t = 0.0;
-                KurvenParameterPerLaenge(lt_spline, k, 2.0 * rest / L - 1.0, gefunden, t);
+                KurvenParameterPerLaenge(lt_spline, k, 2.0 * rest / L - 1.0, gefunden, t, massstab);
                 if (gefunden == 1) {
                     double x = 0.0, y = 0.0;
                     KurvenPunkt(lt_spline, k, t, x, y);

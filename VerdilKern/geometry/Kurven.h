@@ -71,7 +71,10 @@ double GibBogenwinkel(double b, double t1, double t2);
 // Signed spline arc length from t1 to t2; the whole length is kept in k[1][4].
 double GibSplineBogenlaenge(Kurvenstueck& k, double t1, double t2);
 // Parameter at arc length s from P0; gefunden false when s < 0 or beyond the end.
-void GibParameterPerBogenlaenge(eLinientyp typ, Kurvenstueck& k, double s, bool& gefunden, double& t);
+// A spline's parameter is sought to a length of metres; massstab is the share of
+// them in the segment's own units (below 1 for a system of degrees).
+void GibParameterPerBogenlaenge(eLinientyp typ, Kurvenstueck& k, double s, bool& gefunden, double& t,
+                                double massstab = 1.0);
 void GibPunktPerParameter(eLinientyp typ, Kurvenstueck& k, double t, double& x, double& y);
 double GibXPerParameter(eLinientyp typ, Kurvenstueck& k, double t);
 double GibYPerParameter(eLinientyp typ, Kurvenstueck& k, double t);
@@ -116,8 +119,11 @@ struct Splinerand {
 // nearer than 8e-4 to their predecessor, inserts the placeholders of code-5 ends,
 // fills the chords h (room for n + 3 entries) and checks the conditions; anzahl
 // receives the point count. Throws FehlerLesen with the spline messages.
+// The least distances are those of metres; massstab is the share of them in the
+// points' own units (below 1 for a system of degrees).
 void BereiteSplineVor(int n, int kStart, int kEnde, double const* xEin, double const* yEin, double* x,
-                      double* y, double* h, int& anzahl, Splinerand const& start, Splinerand const& ende);
+                      double* y, double* h, int& anzahl, Splinerand const& start, Splinerand const& ende,
+                      double massstab = 1.0);
 // The chord-length cubic spline through the prepared points: per segment the
 // coefficients A and B (arrays of anzahl entries; segment j of points j - 1 and j
 // in entry j - 1, the closing segment of a closed spline last).
@@ -150,8 +156,10 @@ inline double KurvenLaenge(eLinientyp typ, Kurvenstueck& k, double von, double b
 {
     return GibStueckLaenge(typ, k, von, bis);
 }
-// anteil = 2 * length / total - 1; gefunden becomes 1 on success, else 0.
-void KurvenParameterPerLaenge(eLinientyp typ, Kurvenstueck& k, double anteil, int& gefunden, double& t);
+// anteil = 2 * length / total - 1; gefunden becomes 1 on success, else 0;
+// massstab as for GibParameterPerBogenlaenge.
+void KurvenParameterPerLaenge(eLinientyp typ, Kurvenstueck& k, double anteil, int& gefunden, double& t,
+                              double massstab = 1.0);
 inline void KurvenPunkt(eLinientyp typ, Kurvenstueck& k, double t, double& x, double& y)
 {
     GibPunktPerParameter(typ, k, t, x, y);

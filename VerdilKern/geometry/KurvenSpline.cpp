@@ -297,10 +297,15 @@ double GibSegmentkruemmung(double x0, double y0, double x1, double y1, double ax
 // ---------------------------------------------------------------- set-up
 
 void BereiteSplineVor(int n, int kStart, int kEnde, double const* xEin, double const* yEin, double* x,
-                      double* y, double* h, int& anzahl, Splinerand const& start, Splinerand const& ende)
+                      double* y, double* h, int& anzahl, Splinerand const& start, Splinerand const& ende,
+                      double massstab)
 {
     if (n < 1)
         WirfLesefehler(Kurvenmeldung::kZuWenigePunkte);
+    // Never below the precision bound: nearer knots give a segment too short to
+    // normalise.
+    double const mindestabstand = std::max(kMindestabstand * massstab, ErfrageGenauigkeitsschranke());
+    double const mindestNachlauf = kMindestNachlauf * massstab;
     x[0] = xEin[0];
     y[0] = yEin[0];
     int m = 1;
@@ -312,7 +317,7 @@ void BereiteSplineVor(int n, int kStart, int kEnde, double const* xEin, double c
     }
     for (int i = 1; i < n; ++i) {
         double const d = Abstand(x[m - 1], y[m - 1], xEin[i], yEin[i]);
-        if (d >= kMindestabstand) {
+        if (d >= mindestabstand) {
             h[m] = d;
             x[m] = xEin[i];
             y[m] = yEin[i];
@@ -333,7 +338,7 @@ void BereiteSplineVor(int n, int kStart, int kEnde, double const* xEin, double c
     switch (kStart) {
     case 0: {
         double schluss = Abstand(x[m - 1], y[m - 1], x[0], y[0]);
-        if (schluss < kMindestabstand && m > 1) {
+        if (schluss < mindestabstand && m > 1) {
             --m;
             schluss = Abstand(x[m - 1], y[m - 1], x[0], y[0]);
         }
@@ -350,7 +355,7 @@ void BereiteSplineVor(int n, int kStart, int kEnde, double const* xEin, double c
     case 4: {
         h[0] = start.parameter < -1.0 ? -(start.parameter + 1.0) / 2.0 * h[1]
                                       : Abstand(start.x, start.y, x[0], y[0]);
-        if (!(h[0] >= kMindestabstand))
+        if (!(h[0] >= mindestabstand))
             WirfLesefehler(Kurvenmeldung::kVorlaufpunkt);
         break;
     }
@@ -378,7 +383,7 @@ void BereiteSplineVor(int n, int kStart, int kEnde, double const* xEin, double c
     case 4: {
         h[m] = ende.parameter > 1.0 ? (ende.parameter - 1.0) / 2.0 * h[m - 1]
                                     : Abstand(x[m - 1], y[m - 1], ende.x, ende.y);
-        if (!(h[m] >= kMindestNachlauf))
+        if (!(h[m] >= mindestNachlauf))
             WirfLesefehler(Kurvenmeldung::kNachlaufpunkt);
         break;
     }

@@ -343,7 +343,8 @@ double GibStueckLaenge(eLinientyp typ, Kurvenstueck& k, double t1, double t2)
     return std::fabs(t2 - t1) / 2.0 * k[0][4];
 }
 
-void GibParameterPerBogenlaenge(eLinientyp typ, Kurvenstueck& k, double s, bool& gefunden, double& t)
+void GibParameterPerBogenlaenge(eLinientyp typ, Kurvenstueck& k, double s, bool& gefunden, double& t,
+                                double massstab)
 {
     PruefeLinientyp(typ, false);
     Normiere(typ, k);
@@ -384,10 +385,11 @@ void GibParameterPerBogenlaenge(eLinientyp typ, Kurvenstueck& k, double s, bool&
         double fLinks = -s, fRechts = gesamt - s;
         double vorher = -1.0, rest = -s;
         double neu = -1.0 + 2.0 * s / gesamt;
+        double const genau = 3e-6 * massstab;
         for (int schritt = 0; schritt < 100; ++schritt) {
             rest += GibSplineBogenlaenge(k, vorher, neu);
             vorher = neu;
-            if (std::fabs(rest) <= 3e-6 || rechts - links < 3e-6 / gesamt)
+            if (std::fabs(rest) <= genau || rechts - links < genau / gesamt)
                 break;
             if ((rest < 0.0) == (fLinks < 0.0)) {
                 links = neu;
@@ -637,13 +639,14 @@ void GibLotfusspunkte(eLinientyp typ, Kurvenstueck& k, double x, double y, int& 
 
 // ---------------------------------------------------------------- callers' vocabulary
 
-void KurvenParameterPerLaenge(eLinientyp typ, Kurvenstueck& k, double anteil, int& gefunden, double& t)
+void KurvenParameterPerLaenge(eLinientyp typ, Kurvenstueck& k, double anteil, int& gefunden, double& t,
+                              double massstab)
 {
     PruefeLinientyp(typ, false);
     Normiere(typ, k);
     double const gesamt = GibStueckLaenge(typ, k, -1.0, 1.0);
     bool ok = false;
-    GibParameterPerBogenlaenge(typ, k, (anteil + 1.0) * gesamt / 2.0, ok, t);
+    GibParameterPerBogenlaenge(typ, k, (anteil + 1.0) * gesamt / 2.0, ok, t, massstab);
     gefunden = ok ? 1 : 0;
 }
 

@@ -195,3 +195,34 @@ TEST(GeoSpline, BoundPointsCountLikeCopiedOnes)
     EXPECT_EQ(gebunden->GibAnzahlPunkte(), 3u);
     EXPECT_NEAR(gebunden->GibLaenge(), kopiert->GibLaenge(), 1e-12);
 }
+
+TEST(GeoSpline, DegreesTakeTheCurveMathsAtTheirScale)
+{
+    // The same curve in metres and, a hundred-thousandth of its size, in degrees:
+    // knots 1.4e-4 degrees apart are no repeated points, and the curve keeps
+    // its shape.
+    double const s = 1e-5;
+    RandbedingungSpline const tangente(
+        rb_tangente, GeoPunkt(1.0, 0.5, GeoPunkt::kOhneHoehe, krs_undefiniert, krs_undefiniert), 0.0);
+    std::pair<double, double> const knoten[] = {{0, 0}, {10, 10}, {20, 0}, {30, 10}};
+    Halter<GeoSpline> metrisch(GeoSpline::Erzeuge());
+    Halter<GeoSpline> grad(GeoSpline::Erzeuge());
+    for (auto const& [x, y] : knoten) {
+        metrisch->FuegeHinzu(P(x, y));
+        grad->FuegeHinzu(GeoPunkt(48.7 + x * s, 10.1 + y * s, GeoPunkt::kOhneHoehe, krs_ETRS89_LatLon,
+                                  krs_undefiniert));
+    }
+    for (GeoSpline* spline : {metrisch.get(), grad.get()}) {
+        spline->SetzeStartbedingung(tangente);
+        spline->SetzeEndebedingung(tangente);
+    }
+    EXPECT_EQ(AnzahlSegmente(*grad), 3u);
+    double const laenge = metrisch->GibLaenge();
+    ASSERT_NEAR(grad->GibLaenge(), laenge * s, 1e-9 * laenge * s);
+    for (double anteil : {0.25, 0.5, 0.75}) {
+        GeoPunkt const m = metrisch->GibPunktPerBogenlaenge(laenge * anteil);
+        GeoPunkt const g = grad->GibPunktPerBogenlaenge(laenge * s * anteil);
+        EXPECT_NEAR(g.X(), 48.7 + m.X() * s, 1e-10) << anteil;
+        EXPECT_NEAR(g.Y(), 10.1 + m.Y() * s, 1e-10) << anteil;
+    }
+}
