@@ -216,6 +216,15 @@ inline constexpr char kUhrzeit2[] = " mit der Uhrzeit ";
 inline constexpr char kUhrzeit3[] = " der Eigenschaft ";
 inline constexpr char kUhrzeit4[] =
     " wird ohne Uhrzeit gespeichert: eine Eigenschaft vom Typ Datum hält keine Uhrzeit.";
+// kSpline1 property kBinaerdaten2 type kKeineZahl2 id kSpline2: the store holds
+// a spline as its densified line.
+inline constexpr char kSpline1[] = "Der Spline der Eigenschaft ";
+inline constexpr char kSpline2[] =
+    " wird als Linienzug gespeichert: die Datenbank hält keine Splines und ihre Randbedingungen nicht.";
+// kGeometrie1 property kBinaerdaten2 type kKeineZahl2 id kGeometrie2 reason: a
+// geometry that cannot be written leaves its column empty; the rest is stored.
+inline constexpr char kGeometrie1[] = "Die Geometrie der Eigenschaft ";
+inline constexpr char kGeometrie2[] = " kann nicht gespeichert werden, die Spalte bleibt leer: ";
 
 // ------------------------------------------------------------ object identifiers
 inline constexpr char kKeinObjekt[] = "Fachobjekt darf nicht NULL sein.";

@@ -265,6 +265,11 @@ protected:
     // vielfach: single geometries become one-part multi-geometries (the
     // columns of geometry kinds hold those).
     void BindeGeometrie(Geometrie const* geometrie, bool vielfach, SqlAnweisung& anweisung);
+    // The same for the value of a property: what the store cannot keep as it
+    // is, and a geometry that cannot be written at all, is said with object
+    // and property; the latter leaves its column empty.
+    void BindeGeometrie(Fachobjekt const* objekt, Objektart const* art, Eigenschaft const* eigenschaft,
+                        Geometrie const* geometrie, SqlAnweisung& anweisung);
     // No geometry for a geometry column: every parameter of its expression
     // (the binary form's code, the code of the transformation) gets a value.
     void BindeKeineGeometrie(SqlAnweisung& anweisung) const;

@@ -35,6 +35,7 @@
 #include <cstdio>
 #include <memory>
 #include <type_traits>
+#include <vector>
 
 namespace Verdil {
 
@@ -80,6 +81,28 @@ Geometrie* FlaechenDesVolumens(Geometrie const& volumen)
     Geometrie* ergebnis = flaeche.g;
     flaeche.g = nullptr;
     return ergebnis;
+}
+
+// Whether a line is or holds a spline.
+bool HaeltSpline(Geometrie const& g)
+{
+    if (g.GibGeometrietyp() != geo_linie)
+        return false;
+    if (g.GibLinientyp() == lt_spline)
+        return true;
+    unsigned int const anzahl = g.GibAnzahlKomponenten();
+    if (anzahl < 2)
+        return false;
+    std::vector<Geometrie*> teile(anzahl, nullptr);
+    unsigned int gefunden = 0;
+    g.GibKomponenten(teile.data(), anzahl, gefunden);
+    bool spline = false;
+    for (unsigned int i = 0; i < gefunden; ++i) {
+        GeometrieHalter teil;
+        teil.g = teile[i];
+        spline = spline || (teil.g != nullptr && teil.g->GibLinientyp() == lt_spline);
+    }
+    return spline;
 }
 
 // A number as the shortest text that reads back to the same number; an
@@ -546,7 +569,7 @@ void Viakat2Db::BindeWert(SQLVerbindung* verbindung, Fachobjekt const* objekt, O
         return;
     default:
         if (IstGeometrieart(typ)) {
-            BindeGeometrie(x->IstMehrwertig() ? nullptr : x->Gib<Geometrie*>(), true, anweisung);
+            BindeGeometrie(objekt, art, p, x->IstMehrwertig() ? nullptr : x->Gib<Geometrie*>(), anweisung);
             return;
         }
         anweisung.BindeNull();
@@ -567,6 +590,25 @@ void Viakat2Db::BindeKeineGeometrie(SqlAnweisung& anweisung) const
         anweisung.BindeNull();
     if (!m_bTransformieren)
         anweisung.BindeZahl(m_nEpsg);
+}
+
+void Viakat2Db::BindeGeometrie(Fachobjekt const* objekt, Objektart const* art, Eigenschaft const* eigenschaft,
+                               Geometrie const* g, SqlAnweisung& anweisung)
+{
+    auto const ort = [&] {
+        return eigenschaft->GibName() + Text(M::kBinaerdaten2) + art->GibName() + Text(M::kKeineZahl2) +
+            objekt->GibObjektId();
+    };
+    try {
+        bool const spline = g != nullptr && HaeltSpline(*g);
+        // Every parameter is bound after the last step that can throw.
+        BindeGeometrie(g, true, anweisung);
+        if (spline)
+            MeldeSpeicher(Text(M::kSpline1) + ort() + Text(M::kSpline2), mt_warnung);
+    } catch (Ausnahme const& e) {
+        MeldeSpeicher(Text(M::kGeometrie1) + ort() + Text(M::kGeometrie2) + e.GibMeldungstext(), mt_warnung);
+        BindeKeineGeometrie(anweisung);
+    }
 }
 
 void Viakat2Db::BindeGeometrie(Geometrie const* g, bool vielfach, SqlAnweisung& anweisung)

@@ -501,16 +501,6 @@ Erwartet const kErwarteteFehler[] = {
     {kSpatialite, "UML_Geometrietest", "Flaeche", "Geometrie", "Flaeche mit Bogen*", 0, "",
      "an arc of a ring is stored as its densified line, a 2-D ring with the height 0 instead of "
      "\"no height\""},
-    {kSpatialite, "", "", "Geometrie", "Spline*", 0, "4258",
-     "the spline of degrees has too few points for the curve maths, whose least distance (8e-4) is one "
-     "of metres: the write throws and stops the whole store, reported as information and a warning only"},
-    {kSpatialite, "", "", "Geometrie", "Zusammengesetzte Linie", 0, "4258",
-     "the spline of degrees has too few points for the curve maths, whose least distance (8e-4) is one "
-     "of metres: the write throws and stops the whole store, reported as information and a warning only"},
-    {kSpatialite, "UML_Geometrietest", "Kurve", "Geometrie", "Spline*", 0, "",
-     "a spline comes back with other end conditions: the curve takes another course"},
-    {kSpatialite, "UML_Geometrietest", "Kurve", "Geometrie", "Zusammengesetzte Linie", 0, "",
-     "the arc of a composite curve is stored densified, its spline with other end conditions"},
     {kSpatialite, "UML_Geometrietest", "Flaeche", "Geometrie", "Rechteck", 0, "",
      "a rectangle is not stored, without a word"},
     {kSpatialite, "UML_Geometrietest", "Punkt", "Geometrie", "Punkt mit 1e15", 0, "",
