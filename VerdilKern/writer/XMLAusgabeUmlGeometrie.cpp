@@ -461,6 +461,21 @@ void Bogenpositionen(GeoLinie const& bogen, std::vector<Koordinate>& ziel)
     ziel.push_back(ende);
 }
 
+// Whether GML carries a spline's course: its vectors are the unit tangents at
+// its ends, read back as end tangents of length 1; no other condition, and no
+// closed spline, comes back as it was.
+bool TraegtSpline(GeoSpline const& spline)
+{
+    if (spline.IstGeschlossen())
+        return false;
+    for (RandbedingungSpline const& b : {spline.GibStartbedingung(), spline.GibEndebedingung()}) {
+        GeoPunkt const v = b.GibVektor();
+        if (b.GibTyp() != rb_tangente || v.IstLeer() || std::fabs(std::hypot(v.X(), v.Y()) - 1.0) > Schranke())
+            return false;
+    }
+    return true;
+}
+
 // The positions of a simple line: its line string, else its points one by one.
 void Positionen(GeoLinie const& linie, std::vector<Koordinate>& ziel)
 {
@@ -578,6 +593,9 @@ void XMLAusgabeKonverter::Lauf::putUmlSegment(Fachobjekt* objekt, GeoLinie const
     }
     if (t == lt_spline) {
         GeoSpline const* spline = dynamic_cast<GeoSpline const*>(segment);
+        if (spline != nullptr && !TraegtSpline(*spline))
+            w.Fehler(Text(M::kGeoLinieBei) + name + Text(M::kSplineRandbedingungen), objekt, mt_warnung,
+                     M::kSchluesselExport);
         std::string anfang, ende;
         bool const mitAnfang = SplineRichtung(spline, false, anfang);
         bool const mitEnde = SplineRichtung(spline, true, ende);

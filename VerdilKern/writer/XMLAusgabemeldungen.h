@@ -127,6 +127,11 @@ inline constexpr char kKeineGeometrie[] = "keine Geometrie";
 inline constexpr char kPunkteZuviel[] = " Punkt(e) zuviel";
 inline constexpr char kNichtMultipel[] = " darf nicht multipel sein";
 inline constexpr char kLinientypNicht[] = ": Linientyp in GML nicht darstellbar";
+// GML names only the unit tangents at a spline's ends, which the reader takes as
+// end tangents of length 1.
+inline constexpr char kSplineRandbedingungen[] =
+    ": Randbedingungen des Splines in GML nicht darstellbar, geschrieben werden nur die Richtungen der "
+    "Endtangenten, der Spline nimmt beim Lesen einen anderen Verlauf";
 inline constexpr char kHoehenAusgelassen[] =
     ": Linienelement mit Positionen mit und ohne Höhe, die Höhen werden nicht geschrieben";
 inline constexpr char kGeometrieUngueltig[] = "Geometrie kann nicht geschrieben werden: ";

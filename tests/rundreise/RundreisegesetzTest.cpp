@@ -491,10 +491,6 @@ Erwartet const kErwarteteFehler[] = {
      "a word"},
     {kXml, "UML_Geometrietest", "Kurve", "Geometrie", "Linie mit Massen", 0, "",
      "GML holds no measures: a measured line comes back without them, without a word"},
-    {kXml, "UML_Geometrietest", "Kurve", "Geometrie", "Spline*", 0, "",
-     "a spline's end conditions come back other than written: the curve takes another course"},
-    {kXml, "UML_Geometrietest", "Kurve", "Geometrie", "Zusammengesetzte Linie", 0, "",
-     "the spline of a composite curve comes back with other end conditions"},
     // Geometry in the store.
     {kSpatialite, "UML_Geometrietest", "Kurve", "Geometrie", "Kreisbogen*", 0, "",
      "an arc is stored as its densified line"},

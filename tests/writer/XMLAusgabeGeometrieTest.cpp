@@ -278,6 +278,66 @@ TEST_F(XMLGeometrieTest, ASplineValueIsWrittenAsCubicSplineAndLoadsBackWithItsPo
     EXPECT_EQ(Geladen(text, "Kurve"), vorher) << text;
 }
 
+// The course of a line: its points at shares of its length.
+std::vector<std::string> Verlauf(Geometrie const& g)
+{
+    auto const& linie = dynamic_cast<GeoLinie const&>(g);
+    double const laenge = linie.GibLaenge();
+    std::vector<std::string> punkte;
+    for (double anteil : {0.2, 0.4, 0.6, 0.8}) {
+        GeoPunkt const p = linie.GibPunktPerBogenlaenge(laenge * anteil);
+        char puffer[64];
+        std::snprintf(puffer, sizeof puffer, "%.4f %.4f", p.X(), p.Y());
+        punkte.emplace_back(puffer);
+    }
+    return punkte;
+}
+
+// GML holds a spline's unit end tangents, read back as end tangents of length
+// 1: a spline of those keeps its course; any other end condition, which would
+// come back other than written, is said with object and property.
+TEST_F(XMLGeometrieTest, ASplineKeepsItsCourseOrTheWriterSaysWhy)
+{
+    auto bedingung = [](eRandbedingung typ, double x, double y) {
+        return RandbedingungSpline(typ, GeoPunkt(x, y, GeoPunkt::kOhneHoehe, krs_undefiniert, krs_undefiniert),
+                                   0.0);
+    };
+    struct Fall {
+        char const* name;
+        RandbedingungSpline start, ende;
+        bool geschlossen;
+        bool gesagt;
+    } const faelle[] = {
+        {"unit tangents", bedingung(rb_tangente, 0.0, 1.0), bedingung(rb_tangente, 0.6, -0.8), false, false},
+        {"a longer tangent", bedingung(rb_tangente, 0.0, 2.0), bedingung(rb_tangente, 1.0, 0.0), false, true},
+        {"no condition", RandbedingungSpline(), RandbedingungSpline(), false, true},
+        {"a direction", bedingung(rb_tangente, 1.0, 0.0), bedingung(rb_richtung, 1.0, 0.0), false, true},
+        {"closed", bedingung(rb_tangente, 1.0, 0.0), bedingung(rb_tangente, 1.0, 0.0), true, true},
+    };
+    std::string const bericht = "GeoLinie bei Eigenschaft Kurve: Randbedingungen des Splines in GML nicht "
+                                "darstellbar";
+    for (Fall const& f : faelle) {
+        SCOPED_TRACE(f.name);
+        bestand.reset(Datenbestand::Erzeuge(version.get()));
+        hoerer->meldungen.clear();
+        Halter<GeoSpline> spline = Spline({{0, 0}, {10, 5}, {20, 0}, {30, 5}});
+        if (f.geschlossen)
+            spline->FuegeHinzu(Pkt(0, 0));
+        spline->SetzeStartbedingung(f.start);
+        spline->SetzeEndebedingung(f.ende);
+        if (f.geschlossen)
+            spline->Schliesse();
+        std::vector<std::string> const vorher = Verlauf(*spline);
+        Mit("Kurve", spline.release());
+        std::string const text = Schreibe(bestand.get());
+        EXPECT_EQ(Meldungen(bericht), f.gesagt ? 1 : 0);
+        EXPECT_EQ(Meldungen("Entity #G1"), f.gesagt ? 1 : 0);
+        if (!f.gesagt) {
+            EXPECT_EQ(Geladen(text, "Kurve", Verlauf), vorher) << text;
+        }
+    }
+}
+
 TEST_F(XMLGeometrieTest, ACurveOfStraightArcAndSplinePiecesKeepsEachPieceAndItsPoints)
 {
     Halter<GeoLinie> a = Gerade({{0, 0}, {10, 0}});
