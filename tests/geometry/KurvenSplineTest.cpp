@@ -20,7 +20,7 @@ struct Spline {
     int anzahl = 0;
 
     Spline(std::vector<double> const& px, std::vector<double> const& py, int ks, int ke, Splinerand s = {},
-           Splinerand e = {})
+           Splinerand e = {}, double massstab = 1.0)
     {
         auto const n = px.size();
         x.resize(n + 2);
@@ -31,7 +31,7 @@ struct Spline {
         ay.resize(n + 2);
         by.resize(n + 2);
         BereiteSplineVor(static_cast<int>(n), ks, ke, px.data(), py.data(), x.data(), y.data(), h.data(),
-                         anzahl, s, e);
+                         anzahl, s, e, massstab);
         if (ks == 5 || ke == 5)
             PasseEndkruemmungAn(anzahl, x.data(), y.data(), ks, s, ke, e, ax.data(), bx.data(), ay.data(),
                                 by.data(), h.data());
@@ -215,6 +215,20 @@ TEST(Kurven_Spline, LeadPointsAreCheckedAndUsed)
             Spline t({0, 1, 2}, {0, 1, 0}, 4, 1, vor);
         },
         "Vorlaufpunkt zu nahe an Startpunkt für Spline-Definition.");
+}
+
+TEST(Kurven_Spline, LeastDistancesTakeTheScaleOfThePointsUnits)
+{
+    // At a millionth of metres: knots 5e-4 apart are distinct, 5e-10 apart one.
+    double const m = 1e-6;
+    Spline s({0, 0.0005, 0.0005 + 5e-10, 0.001}, {0, 0.0005, 0.0005, 0}, 1, 1, {}, {}, m);
+    EXPECT_EQ(s.anzahl, 3);
+    Splinerand nah{0.001 + 50.0 * m, 0.0, 0.0};
+    ErwarteLesefehler([&] { Spline t({0, 0.0005, 0.001}, {0, 0.0005, 0}, 1, 4, {}, nah, m); },
+                      "Nachlaufpunkt zu nahe an Startpunkt für Spline-Definition.");
+    Splinerand weit{0.001 + 100.0 * m, 0.0, 0.0};
+    Spline u({0, 0.0005, 0.001}, {0, 0.0005, 0}, 1, 4, {}, weit, m);
+    EXPECT_NEAR(u.h[3], 100.0 * m, 1e-15);
 }
 
 TEST(Kurven_Spline, RefusesInvalidDefinitions)
