@@ -497,9 +497,8 @@ Erwartet const kErwarteteFehler[] = {
      "the reader drops the GML the writer writes for a geometry property without a geometry unit"},
     {kXml, "UML_Geometrietest", "Flaeche", "Geometrie", "Rechteck", 0, "",
      "a rectangle in a surface property is not written, without a word"},
-    {kXml | kSpatialite, "UML_Geometrietest", "Kurve", "Geometrie", "Linie aus *", 0, "",
-     "a line of fewer than two distinct positions is not written (XML) or not stored (SpatiaLite), without "
-     "a word"},
+    {kXml, "UML_Geometrietest", "Kurve", "Geometrie", "Linie aus *", 0, "",
+     "a line of fewer than two distinct positions is not written, without a word"},
     {kXml, "UML_Geometrietest", "Kurve", "Geometrie", "Linie mit Massen", 0, "",
      "GML holds no measures: a measured line comes back without them, without a word"},
     {kXml, "UML_Geometrietest", "Kurve", "Geometrie", "Spline*", 0, "",
@@ -507,11 +506,6 @@ Erwartet const kErwarteteFehler[] = {
     {kXml, "UML_Geometrietest", "Kurve", "Geometrie", "Zusammengesetzte Linie", 0, "",
      "the spline of a composite curve comes back with other end conditions"},
     // Geometry in the store.
-    {kSpatialite, "UML_Geometrietest", "Kurve", "Geometrie", "Kreisbogen*", 0, "",
-     "an arc is stored as its densified line"},
-    {kSpatialite, "UML_Geometrietest", "Flaeche", "Geometrie", "Flaeche mit Bogen*", 0, "",
-     "an arc of a ring is stored as its densified line, a 2-D ring with the height 0 instead of "
-     "\"no height\""},
     {kSpatialite, "", "", "Geometrie", "Spline*", 0, "4258",
      "the spline of degrees has too few points for the curve maths, whose least distance (8e-4) is one "
      "of metres: the write throws and stops the whole store, reported as information and a warning only"},
@@ -520,16 +514,6 @@ Erwartet const kErwarteteFehler[] = {
      "of metres: the write throws and stops the whole store, reported as information and a warning only"},
     {kSpatialite, "UML_Geometrietest", "Kurve", "Geometrie", "Spline*", 0, "",
      "a spline comes back with other end conditions: the curve takes another course"},
-    {kSpatialite, "UML_Geometrietest", "Kurve", "Geometrie", "Zusammengesetzte Linie", 0, "",
-     "the arc of a composite curve is stored densified, its spline with other end conditions"},
-    {kSpatialite, "UML_Geometrietest", "Flaeche", "Geometrie", "Rechteck", 0, "",
-     "a rectangle is not stored, without a word"},
-    {kSpatialite, "UML_Geometrietest", "Punkt", "Geometrie", "Punkt mit 1e15", 0, "",
-     "a coordinate of 1e15 is stored, and the reader refuses the cell"},
-    {kSpatialite, "UML_Geometrietest", "", "Geometrie", "", 3, "",
-     "the height system of a geometry is not stored: it comes back as none"},
-    {kSpatialite, "UML_Geometrietest", "Multi*", "Geometrie", "Mehrfach*", 2, "",
-     "a 2-D multi-geometry comes back with the height 0 instead of \"no height\""},
     // The C interface's WKT.
     {kWkt, "", "", "Geometrie", "Kreisbogen*", 0, "",
      "Geometrie_GibWKT writes an arc as its densified line, not as CIRCULARSTRING"},
@@ -572,6 +556,32 @@ char const* NichtGetragen(Weg weg, Zeile const& z)
         return "geometry is stored without measures";
     if (weg == weg_wkt && !z.geometrisch)
         return "";
+    return nullptr;
+}
+
+// The picture of a geometry value without the height systems of its geometry.
+Wertbild OhneHoehensystem(Wertbild bild)
+{
+    std::string& text = bild.text;
+    for (std::size_t g = text.find('G'); g != std::string::npos; g = text.find('G', g + 1)) {
+        std::size_t const erster = text.find('/', g);
+        std::size_t const zweiter = erster == std::string::npos ? erster : text.find('/', erster + 1);
+        if (zweiter == std::string::npos)
+            break;
+        std::size_t const ende = text.find_first_not_of("0123456789", zweiter + 1);
+        if (text.find_first_not_of("0123456789", g + 1) == erster &&
+            text.find_first_not_of("0123456789", erster + 1) == zweiter && ende != zweiter + 1)
+            text.replace(zweiter + 1, ende - zweiter - 1, "0");
+    }
+    return bild;
+}
+
+// What the README says a format does not carry of a value that came back as
+// it was but for that; null where the value differs otherwise.
+char const* NichtGetragenAusser(Weg weg, Zeile const& z, Wertbild const& vorher, Wertbild const& nachher)
+{
+    if (weg == weg_spatialite && z.geometrisch && Gleich(OhneHoehensystem(vorher), OhneHoehensystem(nachher)))
+        return "the height system of a geometry is not stored";
     return nullptr;
 }
 
@@ -744,6 +754,8 @@ protected:
                 urteil = {u_getragen, ""};
             } else if (Gemeldet(z, n, o == objekte.end() ? nullptr : o->second)) {
                 urteil = {u_gemeldet, ""};
+            } else if (char const* grund = NichtGetragenAusser(weg, z, eintrag.vorher, nachher)) {
+                urteil = {u_nicht_getragen, grund};
             } else {
                 urteil = {u_fehler,
                           eintrag.vorher.Anzeige() + " -> " + nachher.Anzeige() +
