@@ -473,17 +473,6 @@ struct Erwartet {
     char const* grund;
 };
 Erwartet const kErwarteteFehler[] = {
-    // Dates.
-    {kXml | kCte | kSpatialite, "Wertetest", "Tag", "mit Uhrzeit", "", 0, "",
-     "the time of day of a date property is left out without a word"},
-    {kXml | kCte | kSpatialite, "Wertetest", "Tag", "offen", "", 0, "",
-     "the open date of an optional property is left out without a word"},
-    {kSpatialite, "Wertetest", "Zeit", "letzte Millisekunde", "", 0, "",
-     "a time of day loses its milliseconds"},
-    {kCte, "Wertetest", "Zeit", "", "", 0, "", "a time of day (date word 0) is written as no value"},
-    {kXml | kCte | kSpatialite, "Mengentest", "Tag_Liste", "alle Randwerte", "", 0, "",
-     "a list of dates loses the time of day and the open date of its elements (in CTE and SpatiaLite the "
-     "whole list)"},
     // Coordinates.
     {kCte, "Wertetest", "Lage", "", "", 0, "",
      "a coordinate property is written as a DIRECT_POSITION record without its system, which the reader "
