@@ -229,6 +229,13 @@ inline constexpr char kHoehensystem2[] = " der Geometrie der Eigenschaft ";
 inline constexpr char kHoehensystem3[] =
     " wird nicht gespeichert (die Datenbank hält keine Höhensysteme); weitere Geometrien dieser Eigenschaft "
     "werden dazu nicht gemeldet.";
+// kUhrzeit1 date kUhrzeit2 time kUhrzeit3 property kBinaerdaten2 type
+// kKeineZahl2 id kUhrzeit4: a property of days keeps no time of day.
+inline constexpr char kUhrzeit1[] = "Das Datum ";
+inline constexpr char kUhrzeit2[] = " mit der Uhrzeit ";
+inline constexpr char kUhrzeit3[] = " der Eigenschaft ";
+inline constexpr char kUhrzeit4[] =
+    " wird ohne Uhrzeit gespeichert: eine Eigenschaft vom Typ Datum hält keine Uhrzeit.";
 
 // ------------------------------------------------------------ object identifiers
 inline constexpr char kKeinObjekt[] = "Fachobjekt darf nicht NULL sein.";
