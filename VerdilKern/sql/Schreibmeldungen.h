@@ -209,6 +209,31 @@ inline constexpr char kBinaerdaten3[] = " werden nicht gespeichert.";
 inline constexpr char kKeineZahl1[] = "Der Wert NaN der Eigenschaft ";
 inline constexpr char kKeineZahl2[] = " im Objekt ";
 inline constexpr char kKeineZahl3[] = " ist keine Zahl und wird nicht gespeichert, die Spalte bleibt leer.";
+// kGeometrie1 property kBinaerdaten2 type kKeineZahl2 id and one of the
+// endings: what the store keeps of a geometry other than it was.
+inline constexpr char kGeometrie1[] = "Die Geometrie der Eigenschaft ";
+inline constexpr char kMitKreisbogen[] =
+    " enthält einen Kreisbogen und wird als angenäherter Linienzug gespeichert.";
+inline constexpr char kMitSpline[] =
+    " enthält einen Spline und wird als angenäherter Linienzug gespeichert, ohne seine Randbedingungen.";
+// ... kNichtSchreibbar reason: a geometry that cannot be written leaves its
+// column empty; the rest of the object and the dataset is stored.
+inline constexpr char kNichtSchreibbar[] = " kann nicht gespeichert werden, die Spalte bleibt leer: ";
+inline constexpr char kRechteck[] = " ist ein Rechteck und wird als Fläche seiner Ecken gespeichert.";
+inline constexpr char kLinieOhneLaenge[] =
+    " ist eine Linie ohne Länge (aus weniger als zwei verschiedenen Punkten) und wird nicht gespeichert, die "
+    "Spalte bleibt leer.";
+inline constexpr char kKoordinateZuGross[] =
+    " hat eine Koordinate von 1e15 oder mehr, die SpatiaLite nicht getreu wiedergibt, und wird nicht "
+    "gespeichert, die Spalte bleibt leer.";
+// kHoehensystem1 system kHoehensystem2 property kBinaerdaten2 type kKeineZahl2
+// id kHoehensystem3: the store keeps no height system; said once per property
+// and run.
+inline constexpr char kHoehensystem1[] = "Das Höhensystem ";
+inline constexpr char kHoehensystem2[] = " der Geometrie der Eigenschaft ";
+inline constexpr char kHoehensystem3[] =
+    " wird nicht gespeichert (die Datenbank hält keine Höhensysteme); weitere Geometrien dieser Eigenschaft "
+    "werden dazu nicht gemeldet.";
 // kUhrzeit1 date kUhrzeit2 time kUhrzeit3 property kBinaerdaten2 type
 // kKeineZahl2 id kUhrzeit4: a property of days keeps no time of day.
 inline constexpr char kUhrzeit1[] = "Das Datum ";
@@ -216,15 +241,6 @@ inline constexpr char kUhrzeit2[] = " mit der Uhrzeit ";
 inline constexpr char kUhrzeit3[] = " der Eigenschaft ";
 inline constexpr char kUhrzeit4[] =
     " wird ohne Uhrzeit gespeichert: eine Eigenschaft vom Typ Datum hält keine Uhrzeit.";
-// kSpline1 property kBinaerdaten2 type kKeineZahl2 id kSpline2: the store holds
-// a spline as its densified line.
-inline constexpr char kSpline1[] = "Der Spline der Eigenschaft ";
-inline constexpr char kSpline2[] =
-    " wird als Linienzug gespeichert: die Datenbank hält keine Splines und ihre Randbedingungen nicht.";
-// kGeometrie1 property kBinaerdaten2 type kKeineZahl2 id kGeometrie2 reason: a
-// geometry that cannot be written leaves its column empty; the rest is stored.
-inline constexpr char kGeometrie1[] = "Die Geometrie der Eigenschaft ";
-inline constexpr char kGeometrie2[] = " kann nicht gespeichert werden, die Spalte bleibt leer: ";
 
 // ------------------------------------------------------------ object identifiers
 inline constexpr char kKeinObjekt[] = "Fachobjekt darf nicht NULL sein.";

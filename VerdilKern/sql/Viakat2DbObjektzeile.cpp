@@ -14,16 +14,20 @@
 #include "Enumerator.h"
 #include "Fachobjekt.h"
 #include "GeoFlaeche.h"
+#include "GeoLinie.h"
 #include "GeoPunkt.h"
+#include "GeoRechteck.h"
 #include "Geometrie.h"
 #include "GeometrieEnumerator.h"
 #include "Koordinate.h"
 #include "Objektart.h"
 #include "Profil.h"
 #include "Textwerkzeuge.h"
+#include "Umgebung.h"
 #include "Version.h"
 #include "geometry/GeometrieBinaerform.h"
 #include "sql/Schreibhilfen.h"
+#include "sql/SpatialiteGeometrie.h"
 #include "sql/SpatialiteDialekt.h"
 #include "sql/Schreibmeldungen.h"
 #include "sql/Speichernamen.h"
@@ -35,7 +39,7 @@
 #include <cstdio>
 #include <memory>
 #include <type_traits>
-#include <vector>
+#include <utility>
 
 namespace Verdil {
 
@@ -83,26 +87,30 @@ Geometrie* FlaechenDesVolumens(Geometrie const& volumen)
     return ergebnis;
 }
 
-// Whether a line is or holds a spline.
-bool HaeltSpline(Geometrie const& g)
+// The area a rectangle covers, its corners in turn, without heights, in its
+// systems: the form a store keeps a rectangle in. Null for an empty
+// rectangle. Owned by the caller.
+Geometrie* FlaecheDesRechtecks(GeoRechteck const& rechteck)
 {
-    if (g.GibGeometrietyp() != geo_linie)
-        return false;
-    if (g.GibLinientyp() == lt_spline)
-        return true;
-    unsigned int const anzahl = g.GibAnzahlKomponenten();
-    if (anzahl < 2)
-        return false;
-    std::vector<Geometrie*> teile(anzahl, nullptr);
-    unsigned int gefunden = 0;
-    g.GibKomponenten(teile.data(), anzahl, gefunden);
-    bool spline = false;
-    for (unsigned int i = 0; i < gefunden; ++i) {
-        GeometrieHalter teil;
-        teil.g = teile[i];
-        spline = spline || (teil.g != nullptr && teil.g->GibLinientyp() == lt_spline);
-    }
-    return spline;
+    GeoPunkt const unten = rechteck.GibLinksUnten();
+    GeoPunkt const oben = rechteck.GibRechtsOben();
+    if (unten.IstLeer() || oben.IstLeer())
+        return nullptr;
+    eKoordRefSys const system = rechteck.GibKoordRefSys(false);
+    eKoordRefSys const hoehe = rechteck.GibHoehensystem(false);
+    GeometrieHalter ring;
+    ring.g = GeoLinie::Erzeuge();
+    auto* linie = static_cast<GeoLinie*>(ring.g);
+    std::pair<double, double> const ecken[] = {{unten.X(), unten.Y()}, {oben.X(), unten.Y()}, {oben.X(), oben.Y()},
+                                               {unten.X(), oben.Y()}, {unten.X(), unten.Y()}};
+    for (auto const& [x, y] : ecken)
+        linie->FuegeHinzu(GeoPunkt(x, y, GeoPunkt::kOhneHoehe, system, hoehe), false);
+    linie->IstAussenrand(true);
+    GeoFlaeche* flaeche = GeoFlaeche::Erzeuge();
+    flaeche->SetzeKoordRefSys(system);
+    flaeche->SetzeHoehensystem(hoehe);
+    flaeche->FuegeHinzu(*linie);
+    return flaeche;
 }
 
 // A number as the shortest text that reads back to the same number; an
@@ -555,7 +563,7 @@ void Viakat2Db::BindeWert(SQLVerbindung* verbindung, Fachobjekt const* objekt, O
         GeometrieHalter punkt;
         punkt.g = GeoPunkt::Erzeuge(x->Gib<Koordinate>());
         // The column of coordinates holds single points.
-        BindeGeometrie(punkt.g, false, anweisung);
+        BindeGeometrie(objekt, art, p, punkt.g, false, anweisung);
         return;
     }
     case typ_binaerdaten:
@@ -569,7 +577,19 @@ void Viakat2Db::BindeWert(SQLVerbindung* verbindung, Fachobjekt const* objekt, O
         return;
     default:
         if (IstGeometrieart(typ)) {
-            BindeGeometrie(objekt, art, p, x->IstMehrwertig() ? nullptr : x->Gib<Geometrie*>(), anweisung);
+            // A geometry that cannot be written stops neither its object nor the
+            // store: its column stays empty, and that is said. Every parameter is
+            // bound after the last step that can throw.
+            try {
+                BindeGeometrie(objekt, art, p, x->IstMehrwertig() ? nullptr : x->Gib<Geometrie*>(), true,
+                               anweisung);
+            } catch (Ausnahme const& e) {
+                MeldeSpeicher(Text(M::kGeometrie1) + p->GibName() + Text(M::kBinaerdaten2) + art->GibName() +
+                                  Text(M::kKeineZahl2) + objekt->GibObjektId() + Text(M::kNichtSchreibbar) +
+                                  e.GibMeldungstext(),
+                              mt_warnung);
+                BindeKeineGeometrie(anweisung);
+            }
             return;
         }
         anweisung.BindeNull();
@@ -593,25 +613,7 @@ void Viakat2Db::BindeKeineGeometrie(SqlAnweisung& anweisung) const
 }
 
 void Viakat2Db::BindeGeometrie(Fachobjekt const* objekt, Objektart const* art, Eigenschaft const* eigenschaft,
-                               Geometrie const* g, SqlAnweisung& anweisung)
-{
-    auto const ort = [&] {
-        return eigenschaft->GibName() + Text(M::kBinaerdaten2) + art->GibName() + Text(M::kKeineZahl2) +
-            objekt->GibObjektId();
-    };
-    try {
-        bool const spline = g != nullptr && HaeltSpline(*g);
-        // Every parameter is bound after the last step that can throw.
-        BindeGeometrie(g, true, anweisung);
-        if (spline)
-            MeldeSpeicher(Text(M::kSpline1) + ort() + Text(M::kSpline2), mt_warnung);
-    } catch (Ausnahme const& e) {
-        MeldeSpeicher(Text(M::kGeometrie1) + ort() + Text(M::kGeometrie2) + e.GibMeldungstext(), mt_warnung);
-        BindeKeineGeometrie(anweisung);
-    }
-}
-
-void Viakat2Db::BindeGeometrie(Geometrie const* g, bool vielfach, SqlAnweisung& anweisung)
+                               Geometrie const* g, bool vielfach, SqlAnweisung& anweisung)
 {
     bool const binaer = SchreibtBinaer();
     auto const leer = [&] { BindeKeineGeometrie(anweisung); };
@@ -619,9 +621,22 @@ void Viakat2Db::BindeGeometrie(Geometrie const* g, bool vielfach, SqlAnweisung& 
         leer();
         return;
     }
+    Geometrie const* const wert = g;
+    // What a message names: the property, its type and the object.
+    auto const ort = [&] {
+        return eigenschaft->GibName() + Text(M::kBinaerdaten2) + art->GibName() + Text(M::kKeineZahl2) +
+            objekt->GibObjektId();
+    };
     GeometrieHalter interpoliert, transformiert, flach, flaechen;
     if (g->GibGeometrietyp() == geo_volumen) {
         flaechen.g = FlaechenDesVolumens(*g);
+        g = flaechen.g;
+    } else if (g->GibGeometrietyp() == geo_rechteck) {
+        flaechen.g = FlaecheDesRechtecks(static_cast<GeoRechteck const&>(*g));
+        if (flaechen.g == nullptr) {
+            leer();
+            return;
+        }
         g = flaechen.g;
     }
     double laenge = 1.0;
@@ -635,6 +650,12 @@ void Viakat2Db::BindeGeometrie(Geometrie const* g, bool vielfach, SqlAnweisung& 
             if (interpoliert.g != nullptr && interpoliert.g->GibLaenge() > 0)
                 g = interpoliert.g;
         }
+    }
+    if (laenge <= 0 && g->GibAnzahlPunkte() > 0) {
+        // A line without length the column does not take: said, not lost.
+        MeldeSpeicher(Text(M::kGeometrie1) + ort() + Text(M::kLinieOhneLaenge), mt_warnung);
+        leer();
+        return;
     }
     int system = g->GibKoordRefSys(false);
     if (system == 0)
@@ -653,13 +674,41 @@ void Viakat2Db::BindeGeometrie(Geometrie const* g, bool vielfach, SqlAnweisung& 
         }
     }
     int const srid = m_bTransformieren ? m_nEpsg : system;
+    bool const hoehen = m_pDbMetadaten == nullptr || m_pDbMetadaten->getDimension() != 2;
+    // Once the geometry is stored: what the column keeps of it other than it
+    // was. Heights the store drops by its dimension take their system along.
+    auto const melde = [&] {
+        if (wert->GibGeometrietyp() == geo_rechteck) {
+            MeldeSpeicher(Text(M::kGeometrie1) + ort() + Text(M::kRechteck), mt_warnung);
+        } else {
+            if (GeometrieBinaerform::HatKreisbogen(*wert))
+                MeldeSpeicher(Text(M::kGeometrie1) + ort() + Text(M::kMitKreisbogen), mt_warnung);
+            if (GeometrieBinaerform::HatSpline(*wert))
+                MeldeSpeicher(Text(M::kGeometrie1) + ort() + Text(M::kMitSpline), mt_warnung);
+        }
+        eKoordRefSys const hoehe = wert->GibHoehensystem(false);
+        if (hoehen && hoehe != krs_undefiniert && m_GemeldeteHoehensysteme.insert(eigenschaft).second)
+            MeldeSpeicher(Text(M::kHoehensystem1) + Umgebung::GibTextZuWert(auf_eKoordRefSys, hoehe) +
+                              Text(M::kHoehensystem2) + ort() + Text(M::kHoehensystem3),
+                          mt_warnung);
+    };
     if (binaer) {
-        std::string wkb = quelle != nullptr ? GeometrieBinaerform::Gib(*quelle, !m_bGenerischeGeometrie && vielfach)
-                                            : std::string();
+        double groesste = 0.0;
+        std::string wkb = quelle != nullptr
+            ? GeometrieBinaerform::Gib(*quelle, !m_bGenerischeGeometrie && vielfach, hoehen, &groesste)
+            : std::string();
         if (wkb.empty()) {
             leer();
             return;
         }
+        // The reader refuses such a blob: SpatiaLite's text of it, the only
+        // other way back, changes the other coordinates.
+        if (!(groesste < SpatialiteGeometrie::kGrenze)) {
+            MeldeSpeicher(Text(M::kGeometrie1) + ort() + Text(M::kKoordinateZuGross), mt_warnung);
+            leer();
+            return;
+        }
+        melde();
         anweisung.BindeBlob(std::move(wkb)).BindeZahl(srid);
         if (!m_bTransformieren)
             anweisung.BindeZahl(m_nEpsg);
@@ -670,6 +719,7 @@ void Viakat2Db::BindeGeometrie(Geometrie const* g, bool vielfach, SqlAnweisung& 
         leer();
         return;
     }
+    melde();
     std::string w = wkt.AlsString();
     if (!m_bGenerischeGeometrie && vielfach) {
         // Single geometries go into the multi-geometry columns as one-part

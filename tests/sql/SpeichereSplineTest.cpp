@@ -52,13 +52,14 @@ TEST_F(SpeichereSpline, ASplineIsSaidAndACurveThatCannotBeWrittenStopsNothing)
     std::string const db = Datei("splines.db");
     Speichere(bestand.get(), db);
 
-    EXPECT_EQ(AnzahlGemeldet("Der Spline der Eigenschaft Kurve der Objektart UML_Geometrietest im Objekt G1 wird "
-                             "als Linienzug gespeichert"),
+    EXPECT_EQ(AnzahlGemeldet("Die Geometrie der Eigenschaft Kurve der Objektart UML_Geometrietest im Objekt G1 "
+                             "enthält einen Spline und wird als angenäherter Linienzug gespeichert"),
               1u);
     EXPECT_EQ(AnzahlGemeldet("Die Geometrie der Eigenschaft Kurve der Objektart UML_Geometrietest im Objekt G2 "
                              "kann nicht gespeichert werden, die Spalte bleibt leer: "),
               1u);
     EXPECT_EQ(AnzahlGemeldet("im Objekt G3"), 0u);
+    EXPECT_EQ(AnzahlGemeldet("im Objekt G2 enthält"), 0u);
     EXPECT_EQ(AnzahlGemeldet("Die Übertragung des Bestandes wird abgebrochen"), 0u);
     // Each object has its row, G2's without its curve; G1 reads back as the
     // spline's densified line (a member without any value is not made).
