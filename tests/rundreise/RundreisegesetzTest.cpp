@@ -488,10 +488,6 @@ Erwartet const kErwarteteFehler[] = {
      "a coordinate property is written as a DIRECT_POSITION record without its system, which the reader "
      "(without compact geometry) keeps as an object of its own instead of the value"},
     {kSpatialite, "Wertetest", "Lage", "", "", 0, "", "a coordinate property is not stored, without a word"},
-    // References.
-    {kXml, "Wertetest", "Auswahl", "ein Partner", "", 0, "",
-     "an enumeration entry the catalogue does not know is written inside the reference and again as a "
-     "member under the same gml:id, and read back without its key"},
     // Geometry in XML.
     {kXml, "Wertetest", "Form", "Geometrie", "", 0, "",
      "the reader drops the GML the writer writes for a geometry property without a geometry unit"},
