@@ -1233,3 +1233,47 @@ TEST_F(XMLGeometrieTest, ARingOfTwoLinesJoinsItsCurveMembersAtTheirEnds)
     std::string const wieder = Flach(Schreibe(b));
     EXPECT_NE(wieder.find(ring), std::string::npos) << wieder;
 }
+
+
+// A geometry property of no kind of geometry carries whatever kind its value
+// has: the element the writer gives it reads back as the same value.
+TEST_F(XMLGeometrieTest, AGeometryPropertyOfNoKindReadsBackAsItsValue)
+{
+    struct Fall {
+        char const* name;
+        std::function<Geometrie*()> mache;
+        char const* zurueck; // the value read back
+    } const faelle[] = {
+        {"point", [] { return static_cast<Geometrie*>(new GeoPunkt(Pkt(1, 2))); }, "GeoPunkt[POINT (1 2 -99999)]"},
+        {"line", [] { return static_cast<Geometrie*>(Gerade({{0, 0}, {10, 0}, {10, 5}}).release()); },
+         "GeoLinie[LINESTRING (0 0 -99999,10 0 -99999,10 5 -99999)]"},
+        {"area", [] { return AusWkt(geo_flaeche, "POLYGON ((0 0,10 0,10 10,0 10,0 0),(2 2,3 2,3 3,2 2))"); },
+         "GeoFlaeche[POLYGON ((0 0 -99999,10 0 -99999,10 10 -99999,0 10 -99999,0 0 -99999),(2 2 -99999,3 2 "
+         "-99999,3 3 -99999,2 2 -99999))]"},
+        {"volume",
+         [] {
+             Halter<AnyType> flaechen(AnyType::Erzeuge(true));
+             flaechen->FuegeHinzu<Geometrie*>(AusWkt(geo_flaeche, "POLYGON ((0 0,10 0,10 10,0 0))"));
+             flaechen->FuegeHinzu<Geometrie*>(AusWkt(geo_flaeche, "POLYGON ((0 0,10 0,5 5,0 0))"));
+             return static_cast<Geometrie*>(GeoVolumen::Erzeuge(*flaechen));
+         },
+         "GeoVolumen "},
+    };
+    for (Fall const& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Oeffne(19);
+        Fachobjekt* o = Neu("Wertetest", "W1");
+        Halter<AnyType> kard(AnyType::Erzeuge<int>(1, true));
+        kard->FuegeHinzu<int>(2);
+        o->Setze(Text("Kard"), kard.get());
+        Halter<AnyType> pflicht(AnyType::Erzeuge<Text>(Text("p")));
+        o->Setze(Text("Pflicht"), pflicht.get());
+        Halter<AnyType> form(AnyType::Erzeuge());
+        form->AnyWert::Setze<Geometrie*>(f.mache());
+        o->Setze(Text("Form"), form.get());
+        std::string const text = Schreibe(bestand.get());
+        std::vector<std::string> const nachher = Wieder(text);
+        ASSERT_EQ(nachher.size(), 1u) << text;
+        EXPECT_NE(nachher[0].find(std::string(" Form=") + f.zurueck), std::string::npos) << nachher[0] << text;
+    }
+}
