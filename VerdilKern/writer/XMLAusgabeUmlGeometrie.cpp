@@ -137,6 +137,12 @@ bool XMLAusgabeKonverter::Lauf::putUmlGeo(Fachobjekt* objekt, Fachobjekt* quellO
     if (geometrie == nullptr)
         return false;
     eGeoTyp const art = geometrie->GibGeometrietyp();
+    if (art == geo_rechteck) {
+        // Written as an area it would come back as one: said and left out.
+        w.Fehler(Text(M::kGeoRechteckBei) + eigenschaft->GibName() + Text(M::kRechteckNicht), objekt, mt_warnung,
+                 M::kSchluesselExport);
+        return false;
+    }
     if (art != geo_punkt && art != geo_linie && art != geo_flaeche && art != geo_volumen)
         return false;
     Tag* e = new Tag(P + eigenschaft->GibName().AlsString());

@@ -115,6 +115,10 @@ inline constexpr char kGeoLinieBei[] = "GeoLinie bei Eigenschaft ";
 inline constexpr char kGeoFlaecheBei[] = "GeoFlaeche bei Eigenschaft ";
 inline constexpr char kGeoVolumenBei[] = "GeoVolumen bei Eigenschaft ";
 inline constexpr char kKeineGeometrie[] = "keine Geometrie";
+inline constexpr char kGeoRechteckBei[] = "GeoRechteck bei Eigenschaft ";
+// kGeoRechteckBei name kRechteckNicht: GML has no rectangle of its own.
+inline constexpr char kRechteckNicht[] =
+    ": ein Rechteck hat im XML-Format keine Darstellung und wird nicht geschrieben";
 inline constexpr char kPunkteZuviel[] = " Punkt(e) zuviel";
 inline constexpr char kNichtMultipel[] = " darf nicht multipel sein";
 inline constexpr char kLinientypNicht[] = ": Linientyp in GML nicht darstellbar";

@@ -489,8 +489,6 @@ Erwartet const kErwarteteFehler[] = {
      "(without compact geometry) keeps as an object of its own instead of the value"},
     {kSpatialite, "Wertetest", "Lage", "", "", 0, "", "a coordinate property is not stored, without a word"},
     // Geometry in XML.
-    {kXml, "UML_Geometrietest", "Flaeche", "Geometrie", "Rechteck", 0, "",
-     "a rectangle in a surface property is not written, without a word"},
     {kXml | kSpatialite, "UML_Geometrietest", "Kurve", "Geometrie", "Linie aus *", 0, "",
      "a line of fewer than two distinct positions is not written (XML) or not stored (SpatiaLite), without "
      "a word"},
@@ -501,8 +499,6 @@ Erwartet const kErwarteteFehler[] = {
     {kXml, "UML_Geometrietest", "Kurve", "Geometrie", "Zusammengesetzte Linie", 0, "",
      "the spline of a composite curve comes back with other end conditions"},
     // The same causes, seen in a geometry property without a geometry unit.
-    {kXml, "Wertetest", "Form", "Geometrie", "Rechteck", 0, "",
-     "a rectangle in a geometry property is not written, without a word"},
     {kXml, "Wertetest", "Form", "Geometrie", "Linie aus *", 0, "",
      "a line of fewer than two distinct positions is not written, without a word"},
     {kXml, "Wertetest", "Form", "Geometrie", "Spline*", 0, "",

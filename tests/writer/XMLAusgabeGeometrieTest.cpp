@@ -868,7 +868,7 @@ TEST_F(XMLGeometrieTest, AnAreaHasOneOuterRingItsHolesAndItsComplexPartsOnce)
 }
 
 // An empty value leaves its element with a comment and a report; a rectangle
-// has no GML form and no property element.
+// has no GML form and no property element, which the write reports.
 TEST_F(XMLGeometrieTest, AnEmptyValueIsReportedAndARectangleIsLeftOut)
 {
     Fachobjekt* o = Mit("Punkt", GeoPunkt::Erzeuge());
@@ -880,6 +880,11 @@ TEST_F(XMLGeometrieTest, AnEmptyValueIsReportedAndARectangleIsLeftOut)
         << flach;
     EXPECT_EQ(Meldungen("GeoPunkt bei Eigenschaft Punkt: keine Koordinate"), 1);
     EXPECT_EQ(flach.find("<viakat:Flaeche"), std::string::npos) << flach;
+    // A rectangle has no element of its own in GML: the write says so, naming
+    // the object and the property.
+    EXPECT_EQ(Meldungen("GeoRechteck bei Eigenschaft Flaeche: ein Rechteck hat im XML-Format keine Darstellung und "
+                        "wird nicht geschrieben - Entity #G1"),
+              1);
 }
 
 namespace {
