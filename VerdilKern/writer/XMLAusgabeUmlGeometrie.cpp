@@ -145,6 +145,14 @@ bool XMLAusgabeKonverter::Lauf::putUmlGeo(Fachobjekt* objekt, Fachobjekt* quellO
     }
     if (art != geo_punkt && art != geo_linie && art != geo_flaeche && art != geo_volumen)
         return false;
+    // A curve of one position is one the reader refuses: said and left out
+    // (unless the objects the value was taken from stand in its place).
+    if (art == geo_linie && geometrie->GibAnzahlPunkte() == 1 &&
+        !(w.m_bRefGeo && quellObjekt != nullptr && quellWert != nullptr)) {
+        w.Fehler(Text(M::kGeoLinieBei) + eigenschaft->GibName() + Text(M::kEinePosition), objekt, mt_warnung,
+                 M::kSchluesselExport);
+        return false;
+    }
     Tag* e = new Tag(P + eigenschaft->GibName().AlsString());
     element->adoptChild(e);
     // Geometry bound into a shared one: the shared geometry is written once,
@@ -571,7 +579,8 @@ void XMLAusgabeKonverter::Lauf::putUmlSegment(Fachobjekt* objekt, GeoLinie const
     }
     for (Koordinate const& p : punkte) {
         bool doppelt = false;
-        if (t == lt_gerade && z.hatLetzten) {
+        // A straight piece of equal positions keeps two: a GML curve holds no fewer.
+        if (t == lt_gerade && z.hatLetzten && !(z.punkte.size() == 1 && &p == &punkte.back())) {
             double const dz = p.GibDimension() == 3 && z.letzter.GibDimension() == 3
                                   ? static_cast<double>(p.Z()) - static_cast<double>(z.letzter.Z())
                                   : 0.0;

@@ -119,6 +119,9 @@ inline constexpr char kGeoRechteckBei[] = "GeoRechteck bei Eigenschaft ";
 // kGeoRechteckBei name kRechteckNicht: GML has no rectangle of its own.
 inline constexpr char kRechteckNicht[] =
     ": ein Rechteck hat im XML-Format keine Darstellung und wird nicht geschrieben";
+// kGeoLinieBei name kEinePosition: a GML curve holds at least two positions.
+inline constexpr char kEinePosition[] =
+    ": Linie aus nur einer Position, eine Kurve im XML-Format braucht zwei, die Linie wird nicht geschrieben";
 inline constexpr char kPunkteZuviel[] = " Punkt(e) zuviel";
 inline constexpr char kNichtMultipel[] = " darf nicht multipel sein";
 inline constexpr char kLinientypNicht[] = ": Linientyp in GML nicht darstellbar";

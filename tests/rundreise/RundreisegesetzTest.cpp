@@ -489,7 +489,7 @@ Erwartet const kErwarteteFehler[] = {
      "(without compact geometry) keeps as an object of its own instead of the value"},
     {kSpatialite, "Wertetest", "Lage", "", "", 0, "", "a coordinate property is not stored, without a word"},
     // Geometry in XML.
-    {kXml | kSpatialite, "UML_Geometrietest", "Kurve", "Geometrie", "Linie aus *", 0, "",
+    {kSpatialite, "UML_Geometrietest", "Kurve", "Geometrie", "Linie aus *", 0, "",
      "a line of fewer than two distinct positions is not written (XML) or not stored (SpatiaLite), without "
      "a word"},
     {kXml, "UML_Geometrietest", "Kurve", "Geometrie", "Linie mit Massen", 0, "",
@@ -499,8 +499,6 @@ Erwartet const kErwarteteFehler[] = {
     {kXml, "UML_Geometrietest", "Kurve", "Geometrie", "Zusammengesetzte Linie", 0, "",
      "the spline of a composite curve comes back with other end conditions"},
     // The same causes, seen in a geometry property without a geometry unit.
-    {kXml, "Wertetest", "Form", "Geometrie", "Linie aus *", 0, "",
-     "a line of fewer than two distinct positions is not written, without a word"},
     {kXml, "Wertetest", "Form", "Geometrie", "Spline*", 0, "",
      "a spline's end conditions come back other than written: the curve takes another course"},
     {kXml, "Wertetest", "Form", "Geometrie", "Zusammengesetzte Linie", 0, "",

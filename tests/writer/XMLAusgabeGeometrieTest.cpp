@@ -1282,3 +1282,38 @@ TEST_F(XMLGeometrieTest, AGeometryPropertyOfNoKindReadsBackAsItsValue)
         EXPECT_NE(nachher[0].find(std::string(" Form=") + f.zurueck), std::string::npos) << nachher[0] << text;
     }
 }
+
+// A GML curve holds two positions at least: a line of one position is left out
+// with a report naming the object and the property, one of two equal
+// positions goes out with both, and either document loads without a fault.
+TEST_F(XMLGeometrieTest, ALineOfOnePositionIsLeftOutWithAReportOneOfEqualPositionsGoesOut)
+{
+    struct Fall {
+        char const* name;
+        std::vector<std::pair<double, double>> punkte;
+        char const* zurueck; // the value read back; null for none
+    } const faelle[] = {
+        {"one position", {{1, 1}}, nullptr},
+        {"two equal positions", {{1, 1}, {1, 1}}, "LINESTRING (1 1 -99999,1 1 -99999)"},
+        {"two distinct positions", {{1, 1}, {2, 1}}, "LINESTRING (1 1 -99999,2 1 -99999)"},
+    };
+    std::string const bericht = "GeoLinie bei Eigenschaft Kurve: Linie aus nur einer Position, eine Kurve im "
+                                "XML-Format braucht zwei, die Linie wird nicht geschrieben - Entity #G1";
+    for (Fall const& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Oeffne(19);
+        hoerer->meldungen.clear();
+        Mit("Kurve", Gerade(f.punkte).release());
+        std::string const text = Schreibe(bestand.get());
+        EXPECT_EQ(text.find("<viakat:Kurve") != std::string::npos, f.zurueck != nullptr) << text;
+        EXPECT_EQ(Meldungen(bericht), f.zurueck != nullptr ? 0 : 1);
+        std::vector<std::string> const nachher = Wieder(text);
+        ASSERT_EQ(nachher.size(), 1u) << text;
+        if (f.zurueck != nullptr)
+            EXPECT_NE(nachher[0].find(std::string("Kurve=GeoLinie[") + f.zurueck + "]"), std::string::npos)
+                << nachher[0];
+        else
+            EXPECT_EQ(nachher[0].find("Kurve="), std::string::npos) << nachher[0];
+        EXPECT_EQ(Meldungen("mindestens zwei"), 0) << text;
+    }
+}
