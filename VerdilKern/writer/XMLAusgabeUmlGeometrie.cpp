@@ -626,11 +626,24 @@ void XMLAusgabeKonverter::Lauf::UmlKurve(Fachobjekt* objekt, GeoLinie const* lin
     z.name = name;
     kurve->adoptChild(z.segmente);
 
+    // GML positions have no measure: a line that holds them is said once.
+    auto masse = [&](GeoLinie const* l) {
+        OGRLineString const* zug = l != nullptr ? Linienzug(*l) : nullptr;
+        return zug != nullptr && zug->IsMeasured();
+    };
+    bool gemessen = masse(linie);
+    auto melde = [&] {
+        if (gemessen)
+            w.Fehler(Text(M::kGeoLinieBei) + name + Text(M::kMasseAusgelassen), objekt, mt_warnung,
+                     M::kSchluesselExport);
+    };
+
     // A simple straight line, the common case, without copying it.
     if (linie->GibAnzahlKomponenten() == 1 && linie->GibLinienzug() != nullptr &&
         linie->GibLinientyp() == lt_gerade) {
         putUmlSegment(objekt, linie, false, eigenschaft, z);
         SchliesseUmlSegment(z);
+        melde();
         return;
     }
 
@@ -642,6 +655,7 @@ void XMLAusgabeKonverter::Lauf::UmlKurve(Fachobjekt* objekt, GeoLinie const* lin
         Geometrie const* teil = teile[i].get();
         GeoLinie const* stueck = dynamic_cast<GeoLinie const*>(teil);
         GeoPunkt const* punkt = dynamic_cast<GeoPunkt const*>(teil);
+        gemessen = gemessen || masse(stueck);
         unsigned int const punkte = teil != nullptr ? teil->GibAnzahlPunkte() : 0;
         bool const mitPunkten = punkte != 0;
         // A straight part of one position is no piece of its own: like a bound
@@ -715,6 +729,7 @@ void XMLAusgabeKonverter::Lauf::UmlKurve(Fachobjekt* objekt, GeoLinie const* lin
         }
     }
     SchliesseUmlSegment(z);
+    melde();
 }
 
 // ------------------------------------------------------------------ areas and volumes

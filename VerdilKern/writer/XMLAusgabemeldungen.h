@@ -122,6 +122,9 @@ inline constexpr char kRechteckNicht[] =
 // kGeoLinieBei name kEinePosition: a GML curve holds at least two positions.
 inline constexpr char kEinePosition[] =
     ": Linie aus nur einer Position, eine Kurve im XML-Format braucht zwei, die Linie wird nicht geschrieben";
+// kGeoLinieBei name kMasseAusgelassen: a GML position holds no measure.
+inline constexpr char kMasseAusgelassen[] =
+    ": Linie mit Maßen, eine Position im XML-Format hat kein Maß, die Maße werden nicht geschrieben";
 inline constexpr char kPunkteZuviel[] = " Punkt(e) zuviel";
 inline constexpr char kNichtMultipel[] = " darf nicht multipel sein";
 inline constexpr char kLinientypNicht[] = ": Linientyp in GML nicht darstellbar";

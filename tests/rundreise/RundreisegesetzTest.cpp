@@ -492,8 +492,6 @@ Erwartet const kErwarteteFehler[] = {
     {kSpatialite, "UML_Geometrietest", "Kurve", "Geometrie", "Linie aus *", 0, "",
      "a line of fewer than two distinct positions is not written (XML) or not stored (SpatiaLite), without "
      "a word"},
-    {kXml, "UML_Geometrietest", "Kurve", "Geometrie", "Linie mit Massen", 0, "",
-     "GML holds no measures: a measured line comes back without them, without a word"},
     {kXml, "UML_Geometrietest", "Kurve", "Geometrie", "Spline*", 0, "",
      "a spline's end conditions come back other than written: the curve takes another course"},
     {kXml, "UML_Geometrietest", "Kurve", "Geometrie", "Zusammengesetzte Linie", 0, "",
@@ -538,7 +536,7 @@ Erwartet const kErwarteteFehler[] = {
      "a spline has no WKT kind: Geometrie_GibWKT writes its densified line without a word"},
     {kWkt, "", "", "Geometrie", "Koerper*", 0, "",
      "Geometrie_GibWKT of a volume gives the line of its first ring, or nothing for several faces"},
-    {kWkt | kXml, "", "", "Geometrie", "Linie mit Massen", 0, "",
+    {kWkt, "", "", "Geometrie", "Linie mit Massen", 0, "",
      "Geometrie_GibWKT writes a measured line without its measures"},
 };
 

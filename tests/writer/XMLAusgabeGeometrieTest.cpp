@@ -1317,3 +1317,33 @@ TEST_F(XMLGeometrieTest, ALineOfOnePositionIsLeftOutWithAReportOneOfEqualPositio
         EXPECT_EQ(Meldungen("mindestens zwei"), 0) << text;
     }
 }
+
+// A GML position holds no measure: a measured line goes out with its
+// positions, heights included, and the write says once, naming the object and
+// the property, that its measures are not written.
+TEST_F(XMLGeometrieTest, AMeasuredLineGoesOutWithoutItsMeasuresAndAReport)
+{
+    struct Fall {
+        char const* eigenschaft;
+        char const* wkt;
+        char const* liste; // the positions written
+        bool gemessen;
+    } const faelle[] = {
+        {"Kurve", "LINESTRING M (1 2 7,4 5 8)", "1.0 2.0 4.0 5.0", true},
+        {"Kurve", "LINESTRING ZM (1 2 3 7,4 5 6 8)", "1.0 2.0 3.0 4.0 5.0 6.0", true},
+        {"MultiKurve", "MULTILINESTRING M ((1 2 7,4 5 8),(7 8 9,9 9 9))", "1.0 2.0 4.0 5.0", true},
+        {"Kurve", "LINESTRING (1 2,4 5)", "1.0 2.0 4.0 5.0", false},
+    };
+    for (Fall const& f : faelle) {
+        SCOPED_TRACE(f.wkt);
+        Oeffne(19);
+        hoerer->meldungen.clear();
+        Mit(f.eigenschaft, AusWkt(geo_linie, f.wkt));
+        std::string const text = Schreibe(bestand.get());
+        EXPECT_NE(text.find(std::string("\">") + f.liste + "</gml:posList>"), std::string::npos) << text;
+        EXPECT_EQ(Meldungen(std::string("GeoLinie bei Eigenschaft ") + f.eigenschaft +
+                            ": Linie mit Maßen, eine Position im XML-Format hat kein Maß, die Maße werden nicht "
+                            "geschrieben - Entity #G1"),
+                  f.gemessen ? 1 : 0);
+    }
+}
