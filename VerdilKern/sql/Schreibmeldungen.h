@@ -209,6 +209,13 @@ inline constexpr char kBinaerdaten3[] = " werden nicht gespeichert.";
 inline constexpr char kKeineZahl1[] = "Der Wert NaN der Eigenschaft ";
 inline constexpr char kKeineZahl2[] = " im Objekt ";
 inline constexpr char kKeineZahl3[] = " ist keine Zahl und wird nicht gespeichert, die Spalte bleibt leer.";
+// kUhrzeit1 date kUhrzeit2 time kUhrzeit3 property kBinaerdaten2 type
+// kKeineZahl2 id kUhrzeit4: a property of days keeps no time of day.
+inline constexpr char kUhrzeit1[] = "Das Datum ";
+inline constexpr char kUhrzeit2[] = " mit der Uhrzeit ";
+inline constexpr char kUhrzeit3[] = " der Eigenschaft ";
+inline constexpr char kUhrzeit4[] =
+    " wird ohne Uhrzeit gespeichert: eine Eigenschaft vom Typ Datum hält keine Uhrzeit.";
 
 // ------------------------------------------------------------ object identifiers
 inline constexpr char kKeinObjekt[] = "Fachobjekt darf nicht NULL sein.";

@@ -115,14 +115,39 @@ void JedesElement(AnyWert const* wert, F&& je)
         je(elemente[i]);
 }
 
-// year-month-day "T" hours:minutes:seconds, as a server's timestamp column
-// takes it and the reader reads it.
+// year-month-day "T" hours:minutes:seconds, and ".fff" when there are
+// milliseconds, as a server's timestamp column takes it and the reader reads it.
 Text Isotext(Datum const& tag)
 {
-    char puffer[32];
-    std::snprintf(puffer, sizeof puffer, "%04d-%02d-%02dT%02d:%02d:%02d", tag.Jahr(), tag.Monat(), tag.Tag(),
-                  tag.Stunde(), tag.Minute(), tag.Sekunde());
+    char puffer[64];
+    int const millisekunde = tag.Millisekunde();
+    if (millisekunde != 0)
+        std::snprintf(puffer, sizeof puffer, "%04d-%02d-%02dT%02d:%02d:%02d.%03d", tag.Jahr(), tag.Monat(),
+                      tag.Tag(), tag.Stunde(), tag.Minute(), tag.Sekunde(), millisekunde);
+    else
+        std::snprintf(puffer, sizeof puffer, "%04d-%02d-%02dT%02d:%02d:%02d", tag.Jahr(), tag.Monat(), tag.Tag(),
+                      tag.Stunde(), tag.Minute(), tag.Sekunde());
     return Text(puffer);
+}
+
+// A property of days keeps no time of day: the time of every element that has
+// one is said, as the column holds midnight for it.
+void MeldeUhrzeiten(Fachobjekt const* objekt, Objektart const* art, Eigenschaft const* eigenschaft,
+                    AnyWert const* wert)
+{
+    if (eigenschaft->GibEinheit() != einh_Datum)
+        return;
+    auto const melde = [&](Datum const& tag) {
+        if (tag.HatUhrzeit() && static_cast<int>(tag) != Datum::kUnbekannt)
+            MeldeSpeicher(Text(M::kUhrzeit1) + tag.GibDatum(false) + Text(M::kUhrzeit2) + tag.GibUhrzeit() +
+                              Text(M::kUhrzeit3) + eigenschaft->GibName() + Text(M::kBinaerdaten2) +
+                              art->GibName() + Text(M::kKeineZahl2) + objekt->GibObjektId() + Text(M::kUhrzeit4),
+                          mt_warnung);
+    };
+    if (wert->IstMehrwertig())
+        JedesElement<Datum>(wert, melde);
+    else
+        melde(wert->Gib<Datum>());
 }
 
 // The array text of a set or list of numbers, truth values, texts or dates:
@@ -483,6 +508,7 @@ void Viakat2Db::BindeWert(SQLVerbindung* verbindung, Fachobjekt const* objekt, O
             return;
         }
     case typ_datum: {
+        MeldeUhrzeiten(objekt, art, p, x);
         if (x->IstMehrwertig()) {
             anweisung.BindeText(Arraytext(x, p));
             return;

@@ -373,19 +373,19 @@ std::vector<Zeile> Zeilen(Version const* version)
                     Zeile z = basis;
                     z.wertart = anzahl == 0 ? "keine Partner" : anzahl == 1 ? "ein Partner" : "drei Partner";
                     z.mache = [ziel, anzahl, geordnet](Aufbau& a) {
-                        AnyType* wert = AnyType::Erzeuge(geordnet);
-                        if (anzahl == 0 && !geordnet)
-                            return wert;
+                        // Held until it is handed on, so that a refusal on
+                        // the way frees it.
+                        Halter<AnyType> wert(AnyType::Erzeuge(geordnet));
                         std::vector<Fachobjekt*> partner;
                         for (int i = 0; i < std::max(anzahl, 1); ++i)
                             partner.push_back(a.Partner(ziel));
                         // A list in another order than the partners were made.
                         for (std::size_t i = partner.size(); i-- > 0;)
                             wert->FuegeHinzu<Fachobjekt*>(partner[i]);
-                        // No partner: the empty list of references.
+                        // No partner: the empty set or list of references.
                         if (anzahl == 0)
-                            wert->LoescheBei(0);
-                        return wert;
+                            wert->Loesche<Fachobjekt*>(partner[0]);
+                        return wert.release();
                     };
                     zeilen.push_back(z);
                 }
@@ -400,17 +400,18 @@ std::vector<Zeile> Zeilen(Version const* version)
                     Zeile z = basis;
                     z.wertart = art == 0 ? "leer" : art == 1 ? "ein Element" : "alle Randwerte";
                     z.mache = [werte, art, geordnet](Aufbau&) {
-                        AnyType* wert = AnyType::Erzeuge(geordnet);
-                        // The empty list of the element type; an empty set
-                        // without one, since a set of the type emptied is
-                        // refused by Setze and then lost.
-                        if (art == 0 && !geordnet)
-                            return wert;
-                        for (std::size_t i = 0; i < (art == 1 ? 1u : werte.size()); ++i)
+                        Halter<AnyType> wert(AnyType::Erzeuge(geordnet));
+                        // The empty set or list of the element type: a list
+                        // filled and emptied by position, a set given its
+                        // first edge value and that taken out again.
+                        bool const menge = art == 0 && !geordnet;
+                        for (std::size_t i = 0; i < (art == 1 || menge ? 1u : werte.size()); ++i)
                             werte[i].fuegeHinzu(*wert);
+                        if (menge)
+                            werte[0].nimmHeraus(*wert);
                         while (art == 0 && wert->GibAnzahl() > 0)
                             wert->LoescheBei(0);
-                        return wert;
+                        return wert.release();
                     };
                     zeilen.push_back(z);
                 }
@@ -472,17 +473,6 @@ struct Erwartet {
     char const* grund;
 };
 Erwartet const kErwarteteFehler[] = {
-    // Dates.
-    {kXml | kCte | kSpatialite, "Wertetest", "Tag", "mit Uhrzeit", "", 0, "",
-     "the time of day of a date property is left out without a word"},
-    {kXml | kCte | kSpatialite, "Wertetest", "Tag", "offen", "", 0, "",
-     "the open date of an optional property is left out without a word"},
-    {kSpatialite, "Wertetest", "Zeit", "letzte Millisekunde", "", 0, "",
-     "a time of day loses its milliseconds"},
-    {kCte, "Wertetest", "Zeit", "", "", 0, "", "a time of day (date word 0) is written as no value"},
-    {kXml | kCte | kSpatialite, "Mengentest", "Tag_Liste", "alle Randwerte", "", 0, "",
-     "a list of dates loses the time of day and the open date of its elements (in CTE and SpatiaLite the "
-     "whole list)"},
     // Coordinates.
     {kCte, "Wertetest", "Lage", "", "", 0, "",
      "a coordinate property is written as a DIRECT_POSITION record without its system, which the reader "
