@@ -478,22 +478,15 @@ Erwartet const kErwarteteFehler[] = {
      "a coordinate property is written as a DIRECT_POSITION record without its system, which the reader "
      "(without compact geometry) keeps as an object of its own instead of the value"},
     {kSpatialite, "Wertetest", "Lage", "", "", 0, "", "a coordinate property is not stored, without a word"},
-    // References.
-    {kXml, "Wertetest", "Auswahl", "ein Partner", "", 0, "",
-     "an enumeration entry the catalogue does not know is written inside the reference and again as a "
-     "member under the same gml:id, and read back without its key"},
     // Geometry in XML.
-    {kXml, "Wertetest", "Form", "Geometrie", "", 0, "",
-     "the reader drops the GML the writer writes for a geometry property without a geometry unit"},
-    {kXml, "UML_Geometrietest", "Flaeche", "Geometrie", "Rechteck", 0, "",
-     "a rectangle in a surface property is not written, without a word"},
-    {kXml, "UML_Geometrietest", "Kurve", "Geometrie", "Linie aus *", 0, "",
-     "a line of fewer than two distinct positions is not written, without a word"},
-    {kXml, "UML_Geometrietest", "Kurve", "Geometrie", "Linie mit Massen", 0, "",
-     "GML holds no measures: a measured line comes back without them, without a word"},
     {kXml, "UML_Geometrietest", "Kurve", "Geometrie", "Spline*", 0, "",
      "a spline's end conditions come back other than written: the curve takes another course"},
     {kXml, "UML_Geometrietest", "Kurve", "Geometrie", "Zusammengesetzte Linie", 0, "",
+     "the spline of a composite curve comes back with other end conditions"},
+    // The same causes, seen in a geometry property without a geometry unit.
+    {kXml, "Wertetest", "Form", "Geometrie", "Spline*", 0, "",
+     "a spline's end conditions come back other than written: the curve takes another course"},
+    {kXml, "Wertetest", "Form", "Geometrie", "Zusammengesetzte Linie", 0, "",
      "the spline of a composite curve comes back with other end conditions"},
     // Geometry in the store.
     {kSpatialite, "", "", "Geometrie", "Spline*", 0, "4258",
@@ -515,7 +508,7 @@ Erwartet const kErwarteteFehler[] = {
      "a spline has no WKT kind: Geometrie_GibWKT writes its densified line without a word"},
     {kWkt, "", "", "Geometrie", "Koerper*", 0, "",
      "Geometrie_GibWKT of a volume gives the line of its first ring, or nothing for several faces"},
-    {kWkt | kXml, "", "", "Geometrie", "Linie mit Massen", 0, "",
+    {kWkt, "", "", "Geometrie", "Linie mit Massen", 0, "",
      "Geometrie_GibWKT writes a measured line without its measures"},
 };
 
