@@ -530,19 +530,6 @@ Erwartet const kErwarteteFehler[] = {
      "the height system of a geometry is not stored: it comes back as none"},
     {kSpatialite, "UML_Geometrietest", "Multi*", "Geometrie", "Mehrfach*", 2, "",
      "a 2-D multi-geometry comes back with the height 0 instead of \"no height\""},
-    // The C interface's WKT.
-    {kWkt, "", "", "Geometrie", "Kreisbogen*", 0, "",
-     "Geometrie_GibWKT writes an arc as its densified line, not as CIRCULARSTRING"},
-    {kWkt, "", "", "Geometrie", "Flaeche mit Bogen*", 0, "",
-     "Geometrie_GibWKT writes the arc of a ring as its densified line, not as CURVEPOLYGON"},
-    {kWkt, "", "", "Geometrie", "Zusammengesetzte Linie", 0, "",
-     "Geometrie_GibWKT writes a composite curve as one densified line, not as COMPOUNDCURVE"},
-    {kWkt, "", "", "Geometrie", "Spline*", 0, "",
-     "a spline has no WKT kind: Geometrie_GibWKT writes its densified line without a word"},
-    {kWkt, "", "", "Geometrie", "Koerper*", 0, "",
-     "Geometrie_GibWKT of a volume gives the line of its first ring, or nothing for several faces"},
-    {kWkt | kXml, "", "", "Geometrie", "Linie mit Massen", 0, "",
-     "Geometrie_GibWKT writes a measured line without its measures"},
 };
 
 bool Passt(Erwartet const& e, Weg weg, Zeile const& z)

@@ -173,7 +173,7 @@ protected:
                     continue;
                 Geometrie const* g = wert->Gib<Geometrie*>();
                 zeilen.push_back(std::string(form.eigenschaft) + "|" + std::to_string(g->GibGeometrietyp()) + "|" +
-                                 Koordinaten(g->GibWKT()));
+                                 Koordinaten(g->GibLinearesWKT()));
             }
         }
         std::sort(zeilen.begin(), zeilen.end());
