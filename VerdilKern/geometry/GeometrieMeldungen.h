@@ -21,8 +21,8 @@ inline constexpr char const* kGibEndPunkt = "Methode \"GibEndPunkt\" wurde nicht
 // Geometries WKT has no form for.
 inline constexpr char const* kSplineOhneWKT =
     "Methode \"GibWKT\" kann keine Splines verarbeiten: WKT kennt keine Splines.";
-inline constexpr char const* kVolumenKurveOhneWKT =
-    "Methode \"GibWKT\" kann keine Volumen mit Kreisbögen verarbeiten: WKT kennt nur Seitenflächen aus Polygonen.";
+inline constexpr char const* kVolumenKurveOhneWKT = "Methode \"GibWKT\" kann keine Volumen mit Kreisbögen "
+                                                    "verarbeiten: WKT kennt nur Seitenflächen aus Polygonen.";
 
 // Transformation of a class without it.
 inline constexpr char const* kTransformation1 = "Die Transformation einer Geometrie des Typs ";

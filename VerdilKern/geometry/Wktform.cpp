@@ -266,7 +266,8 @@ bool Wktform::IstLinear()
 bool Wktform::HatKurve(Geometrie const& linie)
 {
     for (Teil const& t : TeileVon(linie))
-        if (dynamic_cast<GeoKreisbogen const*>(t.g) != nullptr || dynamic_cast<GeoSpline const*>(t.g) != nullptr)
+        if (dynamic_cast<GeoKreisbogen const*>(t.g) != nullptr ||
+            dynamic_cast<GeoSpline const*>(t.g) != nullptr)
             return true;
     return false;
 }

@@ -334,14 +334,16 @@ TEST(GeoLinie_SetzeEin, BoundPointsAreCornersOfTheCurvesInTheWkt)
     linie->FuegeHinzu(static_cast<GeoPfad const&>(*bogen), false);
     linie->SetzeEin(*c, false);
     std::string const kurve = Wkt(*linie);
-    EXPECT_EQ(kurve, "COMPOUNDCURVE Z ((0 0 -99999,10 0 -99999),CIRCULARSTRING Z (10 0 -99999,15 5 -99999,20 0 "
-                     "-99999),(20 0 -99999,10 10 -99999))");
+    EXPECT_EQ(kurve,
+              "COMPOUNDCURVE Z ((0 0 -99999,10 0 -99999),CIRCULARSTRING Z (10 0 -99999,15 5 -99999,20 0 "
+              "-99999),(20 0 -99999,10 10 -99999))");
     EXPECT_EQ(Wkt(*AusWkt(geo_linie, kurve.c_str())), kurve);
 
     Halter<GeoFlaeche> flaeche(GeoFlaeche::Erzeuge(*linie, true));
     std::string const ring = Wkt(*flaeche);
-    EXPECT_EQ(ring, "CURVEPOLYGON Z (COMPOUNDCURVE Z ((0 0 -99999,10 0 -99999),CIRCULARSTRING Z (10 0 -99999,15 5 "
-                    "-99999,20 0 -99999),(20 0 -99999,10 10 -99999,0 0 -99999)))");
+    EXPECT_EQ(ring,
+              "CURVEPOLYGON Z (COMPOUNDCURVE Z ((0 0 -99999,10 0 -99999),CIRCULARSTRING Z (10 0 -99999,15 5 "
+              "-99999,20 0 -99999),(20 0 -99999,10 10 -99999,0 0 -99999)))");
     EXPECT_EQ(Wkt(*AusWkt(geo_flaeche, ring.c_str())), ring);
 }
 

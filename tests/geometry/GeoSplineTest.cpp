@@ -206,7 +206,8 @@ TEST(GeoSpline, WktHoldsNoSplineWhichIsRefusedWhereItWouldBeWritten)
     linie->FuegeHinzu(P(-2, 0), false);
     linie->FuegeHinzu(P(0, 0), false);
     linie->FuegeHinzu(static_cast<GeoPfad const&>(*spline), true);
-    for (Geometrie const* g : {static_cast<Geometrie const*>(spline.get()), static_cast<Geometrie const*>(linie.get())}) {
+    for (Geometrie const* g :
+         {static_cast<Geometrie const*>(spline.get()), static_cast<Geometrie const*>(linie.get())}) {
         SCOPED_TRACE(g->GibKlassenname().AlsString());
         VerdilTest::ErwarteAusnahme<NichtImplementiert>(
             [&] { g->GibWKT(); }, at_NichtImpl, mt_fehler,

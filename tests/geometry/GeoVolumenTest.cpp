@@ -1,7 +1,6 @@
 // GeoVolumen: surfaces attached by copy (as their rings) or bound, from values,
 // the system rule, the WKT both ways and the refused operations.
 
-
 #include "AnyType.h"
 #include "GeoFlaeche.h"
 #include "GeoVolumen.h"
@@ -164,8 +163,9 @@ TEST(GeoVolumen_Wkt, FacesAreThePolygonsOfAPolyhedralSurfaceThatReadsBack)
     Halter<GeoVolumen> v(GeoVolumen::Erzeuge(*Flaeche(kDreieck), false));
     v->FuegeHinzu(*Flaeche("POLYGON Z ((0 0 1,1 0 2,1 1 3,0 0 1))"));
     std::string const wkt = v->GibWKT().AlsString();
-    EXPECT_EQ(wkt, "POLYHEDRALSURFACE Z (((0 0 -99999,1 0 -99999,1 1 -99999,0 0 -99999)),"
-                   "((0 0 1,1 0 2,1 1 3,0 0 1)))");
+    EXPECT_EQ(wkt,
+              "POLYHEDRALSURFACE Z (((0 0 -99999,1 0 -99999,1 1 -99999,0 0 -99999)),"
+              "((0 0 1,1 0 2,1 1 3,0 0 1)))");
     EXPECT_EQ(v->GibLinearesWKT().AlsString(), "");
 
     Halter<Geometrie> gelesen = AusWkt(geo_volumen, wkt.c_str());
@@ -177,20 +177,23 @@ TEST(GeoVolumen_Wkt, FacesAreThePolygonsOfAPolyhedralSurfaceThatReadsBack)
 
     // A face with a hole arrives by copy as its two rings, each a face.
     Halter<GeoVolumen> loch(GeoVolumen::Erzeuge(*Flaeche(kMitLoch), false));
-    EXPECT_EQ(loch->GibWKT().AlsString(), "POLYHEDRALSURFACE (((0 0,10 0,10 10,0 10,0 0)),((2 2,4 2,4 4,2 2)))");
+    EXPECT_EQ(loch->GibWKT().AlsString(),
+              "POLYHEDRALSURFACE (((0 0,10 0,10 10,0 10,0 0)),((2 2,4 2,4 4,2 2)))");
     // A bound face with its hole stays one face.
     auto f = Flaeche(kMitLoch);
     Halter<GeoVolumen> gebunden(GeoVolumen::Erzeuge(*f, true));
-    EXPECT_EQ(gebunden->GibWKT().AlsString(), "POLYHEDRALSURFACE (((0 0,10 0,10 10,0 10,0 0),(2 2,4 2,4 4,2 2)))");
+    EXPECT_EQ(gebunden->GibWKT().AlsString(),
+              "POLYHEDRALSURFACE (((0 0,10 0,10 10,0 10,0 0),(2 2,4 2,4 4,2 2)))");
 }
 
 TEST(GeoVolumen_Wkt, AFaceWithAnArcIsRefusedWhereItWouldBeWritten)
 {
     auto bogen = Flaeche("CURVEPOLYGON (COMPOUNDCURVE (CIRCULARSTRING (0 0,2 2,4 0),(4 0,0 0)))");
     Halter<GeoVolumen> v(GeoVolumen::Erzeuge(*bogen, true));
-    ErwarteAusnahme<NichtImplementiert>([&] { v->GibWKT(); }, 0xA0490006u, mt_fehler,
-                                        "Methode \"GibWKT\" kann keine Volumen mit Kreisbögen verarbeiten: WKT "
-                                        "kennt nur Seitenflächen aus Polygonen.");
+    ErwarteAusnahme<NichtImplementiert>(
+        [&] { v->GibWKT(); }, 0xA0490006u, mt_fehler,
+        "Methode \"GibWKT\" kann keine Volumen mit Kreisbögen verarbeiten: WKT "
+        "kennt nur Seitenflächen aus Polygonen.");
     // The stores' linear text is what it always was: the only face's densified area.
     EXPECT_EQ(v->GibLinearesWKT(), bogen->GibLinearesWKT());
 }

@@ -166,19 +166,25 @@ struct Kurve {
 };
 
 Kurve const kKurven[] = {
-    {geo_linie, "CIRCULARSTRING (0 0,1 1,2 0)", {"GeoKreisbogen: 0.00 0.00 2.00 0.00 | 1.00 1.00"},
+    {geo_linie,
+     "CIRCULARSTRING (0 0,1 1,2 0)",
+     {"GeoKreisbogen: 0.00 0.00 2.00 0.00 | 1.00 1.00"},
      "CIRCULARSTRING Z (0 0 -99999,1 1 -99999,2 0 -99999)"},
     {geo_linie,
      "CIRCULARSTRING (0 0,1 1,2 0,3 -1,4 0)",
      {"GeoKreisbogen: 0.00 0.00 2.00 0.00 | 1.00 1.00", "GeoKreisbogen: 2.00 0.00 4.00 0.00 | 3.00 -1.00"},
-     "COMPOUNDCURVE Z (CIRCULARSTRING Z (0 0 -99999,1 1 -99999,2 0 -99999),CIRCULARSTRING Z (2 0 -99999,3 -1 -99999,4 0 -99999))"},
+     "COMPOUNDCURVE Z (CIRCULARSTRING Z (0 0 -99999,1 1 -99999,2 0 -99999),CIRCULARSTRING Z (2 0 -99999,3 -1 "
+     "-99999,4 0 -99999))"},
     {geo_linie,
      "COMPOUNDCURVE ((0 0,1 0),CIRCULARSTRING (1 0,2 1,3 0),(3 0,4 0))",
      {"GeoLinie: 0.00 0.00 1.00 0.00", "GeoKreisbogen: 1.00 0.00 3.00 0.00 | 2.00 1.00",
       "GeoLinie: 3.00 0.00 4.00 0.00"},
-     "COMPOUNDCURVE Z ((0 0 -99999,1 0 -99999),CIRCULARSTRING Z (1 0 -99999,2 1 -99999,3 0 -99999),(3 0 -99999,4 0 -99999))"},
+     "COMPOUNDCURVE Z ((0 0 -99999,1 0 -99999),CIRCULARSTRING Z (1 0 -99999,2 1 -99999,3 0 -99999),(3 0 "
+     "-99999,4 0 -99999))"},
     // Straight pieces that continue each other are one straight line.
-    {geo_linie, "COMPOUNDCURVE ((0 0,1 0),(1 0,2 0))", {"GeoLinie: 0.00 0.00 2.00 0.00"},
+    {geo_linie,
+     "COMPOUNDCURVE ((0 0,1 0),(1 0,2 0))",
+     {"GeoLinie: 0.00 0.00 2.00 0.00"},
      "LINESTRING (0 0 -99999,1 0 -99999,2 0 -99999)"},
     {geo_linie,
      "MULTICURVE ((0 0,1 0),CIRCULARSTRING (5 0,6 1,7 0))",
@@ -187,17 +193,21 @@ Kurve const kKurven[] = {
     {geo_flaeche,
      "CURVEPOLYGON (COMPOUNDCURVE (CIRCULARSTRING (0 0,2 2,4 0),(4 0,0 0)))",
      {"GeoKreisbogen: 0.00 0.00 4.00 0.00 | 2.00 2.00", "GeoLinie: 4.00 0.00 0.00 0.00"},
-     "CURVEPOLYGON Z (COMPOUNDCURVE Z (CIRCULARSTRING Z (0 0 -99999,2 2 -99999,4 0 -99999),(4 0 -99999,0 0 -99999)))"},
+     "CURVEPOLYGON Z (COMPOUNDCURVE Z (CIRCULARSTRING Z (0 0 -99999,2 2 -99999,4 0 -99999),(4 0 -99999,0 0 "
+     "-99999)))"},
     {geo_flaeche,
      "CURVEPOLYGON (CIRCULARSTRING (0 0,4 4,8 0,4 -4,0 0),(3 0,5 0,4 1,3 0))",
      {"GeoKreisbogen: 0.00 0.00 8.00 0.00 | 4.00 4.00", "GeoKreisbogen: 8.00 0.00 0.00 0.00 | 4.00 -4.00",
       "GeoLinie: 3.00 0.00 3.00 0.00"},
-     "CURVEPOLYGON Z (COMPOUNDCURVE Z (CIRCULARSTRING Z (0 0 -99999,4 4 -99999,8 0 -99999),CIRCULARSTRING Z (8 0 -99999,4 -4 -99999,0 0 -99999)),(3 0 -99999,5 0 -99999,4 1 -99999,3 0 -99999))"},
+     "CURVEPOLYGON Z (COMPOUNDCURVE Z (CIRCULARSTRING Z (0 0 -99999,4 4 -99999,8 0 -99999),CIRCULARSTRING Z "
+     "(8 0 -99999,4 -4 -99999,0 0 -99999)),(3 0 -99999,5 0 -99999,4 1 -99999,3 0 -99999))"},
     {geo_flaeche,
      "MULTISURFACE (CURVEPOLYGON (CIRCULARSTRING (0 0,1 1,2 0,1 -1,0 0)),((5 5,6 5,6 6,5 5)))",
      {"GeoKreisbogen: 0.00 0.00 2.00 0.00 | 1.00 1.00", "GeoKreisbogen: 2.00 0.00 0.00 0.00 | 1.00 -1.00",
       "GeoLinie: 5.00 5.00 5.00 5.00"},
-     "MULTISURFACE Z (CURVEPOLYGON Z (COMPOUNDCURVE Z (CIRCULARSTRING Z (0 0 -99999,1 1 -99999,2 0 -99999),CIRCULARSTRING Z (2 0 -99999,1 -1 -99999,0 0 -99999))),CURVEPOLYGON Z ((5 5 -99999,6 5 -99999,6 6 -99999,5 5 -99999)))"},
+     "MULTISURFACE Z (CURVEPOLYGON Z (COMPOUNDCURVE Z (CIRCULARSTRING Z (0 0 -99999,1 1 -99999,2 0 "
+     "-99999),CIRCULARSTRING Z (2 0 -99999,1 -1 -99999,0 0 -99999))),CURVEPOLYGON Z ((5 5 -99999,6 5 "
+     "-99999,6 6 -99999,5 5 -99999)))"},
 };
 
 } // namespace
@@ -253,7 +263,8 @@ TEST(Geometrie_GibWKT, MeasuresAreWrittenAndReadBack)
     } const faelle[] = {
         {geo_linie, "LINESTRING M (0 0 1,1 1 2)", "LINESTRING (0 0,1 1)"},
         {geo_linie, "LINESTRING ZM (1 2 3 4,5 6 7 8)", "LINESTRING (1 2 3,5 6 7)"},
-        {geo_linie, "MULTILINESTRING M ((0 0 1,1 1 2),(5 5 3,6 6 4))", "MULTILINESTRING ((0 0,1 1),(5 5,6 6))"},
+        {geo_linie, "MULTILINESTRING M ((0 0 1,1 1 2),(5 5 3,6 6 4))",
+         "MULTILINESTRING ((0 0,1 1),(5 5,6 6))"},
         {geo_punkt, "POINT ZM (1 2 3 4)", "POINT (1 2 3)"},
     };
     for (auto const& f : faelle) {
