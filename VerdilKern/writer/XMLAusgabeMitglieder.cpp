@@ -1145,6 +1145,15 @@ void XMLAusgabeKonverter::Lauf::Eigenschaftsausgabe::Datumswert()
             lauf.Wertelement(
                 element, name,
                 format != nullptr && !d.IstUnbekannt() ? Umgewandelt(d).AlsString() : Datumstext(d), uom);
+            // The element is an xs:date: a time of day has no place in it.
+            if (d.HatUhrzeit() && static_cast<int>(d) != Datum::kUnbekannt)
+                lauf.w.Fehler(Text(M::kEigenschaft) + ename + Text(M::kDatumMitUhrzeit) + d.GibDatum(false) +
+                                  Text(M::kMitUhrzeit) + d.GibUhrzeit() + Text(M::kUhrzeitAusgelassen),
+                              objekt, mt_warnung, M::kSchluesselExport);
+        } else if (d.IstOffen()) {
+            // xs:date has no open date; an optional one is left out.
+            lauf.w.Fehler(Text(M::kEigenschaft) + ename + Text(M::kOffenesDatum), objekt, mt_warnung,
+                          M::kSchluesselExport);
         }
         ++geschrieben;
     });

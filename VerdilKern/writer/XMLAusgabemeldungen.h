@@ -60,6 +60,15 @@ inline constexpr char kFehlt[] = " fehlt";
 inline constexpr char kKlasseObjekt[] = "Ein Objekt der Klasse ";
 inline constexpr char kNichtErzeugt[] = " konnte nicht erzeugt werden.";
 inline constexpr char kUngueltigerWert[] = "ungültiger Wert übersprungen: ";
+// kEigenschaft name kDatumMitUhrzeit date kMitUhrzeit time kUhrzeitAusgelassen:
+// the element of a date holds no time of day.
+inline constexpr char kDatumMitUhrzeit[] = ": Datum ";
+inline constexpr char kMitUhrzeit[] = " mit Uhrzeit ";
+inline constexpr char kUhrzeitAusgelassen[] =
+    ", ein Datum hat im XML-Format keine Uhrzeit, die Uhrzeit wird nicht geschrieben";
+// kEigenschaft name kOffenesDatum: the open date of an optional property.
+inline constexpr char kOffenesDatum[] =
+    ": das offene Datum hat im XML-Format keine Darstellung und wird nicht geschrieben";
 
 // ------------------------------------------------------------ references and key tables
 inline constexpr char kKennungFehlt[] = "Kennung fehlt für ";
