@@ -497,19 +497,6 @@ Erwartet const kErwarteteFehler[] = {
      "of metres: the write throws and stops the whole store, reported as information and a warning only"},
     {kSpatialite, "UML_Geometrietest", "Kurve", "Geometrie", "Spline*", 0, "",
      "a spline comes back with other end conditions: the curve takes another course"},
-    // The C interface's WKT.
-    {kWkt, "", "", "Geometrie", "Kreisbogen*", 0, "",
-     "Geometrie_GibWKT writes an arc as its densified line, not as CIRCULARSTRING"},
-    {kWkt, "", "", "Geometrie", "Flaeche mit Bogen*", 0, "",
-     "Geometrie_GibWKT writes the arc of a ring as its densified line, not as CURVEPOLYGON"},
-    {kWkt, "", "", "Geometrie", "Zusammengesetzte Linie", 0, "",
-     "Geometrie_GibWKT writes a composite curve as one densified line, not as COMPOUNDCURVE"},
-    {kWkt, "", "", "Geometrie", "Spline*", 0, "",
-     "a spline has no WKT kind: Geometrie_GibWKT writes its densified line without a word"},
-    {kWkt, "", "", "Geometrie", "Koerper*", 0, "",
-     "Geometrie_GibWKT of a volume gives the line of its first ring, or nothing for several faces"},
-    {kWkt, "", "", "Geometrie", "Linie mit Massen", 0, "",
-     "Geometrie_GibWKT writes a measured line without its measures"},
 };
 
 bool Passt(Erwartet const& e, Weg weg, Zeile const& z)
