@@ -714,7 +714,7 @@ void Viakat2Db::BindeGeometrie(Fachobjekt const* objekt, Objektart const* art, E
             anweisung.BindeZahl(m_nEpsg);
         return;
     }
-    Text const wkt = quelle != nullptr ? quelle->GibWKT() : Text();
+    Text const wkt = quelle != nullptr ? quelle->GibLinearesWKT() : Text();
     if (wkt.size() == 0 || wkt.upper().find(Text("EMPTY")) != Text::npos) {
         leer();
         return;

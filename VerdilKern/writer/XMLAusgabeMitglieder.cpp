@@ -812,10 +812,14 @@ inline void XMLAusgabeKonverter::Lauf::Objektausgabe::Eroeffne()
         s.back() = '_';
         id = Text(s);
     }
+    // An entry in a reference links the member the key tables' step writes
+    // of it, which carries the identifier; the entry in place is its copy.
+    bool const verlinkt = eingebettet && (art->IstSchluesseltabelle() ||
+                                          (art->IstAufzaehlung() && !lauf.w.m_bSchluesseltabellenEinbetten));
     if (art->IstSchluesseltabelle() && Vergleiche(*tv, 1, 15) < 0) {
         if (!eingebettet)
             element->addAttribute("id", id.AlsString());
-    } else if (!(art->IstSchluesseltabelle() && eingebettet)) {
+    } else if (!verlinkt) {
         element->addAttribute(lauf.gmlId, id.AlsString());
     }
     if (!art->IstSchluesseltabelle() && art->HatFachkennung()) {

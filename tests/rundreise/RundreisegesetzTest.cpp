@@ -478,32 +478,6 @@ Erwartet const kErwarteteFehler[] = {
      "a coordinate property is written as a DIRECT_POSITION record without its system, which the reader "
      "(without compact geometry) keeps as an object of its own instead of the value"},
     {kSpatialite, "Wertetest", "Lage", "", "", 0, "", "a coordinate property is not stored, without a word"},
-    // References.
-    {kXml, "Wertetest", "Auswahl", "ein Partner", "", 0, "",
-     "an enumeration entry the catalogue does not know is written inside the reference and again as a "
-     "member under the same gml:id, and read back without its key"},
-    // Geometry in XML.
-    {kXml, "Wertetest", "Form", "Geometrie", "", 0, "",
-     "the reader drops the GML the writer writes for a geometry property without a geometry unit"},
-    {kXml, "UML_Geometrietest", "Flaeche", "Geometrie", "Rechteck", 0, "",
-     "a rectangle in a surface property is not written, without a word"},
-    {kXml, "UML_Geometrietest", "Kurve", "Geometrie", "Linie aus *", 0, "",
-     "a line of fewer than two distinct positions is not written, without a word"},
-    {kXml, "UML_Geometrietest", "Kurve", "Geometrie", "Linie mit Massen", 0, "",
-     "GML holds no measures: a measured line comes back without them, without a word"},
-    // The C interface's WKT.
-    {kWkt, "", "", "Geometrie", "Kreisbogen*", 0, "",
-     "Geometrie_GibWKT writes an arc as its densified line, not as CIRCULARSTRING"},
-    {kWkt, "", "", "Geometrie", "Flaeche mit Bogen*", 0, "",
-     "Geometrie_GibWKT writes the arc of a ring as its densified line, not as CURVEPOLYGON"},
-    {kWkt, "", "", "Geometrie", "Zusammengesetzte Linie", 0, "",
-     "Geometrie_GibWKT writes a composite curve as one densified line, not as COMPOUNDCURVE"},
-    {kWkt, "", "", "Geometrie", "Spline*", 0, "",
-     "a spline has no WKT kind: Geometrie_GibWKT writes its densified line without a word"},
-    {kWkt, "", "", "Geometrie", "Koerper*", 0, "",
-     "Geometrie_GibWKT of a volume gives the line of its first ring, or nothing for several faces"},
-    {kWkt | kXml, "", "", "Geometrie", "Linie mit Massen", 0, "",
-     "Geometrie_GibWKT writes a measured line without its measures"},
 };
 
 bool Passt(Erwartet const& e, Weg weg, Zeile const& z)
