@@ -484,9 +484,6 @@ Erwartet const kErwarteteFehler[] = {
      "a list of dates loses the time of day and the open date of its elements (in CTE and SpatiaLite the "
      "whole list)"},
     // Coordinates.
-    {kCte, "Wertetest", "Lage", "", "", 0, "",
-     "a coordinate property is written as a DIRECT_POSITION record without its system, which the reader "
-     "(without compact geometry) keeps as an object of its own instead of the value"},
     {kSpatialite, "Wertetest", "Lage", "", "", 0, "", "a coordinate property is not stored, without a word"},
     // References.
     {kXml, "Wertetest", "Auswahl", "ein Partner", "", 0, "",
