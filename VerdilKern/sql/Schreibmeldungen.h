@@ -209,6 +209,18 @@ inline constexpr char kBinaerdaten3[] = " werden nicht gespeichert.";
 inline constexpr char kKeineZahl1[] = "Der Wert NaN der Eigenschaft ";
 inline constexpr char kKeineZahl2[] = " im Objekt ";
 inline constexpr char kKeineZahl3[] = " ist keine Zahl und wird nicht gespeichert, die Spalte bleibt leer.";
+// kKoordinateNichtEndlich1 property kBinaerdaten2 type kKeineZahl2 id
+// kKoordinateNichtEndlich2: a coordinate with a number that is not finite,
+// which no point holds.
+inline constexpr char kKoordinateNichtEndlich1[] = "Die Koordinate der Eigenschaft ";
+inline constexpr char kKoordinateNichtEndlich2[] =
+    " ist nicht endlich und wird nicht gespeichert, die Spalte bleibt leer.";
+// kHoehensystem1 system kHoehensystem2 property kBinaerdaten2 type kKeineZahl2
+// id kHoehensystem3: the height system of a coordinate, which the storage
+// does not keep.
+inline constexpr char kHoehensystem1[] = "Das Höhensystem ";
+inline constexpr char kHoehensystem2[] = " der Koordinate der Eigenschaft ";
+inline constexpr char kHoehensystem3[] = " wird nicht gespeichert.";
 
 // ------------------------------------------------------------ object identifiers
 inline constexpr char kKeinObjekt[] = "Fachobjekt darf nicht NULL sein.";

@@ -8,6 +8,7 @@
 #include "AufzaehlungenGeometrie.h"
 #include "AufzaehlungenUmgebung.h"
 #include "AnyType.h"
+#include "Aufzaehlungstexte.h"
 #include "Ausnahmen.h"
 #include "Datum.h"
 #include "Eigenschaft.h"
@@ -503,8 +504,24 @@ void Viakat2Db::BindeWert(SQLVerbindung* verbindung, Fachobjekt const* objekt, O
             BindeKeineGeometrie(anweisung);
             return;
         }
+        Koordinate const koordinate = x->Gib<Koordinate>();
+        Text const ort = p->GibName() + Text(M::kBinaerdaten2) + art->GibName() + Text(M::kKeineZahl2) +
+            objekt->GibObjektId();
+        // A point holds finite numbers only: the column stays empty, and says so.
+        if (!std::isfinite(koordinate.X()) || !std::isfinite(koordinate.Y()) ||
+            (koordinate.GibDimension() == 3 && !std::isfinite(koordinate.Z()))) {
+            MeldeSpeicher(Text(M::kKoordinateNichtEndlich1) + ort + Text(M::kKoordinateNichtEndlich2),
+                          mt_warnung);
+            BindeKeineGeometrie(anweisung);
+            return;
+        }
+        // The storage keeps no height system.
+        if (koordinate.GibHoehensystem() != krs_undefiniert)
+            MeldeSpeicher(Text(M::kHoehensystem1) + AlsText(koordinate.GibHoehensystem()) +
+                              Text(M::kHoehensystem2) + ort + Text(M::kHoehensystem3),
+                          mt_warnung);
         GeometrieHalter punkt;
-        punkt.g = GeoPunkt::Erzeuge(x->Gib<Koordinate>());
+        punkt.g = GeoPunkt::Erzeuge(koordinate);
         // The column of coordinates holds single points.
         BindeGeometrie(punkt.g, false, anweisung);
         return;

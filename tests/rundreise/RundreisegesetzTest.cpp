@@ -483,8 +483,6 @@ Erwartet const kErwarteteFehler[] = {
     {kXml | kCte | kSpatialite, "Mengentest", "Tag_Liste", "alle Randwerte", "", 0, "",
      "a list of dates loses the time of day and the open date of its elements (in CTE and SpatiaLite the "
      "whole list)"},
-    // Coordinates.
-    {kSpatialite, "Wertetest", "Lage", "", "", 0, "", "a coordinate property is not stored, without a word"},
     // References.
     {kXml, "Wertetest", "Auswahl", "ein Partner", "", 0, "",
      "an enumeration entry the catalogue does not know is written inside the reference and again as a "
