@@ -49,6 +49,15 @@ inline constexpr char kSystemFehlt[] = " enthält eine Koordinate im Bezugssyste
 inline constexpr char kHoehensystemFehlt[] = " enthält eine Koordinate im Höhensystem ";
 inline constexpr char kSystemFehltEnde[] = ", das im CTE-Format dieser Version nicht angegeben werden kann; "
                                            "sie wird ohne es geschrieben.";
+// kEigenschaft name kDatumMitUhrzeit date kMitUhrzeit time kUhrzeitAusgelassen:
+// the date text of a day holds no time of day.
+inline constexpr char kDatumMitUhrzeit[] = " enthält das Datum ";
+inline constexpr char kMitUhrzeit[] = " mit der Uhrzeit ";
+inline constexpr char kUhrzeitAusgelassen[] =
+    "; ein Datum hat im CTE-Format keine Uhrzeit, sie wird nicht geschrieben.";
+// The open date: "$" is no value, and no element of a set or list.
+inline constexpr char kOffenesDatum[] =
+    " enthält das offene Datum, das im CTE-Format nicht dargestellt werden kann; es wird nicht geschrieben.";
 inline constexpr char kUnzulaessigeKlasse[] = " enthält einen Wert der unzulässigen Klasse: ";
 inline constexpr char kVerlangt[] = ". Verlangt wird die Klasse: ";
 inline constexpr char kKlasseUnbekannt[] = "<Klasse unbekannt>";

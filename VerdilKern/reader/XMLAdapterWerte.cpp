@@ -79,6 +79,12 @@ struct Fundspeicher {
 // A document with ever new names does not grow the memory without bound.
 constexpr std::size_t kFundgrenze = 4096;
 
+// The entries whose properties an empty element may leave out.
+bool FragtNachLeere(Objektart const* art)
+{
+    return art->IstSchluesseltabelle() || art->IstAufzaehlung();
+}
+
 } // namespace
 
 Text XMLAdapter::Inhalt(XercesXML::DOMNode const& element)
@@ -91,8 +97,8 @@ XMLAdapter::Eigenschaftsfund XMLAdapter::FindeEigenschaft(Fachobjekt* objekt, Te
     Objektart const* klasse = objekt->GibObjektart();
     if (name.TextTyp() != Text::eString)
         return FindeEigenschaftNeu(objekt, name, leer);
-    // Only a key table asks whether the element is empty.
-    bool const schluessel = leer && klasse->IstSchluesseltabelle();
+    // Only a key table or an enumeration asks whether the element is empty.
+    bool const schluessel = leer && FragtNachLeere(klasse);
     // Only a pointer in the thread's block: the kernel's static thread
     // storage is kept small, as it is opened late (dlopen).
     thread_local std::unique_ptr<Fundspeicher<Eigenschaftsfund>> t_pFunde;
@@ -150,8 +156,13 @@ XMLAdapter::Eigenschaftsfund XMLAdapter::FindeEigenschaftNeu(Fachobjekt* objekt,
         if (lokal == m_str_Langtext) {
             langtext();
         } else if (lokal == m_str_Kennung) {
-            f.uebergehen = true;
-            return f;
+            // An entry of an older version names itself by its long text and
+            // leaves its key element empty; a key it carries is its own.
+            if (leer || !KenntEigenschaft(objekt, lokal)) {
+                f.uebergehen = true;
+                return f;
+            }
+            eigenschaft = Eigenschaft::Gib(lokal, klasse);
         } else {
             typ = typ_fachobjekt;
             ziel = klasse;
@@ -175,7 +186,7 @@ void XMLAdapter::EigenschaftswertHinzufuegen(Fachobjekt* objekt, Text const& nam
                                              XercesXML::DOMNode const& element, Statistik* statistik,
                                              Objektartfilter const* filter)
 {
-    bool const leer = objekt->GibObjektart()->IstSchluesseltabelle() && Inhalt(element).size() == 0;
+    bool const leer = FragtNachLeere(objekt->GibObjektart()) && Inhalt(element).size() == 0;
     EigenschaftswertLesen(objekt, name, element, FindeEigenschaft(objekt, name, leer), statistik, filter);
 }
 
@@ -208,8 +219,8 @@ void XMLAdapter::EigenschaftswertLesen(Fachobjekt* objekt, Text const& name, Xer
 bool XMLAdapter::EigenschaftswertAusText(Fachobjekt* objekt, Text const& name, std::string const& inhalt,
                                          Eigenschaftsfund& f)
 {
-    bool const leer = objekt->GibObjektart()->IstSchluesseltabelle() &&
-                      Text(basic_to_file_encoding(inhalt, true)).size() == 0;
+    bool const leer =
+        FragtNachLeere(objekt->GibObjektart()) && Text(basic_to_file_encoding(inhalt, true)).size() == 0;
     f = FindeEigenschaft(objekt, name, leer);
     if (f.uebergehen)
         return true;

@@ -812,10 +812,14 @@ inline void XMLAusgabeKonverter::Lauf::Objektausgabe::Eroeffne()
         s.back() = '_';
         id = Text(s);
     }
+    // An entry in a reference links the member the key tables' step writes
+    // of it, which carries the identifier; the entry in place is its copy.
+    bool const verlinkt = eingebettet && (art->IstSchluesseltabelle() ||
+                                          (art->IstAufzaehlung() && !lauf.w.m_bSchluesseltabellenEinbetten));
     if (art->IstSchluesseltabelle() && Vergleiche(*tv, 1, 15) < 0) {
         if (!eingebettet)
             element->addAttribute("id", id.AlsString());
-    } else if (!(art->IstSchluesseltabelle() && eingebettet)) {
+    } else if (!verlinkt) {
         element->addAttribute(lauf.gmlId, id.AlsString());
     }
     if (!art->IstSchluesseltabelle() && art->HatFachkennung()) {
@@ -1145,6 +1149,15 @@ void XMLAusgabeKonverter::Lauf::Eigenschaftsausgabe::Datumswert()
             lauf.Wertelement(
                 element, name,
                 format != nullptr && !d.IstUnbekannt() ? Umgewandelt(d).AlsString() : Datumstext(d), uom);
+            // The element is an xs:date: a time of day has no place in it.
+            if (d.HatUhrzeit() && static_cast<int>(d) != Datum::kUnbekannt)
+                lauf.w.Fehler(Text(M::kEigenschaft) + ename + Text(M::kDatumMitUhrzeit) + d.GibDatum(false) +
+                                  Text(M::kMitUhrzeit) + d.GibUhrzeit() + Text(M::kUhrzeitAusgelassen),
+                              objekt, mt_warnung, M::kSchluesselExport);
+        } else if (d.IstOffen()) {
+            // xs:date has no open date; an optional one is left out.
+            lauf.w.Fehler(Text(M::kEigenschaft) + ename + Text(M::kOffenesDatum), objekt, mt_warnung,
+                          M::kSchluesselExport);
         }
         ++geschrieben;
     });

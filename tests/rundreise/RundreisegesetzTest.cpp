@@ -373,19 +373,19 @@ std::vector<Zeile> Zeilen(Version const* version)
                     Zeile z = basis;
                     z.wertart = anzahl == 0 ? "keine Partner" : anzahl == 1 ? "ein Partner" : "drei Partner";
                     z.mache = [ziel, anzahl, geordnet](Aufbau& a) {
-                        AnyType* wert = AnyType::Erzeuge(geordnet);
-                        if (anzahl == 0 && !geordnet)
-                            return wert;
+                        // Held until it is handed on, so that a refusal on
+                        // the way frees it.
+                        Halter<AnyType> wert(AnyType::Erzeuge(geordnet));
                         std::vector<Fachobjekt*> partner;
                         for (int i = 0; i < std::max(anzahl, 1); ++i)
                             partner.push_back(a.Partner(ziel));
                         // A list in another order than the partners were made.
                         for (std::size_t i = partner.size(); i-- > 0;)
                             wert->FuegeHinzu<Fachobjekt*>(partner[i]);
-                        // No partner: the empty list of references.
+                        // No partner: the empty set or list of references.
                         if (anzahl == 0)
-                            wert->LoescheBei(0);
-                        return wert;
+                            wert->Loesche<Fachobjekt*>(partner[0]);
+                        return wert.release();
                     };
                     zeilen.push_back(z);
                 }
@@ -400,17 +400,18 @@ std::vector<Zeile> Zeilen(Version const* version)
                     Zeile z = basis;
                     z.wertart = art == 0 ? "leer" : art == 1 ? "ein Element" : "alle Randwerte";
                     z.mache = [werte, art, geordnet](Aufbau&) {
-                        AnyType* wert = AnyType::Erzeuge(geordnet);
-                        // The empty list of the element type; an empty set
-                        // without one, since a set of the type emptied is
-                        // refused by Setze and then lost.
-                        if (art == 0 && !geordnet)
-                            return wert;
-                        for (std::size_t i = 0; i < (art == 1 ? 1u : werte.size()); ++i)
+                        Halter<AnyType> wert(AnyType::Erzeuge(geordnet));
+                        // The empty set or list of the element type: a list
+                        // filled and emptied by position, a set given its
+                        // first edge value and that taken out again.
+                        bool const menge = art == 0 && !geordnet;
+                        for (std::size_t i = 0; i < (art == 1 || menge ? 1u : werte.size()); ++i)
                             werte[i].fuegeHinzu(*wert);
+                        if (menge)
+                            werte[0].nimmHeraus(*wert);
                         while (art == 0 && wert->GibAnzahl() > 0)
                             wert->LoescheBei(0);
-                        return wert;
+                        return wert.release();
                     };
                     zeilen.push_back(z);
                 }
@@ -472,41 +473,17 @@ struct Erwartet {
     char const* grund;
 };
 Erwartet const kErwarteteFehler[] = {
-    // Dates.
-    {kXml | kCte | kSpatialite, "Wertetest", "Tag", "mit Uhrzeit", "", 0, "",
-     "the time of day of a date property is left out without a word"},
-    {kXml | kCte | kSpatialite, "Wertetest", "Tag", "offen", "", 0, "",
-     "the open date of an optional property is left out without a word"},
-    {kSpatialite, "Wertetest", "Zeit", "letzte Millisekunde", "", 0, "",
-     "a time of day loses its milliseconds"},
-    {kCte, "Wertetest", "Zeit", "", "", 0, "", "a time of day (date word 0) is written as no value"},
-    {kXml | kCte | kSpatialite, "Mengentest", "Tag_Liste", "alle Randwerte", "", 0, "",
-     "a list of dates loses the time of day and the open date of its elements (in CTE and SpatiaLite the "
-     "whole list)"},
-    // References.
-    {kXml, "Wertetest", "Auswahl", "ein Partner", "", 0, "",
-     "an enumeration entry the catalogue does not know is written inside the reference and again as a "
-     "member under the same gml:id, and read back without its key"},
     // Geometry in XML.
-    {kXml, "Wertetest", "Form", "Geometrie", "", 0, "",
-     "the reader drops the GML the writer writes for a geometry property without a geometry unit"},
-    {kXml, "UML_Geometrietest", "Flaeche", "Geometrie", "Rechteck", 0, "",
-     "a rectangle in a surface property is not written, without a word"},
-    {kXml | kSpatialite, "UML_Geometrietest", "Kurve", "Geometrie", "Linie aus *", 0, "",
-     "a line of fewer than two distinct positions is not written (XML) or not stored (SpatiaLite), without "
-     "a word"},
-    {kXml, "UML_Geometrietest", "Kurve", "Geometrie", "Linie mit Massen", 0, "",
-     "GML holds no measures: a measured line comes back without them, without a word"},
     {kXml, "UML_Geometrietest", "Kurve", "Geometrie", "Spline*", 0, "",
      "a spline's end conditions come back other than written: the curve takes another course"},
     {kXml, "UML_Geometrietest", "Kurve", "Geometrie", "Zusammengesetzte Linie", 0, "",
      "the spline of a composite curve comes back with other end conditions"},
+    // The same causes, seen in a geometry property without a geometry unit.
+    {kXml, "Wertetest", "Form", "Geometrie", "Spline*", 0, "",
+     "a spline's end conditions come back other than written: the curve takes another course"},
+    {kXml, "Wertetest", "Form", "Geometrie", "Zusammengesetzte Linie", 0, "",
+     "the spline of a composite curve comes back with other end conditions"},
     // Geometry in the store.
-    {kSpatialite, "UML_Geometrietest", "Kurve", "Geometrie", "Kreisbogen*", 0, "",
-     "an arc is stored as its densified line"},
-    {kSpatialite, "UML_Geometrietest", "Flaeche", "Geometrie", "Flaeche mit Bogen*", 0, "",
-     "an arc of a ring is stored as its densified line, a 2-D ring with the height 0 instead of "
-     "\"no height\""},
     {kSpatialite, "", "", "Geometrie", "Spline*", 0, "4258",
      "the spline of degrees has too few points for the curve maths, whose least distance (8e-4) is one "
      "of metres: the write throws and stops the whole store, reported as information and a warning only"},
@@ -515,16 +492,6 @@ Erwartet const kErwarteteFehler[] = {
      "of metres: the write throws and stops the whole store, reported as information and a warning only"},
     {kSpatialite, "UML_Geometrietest", "Kurve", "Geometrie", "Spline*", 0, "",
      "a spline comes back with other end conditions: the curve takes another course"},
-    {kSpatialite, "UML_Geometrietest", "Kurve", "Geometrie", "Zusammengesetzte Linie", 0, "",
-     "the arc of a composite curve is stored densified, its spline with other end conditions"},
-    {kSpatialite, "UML_Geometrietest", "Flaeche", "Geometrie", "Rechteck", 0, "",
-     "a rectangle is not stored, without a word"},
-    {kSpatialite, "UML_Geometrietest", "Punkt", "Geometrie", "Punkt mit 1e15", 0, "",
-     "a coordinate of 1e15 is stored, and the reader refuses the cell"},
-    {kSpatialite, "UML_Geometrietest", "", "Geometrie", "", 3, "",
-     "the height system of a geometry is not stored: it comes back as none"},
-    {kSpatialite, "UML_Geometrietest", "Multi*", "Geometrie", "Mehrfach*", 2, "",
-     "a 2-D multi-geometry comes back with the height 0 instead of \"no height\""},
     // The C interface's WKT.
     {kWkt, "", "", "Geometrie", "Kreisbogen*", 0, "",
      "Geometrie_GibWKT writes an arc as its densified line, not as CIRCULARSTRING"},
@@ -536,7 +503,7 @@ Erwartet const kErwarteteFehler[] = {
      "a spline has no WKT kind: Geometrie_GibWKT writes its densified line without a word"},
     {kWkt, "", "", "Geometrie", "Koerper*", 0, "",
      "Geometrie_GibWKT of a volume gives the line of its first ring, or nothing for several faces"},
-    {kWkt | kXml, "", "", "Geometrie", "Linie mit Massen", 0, "",
+    {kWkt, "", "", "Geometrie", "Linie mit Massen", 0, "",
      "Geometrie_GibWKT writes a measured line without its measures"},
 };
 
@@ -567,6 +534,43 @@ char const* NichtGetragen(Weg weg, Zeile const& z)
         return "geometry is stored without measures";
     if (weg == weg_wkt && !z.geometrisch)
         return "";
+    return nullptr;
+}
+
+// The picture of a geometry or coordinate value without the height systems of
+// its geometry or coordinates.
+Wertbild OhneHoehensystem(Wertbild bild)
+{
+    std::string& text = bild.text;
+    for (std::size_t k = text.find("K/"); k != std::string::npos; k = text.find("K/", k + 1)) {
+        std::size_t const zweiter = text.find('/', k + 2);
+        if (zweiter == std::string::npos)
+            break;
+        std::size_t const ende = text.find_first_not_of("0123456789", zweiter + 1);
+        if (text.find_first_not_of("0123456789", k + 2) == zweiter && ende != zweiter + 1)
+            text.replace(zweiter + 1, ende - zweiter - 1, "0");
+    }
+    for (std::size_t g = text.find('G'); g != std::string::npos; g = text.find('G', g + 1)) {
+        std::size_t const erster = text.find('/', g);
+        std::size_t const zweiter = erster == std::string::npos ? erster : text.find('/', erster + 1);
+        if (zweiter == std::string::npos)
+            break;
+        std::size_t const ende = text.find_first_not_of("0123456789", zweiter + 1);
+        if (text.find_first_not_of("0123456789", g + 1) == erster &&
+            text.find_first_not_of("0123456789", erster + 1) == zweiter && ende != zweiter + 1)
+            text.replace(zweiter + 1, ende - zweiter - 1, "0");
+    }
+    return bild;
+}
+
+// What the README says a format does not carry of a value that came back as
+// it was but for that; null where the value differs otherwise.
+char const* NichtGetragenAusser(Weg weg, Zeile const& z, Wertbild const& vorher, Wertbild const& nachher)
+{
+    bool const koordinate = vorher.text.compare(0, 2, "K/") == 0;
+    if (weg == weg_spatialite && (z.geometrisch || koordinate) &&
+        Gleich(OhneHoehensystem(vorher), OhneHoehensystem(nachher)))
+        return "the height system of a geometry or coordinate is not stored";
     return nullptr;
 }
 
@@ -739,6 +743,8 @@ protected:
                 urteil = {u_getragen, ""};
             } else if (Gemeldet(z, n, o == objekte.end() ? nullptr : o->second)) {
                 urteil = {u_gemeldet, ""};
+            } else if (char const* grund = NichtGetragenAusser(weg, z, eintrag.vorher, nachher)) {
+                urteil = {u_nicht_getragen, grund};
             } else {
                 urteil = {u_fehler,
                           eintrag.vorher.Anzeige() + " -> " + nachher.Anzeige() +

@@ -358,19 +358,21 @@ inline std::vector<Binaerdaten*>& Makeranteile()
     return anteile;
 }
 
-// One edge value: its name, the value made new for each row, and the same
-// added to a list or set.
+// One edge value: its name, the value made new for each row, the same added
+// to a list or set, and taken out of it again (the last one added).
 struct Randwert {
     std::string name;
     std::function<AnyType*()> mache;
     std::function<void(AnyType&)> fuegeHinzu;
+    std::function<void(AnyType&)> nimmHeraus;
 };
 
 template <class T>
 Randwert Wert(std::string name, T wert)
 {
     return {std::move(name), [wert] { return AnyType::Erzeuge<T>(wert); },
-            [wert](AnyType& liste) { liste.FuegeHinzu<T>(wert); }};
+            [wert](AnyType& liste) { liste.FuegeHinzu<T>(wert); },
+            [wert](AnyType& liste) { liste.Loesche<T>(wert); }};
 }
 
 inline Randwert Binaerwert(std::string name, std::size_t anzahl, unsigned schritt)
@@ -384,7 +386,8 @@ inline Randwert Binaerwert(std::string name, std::size_t anzahl, unsigned schrit
         return b;
     };
     return {std::move(name), [mache] { return AnyType::Erzeuge<Binaerdaten*>(mache()); },
-            [mache](AnyType& liste) { liste.FuegeHinzu<Binaerdaten*>(mache()); }};
+            [mache](AnyType& liste) { liste.FuegeHinzu<Binaerdaten*>(mache()); },
+            [](AnyType& liste) { liste.Loesche<Binaerdaten*>(Makeranteile().back()); }};
 }
 
 inline std::string LangerText(std::size_t laenge)

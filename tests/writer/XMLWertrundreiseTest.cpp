@@ -173,3 +173,45 @@ TEST_F(XMLWertrundreise, EveryElementOfEveryValueKindComesBack)
             f.pruefe(wert);
     }
 }
+
+// A date element is an xs:date: the time of day of a date is written without
+// it, and the open date of an optional property not at all; each loss is said
+// with the object and the property, and the rest of a list comes back.
+TEST_F(XMLWertrundreise, WhatAnXsDateCannotHoldIsReportedWithObjectAndProperty)
+{
+    Datum const spaet = Datum::Gib(2020, 2, 29, 23, 59, 59, 999), offen = Datum::Gib(9999, 0, 0);
+    Datum const erster = Datum::Gib(1, 1, 1);
+    Mit("Wertetest", "spaet", "Tag", AnyType::Erzeuge<Datum>(spaet));
+    Mit("Wertetest", "offen", "Tag", AnyType::Erzeuge<Datum>(offen));
+    Mit("Mengentest", "tage", "Tag_Liste", Werteliste<Datum>({erster, offen, spaet}));
+    std::string const text = Schreibe();
+    auto gemeldet = [&](std::string const& teil, char const* id) {
+        for (Mithoerer::Eintrag const& m : hoerer->meldungen)
+            if (m.typ <= mt_warnung && m.text.find(teil) != std::string::npos &&
+                m.text.find(std::string(" - Entity #") + id) != std::string::npos)
+                return true;
+        return false;
+    };
+    std::string const uhrzeit = ": Datum 29.02.2020 mit Uhrzeit 23:59:59, ein Datum hat im XML-Format keine "
+                                "Uhrzeit, die Uhrzeit wird nicht geschrieben";
+    std::string const offenes = ": das offene Datum hat im XML-Format keine Darstellung und wird nicht geschrieben";
+    EXPECT_TRUE(gemeldet("Eigenschaft Tag" + uhrzeit, "spaet"));
+    EXPECT_TRUE(gemeldet("Eigenschaft Tag" + offenes, "offen"));
+    EXPECT_TRUE(gemeldet("Eigenschaft Tag_Liste" + uhrzeit, "tage"));
+    EXPECT_TRUE(gemeldet("Eigenschaft Tag_Liste" + offenes, "tage"));
+    EXPECT_EQ(text.find("T23:59"), std::string::npos) << text;
+
+    Leser(text, "tage.xml");
+    Datenbestand* zurueck = Lade();
+    ASSERT_NE(zurueck, nullptr) << text;
+    Fachobjekt* o = Objekt(zurueck, "spaet");
+    ASSERT_NE(o, nullptr);
+    EXPECT_TRUE(o->Gib(Text("Tag"))->Gib<Datum>() == Datum::Gib(2020, 2, 29));
+    ASSERT_NE(o = Objekt(zurueck, "offen"), nullptr);
+    EXPECT_TRUE(o->Gib(Text("Tag"))->IstUnbelegt());
+    ASSERT_NE(o = Objekt(zurueck, "tage"), nullptr);
+    std::vector<Datum> const tage = Elemente<Datum>(o->Gib(Text("Tag_Liste")));
+    ASSERT_EQ(tage.size(), 2u);
+    EXPECT_TRUE(tage[0] == erster);
+    EXPECT_TRUE(tage[1] == Datum::Gib(2020, 2, 29));
+}
