@@ -472,12 +472,8 @@ struct Erwartet {
     char const* system;
     char const* grund;
 };
-Erwartet const kErwarteteFehler[] = {
-    // Coordinates.
-    {kCte, "Wertetest", "Lage", "", "", 0, "",
-     "a coordinate property is written as a DIRECT_POSITION record without its system, which the reader "
-     "(without compact geometry) keeps as an object of its own instead of the value"},
-    {kSpatialite, "Wertetest", "Lage", "", "", 0, "", "a coordinate property is not stored, without a word"},
+// A vector, so that the table may stand empty.
+std::vector<Erwartet> const kErwarteteFehler = {
 };
 
 bool Passt(Erwartet const& e, Weg weg, Zeile const& z)
@@ -510,10 +506,19 @@ char const* NichtGetragen(Weg weg, Zeile const& z)
     return nullptr;
 }
 
-// The picture of a geometry value without the height systems of its geometry.
+// The picture of a geometry or coordinate value without the height systems of
+// its geometry or coordinates.
 Wertbild OhneHoehensystem(Wertbild bild)
 {
     std::string& text = bild.text;
+    for (std::size_t k = text.find("K/"); k != std::string::npos; k = text.find("K/", k + 1)) {
+        std::size_t const zweiter = text.find('/', k + 2);
+        if (zweiter == std::string::npos)
+            break;
+        std::size_t const ende = text.find_first_not_of("0123456789", zweiter + 1);
+        if (text.find_first_not_of("0123456789", k + 2) == zweiter && ende != zweiter + 1)
+            text.replace(zweiter + 1, ende - zweiter - 1, "0");
+    }
     for (std::size_t g = text.find('G'); g != std::string::npos; g = text.find('G', g + 1)) {
         std::size_t const erster = text.find('/', g);
         std::size_t const zweiter = erster == std::string::npos ? erster : text.find('/', erster + 1);
@@ -531,8 +536,10 @@ Wertbild OhneHoehensystem(Wertbild bild)
 // it was but for that; null where the value differs otherwise.
 char const* NichtGetragenAusser(Weg weg, Zeile const& z, Wertbild const& vorher, Wertbild const& nachher)
 {
-    if (weg == weg_spatialite && z.geometrisch && Gleich(OhneHoehensystem(vorher), OhneHoehensystem(nachher)))
-        return "the height system of a geometry is not stored";
+    bool const koordinate = vorher.text.compare(0, 2, "K/") == 0;
+    if (weg == weg_spatialite && (z.geometrisch || koordinate) &&
+        Gleich(OhneHoehensystem(vorher), OhneHoehensystem(nachher)))
+        return "the height system of a geometry or coordinate is not stored";
     return nullptr;
 }
 
