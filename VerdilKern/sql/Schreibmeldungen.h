@@ -222,8 +222,9 @@ inline constexpr char kMitKreisbogen[] =
     " enthält einen Kreisbogen und wird als angenäherter Linienzug gespeichert.";
 inline constexpr char kMitSpline[] =
     " enthält einen Spline und wird als angenäherter Linienzug gespeichert, ohne seine Randbedingungen.";
-// ... kNichtSchreibbar reason: a geometry that cannot be written leaves its
-// column empty; the rest of the object and the dataset is stored.
+// With kNichtSchreibbar and the exception's text after it: a geometry that
+// cannot be written leaves its column empty; the rest of the object and of the
+// dataset is stored.
 inline constexpr char kNichtSchreibbar[] = " kann nicht gespeichert werden, die Spalte bleibt leer: ";
 inline constexpr char kRechteck[] = " ist ein Rechteck und wird als Fläche seiner Ecken gespeichert.";
 inline constexpr char kLinieOhneLaenge[] =
