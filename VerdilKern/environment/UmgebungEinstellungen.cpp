@@ -1057,6 +1057,11 @@ double Umgebung::GibKoordinatengenauigkeit(eKoordRefSys krs)
     return IstGeographisch(krs) ? genauigkeit * 1e-6 : genauigkeit;
 }
 
+double Umgebung::GibLaengenmassstab(eKoordRefSys krs)
+{
+    return IstGeographisch(krs) ? 1e-6 : 1.0;
+}
+
 double Umgebung::GibLaengengenauigkeit(eKoordRefSys krs)
 {
     return std::max(ErfrageGenauigkeitsschranke(), IstGeographisch(krs) ? 1e-12 : 1e-6);

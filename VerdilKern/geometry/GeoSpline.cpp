@@ -40,15 +40,6 @@ Splinerand AlsSplinerand(RandbedingungSpline const& bedingung)
     return rand;
 }
 
-// The curve maths measure their least distances in metres; a system of degrees
-// takes them at the share the environment takes its coordinate precision.
-double Massstab(eKoordRefSys krs)
-{
-    double const metrisch = Umgebung::GibKoordinatengenauigkeit(krs_undefiniert);
-    double const eigen = Umgebung::GibKoordinatengenauigkeit(krs);
-    return metrisch > 0.0 && eigen > 0.0 ? eigen / metrisch : 1.0;
-}
-
 } // namespace
 
 // ------------------------------------------------------------------ boundary condition
@@ -192,7 +183,7 @@ void GeoSpline::BaueSegmente(Segmentliste& segmente) const
     std::vector<double> x(n + 2), y(n + 2), h(n + 3), ax(n + 2), bx(n + 2), ay(n + 2), by(n + 2);
     int m = 0;
     BereiteSplineVor(n, ks, ke, xEin.data(), yEin.data(), x.data(), y.data(), h.data(), m, start, ende,
-                     Massstab(m_eKoordRefSys));
+                     Umgebung::GibLaengenmassstab(m_eKoordRefSys));
     if (ks == 5 || ke == 5)
         PasseEndkruemmungAn(m, x.data(), y.data(), ks, start, ke, ende, ax.data(), bx.data(), ay.data(),
                             by.data(), h.data());
@@ -236,7 +227,7 @@ void GeoSpline::Verteile(eKoordRefSys crs, eKoordRefSys hoehe, eOperation op, Ge
     BaueSegmente(teile);
     auto punkt = [&](double x, double y) { return new GeoPunkt(x, y, GeoPunkt::kOhneHoehe, crs, hoehe); };
     double const toleranz = Umgebung::GibLaengengenauigkeit(m_eKoordRefSys);
-    double const massstab = Massstab(m_eKoordRefSys);
+    double const massstab = Umgebung::GibLaengenmassstab(m_eKoordRefSys);
 
     switch (op) {
     case opInterpoliere:

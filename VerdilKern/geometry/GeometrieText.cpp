@@ -190,7 +190,8 @@ void Geometrie::BoundingBox(GeoPunkt& linksUnten, GeoPunkt& rechtsOben) const
             // A curve bulges beyond its defining points; when densifying fails the
             // extent stays that of the points.
             FuehreAusOhneAusnahme("Geometrie::BoundingBox", [&] {
-                GeometrieHalter dicht(Interpoliere(0.5));
+                double const toleranz = 0.5 * Umgebung::GibLaengenmassstab(GibKoordRefSys(false));
+                GeometrieHalter dicht(Interpoliere(toleranz));
                 if (dicht) {
                     GeoPunkt lu(linksUnten);
                     GeoPunkt ro(rechtsOben);

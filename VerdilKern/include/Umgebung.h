@@ -253,6 +253,10 @@ public:
     static double GibKoordinatengenauigkeit(eKoordRefSys krs);
     static void SetzeKoordinatengenauigkeit(double d);
     static double GibLaengengenauigkeit(eKoordRefSys krs);
+    // The share of a metre that a length in the system's units stands for, as
+    // the coordinate precision takes it: 1 in systems of metres, 1e-6 in
+    // systems of degrees. Tolerances given in metres are scaled by it.
+    static double GibLaengenmassstab(eKoordRefSys krs);
     static eGeoFormat GibGeometrieformat();
     static Text GibSchemaDBName();
     // The password that storage databases are opened with (key DatenbankKennwort,

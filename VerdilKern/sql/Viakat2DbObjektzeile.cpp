@@ -658,7 +658,8 @@ void Viakat2Db::BindeGeometrie(Fachobjekt const* objekt, Objektart const* art, E
         eLinientyp const art = g->GibLinientyp();
         bool const gebogen = art != lt_keine && art != lt_gerade;
         if (laenge > 0 && (gebogen || g->GibAnzahlKomponenten() != 1)) {
-            interpoliert.g = g->Interpoliere(0.25);
+            // A quarter of a metre, in the units of the geometry's system.
+            interpoliert.g = g->Interpoliere(0.25 * Umgebung::GibLaengenmassstab(g->GibKoordRefSys(false)));
             if (interpoliert.g != nullptr && interpoliert.g->GibLaenge() > 0)
                 g = interpoliert.g;
         }

@@ -625,11 +625,11 @@ namespace {
 
 // A half circle of radius 100 around the origin, given by start, end and a third
 // point: its top (0, 100) lies far beyond the defining points.
-Halter<Geometrie> Halbkreis(double r = 100)
+Halter<Geometrie> Halbkreis(double r = 100, int krs = 25832)
 {
-    auto anfang = Punkt(-r, 0);
-    auto ende = Punkt(r, 0);
-    auto dazwischen = Punkt(0.6 * r, 0.8 * r);
+    auto anfang = Punkt(-r, 0, krs);
+    auto ende = Punkt(r, 0, krs);
+    auto dazwischen = Punkt(0.6 * r, 0.8 * r, krs);
     Halter<AnyType> punkte(AnyType::Erzeuge(true));
     for (GeoPunkt* p : {anfang.release(), ende.release(), dazwischen.release()})
         punkte->FuegeHinzu<Geometrie*>(p);
@@ -646,6 +646,17 @@ TEST(Geometrie_Kurven, ExtentOfAnArcReachesItsBulge)
     EXPECT_LE(ro.Y(), 100.0 + 1e-9);
     EXPECT_DOUBLE_EQ(lu.X(), -100);
     EXPECT_DOUBLE_EQ(ro.X(), 100);
+}
+
+// In degrees as in metres: the bulge is sought to half a metre, which a
+// tolerance taken as degrees would miss by the whole arc.
+TEST(Geometrie_Kurven, ExtentOfAnArcOfDegreesReachesItsBulge)
+{
+    Halter<Geometrie> bogen = Halbkreis(1e-3, 4258);
+    GeoPunkt lu, ro;
+    bogen->BoundingBox(lu, ro);
+    EXPECT_GT(ro.Y(), 1e-3 - 5e-7);
+    EXPECT_LE(ro.Y(), 1e-3 + 1e-12);
 }
 
 TEST(Geometrie_Kurven, LinearWktOfAnArcIsItsDensifiedLine)

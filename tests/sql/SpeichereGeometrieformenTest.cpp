@@ -20,8 +20,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace SchreibTest;
@@ -222,4 +225,46 @@ TEST_F(SpeichereGeometrieformen, TheHeightSystemIsSaidOncePerPropertyAndReadBack
     }
     std::sort(hoehen.begin(), hoehen.end());
     EXPECT_EQ(hoehen, (std::vector<float>{GeoPunkt::kOhneHoehe, 310.5f, 320.25f}));
+}
+
+// The densified line of an arc keeps to the arc within a quarter of a metre,
+// in a system of degrees as in one of metres: a tolerance taken as degrees
+// would keep little more than the arc's three points.
+TEST_F(SpeichereGeometrieformen, AnArcOfDegreesIsDensifiedAtTheScaleOfItsSystem)
+{
+    constexpr eKoordRefSys kEtrs = static_cast<eKoordRefSys>(4258);
+    double const mx = 48.75, my = 10.0901, r = 1e-4;
+    auto const punkt = [&](double x, double y) {
+        return GeoPunkt(x, y, GeoPunkt::kOhneHoehe, kEtrs, krs_undefiniert);
+    };
+    Neu({"bogen", "Kurve", [&] { return Bogen(punkt(mx, my - r), punkt(mx + r, my), punkt(mx, my + r)); },
+         ""});
+    std::string const db = Datei("grad.db");
+    Speichere(bestand.get(), db);
+    Halter<Datenbestand> gelesen(LadeDatenbank(db));
+    ASSERT_TRUE(gelesen);
+    std::vector<Geometrie const*> const linie = Gelesen(gelesen.get(), "Kurve");
+    ASSERT_EQ(linie.size(), 1u);
+    // The store keeps its own system: the positions of the line's text taken
+    // back into degrees, x and y of each.
+    std::vector<std::pair<double, double>> punkte;
+    Halter<Geometrie> zurueck(linie[0]->Transformiere(kEtrs));
+    std::string const wkt = zurueck->GibWKT().AlsString();
+    for (std::size_t i = wkt.find('('); i != std::string::npos && i + 1 < wkt.size(); i = wkt.find(',', i)) {
+        double x = 0, y = 0;
+        ASSERT_EQ(std::sscanf(wkt.c_str() + i + 1, "%lf %lf", &x, &y), 2) << wkt;
+        punkte.emplace_back(x, y);
+        ++i;
+    }
+    ASSERT_GT(punkte.size(), 8u) << wkt;
+    // Each chord's middle lies within the tolerance of the circle: a quarter
+    // of a metre at a degree's share of 1e-6.
+    for (std::size_t i = 0; i < punkte.size(); ++i) {
+        auto const [x, y] = punkte[i];
+        EXPECT_NEAR(std::hypot(x - mx, y - my), r, 1e-8) << i;
+        if (i > 0) {
+            auto const [vx, vy] = punkte[i - 1];
+            EXPECT_LT(r - std::hypot((x + vx) / 2 - mx, (y + vy) / 2 - my), 2.5e-7) << i;
+        }
+    }
 }
