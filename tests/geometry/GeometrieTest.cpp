@@ -625,7 +625,7 @@ namespace {
 
 // A half circle of radius 100 around the origin, given by start, end and a third
 // point: its top (0, 100) lies far beyond the defining points.
-Halter<Geometrie> Halbkreis(double r = 100)
+Halter<Geometrie> Halbkreisbogen(double r = 100)
 {
     auto anfang = Punkt(-r, 0);
     auto ende = Punkt(r, 0);
@@ -638,7 +638,7 @@ Halter<Geometrie> Halbkreis(double r = 100)
 
 TEST(Geometrie_Kurven, ExtentOfAnArcReachesItsBulge)
 {
-    Halter<Geometrie> bogen = Halbkreis();
+    Halter<Geometrie> bogen = Halbkreisbogen();
     ASSERT_EQ(bogen->GibLinientyp(), lt_kreisbogen);
     GeoPunkt lu, ro;
     bogen->BoundingBox(lu, ro);
@@ -650,7 +650,7 @@ TEST(Geometrie_Kurven, ExtentOfAnArcReachesItsBulge)
 
 TEST(Geometrie_Kurven, WktOfAnArcIsItsDensifiedLine)
 {
-    Halter<Geometrie> bogen = Halbkreis();
+    Halter<Geometrie> bogen = Halbkreisbogen();
     OGRGeometry* gelesen = nullptr;
     std::string wkt = bogen->GibWKT().AlsString();
     ASSERT_EQ(OGRGeometryFactory::createFromWkt(wkt.c_str(), nullptr, &gelesen), OGRERR_NONE) << wkt;
@@ -664,7 +664,7 @@ TEST(Geometrie_Kurven, WktOfAnArcIsItsDensifiedLine)
 TEST(Geometrie_Kurven, WktOfATinyArcIsThatOfItsDefiningPoints)
 {
     // Shorter than the coordinate precision: not worth densifying.
-    Halter<Geometrie> bogen = Halbkreis(1e-4);
+    Halter<Geometrie> bogen = Halbkreisbogen(1e-4);
     char* erwartet = nullptr;
     GeometrieZugriff::Ogr(*bogen)->exportToWkt(&erwartet);
     EXPECT_EQ(bogen->GibWKT().AlsString(), erwartet);
