@@ -29,7 +29,7 @@ using Satz = Verdil::Elementsatz::Art<Verdil::Geometrie*>;
 namespace {
 
 // A position in 25832 without heights.
-GeoPunkt Pkt(double x, double y)
+GeoPunkt P(double x, double y)
 {
     return GeoPunkt(x, y, GeoPunkt::kOhneHoehe, Krs(25832), krs_undefiniert);
 }
@@ -56,7 +56,7 @@ Halter<GeoKreisbogen> Bogen(GeoPunkt const& anfang, GeoPunkt const& ende, eKreis
 }
 
 Halter<GeoSpline> SplineAus(std::vector<GeoPunkt> const& punkte, RandbedingungSpline const& start,
-                         RandbedingungSpline const& ende)
+                            RandbedingungSpline const& ende)
 {
     Halter<GeoSpline> spline(GeoSpline::Erzeuge());
     for (GeoPunkt const& p : punkte)
@@ -69,11 +69,11 @@ Halter<GeoSpline> SplineAus(std::vector<GeoPunkt> const& punkte, RandbedingungSp
 // A curve of a straight piece, an arc and a spline, each continuing the one before.
 Halter<GeoLinie> Kurvenzug()
 {
-    Halter<GeoLinie> zug(Gerade({Pkt(-5, 0), Pkt(0, 0)}));
-    zug->FuegeHinzu(static_cast<GeoPfad const&>(*Bogen(Pkt(0, 0), Pkt(10, 0), kt_dreiPunkte, Pkt(5, 5))), false);
-    zug->FuegeHinzu(static_cast<GeoPfad const&>(*SplineAus({Pkt(10, 0), Pkt(12, 3), Pkt(15, 1)},
-                                                        RandbedingungSpline(rb_tangente, Pkt(1, 0), 0.0),
-                                                        RandbedingungSpline(rb_richtung, Pkt(1, 0), 0.5))),
+    Halter<GeoLinie> zug(Gerade({P(-5, 0), P(0, 0)}));
+    zug->FuegeHinzu(static_cast<GeoPfad const&>(*Bogen(P(0, 0), P(10, 0), kt_dreiPunkte, P(5, 5))), false);
+    zug->FuegeHinzu(static_cast<GeoPfad const&>(*SplineAus({P(10, 0), P(12, 3), P(15, 1)},
+                                                           RandbedingungSpline(rb_tangente, P(1, 0), 0.0),
+                                                           RandbedingungSpline(rb_richtung, P(1, 0), 0.5))),
                     false);
     return zug;
 }
@@ -189,7 +189,7 @@ std::vector<SatzFall> SatzFaelle()
         {"Linie mit Massen", [] { return AusWkt(geo_linie, "LINESTRING ZM (1 2 3 4,5 6 7 8)"); }, false},
         {"Geschlossene Linie",
          [] {
-             Halter<GeoLinie> linie(Gerade({Pkt(0, 0), Pkt(1, 0), Pkt(1, 1), Pkt(0, 0)}));
+             Halter<GeoLinie> linie(Gerade({P(0, 0), P(1, 0), P(1, 1), P(0, 0)}));
              linie->Schliesse();
              return Allgemein(std::move(linie));
          },
@@ -198,11 +198,11 @@ std::vector<SatzFall> SatzFaelle()
         {"Mehrfachlinie", [] { return AusWkt(geo_linie, "MULTILINESTRING ((0 0,1 1),(1 1,2 0),(5 5,6 6))"); },
          false},
         {"Kreisbogen aus drei Punkten",
-         [] { return Allgemein(Bogen(Pkt(0, 0), Pkt(10, 0), kt_dreiPunkte, Pkt(5, 5))); }, false},
+         [] { return Allgemein(Bogen(P(0, 0), P(10, 0), kt_dreiPunkte, P(5, 5))); }, false},
         {"Kreisbogen um ein Zentrum",
-         [] { return Allgemein(Bogen(Pkt(0, 0), Pkt(10, 0), kt_mittelpunkt, Pkt(5, 0), 1.0, false)); }, false},
+         [] { return Allgemein(Bogen(P(0, 0), P(10, 0), kt_mittelpunkt, P(5, 0), 1.0, false)); }, false},
         {"Kreisbogen mit Radius",
-         [] { return Allgemein(Bogen(Pkt(0, 0), Pkt(10, 0), kt_radius, GeoPunkt(), 7.25, false)); }, false},
+         [] { return Allgemein(Bogen(P(0, 0), P(10, 0), kt_radius, GeoPunkt(), 7.25, false)); }, false},
         {"Kreisbogen 3D",
          [] {
              return Allgemein(Bogen(GeoPunkt(0, 0, 1.5f, Krs(25832), Krs(160)),
@@ -214,8 +214,8 @@ std::vector<SatzFall> SatzFaelle()
         {"Linie mit gebundenen Teilen",
          [] {
              // Bound twice: comes back as two parts of their own, as Kopiere gives.
-             Halter<GeoLinie> zug(Gerade({Pkt(-5, 0), Pkt(0, 0)}));
-             Halter<GeoKreisbogen> bogen(Bogen(Pkt(0, 0), Pkt(10, 0), kt_mittelpunkt, Pkt(5, 0)));
+             Halter<GeoLinie> zug(Gerade({P(-5, 0), P(0, 0)}));
+             Halter<GeoKreisbogen> bogen(Bogen(P(0, 0), P(10, 0), kt_mittelpunkt, P(5, 0)));
              zug->SetzeEin(*bogen, false);
              zug->SetzeEin(*bogen, true);
              return Allgemein(std::move(zug));
@@ -224,7 +224,7 @@ std::vector<SatzFall> SatzFaelle()
         {"Linie mit leerer und fehlender Komponente",
          [] {
              Halter<GeoLinie> zug(GeoLinie::Erzeuge());
-             GeometrieZugriff::Uebergib(*zug, Gerade({Pkt(0, 0), Pkt(1, 1)}).release());
+             GeometrieZugriff::Uebergib(*zug, Gerade({P(0, 0), P(1, 1)}).release());
              GeometrieZugriff::Uebergib(*zug, GeoLinie::Erzeuge());
              GeometrieZugriff::Uebergib(*zug, nullptr);
              return Allgemein(std::move(zug));
@@ -236,13 +236,13 @@ std::vector<SatzFall> SatzFaelle()
         {"Flaeche aus Ringen mit Boegen",
          [] {
              Halter<GeoFlaeche> flaeche(GeoFlaeche::Erzeuge());
-             Halter<GeoLinie> aussen(Gerade({Pkt(-5, 0), Pkt(5, 0)}));
+             Halter<GeoLinie> aussen(Gerade({P(-5, 0), P(5, 0)}));
              aussen->FuegeHinzu(
-                 static_cast<GeoPfad const&>(*Bogen(Pkt(5, 0), Pkt(-5, 0), kt_dreiPunkte, Pkt(0, 5))), false);
+                 static_cast<GeoPfad const&>(*Bogen(P(5, 0), P(-5, 0), kt_dreiPunkte, P(0, 5))), false);
              flaeche->FuegeHinzu(*aussen);
-             Halter<GeoLinie> innen(Gerade({Pkt(-1, 1), Pkt(1, 1)}));
+             Halter<GeoLinie> innen(Gerade({P(-1, 1), P(1, 1)}));
              innen->FuegeHinzu(
-                 static_cast<GeoPfad const&>(*Bogen(Pkt(1, 1), Pkt(-1, 1), kt_mittelpunkt, Pkt(0, 1), 1.0, true)),
+                 static_cast<GeoPfad const&>(*Bogen(P(1, 1), P(-1, 1), kt_mittelpunkt, P(0, 1), 1.0, true)),
                  false);
              innen->IstAussenrand(false);
              flaeche->FuegeHinzu(*innen);
@@ -251,7 +251,7 @@ std::vector<SatzFall> SatzFaelle()
          false},
         {"Mehrfachflaeche",
          [] { return AusWkt(geo_flaeche, "MULTIPOLYGON (((0 0,1 0,1 1,0 0)),((5 5,6 5,6 6,5 5)))"); }, false},
-        {"Rechteck", [] { return Halter<Geometrie>(GeoRechteck::Erzeuge(Pkt(1, 0), Pkt(-3, 4.5))); }, false},
+        {"Rechteck", [] { return Halter<Geometrie>(GeoRechteck::Erzeuge(P(1, 0), P(-3, 4.5))); }, false},
         {"Leeres Rechteck", [] { return Halter<Geometrie>(GeoRechteck::Erzeuge()); }, false},
         {"Volumen",
          [] {
@@ -269,9 +269,9 @@ std::vector<SatzFall> SatzFaelle()
         auto const ende = static_cast<eRandbedingung>((typ + 1) % (rb_zusatzpunkt + 1));
         faelle.push_back({"Spline mit Randbedingung " + std::to_string(typ),
                           [start, ende] {
-                              return Allgemein(SplineAus({Pkt(0, 0), Pkt(2, 3), Pkt(5, 1), Pkt(7, 2)},
-                                                      RandbedingungSpline(start, Pkt(1, 0.5), 0.25),
-                                                      RandbedingungSpline(ende, Pkt(-1, 2), 1.5)));
+                              return Allgemein(SplineAus({P(0, 0), P(2, 3), P(5, 1), P(7, 2)},
+                                                         RandbedingungSpline(start, P(1, 0.5), 0.25),
+                                                         RandbedingungSpline(ende, P(-1, 2), 1.5)));
                           },
                           false});
     }
@@ -398,10 +398,10 @@ TEST(GeometrieSatz, AnArcOrSplineKindOutsideItsEnumerationIsRefused)
         (haenge(werte), ...);
         return s;
     };
-    Halter<GeoKreisbogen> bogen(Bogen(Pkt(0, 0), Pkt(10, 0), kt_radius, GeoPunkt(), 7.25, false));
-    Halter<GeoSpline> spline(SplineAus({Pkt(0, 0), Pkt(2, 3), Pkt(5, 1)},
-                                    RandbedingungSpline(rb_zusatzpunkt, Pkt(1, 0), 0.25),
-                                    RandbedingungSpline()));
+    Halter<GeoKreisbogen> bogen(Bogen(P(0, 0), P(10, 0), kt_radius, GeoPunkt(), 7.25, false));
+    Halter<GeoSpline> spline(SplineAus({P(0, 0), P(2, 3), P(5, 1)},
+                                       RandbedingungSpline(rb_zusatzpunkt, P(1, 0), 0.25),
+                                       RandbedingungSpline()));
     struct Art {
         Geometrie const* g;
         std::string heil;
@@ -428,7 +428,7 @@ TEST(GeometrieSatz, NestingDeeperThanTheLimitIsRefused)
 {
     // A line whose only component is a line, and so on: built from the form's
     // own pieces, since nothing else nests this deep.
-    Halter<GeoLinie> innerste(Gerade({Pkt(0, 0), Pkt(1, 1)}));
+    Halter<GeoLinie> innerste(Gerade({P(0, 0), P(1, 1)}));
     std::string const blatt = GeometrieSatzform::Gib(*innerste);
     Halter<GeoLinie> huelle(GeoLinie::Erzeuge());
     GeometrieZugriff::Uebergib(*huelle, GeoLinie::Erzeuge());

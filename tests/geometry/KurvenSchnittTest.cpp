@@ -46,7 +46,7 @@ void SetzeBogen(Kurvenstueck& k, double x0, double y0, double x1, double y1, dou
 }
 
 void SetzeSpline(Kurvenstueck& k, double x0, double y0, double x1, double y1, double ax, double bx, double ay,
-            double by)
+                 double by)
 {
     Fuelle(k, x0, y0, x1, y1, bx, by);
     k[0][3] = ax;
@@ -210,7 +210,7 @@ TEST(Kurven_Schnitt, NearlyParallelArcsMeetAtBothCrossings)
 {
     // Unit circles around (0, 0) and (0.001, 0) cross at a thousandth of a radian.
     Kurvenstueck a, b;
-    SetzeBogen(a, 0, -1, 0, 1, 1, 0);            // right half of the first
+    SetzeBogen(a, 0, -1, 0, 1, 1, 0);              // right half of the first
     SetzeBogen(b, 0.001, -1, 0.001, 1, -0.999, 0); // left half of the second
     Ergebnis const e = Schneide(lt_kreisbogen, a, lt_kreisbogen, b);
     ASSERT_EQ(e.anzahl, 2);
@@ -262,8 +262,8 @@ TEST(Kurven_Schnitt, ReportedPairsOfRandomCurvesMeet)
     std::uniform_real_distribution<double> lage(-5.0, 5.0), koeff(-2.0, 2.0);
     auto baue = [&](eLinientyp typ, Kurvenstueck& k) {
         if (typ == lt_spline) {
-            SetzeSpline(k, lage(zufall), lage(zufall), lage(zufall), lage(zufall), koeff(zufall), koeff(zufall),
-                   koeff(zufall), koeff(zufall));
+            SetzeSpline(k, lage(zufall), lage(zufall), lage(zufall), lage(zufall), koeff(zufall),
+                        koeff(zufall), koeff(zufall), koeff(zufall));
         } else if (typ == lt_kreisbogen) {
             SetzeBogen(k, lage(zufall), lage(zufall), lage(zufall), lage(zufall), lage(zufall), lage(zufall));
         } else {

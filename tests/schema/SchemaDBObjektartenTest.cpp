@@ -71,7 +71,7 @@ std::string Minikatalog(std::string const& zeilen)
 
 // A type row of the tiny catalogue: OID, name, category, IstInst, type category,
 // version OID; schema, HatFb, network reference and condition as the columns need.
-std::string Typzeile(int oid, char const* name, int kategorie, int inst, int typ, int version)
+std::string Typ(int oid, char const* name, int kategorie, int inst, int typ, int version)
 {
     return "INSERT INTO Objektart VALUES (" + std::to_string(oid) + ", '" + name + "', " +
         std::to_string(version * 100 + 1) + ", " + std::to_string(kategorie) + ", 0, NULL, " +
@@ -250,8 +250,8 @@ TEST_F(SchemaDBObjektartenTest, SupertypesFollowSeqNotTheOrderOfTheRows)
 {
     // The rows stand in reverse Seq order: the supertype list must still follow Seq.
     auto db = Katalogdatenbank::AusTabellen(
-        Minikatalog(Typzeile(20010, "Oben1", 0, 1, 0, 2) + Typzeile(20011, "Oben2", 0, 1, 0, 2) +
-                    Typzeile(20012, "Unten", 0, 1, 0, 2) + Erbe(20012, 20011, 2) + Erbe(20012, 20010, 1)));
+        Minikatalog(Typ(20010, "Oben1", 0, 1, 0, 2) + Typ(20011, "Oben2", 0, 1, 0, 2) +
+                    Typ(20012, "Unten", 0, 1, 0, 2) + Erbe(20012, 20011, 2) + Erbe(20012, 20010, 1)));
     Katalogwechsel wechsel(db.Pfad());
     VersionHalter v = V(2, 19);
     EXPECT_EQ(Namen(Lies("Unten", v.get()).basis), (std::vector<std::string>{"Oben1", "Oben2"}));
@@ -259,8 +259,8 @@ TEST_F(SchemaDBObjektartenTest, SupertypesFollowSeqNotTheOrderOfTheRows)
 
 TEST_F(SchemaDBObjektartenTest, ATypeTwiceSupertypeOfOneSubtypeListsItOnce)
 {
-    auto db = Katalogdatenbank::AusTabellen(Minikatalog(Typzeile(20010, "Oben", 0, 1, 0, 2) +
-                                                        Typzeile(20012, "Unten", 0, 1, 0, 2) +
+    auto db = Katalogdatenbank::AusTabellen(Minikatalog(Typ(20010, "Oben", 0, 1, 0, 2) +
+                                                        Typ(20012, "Unten", 0, 1, 0, 2) +
                                                         Erbe(20012, 20010, 1) + Erbe(20012, 20010, 2)));
     Katalogwechsel wechsel(db.Pfad());
     VersionHalter v = V(2, 19);
@@ -272,14 +272,14 @@ TEST_F(SchemaDBObjektartenTest, EightSupertypesAreAcceptedANinthIsRefused)
 {
     std::string acht, neun;
     for (int i = 0; i < 9; ++i) {
-        std::string const art = Typzeile(20010 + i, ("Oben" + std::to_string(i)).c_str(), 0, 1, 0, 2);
+        std::string const art = Typ(20010 + i, ("Oben" + std::to_string(i)).c_str(), 0, 1, 0, 2);
         acht += art;
         neun += art;
         if (i < 8)
             acht += Erbe(20020, 20010 + i, i + 1);
         neun += Erbe(20020, 20010 + i, i + 1);
     }
-    std::string const unten = Typzeile(20020, "Unten", 0, 1, 0, 2);
+    std::string const unten = Typ(20020, "Unten", 0, 1, 0, 2);
     {
         auto db = Katalogdatenbank::AusTabellen(Minikatalog(acht + unten));
         Katalogwechsel wechsel(db.Pfad());
@@ -296,8 +296,8 @@ TEST_F(SchemaDBObjektartenTest, EightSupertypesAreAcceptedANinthIsRefused)
 TEST_F(SchemaDBObjektartenTest, AnAbstraktTypeStopsTheWalkBeforeAHistorisingSupertype)
 {
     auto db = Katalogdatenbank::AusTabellen(
-        Minikatalog(Typzeile(10010, "historisches_Objekt", 5, 0, 0, 1) + Typzeile(10011, "A_abstrakt", 5, 0, 0, 1) +
-                    Typzeile(10012, "A", 0, 1, 0, 1) + Typzeile(10013, "Neben", 0, 1, 0, 1) + Erbe(10011, 10010, 1) +
+        Minikatalog(Typ(10010, "historisches_Objekt", 5, 0, 0, 1) + Typ(10011, "A_abstrakt", 5, 0, 0, 1) +
+                    Typ(10012, "A", 0, 1, 0, 1) + Typ(10013, "Neben", 0, 1, 0, 1) + Erbe(10011, 10010, 1) +
                     Erbe(10012, 10011, 1) + Erbe(10013, 10010, 1)));
     Katalogwechsel wechsel(db.Pfad());
     VersionHalter v = V(1, 15);
@@ -315,8 +315,8 @@ TEST_F(SchemaDBObjektartenTest, AnAbstraktTypeStopsTheWalkBeforeAHistorisingSupe
 TEST_F(SchemaDBObjektartenTest, InstantiabilityOverridesTheAbstractCategory)
 {
     auto db = Katalogdatenbank::AusTabellen(
-        Minikatalog(Typzeile(20010, "Geometriemodell", 105, 1, 0, 2) + Typzeile(20011, "Abstrakt", 0, 0, 0, 2) +
-                    Typzeile(20012, "Zwei", 0, 2, 0, 2) + Typzeile(20013, "Aufzaehlung", 4, 1, 21, 2) +
+        Minikatalog(Typ(20010, "Geometriemodell", 105, 1, 0, 2) + Typ(20011, "Abstrakt", 0, 0, 0, 2) +
+                    Typ(20012, "Zwei", 0, 2, 0, 2) + Typ(20013, "Aufzaehlung", 4, 1, 21, 2) +
                     "UPDATE Objektart SET HatFb = 2 WHERE OID = 20012;"));
     Katalogwechsel wechsel(db.Pfad());
     VersionHalter v = V(2, 19);
@@ -348,7 +348,7 @@ TEST_F(SchemaDBObjektartenTest, NamesOfTheCatalogueAreConvertedFromUtf8)
 {
     // "Brücke" and "Maß" as the database stores them, in UTF-8.
     auto db = Katalogdatenbank::AusTabellen(
-        Minikatalog(Typzeile(20010,
+        Minikatalog(Typ(20010,
                         "Br\xC3\xBC"
                         "cke",
                         0, 1, 0, 2) +
