@@ -20,7 +20,12 @@ char const* GibUtf8Form(unsigned char zeichen);
 // characters of the same number. The five bytes the code page leaves unassigned
 // (81, 8D, 8F, 90, 9D) become the control characters of the same number, so that
 // every byte has a form and the result is always well-formed UTF-8.
-void HaengeUtf8An(std::string& ziel, std::string_view cp1252);
+VERDIL_EXPORT void HaengeUtf8An(std::string& ziel, std::string_view cp1252);
+
+// Appends the Windows-1252 byte of every character of the UTF-8 text, the
+// inverse of HaengeUtf8An; false, nothing appended, when the text is not
+// well-formed or holds a character the code page lacks.
+VERDIL_EXPORT bool HaengeCp1252An(std::string& ziel, std::string_view utf8);
 
 // True when the bytes are well-formed UTF-8: no stray or missing continuation
 // bytes, no overlong forms, no surrogates, nothing above U+10FFFF.

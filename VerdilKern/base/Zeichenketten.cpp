@@ -523,4 +523,36 @@ VERDIL_ZEICHENKETTEN_INSTANZ(std::wstring)
 template std::string basic_unescape<char>(char const*);
 template std::wstring basic_unescape<wchar_t>(wchar_t const*);
 
+bool HaengeCp1252An(std::string& ziel, std::string_view utf8)
+{
+    if (!IstGueltigesUtf8(utf8))
+        return false;
+    std::string const text(utf8);
+    std::string ergebnis;
+    ergebnis.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        std::size_t laenge = 1;
+        uint32_t cp = static_cast<unsigned char>(text[i]);
+        if (cp >= 0x80 && !DekodiereUtf8(text, i, laenge, cp))
+            return false;
+        // Below 80 and from A0 on the byte of the same number; between them
+        // the code page's own characters, and its unassigned bytes as the
+        // control characters HaengeUtf8An made of them.
+        int byte = -1;
+        if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF))
+            byte = static_cast<int>(cp);
+        else if (cp < 0xA0 && Codepunkt(static_cast<unsigned char>(cp)) == cp)
+            byte = static_cast<int>(cp);
+        for (std::size_t k = 0; byte < 0 && k < c_aBereich80.size(); ++k)
+            if (c_aBereich80[k] != 0 && uint32_t(c_aBereich80[k]) == cp)
+                byte = static_cast<int>(0x80 + k);
+        if (byte < 0)
+            return false;
+        ergebnis += static_cast<char>(byte);
+        i += laenge;
+    }
+    ziel += ergebnis;
+    return true;
+}
+
 } // namespace Verdil

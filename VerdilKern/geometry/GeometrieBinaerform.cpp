@@ -4,10 +4,13 @@
 #include "GeoLinie.h"
 #include "GeoPunkt.h"
 #include "Geometrie.h"
+#include "Liste.h"
 #include "Text.h"
 
 #include <ogr_geometry.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 
@@ -34,9 +37,33 @@ uint32_t LiesZahl(unsigned char const* quelle)
     return zahl;
 }
 
+// Gives every position of a geometry without heights the height of "no
+// height", walking the kinds that a geometry's text is read into.
+void SetzeOhneHoehe(OGRGeometry* g)
+{
+    double const ohne = GeoPunkt::kOhneHoehe;
+    if (auto* punkt = dynamic_cast<OGRPoint*>(g)) {
+        if (!punkt->IsEmpty())
+            punkt->setZ(ohne);
+    } else if (auto* linie = dynamic_cast<OGRSimpleCurve*>(g)) {
+        for (int i = 0; i < linie->getNumPoints(); ++i)
+            linie->setZ(i, ohne);
+    } else if (auto* zug = dynamic_cast<OGRCompoundCurve*>(g)) {
+        for (int i = 0; i < zug->getNumCurves(); ++i)
+            SetzeOhneHoehe(zug->getCurve(i));
+    } else if (auto* flaeche = dynamic_cast<OGRCurvePolygon*>(g)) {
+        SetzeOhneHoehe(flaeche->getExteriorRingCurve());
+        for (int i = 0; i < flaeche->getNumInteriorRings(); ++i)
+            SetzeOhneHoehe(flaeche->getInteriorRingCurve(i));
+    } else if (auto* sammlung = dynamic_cast<OGRGeometryCollection*>(g)) {
+        for (int i = 0; i < sammlung->getNumGeometries(); ++i)
+            SetzeOhneHoehe(sammlung->getGeometryRef(i));
+    }
+}
+
 } // namespace
 
-std::string GeometrieBinaerform::Gib(Geometrie const& g, bool mehrfach)
+std::string GeometrieBinaerform::Gib(Geometrie const& g, bool mehrfach, bool hoehe, double* groesste)
 {
     // Exactly where GibWKT writes the geometry's own OGR form.
     OGRGeometry const* eigen = nullptr;
@@ -63,11 +90,24 @@ std::string GeometrieBinaerform::Gib(Geometrie const& g, bool mehrfach)
         return std::string();
     // GibWKT gives no measures: neither does the binary form, whose single
     // and multi-part geometries then agree.
-    std::unique_ptr<OGRGeometry> ohneMass;
-    if (eigen->IsMeasured()) {
-        ohneMass.reset(eigen->clone());
-        ohneMass->setMeasured(FALSE);
-        eigen = ohneMass.get();
+    std::unique_ptr<OGRGeometry> anders;
+    bool const ohneHoehe = hoehe && !eigen->Is3D();
+    if (eigen->IsMeasured() || ohneHoehe) {
+        anders.reset(eigen->clone());
+        anders->setMeasured(FALSE);
+        if (ohneHoehe) {
+            // The flag of every part, containers included, then the heights.
+            anders->set3D(TRUE);
+            SetzeOhneHoehe(anders.get());
+        }
+        eigen = anders.get();
+    }
+    if (groesste != nullptr) {
+        OGREnvelope3D umfang;
+        eigen->getEnvelope(&umfang);
+        *groesste = 0.0;
+        for (double const wert : {umfang.MinX, umfang.MaxX, umfang.MinY, umfang.MaxY, umfang.MinZ, umfang.MaxZ})
+            *groesste = std::max(*groesste, std::fabs(wert));
     }
     OGRwkbGeometryType const typ = wkbFlatten(eigen->getGeometryType());
     bool const huelle = mehrfach && (typ == wkbPoint || typ == wkbLineString || typ == wkbPolygon);
@@ -84,6 +124,17 @@ std::string GeometrieBinaerform::Gib(Geometrie const& g, bool mehrfach)
         SchreibeZahl(daten + 5, 1);
     }
     return wkb;
+}
+
+bool GeometrieBinaerform::HatKreisbogen(Geometrie const& g)
+{
+    if (g.GibLinientyp() == lt_kreisbogen)
+        return true;
+    if (g.m_pKomponenten != nullptr)
+        for (auto it = g.m_pKomponenten->begin(); it != g.m_pKomponenten->end(); ++it)
+            if (*it != nullptr && HatKreisbogen(**it))
+                return true;
+    return false;
 }
 
 void OgrLoescher::operator()(OGRGeometry* g) const

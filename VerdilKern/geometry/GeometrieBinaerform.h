@@ -35,8 +35,17 @@ using Geometrieteile = std::vector<std::unique_ptr<OGRGeometry, OgrLoescher>>;
 struct VERDIL_EXPORT GeometrieBinaerform {
     // Empty for an empty geometry or one GibWKT gives no text for. With
     // mehrfach a single point, line or polygon becomes a multi-geometry of one
-    // part, as multi-geometry columns require.
-    static std::string Gib(Geometrie const& g, bool mehrfach);
+    // part, as multi-geometry columns require. With hoehe a geometry without
+    // heights gets the height -99999 ("no height") at every position, as a
+    // store of three dimensions keeps it (a plane one would come back at
+    // height 0). groesste, when given, gets the largest magnitude of a
+    // coordinate, the height included.
+    static std::string Gib(Geometrie const& g, bool mehrfach, bool hoehe = false, double* groesste = nullptr);
+
+    // Whether the geometry holds a circular arc, which the binary form (as the
+    // text) holds only as its densified line: a line that is one, or one among
+    // the parts of a composite line, of an area's ring or of a volume's face.
+    static bool HatKreisbogen(Geometrie const& g);
 
     // A new geometry of the kind (point, line or area) in the system, without
     // height system, of the simple parts in order (points, line strings or

@@ -648,9 +648,15 @@ private:
     // (0 read into the attribute, 1 through the geometry adapter, which is
     // then made).
     int Geometriemodus();
-    // The geometry of the object's attribute the property's unit names,
-    // copied, reduced and set as the property's value.
+    // The geometry of the object's attribute the property's unit names (for
+    // a unit that names no kind, the attribute that holds one), copied,
+    // reduced and set as the property's value.
     void UebernimmGeometrie(Eigenschaftselement const& e, Fachobjekt* quelle);
+    // The unit whose rule derives the geometry of a value read in place: the
+    // property's own, or, where it names no kind of geometry, the kind of the
+    // GML the value was read from, by the objects it names (a multiple unit
+    // for several).
+    int Geometrieeinheit(Eigenschaft const* eigenschaft, AnyWert const* wert) const;
     // After a geometry value was read in place during a load: when nothing
     // else can refer to its objects, its geometry is derived and they are
     // destroyed.

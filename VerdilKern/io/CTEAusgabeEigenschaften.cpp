@@ -226,9 +226,11 @@ bool CTEAusgabeKonverter::Lauf::addProperty(Fachobjekt* objekt, Attribut const& 
     m_Satz.BeginneAttribut(mehrwertig);
 
     bool ergebnis = true;
-    // A number without a form in the format, kept for the report of its element.
+    // A number or the open date without a form in the format, kept for the
+    // report of its element.
     bool nichtEndlich = false;
     double unendlich = 0.0;
+    bool offen = false;
     auto reell = [&](std::string& ziel, double w, int stellen) {
         if (std::isfinite(w))
             return CTEFormat::addReal(ziel, w, stellen);
@@ -247,7 +249,11 @@ bool CTEAusgabeKonverter::Lauf::addProperty(Fachobjekt* objekt, Attribut const& 
         }
         bool const gut = kodiere(m_Satz.BeginneElement());
         m_Satz.SchliesseElement(gut);
-        if (!gut && nichtEndlich) {
+        if (!gut && offen) {
+            // The format's "$" is no element of a list: the open date is left out.
+            m_Schreiber.Fehler(Text(M::kEigenschaft) + name + Text(M::kOffenesDatum), mt_warnung);
+            offen = false;
+        } else if (!gut && nichtEndlich) {
             m_Schreiber.Fehler(Text(M::kEigenschaft) + name + Text(M::kNichtEndlich) +
                                    AlsText(unendlich, 0u, 0u, true) + Text(M::kNichtEndlichEnde),
                                mt_fehler);
@@ -299,8 +305,17 @@ bool CTEAusgabeKonverter::Lauf::addProperty(Fachobjekt* objekt, Attribut const& 
         });
         break;
     case typ_datum:
-        alle(std::type_identity<Datum>{}, [](std::string& ziel, Datum const& w) {
+        alle(std::type_identity<Datum>{}, [&](std::string& ziel, Datum const& w) {
+            if (w.IstOffen()) {
+                offen = true;
+                return false;
+            }
             CTEFormat::addDate(ziel, w);
+            // The date text of a day holds no time of day.
+            if (w.HatUhrzeit() && static_cast<int>(w) != Datum::kUnbekannt)
+                m_Schreiber.Fehler(Text(M::kEigenschaft) + name + Text(M::kDatumMitUhrzeit) + w.GibDatum(false) +
+                                       Text(M::kMitUhrzeit) + w.GibUhrzeit() + Text(M::kUhrzeitAusgelassen),
+                                   mt_warnung);
             return true;
         });
         break;
@@ -354,8 +369,14 @@ bool CTEAusgabeKonverter::Lauf::addProperty(Fachobjekt* objekt, Attribut const& 
             });
         });
         break;
+    case typ_longinteger:
+        // No form in this format: reported, so that the value is not lost
+        // without a word.
+        fehler(M::kLangzahl);
+        ergebnis = false;
+        break;
     default:
-        // Geometry and long integers have no form in this format.
+        // Geometry has no form in this format; the README says so.
         break;
     }
 

@@ -40,6 +40,19 @@ inline constexpr char kFehlerhaft[] = " enthält fehlerhafte Werte.";
 inline constexpr char kNichtEndlich[] = " enthält den Wert ";
 inline constexpr char kNichtEndlichEnde[] = ", der keine endliche Zahl ist und im CTE-Format nicht "
                                             "dargestellt werden kann; er wird nicht geschrieben.";
+// A long number: the format's integers are the kernel's 32-bit ones.
+inline constexpr char kLangzahl[] =
+    " enthält eine Langzahl, die im CTE-Format nicht dargestellt werden kann; "
+    "sie wird nicht geschrieben.";
+// kEigenschaft name kDatumMitUhrzeit date kMitUhrzeit time kUhrzeitAusgelassen:
+// the date text of a day holds no time of day.
+inline constexpr char kDatumMitUhrzeit[] = " enthält das Datum ";
+inline constexpr char kMitUhrzeit[] = " mit der Uhrzeit ";
+inline constexpr char kUhrzeitAusgelassen[] =
+    "; ein Datum hat im CTE-Format keine Uhrzeit, sie wird nicht geschrieben.";
+// The open date: "$" is no value, and no element of a set or list.
+inline constexpr char kOffenesDatum[] =
+    " enthält das offene Datum, das im CTE-Format nicht dargestellt werden kann; es wird nicht geschrieben.";
 inline constexpr char kUnzulaessigeKlasse[] = " enthält einen Wert der unzulässigen Klasse: ";
 inline constexpr char kVerlangt[] = ". Verlangt wird die Klasse: ";
 inline constexpr char kKlasseUnbekannt[] = "<Klasse unbekannt>";

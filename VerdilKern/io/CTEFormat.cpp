@@ -10,6 +10,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 
 namespace Verdil {
@@ -279,6 +280,18 @@ void CTEFormat::addDate(std::string& ziel, Datum const& datum)
 {
     if (datum.IstUnbekannt() || datum.IstOffen()) {
         ziel += '$';
+        return;
+    }
+    if (static_cast<int>(datum) == Datum::kUnbekannt) {
+        // A time of day alone, as the date texts of the format spell it.
+        char zeit[64];
+        int const millisekunde = datum.Millisekunde();
+        int const laenge = millisekunde != 0
+            ? std::snprintf(zeit, sizeof zeit, "'%02d:%02d:%02d.%03d'", datum.Stunde(), datum.Minute(),
+                            datum.Sekunde(), millisekunde)
+            : std::snprintf(zeit, sizeof zeit, "'%02d:%02d:%02d'", datum.Stunde(), datum.Minute(),
+                            datum.Sekunde());
+        ziel.append(zeit, static_cast<std::size_t>(laenge));
         return;
     }
     char puffer[16];

@@ -77,7 +77,9 @@ public:
     static int GibKoordinatenstellen(eKoordRefSys krs = krs_undefiniert);
     // ".T." or ".F.".
     static void addBool(std::string& ziel, bool wert);
-    // "'dd.mm.yyyy'" without time of day; "$" for the unknown and the open date.
+    // "'dd.mm.yyyy'" without time of day; "$" for the unknown and the open date;
+    // a time of day alone (date word 0) as "'hh:mm:ss'", with ".fff" when it
+    // has milliseconds.
     static void addDate(std::string& ziel, Datum const& datum);
     // Byte data: '"', '0', two upper-case hexadecimal digits per byte, '"'. The
     // name is not used. Always true.

@@ -513,7 +513,12 @@ void Fachobjekt::Setze(Eigenschaft const* definition, unsigned int index, Text c
         return;
     }
 
-    bool const zuruecksetzen = va == agg_ohne && vt == typ_leer;
+    // A replacing write of an empty set or list of the element type into a
+    // single-valued property empties it as the empty value does: merged with
+    // what is stored it would leave the old value, and the write would report
+    // success for a change it did not make.
+    bool const leert = !hinzu && pa == agg_ohne && va != agg_ohne && vt == pt && anzahl(wert) == 0;
+    bool const zuruecksetzen = (va == agg_ohne && vt == typ_leer) || leert;
     bool geometrieAlsBezug = false;
     if (!(pa == va && pt == vt) && !zuruecksetzen) {
         if (vt == typ_fachobjekt && pt == typ_geometrie &&
@@ -591,7 +596,10 @@ void Fachobjekt::Setze(Eigenschaft const* definition, unsigned int index, Text c
         else
             eigene.reset();
     }
-    AnyWert const& v = eigene ? *eigene : kopie ? *kopie : wert;
+    std::optional<AnyWert> leer;
+    if (leert)
+        leer.emplace();
+    AnyWert const& v = leer ? *leer : eigene ? *eigene : kopie ? *kopie : wert;
     Satzmarken const alt =
         Satzmarken::Nimm(satz, index, zuruecksetzen ? WertType::kMitLeerwert : WertType::kMitWert);
     try {
@@ -609,7 +617,7 @@ void Fachobjekt::Setze(Eigenschaft const* definition, unsigned int index, Text c
             else
                 gespeichert = v;
         };
-        bool const uebernehmen = &wert == t_pUebernahme && !kopie && !wert.BesitztInhalt() &&
+        bool const uebernehmen = &wert == t_pUebernahme && !kopie && !leert && !wert.BesitztInhalt() &&
             !gespeichert.BesitztInhalt() && IstUebertragbar(vt) && IstUebertragbar(gespeichert.GibTyp());
         if (direkt && (!hinzu || zuruecksetzen) && uebernehmen) {
             // The caller's value takes what the record held.

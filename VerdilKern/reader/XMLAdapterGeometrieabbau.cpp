@@ -222,7 +222,7 @@ void XMLAdapter::RaeumeGeometrieAuf(Eigenschaftselement const& e, XercesXML::DOM
     // Nothing outside this value can name these objects: its geometry is what
     // the repair would derive now.
     Gml::Halter<Datum> heute(Datum::Heute());
-    Geometrie* abgeleitet = XMLEingabeKonverter::LeiteGeometrieAb(objekt, eigenschaft->GibEinheit(), wert, *heute);
+    Geometrie* abgeleitet = XMLEingabeKonverter::LeiteGeometrieAb(objekt, Geometrieeinheit(eigenschaft, wert), wert, *heute);
     if (abgeleitet == nullptr)
         return;
     Gml::Halter<AnyType> neu(AnyType::Erzeuge());

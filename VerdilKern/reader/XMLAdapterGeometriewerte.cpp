@@ -6,6 +6,7 @@
 #include "XMLEingabeKonverter.h"
 
 #include "AnyType.h"
+#include "AufzaehlungenSchema.h"
 #include "AufzaehlungenUmgebung.h"
 #include "Ausnahmen.h"
 #include "Datenbestand.h"
@@ -173,9 +174,48 @@ void XMLAdapter::GeometrieLesen(Eigenschaftselement const& e, bool direktGepruef
     H_Eigenschaft(e.objekt, e.name, wert);
 }
 
+int XMLAdapter::Geometrieeinheit(Eigenschaft const* eigenschaft, AnyWert const* wert) const
+{
+    int const einheit = static_cast<int>(eigenschaft->GibEinheit());
+    if (Geometrieattribut(eigenschaft->GibEinheit()).size() != 0 || wert == nullptr || wert->IstUnbelegt() ||
+        wert->GibTyp() != typ_fachobjekt)
+        return einheit;
+    Fachobjekt const* ziel = nullptr;
+    try {
+        ziel = wert->GibAnfangswert<Fachobjekt*>();
+    } catch (Ausnahme const&) {
+        return einheit;
+    }
+    if (ziel == nullptr)
+        return einheit;
+    // The objects the readers make for a point, a curve, a polygon and a solid.
+    struct Art {
+        Sonderart art;
+        eEinheitTyp einzeln, mehrfach;
+    };
+    static Art const arten[] = {
+        {sa_Punkt, einh_GM_Point, einh_GM_MultiPoint},
+        {sa_Linie, einh_GM_Curve, einh_GM_MultiCurve},
+        {sa_Flaechenelement, einh_GM_Surface, einh_GM_MultiSurface},
+        {sa_Flaeche, einh_GM_Surface, einh_GM_MultiSurface},
+        {sa_Volumen, einh_GM_Solid, einh_GM_MultiSolid},
+    };
+    for (Art const& a : arten)
+        if (IstSonderart(ziel, a.art))
+            return static_cast<int>(wert->GibAnzahl() > 1 ? a.mehrfach : a.einzeln);
+    return einheit;
+}
+
 void XMLAdapter::UebernimmGeometrie(Eigenschaftselement const& e, Fachobjekt* quelle)
 {
-    Text const attribut = Geometrieattribut(e.eigenschaft->GibEinheit());
+    Text attribut = Geometrieattribut(e.eigenschaft->GibEinheit());
+    // A property of no kind of geometry takes the one the carrier holds.
+    for (int art = einh_GM_Point; art <= einh_GM_Solid && attribut.size() == 0; ++art) {
+        Text const name = Geometrieattribut(static_cast<eEinheitTyp>(art));
+        AnyWert const* gehalten = KenntEigenschaft(quelle, name) ? quelle->GibInhalt(name) : nullptr;
+        if (gehalten != nullptr && !gehalten->IstUnbelegt() && gehalten->GibTyp() == typ_geometrie)
+            attribut = name;
+    }
     if (attribut.size() == 0 || !KenntEigenschaft(quelle, attribut))
         return;
     AnyWert const* wert = quelle->GibInhalt(attribut);

@@ -18,7 +18,9 @@
 #include "xml/DOMNode.h"
 
 #include <climits>
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -77,6 +79,12 @@ struct Fundspeicher {
 // A document with ever new names does not grow the memory without bound.
 constexpr std::size_t kFundgrenze = 4096;
 
+// The entries whose properties an empty element may leave out.
+bool FragtNachLeere(Objektart const* art)
+{
+    return art->IstSchluesseltabelle() || art->IstAufzaehlung();
+}
+
 } // namespace
 
 Text XMLAdapter::Inhalt(XercesXML::DOMNode const& element)
@@ -89,8 +97,8 @@ XMLAdapter::Eigenschaftsfund XMLAdapter::FindeEigenschaft(Fachobjekt* objekt, Te
     Objektart const* klasse = objekt->GibObjektart();
     if (name.TextTyp() != Text::eString)
         return FindeEigenschaftNeu(objekt, name, leer);
-    // Only a key table asks whether the element is empty.
-    bool const schluessel = leer && klasse->IstSchluesseltabelle();
+    // Only a key table or an enumeration asks whether the element is empty.
+    bool const schluessel = leer && FragtNachLeere(klasse);
     // Only a pointer in the thread's block: the kernel's static thread
     // storage is kept small, as it is opened late (dlopen).
     thread_local std::unique_ptr<Fundspeicher<Eigenschaftsfund>> t_pFunde;
@@ -148,8 +156,13 @@ XMLAdapter::Eigenschaftsfund XMLAdapter::FindeEigenschaftNeu(Fachobjekt* objekt,
         if (lokal == m_str_Langtext) {
             langtext();
         } else if (lokal == m_str_Kennung) {
-            f.uebergehen = true;
-            return f;
+            // An entry of an older version names itself by its long text and
+            // leaves its key element empty; a key it carries is its own.
+            if (leer || !KenntEigenschaft(objekt, lokal)) {
+                f.uebergehen = true;
+                return f;
+            }
+            eigenschaft = Eigenschaft::Gib(lokal, klasse);
         } else {
             typ = typ_fachobjekt;
             ziel = klasse;
@@ -173,7 +186,7 @@ void XMLAdapter::EigenschaftswertHinzufuegen(Fachobjekt* objekt, Text const& nam
                                              XercesXML::DOMNode const& element, Statistik* statistik,
                                              Objektartfilter const* filter)
 {
-    bool const leer = objekt->GibObjektart()->IstSchluesseltabelle() && Inhalt(element).size() == 0;
+    bool const leer = FragtNachLeere(objekt->GibObjektart()) && Inhalt(element).size() == 0;
     EigenschaftswertLesen(objekt, name, element, FindeEigenschaft(objekt, name, leer), statistik, filter);
 }
 
@@ -206,8 +219,8 @@ void XMLAdapter::EigenschaftswertLesen(Fachobjekt* objekt, Text const& name, Xer
 bool XMLAdapter::EigenschaftswertAusText(Fachobjekt* objekt, Text const& name, std::string const& inhalt,
                                          Eigenschaftsfund& f)
 {
-    bool const leer = objekt->GibObjektart()->IstSchluesseltabelle() &&
-                      Text(basic_to_file_encoding(inhalt, true)).size() == 0;
+    bool const leer =
+        FragtNachLeere(objekt->GibObjektart()) && Text(basic_to_file_encoding(inhalt, true)).size() == 0;
     f = FindeEigenschaft(objekt, name, leer);
     if (f.uebergehen)
         return true;
@@ -224,8 +237,8 @@ void XMLAdapter::EinfachenWertSetzen(Fachobjekt* objekt, Text const& name, Eigen
     eTyp const typ = f.typ;
     Eigenschaft const* eigenschaft = f.eigenschaft;
     Text const& arbeitsname = f.arbeitsname;
-    if (typ != typ_integer && typ != typ_double && typ != typ_float && typ != typ_boolean &&
-        typ != typ_datum && typ != typ_string && typ != typ_binaerdaten)
+    if (typ != typ_integer && typ != typ_longinteger && typ != typ_double && typ != typ_float &&
+        typ != typ_boolean && typ != typ_datum && typ != typ_string && typ != typ_binaerdaten)
         return; // coordinates and the geometry subtypes carry nothing here
 
     Text text = typ == typ_string ? Text(basic_to_file_encoding(inhalt, true)) : Text(inhalt);
@@ -253,14 +266,24 @@ void XMLAdapter::EinfachenWertSetzen(Fachobjekt* objekt, Text const& name, Eigen
         wert.Setze<int>(Ganzzahl(text));
         setzeOderFuegeHinzu();
         break;
+    case typ_longinteger:
+        wert.Setze<unsigned long long>(_atoNum<unsigned long long>(text.c_str()));
+        setzeOderFuegeHinzu();
+        break;
     case typ_double:
         wert.Setze<double>(_atof(text.c_str()));
         setzeOderFuegeHinzu();
         break;
-    case typ_float:
-        wert.Setze<float>(_atoNum<float>(text.c_str()));
-        S_Eigenschaft(objekt, name, wert);
+    case typ_float: {
+        // Read as the double is, so that INF, -INF and NaN come back as the
+        // writer wrote them; a finite value beyond a float's range saturates.
+        double const breit = _atof(text.c_str());
+        float const grenze = std::numeric_limits<float>::max();
+        wert.Setze<float>(std::isfinite(breit) && std::fabs(breit) > grenze ? (breit > 0 ? grenze : -grenze)
+                                                                            : static_cast<float>(breit));
+        setzeOderFuegeHinzu();
         break;
+    }
     case typ_boolean:
         // The writer writes "1"; "true" is the other spelling of the schema's
         // boolean and must not turn into false.
@@ -268,12 +291,17 @@ void XMLAdapter::EinfachenWertSetzen(Fachobjekt* objekt, Text const& name, Eigen
             Text const blank = text.trim(' ');
             wert.Setze<bool>(blank == Text("1") || blank == Text("true"));
         }
-        S_Eigenschaft(objekt, name, wert);
+        setzeOderFuegeHinzu();
         break;
-    case typ_datum:
-        wert.Setze<Datum>(eigenschaft->GibEinheit() == kUhrzeit ? Datum(text) : Datum::Gib(text));
-        S_Eigenschaft(objekt, name, wert);
+    case typ_datum: {
+        Datum tag = eigenschaft->GibEinheit() == kUhrzeit ? Datum(text) : Datum::Gib(text);
+        // A date written without a time of day has none.
+        if (eigenschaft->GibEinheit() != kUhrzeit && text.find("T") == Text::npos)
+            tag.m_Wert.m_nZeit = Datum::kOhneZeit;
+        wert.Setze<Datum>(tag);
+        setzeOderFuegeHinzu();
         break;
+    }
     case typ_string:
         wert.Setze<Text>(text);
         if (mehrwertig)

@@ -385,7 +385,9 @@ void XMLEingabeKonverter::BereinigeGeometrie(Datenbestand* bestand)
             AnyWert const* wert = objekt->GibInhalt(name);
             bool const verweis = wert != nullptr && !wert->IstUnbelegt() && wert->GibTyp() == typ_fachobjekt;
             geschrieben = geschrieben || verweis;
-            Geometrie* abgeleitet = verweis ? LeiteGeometrieAb(objekt, e->GibEinheit(), wert, *heute) : nullptr;
+            int const einheit =
+                verweis && m_pAdapter != nullptr ? m_pAdapter->Geometrieeinheit(e, wert) : e->GibEinheit();
+            Geometrie* abgeleitet = verweis ? LeiteGeometrieAb(objekt, einheit, wert, *heute) : nullptr;
             if (abgeleitet != nullptr) {
                 std::unique_ptr<AnyType, Vernichter> neu(AnyType::Erzeuge());
                 neu->AnyWert::Setze<Geometrie*>(abgeleitet);
@@ -400,7 +402,7 @@ void XMLEingabeKonverter::BereinigeGeometrie(Datenbestand* bestand)
             if (!verweis && eigenesMitglied && XMLAdapter::GeometriekopieLaesstGleich(objekt, typ.kopieIndex[g]))
                 continue;
             if (verweis) {
-                char const* traeger = Traeger(e->GibEinheit());
+                char const* traeger = Traeger(static_cast<eEinheitTyp>(einheit));
                 wert = nullptr;
                 try {
                     Fachobjekt* ziel = objekt->GibInhalt(name)->GibAnfangswert<Fachobjekt*>();

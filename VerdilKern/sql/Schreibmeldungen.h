@@ -209,6 +209,33 @@ inline constexpr char kBinaerdaten3[] = " werden nicht gespeichert.";
 inline constexpr char kKeineZahl1[] = "Der Wert NaN der Eigenschaft ";
 inline constexpr char kKeineZahl2[] = " im Objekt ";
 inline constexpr char kKeineZahl3[] = " ist keine Zahl und wird nicht gespeichert, die Spalte bleibt leer.";
+// kGeometrie1 property kBinaerdaten2 type kKeineZahl2 id and one of the
+// endings: what the store keeps of a geometry other than it was.
+inline constexpr char kGeometrie1[] = "Die Geometrie der Eigenschaft ";
+inline constexpr char kMitKreisbogen[] =
+    " enthält einen Kreisbogen und wird als angenäherter Linienzug gespeichert.";
+inline constexpr char kRechteck[] = " ist ein Rechteck und wird als Fläche seiner Ecken gespeichert.";
+inline constexpr char kLinieOhneLaenge[] =
+    " ist eine Linie ohne Länge (aus weniger als zwei verschiedenen Punkten) und wird nicht gespeichert, die "
+    "Spalte bleibt leer.";
+inline constexpr char kKoordinateZuGross[] =
+    " hat eine Koordinate von 1e15 oder mehr, die SpatiaLite nicht getreu wiedergibt, und wird nicht "
+    "gespeichert, die Spalte bleibt leer.";
+// kHoehensystem1 system kHoehensystem2 property kBinaerdaten2 type kKeineZahl2
+// id kHoehensystem3: the store keeps no height system; said once per property
+// and run.
+inline constexpr char kHoehensystem1[] = "Das Höhensystem ";
+inline constexpr char kHoehensystem2[] = " der Geometrie der Eigenschaft ";
+inline constexpr char kHoehensystem3[] =
+    " wird nicht gespeichert (die Datenbank hält keine Höhensysteme); weitere Geometrien dieser Eigenschaft "
+    "werden dazu nicht gemeldet.";
+// kUhrzeit1 date kUhrzeit2 time kUhrzeit3 property kBinaerdaten2 type
+// kKeineZahl2 id kUhrzeit4: a property of days keeps no time of day.
+inline constexpr char kUhrzeit1[] = "Das Datum ";
+inline constexpr char kUhrzeit2[] = " mit der Uhrzeit ";
+inline constexpr char kUhrzeit3[] = " der Eigenschaft ";
+inline constexpr char kUhrzeit4[] =
+    " wird ohne Uhrzeit gespeichert: eine Eigenschaft vom Typ Datum hält keine Uhrzeit.";
 
 // ------------------------------------------------------------ object identifiers
 inline constexpr char kKeinObjekt[] = "Fachobjekt darf nicht NULL sein.";

@@ -60,6 +60,8 @@ namespace {
 // Units of a date and of a time of day.
 constexpr int kEinheitDatum = 120;
 constexpr int kEinheitUhrzeit = 137;
+// The date part of the open date's text, as the writer spells its words.
+constexpr char kOffenesDatum[] = "9999-00-00";
 constexpr char kGeometrieschema[] = "Geometrieschema";
 
 // A new value holding the geometry as its content, which the object it is
@@ -131,6 +133,10 @@ Datum LiesDatum(Text const& text, int einheit)
     Text iso = text;
     if (iso.size() > 10 && iso[10] == ' ')
         iso[10] = 'T';
+    // The open date is stored with its words, year 9999, month and day 0,
+    // which is no calendar date.
+    if (einheit != kEinheitUhrzeit && iso.substr(0, 10) == Text(kOffenesDatum))
+        return Datum::Gib(9999, 0, 0);
     Datum const gelesen = Datum::Gib(iso);
     if (einheit == kEinheitDatum)
         return gelesen.IstUnbekannt() || gelesen.IstOffen() ? gelesen

@@ -20,6 +20,11 @@ Text TextAusSQLite(char const* zeichen, std::size_t laenge)
         ascii = ascii && static_cast<unsigned char>(c) < 0x80;
     if (ascii || !IstGueltigesUtf8(text))
         return Text(std::move(text));
+    // The whole code page, as the store writes it; a character it lacks
+    // (another program's text) goes through the transcription, which says so.
+    std::string zeichensatz;
+    if (HaengeCp1252An(zeichensatz, text))
+        return Text(std::move(zeichensatz));
     try {
         return Text(text).transscript(true);
     } catch (Ausnahme const&) {
@@ -29,7 +34,12 @@ Text TextAusSQLite(char const* zeichen, std::size_t laenge)
 
 std::string TextFuerSQLite(Text const& text)
 {
-    return text.transscript(false).AlsString();
+    // Every character of the code page as its UTF-8: the transcription's
+    // table alone left the others as their bytes, so that a text of both
+    // was no UTF-8 and came back in the bytes of the table's characters.
+    std::string utf8;
+    HaengeUtf8An(utf8, text.AlsString());
+    return utf8;
 }
 
 SpatialiteAbfrage::~SpatialiteAbfrage()

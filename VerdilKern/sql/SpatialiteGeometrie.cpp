@@ -23,10 +23,10 @@ constexpr std::size_t kKopf = 39;
 constexpr uint32_t kMitHoehe = 1000;
 constexpr uint32_t kZuMehrfach = 3;
 
-// Coordinates from this size on go through SpatiaLite's text as before: it
-// writes every digit, and OGR does not read a number of more than 63 of them
-// (the geometry came out empty).
-constexpr double kGrenze = 1e15;
+// Coordinates from SpatialiteGeometrie::kGrenze on went through SpatiaLite's
+// text before: it writes every digit, and OGR does not read a number of more
+// than 63 of them (the geometry came out empty).
+constexpr double kGrenze = SpatialiteGeometrie::kGrenze;
 
 // A walk through the blob's body within its bounds; every step fails past the
 // end byte.

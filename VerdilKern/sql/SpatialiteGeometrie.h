@@ -22,6 +22,8 @@ struct VERDIL_EXPORT SpatialiteGeometrie {
     // changes the other coordinates), or a point, line or surface where the
     // property holds another kind.
     enum eBlobbefund { bb_gelesen, bb_fremd, bb_koordinate, bb_art };
+    // The magnitude from which on a coordinate refuses its blob.
+    static constexpr double kGrenze = 1e15;
     // The simple parts (points, line strings or polygons, in order) of a blob
     // that holds one such geometry of the kind or a multi-geometry of them,
     // with two or three coordinates; srid gets the blob's reference system.

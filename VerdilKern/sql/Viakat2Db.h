@@ -263,8 +263,10 @@ protected:
     void BindeWert(SQLVerbindung* verbindung, Fachobjekt const* objekt, Objektart const* art,
                    Planspalte const& spalte, SqlAnweisung& anweisung);
     // vielfach: single geometries become one-part multi-geometries (the
-    // columns of geometry kinds hold those).
-    void BindeGeometrie(Geometrie const* geometrie, bool vielfach, SqlAnweisung& anweisung);
+    // columns of geometry kinds hold those). What the column keeps of it
+    // other than it was is reported with the object and its property.
+    void BindeGeometrie(Fachobjekt const* objekt, Objektart const* art, Eigenschaft const* eigenschaft,
+                        Geometrie const* geometrie, bool vielfach, SqlAnweisung& anweisung);
     // No geometry for a geometry column: every parameter of its expression
     // (the binary form's code, the code of the transformation) gets a value.
     void BindeKeineGeometrie(SqlAnweisung& anweisung) const;
@@ -308,6 +310,8 @@ protected:
     std::set<Text> m_GemeldeteObjektarten;
     // The properties whose binary values a run left out and said so.
     std::set<Eigenschaft const*> m_GemeldeteBinaerdaten;
+    // The properties whose geometry's height system a run left out and said so.
+    std::set<Eigenschaft const*> m_GemeldeteHoehensysteme;
     std::map<Text, std::vector<Text>> m_AbhaengigeObjekte;
     std::set<Text> m_LoeschIds;
     Datum m_Heute;

@@ -206,6 +206,7 @@ bool Viakat2Db::UebertrageObjekte(SQLVerbindung* verbindung, Steuerparameter con
     m_Schluesseleintraege.clear();
     m_GemeldeteObjektarten.clear();
     m_GemeldeteBinaerdaten.clear();
+    m_GemeldeteHoehensysteme.clear();
     m_Zeilenplaene.clear();
     Text kopfzeile(M::kUebertrageSchluessel);
     MeldeStatus(kopfzeile);

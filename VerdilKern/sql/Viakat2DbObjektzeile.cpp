@@ -14,16 +14,20 @@
 #include "Enumerator.h"
 #include "Fachobjekt.h"
 #include "GeoFlaeche.h"
+#include "GeoLinie.h"
 #include "GeoPunkt.h"
+#include "GeoRechteck.h"
 #include "Geometrie.h"
 #include "GeometrieEnumerator.h"
 #include "Koordinate.h"
 #include "Objektart.h"
 #include "Profil.h"
 #include "Textwerkzeuge.h"
+#include "Umgebung.h"
 #include "Version.h"
 #include "geometry/GeometrieBinaerform.h"
 #include "sql/Schreibhilfen.h"
+#include "sql/SpatialiteGeometrie.h"
 #include "sql/SpatialiteDialekt.h"
 #include "sql/Schreibmeldungen.h"
 #include "sql/Speichernamen.h"
@@ -35,6 +39,7 @@
 #include <cstdio>
 #include <memory>
 #include <type_traits>
+#include <utility>
 
 namespace Verdil {
 
@@ -82,6 +87,32 @@ Geometrie* FlaechenDesVolumens(Geometrie const& volumen)
     return ergebnis;
 }
 
+// The area a rectangle covers, its corners in turn, without heights, in its
+// systems: the form a store keeps a rectangle in. Null for an empty
+// rectangle. Owned by the caller.
+Geometrie* FlaecheDesRechtecks(GeoRechteck const& rechteck)
+{
+    GeoPunkt const unten = rechteck.GibLinksUnten();
+    GeoPunkt const oben = rechteck.GibRechtsOben();
+    if (unten.IstLeer() || oben.IstLeer())
+        return nullptr;
+    eKoordRefSys const system = rechteck.GibKoordRefSys(false);
+    eKoordRefSys const hoehe = rechteck.GibHoehensystem(false);
+    GeometrieHalter ring;
+    ring.g = GeoLinie::Erzeuge();
+    auto* linie = static_cast<GeoLinie*>(ring.g);
+    std::pair<double, double> const ecken[] = {{unten.X(), unten.Y()}, {oben.X(), unten.Y()}, {oben.X(), oben.Y()},
+                                               {unten.X(), oben.Y()}, {unten.X(), unten.Y()}};
+    for (auto const& [x, y] : ecken)
+        linie->FuegeHinzu(GeoPunkt(x, y, GeoPunkt::kOhneHoehe, system, hoehe), false);
+    linie->IstAussenrand(true);
+    GeoFlaeche* flaeche = GeoFlaeche::Erzeuge();
+    flaeche->SetzeKoordRefSys(system);
+    flaeche->SetzeHoehensystem(hoehe);
+    flaeche->FuegeHinzu(*linie);
+    return flaeche;
+}
+
 // A number as the shortest text that reads back to the same number; an
 // infinity or NaN as a PostgreSQL array spells it, which also reads back.
 template <class T>
@@ -115,14 +146,39 @@ void JedesElement(AnyWert const* wert, F&& je)
         je(elemente[i]);
 }
 
-// year-month-day "T" hours:minutes:seconds, as a server's timestamp column
-// takes it and the reader reads it.
+// year-month-day "T" hours:minutes:seconds, and ".fff" when there are
+// milliseconds, as a server's timestamp column takes it and the reader reads it.
 Text Isotext(Datum const& tag)
 {
-    char puffer[32];
-    std::snprintf(puffer, sizeof puffer, "%04d-%02d-%02dT%02d:%02d:%02d", tag.Jahr(), tag.Monat(), tag.Tag(),
-                  tag.Stunde(), tag.Minute(), tag.Sekunde());
+    char puffer[64];
+    int const millisekunde = tag.Millisekunde();
+    if (millisekunde != 0)
+        std::snprintf(puffer, sizeof puffer, "%04d-%02d-%02dT%02d:%02d:%02d.%03d", tag.Jahr(), tag.Monat(),
+                      tag.Tag(), tag.Stunde(), tag.Minute(), tag.Sekunde(), millisekunde);
+    else
+        std::snprintf(puffer, sizeof puffer, "%04d-%02d-%02dT%02d:%02d:%02d", tag.Jahr(), tag.Monat(), tag.Tag(),
+                      tag.Stunde(), tag.Minute(), tag.Sekunde());
     return Text(puffer);
+}
+
+// A property of days keeps no time of day: the time of every element that has
+// one is said, as the column holds midnight for it.
+void MeldeUhrzeiten(Fachobjekt const* objekt, Objektart const* art, Eigenschaft const* eigenschaft,
+                    AnyWert const* wert)
+{
+    if (eigenschaft->GibEinheit() != einh_Datum)
+        return;
+    auto const melde = [&](Datum const& tag) {
+        if (tag.HatUhrzeit() && static_cast<int>(tag) != Datum::kUnbekannt)
+            MeldeSpeicher(Text(M::kUhrzeit1) + tag.GibDatum(false) + Text(M::kUhrzeit2) + tag.GibUhrzeit() +
+                              Text(M::kUhrzeit3) + eigenschaft->GibName() + Text(M::kBinaerdaten2) +
+                              art->GibName() + Text(M::kKeineZahl2) + objekt->GibObjektId() + Text(M::kUhrzeit4),
+                          mt_warnung);
+    };
+    if (wert->IstMehrwertig())
+        JedesElement<Datum>(wert, melde);
+    else
+        melde(wert->Gib<Datum>());
 }
 
 // The array text of a set or list of numbers, truth values, texts or dates:
@@ -483,6 +539,7 @@ void Viakat2Db::BindeWert(SQLVerbindung* verbindung, Fachobjekt const* objekt, O
             return;
         }
     case typ_datum: {
+        MeldeUhrzeiten(objekt, art, p, x);
         if (x->IstMehrwertig()) {
             anweisung.BindeText(Arraytext(x, p));
             return;
@@ -506,7 +563,7 @@ void Viakat2Db::BindeWert(SQLVerbindung* verbindung, Fachobjekt const* objekt, O
         GeometrieHalter punkt;
         punkt.g = GeoPunkt::Erzeuge(x->Gib<Koordinate>());
         // The column of coordinates holds single points.
-        BindeGeometrie(punkt.g, false, anweisung);
+        BindeGeometrie(objekt, art, p, punkt.g, false, anweisung);
         return;
     }
     case typ_binaerdaten:
@@ -520,7 +577,7 @@ void Viakat2Db::BindeWert(SQLVerbindung* verbindung, Fachobjekt const* objekt, O
         return;
     default:
         if (IstGeometrieart(typ)) {
-            BindeGeometrie(x->IstMehrwertig() ? nullptr : x->Gib<Geometrie*>(), true, anweisung);
+            BindeGeometrie(objekt, art, p, x->IstMehrwertig() ? nullptr : x->Gib<Geometrie*>(), true, anweisung);
             return;
         }
         anweisung.BindeNull();
@@ -543,7 +600,8 @@ void Viakat2Db::BindeKeineGeometrie(SqlAnweisung& anweisung) const
         anweisung.BindeZahl(m_nEpsg);
 }
 
-void Viakat2Db::BindeGeometrie(Geometrie const* g, bool vielfach, SqlAnweisung& anweisung)
+void Viakat2Db::BindeGeometrie(Fachobjekt const* objekt, Objektart const* art, Eigenschaft const* eigenschaft,
+                               Geometrie const* g, bool vielfach, SqlAnweisung& anweisung)
 {
     bool const binaer = SchreibtBinaer();
     auto const leer = [&] { BindeKeineGeometrie(anweisung); };
@@ -551,9 +609,22 @@ void Viakat2Db::BindeGeometrie(Geometrie const* g, bool vielfach, SqlAnweisung& 
         leer();
         return;
     }
+    Geometrie const* const wert = g;
+    // What a message names: the property, its type and the object.
+    auto const ort = [&] {
+        return eigenschaft->GibName() + Text(M::kBinaerdaten2) + art->GibName() + Text(M::kKeineZahl2) +
+            objekt->GibObjektId();
+    };
     GeometrieHalter interpoliert, transformiert, flach, flaechen;
     if (g->GibGeometrietyp() == geo_volumen) {
         flaechen.g = FlaechenDesVolumens(*g);
+        g = flaechen.g;
+    } else if (g->GibGeometrietyp() == geo_rechteck) {
+        flaechen.g = FlaecheDesRechtecks(static_cast<GeoRechteck const&>(*g));
+        if (flaechen.g == nullptr) {
+            leer();
+            return;
+        }
         g = flaechen.g;
     }
     double laenge = 1.0;
@@ -567,6 +638,12 @@ void Viakat2Db::BindeGeometrie(Geometrie const* g, bool vielfach, SqlAnweisung& 
             if (interpoliert.g != nullptr && interpoliert.g->GibLaenge() > 0)
                 g = interpoliert.g;
         }
+    }
+    if (laenge <= 0 && g->GibAnzahlPunkte() > 0) {
+        // A line without length the column does not take: said, not lost.
+        MeldeSpeicher(Text(M::kGeometrie1) + ort() + Text(M::kLinieOhneLaenge), mt_warnung);
+        leer();
+        return;
     }
     int system = g->GibKoordRefSys(false);
     if (system == 0)
@@ -585,13 +662,37 @@ void Viakat2Db::BindeGeometrie(Geometrie const* g, bool vielfach, SqlAnweisung& 
         }
     }
     int const srid = m_bTransformieren ? m_nEpsg : system;
+    bool const hoehen = m_pDbMetadaten == nullptr || m_pDbMetadaten->getDimension() != 2;
+    // Once the geometry is stored: what the column keeps of it other than it
+    // was. Heights the store drops by its dimension take their system along.
+    auto const melde = [&] {
+        if (wert->GibGeometrietyp() == geo_rechteck)
+            MeldeSpeicher(Text(M::kGeometrie1) + ort() + Text(M::kRechteck), mt_warnung);
+        else if (GeometrieBinaerform::HatKreisbogen(*wert))
+            MeldeSpeicher(Text(M::kGeometrie1) + ort() + Text(M::kMitKreisbogen), mt_warnung);
+        eKoordRefSys const hoehe = wert->GibHoehensystem(false);
+        if (hoehen && hoehe != krs_undefiniert && m_GemeldeteHoehensysteme.insert(eigenschaft).second)
+            MeldeSpeicher(Text(M::kHoehensystem1) + Umgebung::GibTextZuWert(auf_eKoordRefSys, hoehe) +
+                              Text(M::kHoehensystem2) + ort() + Text(M::kHoehensystem3),
+                          mt_warnung);
+    };
     if (binaer) {
-        std::string wkb = quelle != nullptr ? GeometrieBinaerform::Gib(*quelle, !m_bGenerischeGeometrie && vielfach)
-                                            : std::string();
+        double groesste = 0.0;
+        std::string wkb = quelle != nullptr
+            ? GeometrieBinaerform::Gib(*quelle, !m_bGenerischeGeometrie && vielfach, hoehen, &groesste)
+            : std::string();
         if (wkb.empty()) {
             leer();
             return;
         }
+        // The reader refuses such a blob: SpatiaLite's text of it, the only
+        // other way back, changes the other coordinates.
+        if (!(groesste < SpatialiteGeometrie::kGrenze)) {
+            MeldeSpeicher(Text(M::kGeometrie1) + ort() + Text(M::kKoordinateZuGross), mt_warnung);
+            leer();
+            return;
+        }
+        melde();
         anweisung.BindeBlob(std::move(wkb)).BindeZahl(srid);
         if (!m_bTransformieren)
             anweisung.BindeZahl(m_nEpsg);
@@ -602,6 +703,7 @@ void Viakat2Db::BindeGeometrie(Geometrie const* g, bool vielfach, SqlAnweisung& 
         leer();
         return;
     }
+    melde();
     std::string w = wkt.AlsString();
     if (!m_bGenerischeGeometrie && vielfach) {
         // Single geometries go into the multi-geometry columns as one-part

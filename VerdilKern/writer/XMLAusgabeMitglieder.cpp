@@ -812,10 +812,14 @@ inline void XMLAusgabeKonverter::Lauf::Objektausgabe::Eroeffne()
         s.back() = '_';
         id = Text(s);
     }
+    // An entry in a reference links the member the key tables' step writes
+    // of it, which carries the identifier; the entry in place is its copy.
+    bool const verlinkt = eingebettet && (art->IstSchluesseltabelle() ||
+                                          (art->IstAufzaehlung() && !lauf.w.m_bSchluesseltabellenEinbetten));
     if (art->IstSchluesseltabelle() && Vergleiche(*tv, 1, 15) < 0) {
         if (!eingebettet)
             element->addAttribute("id", id.AlsString());
-    } else if (!(art->IstSchluesseltabelle() && eingebettet)) {
+    } else if (!verlinkt) {
         element->addAttribute(lauf.gmlId, id.AlsString());
     }
     if (!art->IstSchluesseltabelle() && art->HatFachkennung()) {
@@ -1015,7 +1019,12 @@ inline bool XMLAusgabeKonverter::Lauf::Eigenschaftsausgabe::SchreibeWerte()
         });
         return true;
     case typ_longinteger:
-        return false;
+        Elemente<unsigned long long>(wert, [&](unsigned long long v) {
+            if (Darf())
+                lauf.Wertelement(element, name, (format ? Umgewandelt(v) : AlsText(v)).AlsString(), uom);
+            ++geschrieben;
+        });
+        return true;
     case typ_double:
     case typ_float:
         Zahlen(typ);
@@ -1125,19 +1134,33 @@ unsigned int XMLAusgabeKonverter::Lauf::Eigenschaftsausgabe::Nachkommastellen() 
 
 void XMLAusgabeKonverter::Lauf::Eigenschaftsausgabe::Datumswert()
 {
-    Datum const d = wert->GibAnfangswert<Datum>();
-    if (e->GibEinheit() == static_cast<eEinheitTyp>(137)) {
-        Text const zeit = d.GibUhrzeit();
-        if (zeit.size() != 0 || !e->IstOptional())
-            lauf.Wertelement(element, name, zeit.AlsString(), uom);
-    } else if (!(e->IstOptional() && (d.IstUnbekannt() || d.IstOffen()))) {
-        // The unknown date of a mandatory property keeps its fixed text,
-        // which reads back as a valid date.
-        lauf.Wertelement(element, name,
-                         format != nullptr && !d.IstUnbekannt() ? Umgewandelt(d).AlsString() : Datumstext(d),
-                         uom);
-    }
-    geschrieben = 1;
+    // Every date of a list or set, each as a single one.
+    Elemente<Datum>(wert, [&](Datum const& d) {
+        if (e->GibEinheit() == static_cast<eEinheitTyp>(137)) {
+            Text zeit = d.GibUhrzeit();
+            // The milliseconds as the fraction of the second that xs:time holds.
+            if (zeit.size() != 0 && d.Millisekunde() != 0)
+                zeit += Text(".") + AlsText(static_cast<unsigned long long>(d.Millisekunde()), 3, '0');
+            if (zeit.size() != 0 || !e->IstOptional())
+                lauf.Wertelement(element, name, zeit.AlsString(), uom);
+        } else if (!(e->IstOptional() && (d.IstUnbekannt() || d.IstOffen()))) {
+            // The unknown date of a mandatory property keeps its fixed text,
+            // which reads back as a valid date.
+            lauf.Wertelement(
+                element, name,
+                format != nullptr && !d.IstUnbekannt() ? Umgewandelt(d).AlsString() : Datumstext(d), uom);
+            // The element is an xs:date: a time of day has no place in it.
+            if (d.HatUhrzeit() && static_cast<int>(d) != Datum::kUnbekannt)
+                lauf.w.Fehler(Text(M::kEigenschaft) + ename + Text(M::kDatumMitUhrzeit) + d.GibDatum(false) +
+                                  Text(M::kMitUhrzeit) + d.GibUhrzeit() + Text(M::kUhrzeitAusgelassen),
+                              objekt, mt_warnung, M::kSchluesselExport);
+        } else if (d.IstOffen()) {
+            // xs:date has no open date; an optional one is left out.
+            lauf.w.Fehler(Text(M::kEigenschaft) + ename + Text(M::kOffenesDatum), objekt, mt_warnung,
+                          M::kSchluesselExport);
+        }
+        ++geschrieben;
+    });
 }
 
 bool XMLAusgabeKonverter::Lauf::Eigenschaftsausgabe::Relationen()

@@ -137,8 +137,22 @@ bool XMLAusgabeKonverter::Lauf::putUmlGeo(Fachobjekt* objekt, Fachobjekt* quellO
     if (geometrie == nullptr)
         return false;
     eGeoTyp const art = geometrie->GibGeometrietyp();
+    if (art == geo_rechteck) {
+        // Written as an area it would come back as one: said and left out.
+        w.Fehler(Text(M::kGeoRechteckBei) + eigenschaft->GibName() + Text(M::kRechteckNicht), objekt, mt_warnung,
+                 M::kSchluesselExport);
+        return false;
+    }
     if (art != geo_punkt && art != geo_linie && art != geo_flaeche && art != geo_volumen)
         return false;
+    // A curve of one position is one the reader refuses: said and left out
+    // (unless the objects the value was taken from stand in its place).
+    if (art == geo_linie && geometrie->GibAnzahlPunkte() == 1 &&
+        !(w.m_bRefGeo && quellObjekt != nullptr && quellWert != nullptr)) {
+        w.Fehler(Text(M::kGeoLinieBei) + eigenschaft->GibName() + Text(M::kEinePosition), objekt, mt_warnung,
+                 M::kSchluesselExport);
+        return false;
+    }
     Tag* e = new Tag(P + eigenschaft->GibName().AlsString());
     element->adoptChild(e);
     // Geometry bound into a shared one: the shared geometry is written once,
@@ -565,7 +579,8 @@ void XMLAusgabeKonverter::Lauf::putUmlSegment(Fachobjekt* objekt, GeoLinie const
     }
     for (Koordinate const& p : punkte) {
         bool doppelt = false;
-        if (t == lt_gerade && z.hatLetzten) {
+        // A straight piece of equal positions keeps two: a GML curve holds no fewer.
+        if (t == lt_gerade && z.hatLetzten && !(z.punkte.size() == 1 && &p == &punkte.back())) {
             double const dz = p.GibDimension() == 3 && z.letzter.GibDimension() == 3
                                   ? static_cast<double>(p.Z()) - static_cast<double>(z.letzter.Z())
                                   : 0.0;
@@ -611,11 +626,24 @@ void XMLAusgabeKonverter::Lauf::UmlKurve(Fachobjekt* objekt, GeoLinie const* lin
     z.name = name;
     kurve->adoptChild(z.segmente);
 
+    // GML positions have no measure: a line that holds them is said once.
+    auto masse = [&](GeoLinie const* l) {
+        OGRLineString const* zug = l != nullptr ? Linienzug(*l) : nullptr;
+        return zug != nullptr && zug->IsMeasured();
+    };
+    bool gemessen = masse(linie);
+    auto melde = [&] {
+        if (gemessen)
+            w.Fehler(Text(M::kGeoLinieBei) + name + Text(M::kMasseAusgelassen), objekt, mt_warnung,
+                     M::kSchluesselExport);
+    };
+
     // A simple straight line, the common case, without copying it.
     if (linie->GibAnzahlKomponenten() == 1 && linie->GibLinienzug() != nullptr &&
         linie->GibLinientyp() == lt_gerade) {
         putUmlSegment(objekt, linie, false, eigenschaft, z);
         SchliesseUmlSegment(z);
+        melde();
         return;
     }
 
@@ -627,6 +655,7 @@ void XMLAusgabeKonverter::Lauf::UmlKurve(Fachobjekt* objekt, GeoLinie const* lin
         Geometrie const* teil = teile[i].get();
         GeoLinie const* stueck = dynamic_cast<GeoLinie const*>(teil);
         GeoPunkt const* punkt = dynamic_cast<GeoPunkt const*>(teil);
+        gemessen = gemessen || masse(stueck);
         unsigned int const punkte = teil != nullptr ? teil->GibAnzahlPunkte() : 0;
         bool const mitPunkten = punkte != 0;
         // A straight part of one position is no piece of its own: like a bound
@@ -700,6 +729,7 @@ void XMLAusgabeKonverter::Lauf::UmlKurve(Fachobjekt* objekt, GeoLinie const* lin
         }
     }
     SchliesseUmlSegment(z);
+    melde();
 }
 
 // ------------------------------------------------------------------ areas and volumes

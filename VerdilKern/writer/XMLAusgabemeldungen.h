@@ -60,6 +60,15 @@ inline constexpr char kFehlt[] = " fehlt";
 inline constexpr char kKlasseObjekt[] = "Ein Objekt der Klasse ";
 inline constexpr char kNichtErzeugt[] = " konnte nicht erzeugt werden.";
 inline constexpr char kUngueltigerWert[] = "ungültiger Wert übersprungen: ";
+// kEigenschaft name kDatumMitUhrzeit date kMitUhrzeit time kUhrzeitAusgelassen:
+// the element of a date holds no time of day.
+inline constexpr char kDatumMitUhrzeit[] = ": Datum ";
+inline constexpr char kMitUhrzeit[] = " mit Uhrzeit ";
+inline constexpr char kUhrzeitAusgelassen[] =
+    ", ein Datum hat im XML-Format keine Uhrzeit, die Uhrzeit wird nicht geschrieben";
+// kEigenschaft name kOffenesDatum: the open date of an optional property.
+inline constexpr char kOffenesDatum[] =
+    ": das offene Datum hat im XML-Format keine Darstellung und wird nicht geschrieben";
 
 // ------------------------------------------------------------ references and key tables
 inline constexpr char kKennungFehlt[] = "Kennung fehlt für ";
@@ -115,6 +124,16 @@ inline constexpr char kGeoLinieBei[] = "GeoLinie bei Eigenschaft ";
 inline constexpr char kGeoFlaecheBei[] = "GeoFlaeche bei Eigenschaft ";
 inline constexpr char kGeoVolumenBei[] = "GeoVolumen bei Eigenschaft ";
 inline constexpr char kKeineGeometrie[] = "keine Geometrie";
+inline constexpr char kGeoRechteckBei[] = "GeoRechteck bei Eigenschaft ";
+// kGeoRechteckBei name kRechteckNicht: GML has no rectangle of its own.
+inline constexpr char kRechteckNicht[] =
+    ": ein Rechteck hat im XML-Format keine Darstellung und wird nicht geschrieben";
+// kGeoLinieBei name kEinePosition: a GML curve holds at least two positions.
+inline constexpr char kEinePosition[] =
+    ": Linie aus nur einer Position, eine Kurve im XML-Format braucht zwei, die Linie wird nicht geschrieben";
+// kGeoLinieBei name kMasseAusgelassen: a GML position holds no measure.
+inline constexpr char kMasseAusgelassen[] =
+    ": Linie mit Maßen, eine Position im XML-Format hat kein Maß, die Maße werden nicht geschrieben";
 inline constexpr char kPunkteZuviel[] = " Punkt(e) zuviel";
 inline constexpr char kNichtMultipel[] = " darf nicht multipel sein";
 inline constexpr char kLinientypNicht[] = ": Linientyp in GML nicht darstellbar";

@@ -28,6 +28,7 @@
 #include "io/Konverterdienste.h"
 #include "sha256.h"
 #include "support/CTEAusgabeKonverterZugriff.h"
+#include "support/DatumZugriff.h"
 #include "support/Halter.h"
 #include "support/KatalogPruefer.h"
 #include "support/PasPruefer.h"
@@ -129,6 +130,14 @@ protected:
         return Zeilen(puffer->GibPuffer().AlsString());
     }
     std::vector<std::string> Saetze() { return Datensaetze(Schreibe()); }
+    // An empty dataset and a new writer into a new buffer, for the next case.
+    void Neuanfang()
+    {
+        bestand->Leere();
+        puffer.reset(Textpuffer::Erzeuge(Text()));
+        ausgabe.reset(puffer->GibAusgabe());
+        schreiber.reset(CTEAusgabeKonverter::Erzeuge(ausgabe.get()));
+    }
 
     KatalogPruefer katalog;
     Objektart* ziel = nullptr;
@@ -242,10 +251,7 @@ TEST_F(CTESchreiber, EveryValueFormIsWrittenAsTheFormatPrescribes)
     };
     for (Wertfall const& fall : faelle) {
         SCOPED_TRACE(fall.attribut);
-        bestand->Leere();
-        puffer.reset(Textpuffer::Erzeuge(Text()));
-        ausgabe.reset(puffer->GibAusgabe());
-        schreiber.reset(CTEAusgabeKonverter::Erzeuge(ausgabe.get()));
+        Neuanfang();
         Setze(Neu(probe), fall.eigenschaft, fall.wert());
         std::vector<std::string> attribute(10, "$");
         attribute[static_cast<std::size_t>(fall.position)] = fall.attribut;
@@ -464,10 +470,7 @@ TEST_F(CTESchreiber, ANumberThatIsNotFiniteIsLeftOutAndReportedWithItsValue)
     };
     for (Fall const& f : faelle) {
         SCOPED_TRACE(std::string(f.eigenschaft) + " " + f.gesehen);
-        bestand->Leere();
-        puffer.reset(Textpuffer::Erzeuge(Text()));
-        ausgabe.reset(puffer->GibAusgabe());
-        schreiber.reset(CTEAusgabeKonverter::Erzeuge(ausgabe.get()));
+        Neuanfang();
         Setze(Neu(probe), f.eigenschaft, f.wert());
         Mitschrift m;
         std::vector<std::string> const saetze = Saetze();
@@ -479,6 +482,85 @@ TEST_F(CTESchreiber, ANumberThatIsNotFiniteIsLeftOutAndReportedWithItsValue)
                                     "werden kann; er wird nicht geschrieben. - Entity #1 - Klasse Probe";
         EXPECT_TRUE(Gemeldet(m, meldung, mt_fehler));
         EXPECT_FALSE(Gemeldet(m, "fehlerhafte Werte", mt_fehler));
+    }
+}
+
+// The date text of the format is a day, or a time of day alone: the time of
+// day of a date is reported where it is left out, and the open date, whose
+// "$" is no element of a list, is left out of its value and reported.
+TEST_F(CTESchreiber, WhatADateTextCannotHoldIsLeftOutAndReported)
+{
+    Eigenschaft* tage = KatalogPruefer::FuegeHinzu(probe, {"Tage", typ_datum, agg_liste});
+    KatalogPruefer::SetzeKardinalitaet(tage, 0, 5, true);
+    Datum const spaet = Datum::Gib(2020, 2, 29, 23, 59, 59, 999), offen = Datum::Gib(9999, 0, 0);
+    std::string const uhrzeit = "enth\xE4lt das Datum 29.02.2020 mit der Uhrzeit 23:59:59; ein Datum hat im "
+                                "CTE-Format keine Uhrzeit, sie wird nicht geschrieben. - Entity #1 - Klasse Probe";
+    std::string const offenes = "enth\xE4lt das offene Datum, das im CTE-Format nicht dargestellt werden kann; "
+                                "es wird nicht geschrieben. - Entity #1 - Klasse Probe";
+    struct Fall {
+        char const* name;
+        char const* eigenschaft;
+        std::function<AnyType*()> wert;
+        char const* satz;
+        std::vector<std::string> meldungen;
+    } const faelle[] = {
+        {"Uhrzeit", "Tag", [&] { return AnyType::Erzeuge<Datum>(spaet); },
+         "#1 = PROBE($,$,$,$,'29.02.2020',$,$,$,$,$,$);", {"Die Eigenschaft Tag " + uhrzeit}},
+        {"offen", "Tag", [&] { return AnyType::Erzeuge<Datum>(offen); }, "#1 = PROBE($,$,$,$,$,$,$,$,$,$,$);",
+         {"Die Eigenschaft Tag " + offenes}},
+        {"Liste", "Tage",
+         [&] {
+             AnyType* w = AnyType::Erzeuge(true);
+             for (Datum const& d : {Datum::Gib(1, 1, 1), offen, spaet})
+                 w->FuegeHinzu<Datum>(d);
+             return w;
+         },
+         "#1 = PROBE($,$,$,$,$,$,$,$,$,$,('01.01.0001','29.02.2020'));",
+         {"Die Eigenschaft Tage " + uhrzeit, "Die Eigenschaft Tage " + offenes}},
+        {"Tageszeit", "Tag", [] { return AnyType::Erzeuge<Datum>(DatumZugriff::AusWorten(0, 235959999)); },
+         "#1 = PROBE($,$,$,$,'23:59:59.999',$,$,$,$,$,$);", {}},
+    };
+    for (Fall const& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Neuanfang();
+        Setze(Neu(probe), f.eigenschaft, f.wert());
+        Mitschrift m;
+        std::vector<std::string> const saetze = Saetze();
+        ASSERT_EQ(saetze.size(), 1u);
+        EXPECT_EQ(saetze[0], f.satz);
+        for (std::string const& meldung : f.meldungen)
+            EXPECT_TRUE(Gemeldet(m, meldung, mt_warnung)) << meldung;
+        if (f.meldungen.empty()) {
+            EXPECT_FALSE(Gemeldet(m, "Datum", mt_warnung));
+        }
+        EXPECT_FALSE(Gemeldet(m, "fehlerhafte Werte", mt_fehler));
+    }
+}
+
+// A long number has no form in the format: it is left out and reported with
+// its property and record, instead of being lost without a word.
+TEST_F(CTESchreiber, ALongNumberIsLeftOutAndReported)
+{
+    KatalogPruefer::FuegeHinzu(probe, {"Lang", typ_longinteger, agg_ohne});
+    Eigenschaft* lange = KatalogPruefer::FuegeHinzu(probe, {"Lange", typ_longinteger, agg_menge});
+    KatalogPruefer::SetzeKardinalitaet(lange, 0, 5, true);
+    for (char const* eigenschaft : {"Lang", "Lange"}) {
+        SCOPED_TRACE(eigenschaft);
+        Neuanfang();
+        unsigned long long const gross = 18446744073709551615ull;
+        Setze(Neu(probe), eigenschaft,
+              std::string(eigenschaft) == "Lange" ? AnyType::Erzeuge<unsigned long long>(gross, false)
+                                                  : AnyType::Erzeuge<unsigned long long>(gross));
+        Mitschrift m;
+        std::vector<std::string> const saetze = Saetze();
+        ASSERT_EQ(saetze.size(), 1u);
+        EXPECT_EQ(saetze[0], "#1 = PROBE($,$,$,$,$,$,$,$,$,$,$,$);");
+        EXPECT_TRUE(
+            Gemeldet(m,
+                     std::string("Die Eigenschaft ") + eigenschaft +
+                         " enth\xE4lt eine Langzahl, die im CTE-Format nicht dargestellt werden kann; sie "
+                         "wird nicht geschrieben. - Entity #1 - Klasse Probe",
+                     mt_fehler));
     }
 }
 
@@ -494,10 +576,7 @@ TEST_F(CTESchreiber, CountsOfValuesAreCheckedAgainstTheCardinality)
     for (Fall const& fall : {Fall{{1, 2, 3, 4}, "(1,2,3)", "enthält zu viele Werte."},
                              Fall{{1, 2}, "(1,2)", nullptr}, Fall{{5}, "(5)", "enthält zu wenige Werte."}}) {
         SCOPED_TRACE(fall.attribut);
-        bestand->Leere();
-        puffer.reset(Textpuffer::Erzeuge(Text()));
-        ausgabe.reset(puffer->GibAusgabe());
-        schreiber.reset(CTEAusgabeKonverter::Erzeuge(ausgabe.get()));
+        Neuanfang();
         AnyType* w = AnyType::Erzeuge(true);
         for (int n : fall.werte)
             w->FuegeHinzu<int>(n);

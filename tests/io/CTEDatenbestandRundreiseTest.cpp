@@ -17,6 +17,7 @@
 #include "Umgebung.h"
 #include "Version.h"
 #include "support/Bestandsabzug.h"
+#include "support/DatumZugriff.h"
 #include "support/Halter.h"
 #include "support/UmgebungTestbasis.h"
 
@@ -102,6 +103,8 @@ TEST_P(CTEDatenbestandRundreise, ReadBackGivesTheSameObjectsValuesAndRelations)
         Setze(w, "Einfach", AnyType::Erzeuge<float>(0.5f * static_cast<float>(i)));
         Setze(w, "Wahr", AnyType::Erzeuge<bool>(i % 2 == 0));
         Setze(w, "Tag", AnyType::Erzeuge<Datum>(Datum::Gib(2020, 2, i)));
+        // A time of day alone, to the millisecond.
+        Setze(w, "Zeit", AnyType::Erzeuge<Datum>(DatumZugriff::AusWorten(0, 235959999 - 1001 * i)));
         Setze(w, "Pflicht", AnyType::Erzeuge<Text>(Text("Pflicht")));
         Setze(w, "Daten", AnyType::Erzeuge<Binaerdaten*>(bytes));
         AnyType* liste = AnyType::Erzeuge(true);

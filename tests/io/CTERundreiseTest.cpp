@@ -6,6 +6,7 @@
 #include "io/CTEFormat.h"
 #include "io/CTEMeldungen.h"
 #include "support/CTEProbe.h"
+#include "support/DatumZugriff.h"
 
 #include <gtest/gtest.h>
 
@@ -66,6 +67,10 @@ std::vector<Wert> Werte()
         Datum::Gib(2000, 2, 29),
         Datum::Gib(9998, 12, 31),
         Datum::Gib(1, 1, 1),
+        // Times of day alone.
+        DatumZugriff::AusWorten(0, 0),
+        DatumZugriff::AusWorten(0, 123456000),
+        DatumZugriff::AusWorten(0, 235959999),
         Bytes{""},
         Bytes{std::string("\x00\x01\x7F\x80\xFF", 5)},
         Bytes{AlleBytes(0)},

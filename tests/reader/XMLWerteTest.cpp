@@ -149,10 +149,18 @@ TEST_F(XMLWerteTest, KeyTableLongTextsLandInTheTablesOwnProperty)
     EXPECT_EQ(baum->Gib(Text("deutscher_Name"))->Gib<Text>().AlsString(), "Baum (allgemein)");
     Lies("<Kennung>000</Kennung>", baum);
     EXPECT_EQ(baum->Gib(Text("Kennung"))->Gib<Text>().AlsString(), "000");
-    // An enumeration skips its key element.
+    // An enumeration keeps the key its element carries; an empty key element,
+    // as older versions write one beside the long text, leaves it unset
+    // without a word.
     Fachobjekt* auswahl = Neu("Aufzaehlung", "Aufzaehlung.r");
     Lies("<Kennung>r</Kennung>", auswahl);
-    EXPECT_TRUE(auswahl->Gib(Text("Kennung"))->IstUnbelegt());
+    ASSERT_FALSE(auswahl->Gib(Text("Kennung"))->IstUnbelegt());
+    EXPECT_EQ(auswahl->Gib(Text("Kennung"))->Gib<Text>().AlsString(), "r");
+    Fachobjekt* leer = Neu("Aufzaehlung", "Aufzaehlung.g");
+    hoerer->meldungen.clear();
+    Lies("<Kennung/>", leer);
+    EXPECT_TRUE(leer->Gib(Text("Kennung"))->IstUnbelegt());
+    EXPECT_TRUE(hoerer->meldungen.empty());
 }
 
 TEST_F(XMLWerteTest, ALookupFollowsTheBindingsOfTheAdapterThatAsks)

@@ -113,7 +113,7 @@ std::string Wkt(Geometrieform const& form, Dimensionen const& d, bool ewkt = fal
 }
 
 // What the stored geometry is: the form's positions with their heights, a
-// plane one at height 0, no measures.
+// plane one with the height of "no height", no measures.
 std::string GespeicherteKoordinaten(Geometrieform const& form, Dimensionen const& d)
 {
     return Koordinaten(Verdil::Text(Wkt(form, {"", d.hoehe, false}).c_str()));

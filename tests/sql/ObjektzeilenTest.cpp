@@ -13,12 +13,14 @@
 #include "AufzaehlungenUmgebung.h"
 #include "Umgebung.h"
 #include "sql/SchreibProbe.h"
+#include "support/DatumZugriff.h"
 #include "support/Speicherdatenbank.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 using namespace SchreibTest;
 using SpeicherTest::Zeilen;
@@ -188,6 +190,60 @@ TEST_F(ObjektzeilenTest, SetsAndListsOfTruthValuesTextsDatesAndLongNumbersReadBa
     w->Vernichte();
     EXPECT_EQ(werte, (std::vector<bool>{true, false, false, true}));
     EXPECT_FALSE(gelesen->Gib(Text("Lang_Menge"))->IstGeordnet());
+}
+
+// A time of day keeps its milliseconds and the open date its words, single
+// and in a list; the time of day of a date, whose property holds days, is
+// stored as midnight and said with the object and the property.
+TEST_F(ObjektzeilenTest, DatesComeBackAtTheirUnitsPrecisionAndTheTimeOfADayIsSaid)
+{
+    Datum const spaet = Datum::Gib(2020, 2, 29, 23, 59, 59, 999), offen = Datum::Gib(9999, 0, 0);
+    Datum const zeit = DatumZugriff::AusWorten(0, 235959999);
+    Fachobjekt* w = Neu("Wertetest");
+    w->SetzeObjektId(Text("spaet"));
+    Setze<Datum>(w, "Tag", spaet);
+    Setze<Datum>(w, "Zeit", zeit);
+    Fachobjekt* o = Neu("Wertetest");
+    o->SetzeObjektId(Text("offen"));
+    Setze<Datum>(o, "Tag", offen);
+    Fachobjekt* m = Neu("Mengentest");
+    m->SetzeObjektId(Text("tage"));
+    SetzeListe<Datum>(m, "Tag_Liste", {Datum::Gib(1, 1, 1), offen, spaet});
+    std::string const db = Speichere();
+    EXPECT_FALSE(Gemeldet("fehlgeschlagen")) << Meldungen();
+    EXPECT_EQ(Zeilen(db, "SELECT Tag, Zeit FROM Wertetest ORDER BY Tag"),
+              (Zeilentabelle{{"2020-02-29T00:00:00", "0001-01-01T23:59:59.999"}, {"9999-00-00T00:00:00", "NULL"}}));
+    EXPECT_EQ(Zeilen(db, "SELECT Tag_Liste FROM Mengentest"),
+              (Zeilentabelle{{"{0001-01-01T00:00:00,9999-00-00T00:00:00,2020-02-29T00:00:00}"}}));
+    for (char const* ort : {"Tag der Objektart Wertetest im Objekt spaet", "Tag_Liste der Objektart Mengentest "
+                                                                           "im Objekt tage"})
+        EXPECT_TRUE(Gemeldet(std::string("Das Datum 29.02.2020 mit der Uhrzeit 23:59:59 der Eigenschaft ") + ort +
+                             " wird ohne Uhrzeit gespeichert"))
+            << ort << "\n" << Meldungen();
+
+    Halter<Datenbestand> zurueck(LadeDatenbank(db));
+    ASSERT_NE(zurueck.get(), nullptr);
+    std::map<std::string, Fachobjekt*> gelesen;
+    Halter<Datenbestand::FachobjektEnumerator> e(zurueck->GibEnumerator(nullptr));
+    for (; !e->IstBeendet(); e->Weiter()) {
+        Fachobjekt* x = e->GibObjekt<Fachobjekt*>();
+        AnyType const* tag = x->Gib(Text(x->GibObjektartname() == Text("Wertetest") ? "Tag" : "Tag_Liste"));
+        gelesen[tag->GibAnzahl() == 1 && tag->GibAnfangswert<Datum>().IstOffen() ? "offen"
+                : x->GibObjektartname() == Text("Wertetest")                      ? "spaet"
+                                                                                  : "tage"] = x;
+    }
+    ASSERT_EQ(gelesen.size(), 3u);
+    EXPECT_TRUE(gelesen["spaet"]->Gib(Text("Tag"))->Gib<Datum>() == Datum::Gib(2020, 2, 29));
+    EXPECT_EQ(DatumZugriff::Zeitwort(gelesen["spaet"]->Gib(Text("Zeit"))->Gib<Datum>()), 235959999);
+    std::vector<Datum> tage;
+    AnyType::AnyEnumerator<Datum>* t = gelesen["tage"]->Gib(Text("Tag_Liste"))->GibEnumerator<Datum>();
+    for (; !t->IstBeendet(); ++*t)
+        tage.push_back(t->GibWert());
+    t->Vernichte();
+    ASSERT_EQ(tage.size(), 3u);
+    EXPECT_TRUE(tage[0] == Datum::Gib(1, 1, 1));
+    EXPECT_TRUE(tage[1].IstOffen());
+    EXPECT_TRUE(tage[2] == Datum::Gib(2020, 2, 29));
 }
 
 TEST_F(ObjektzeilenTest, IdentifiersAreStoredInUpperCase)

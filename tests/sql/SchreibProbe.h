@@ -139,8 +139,8 @@ inline std::vector<std::vector<std::string>> Abfrage(std::string const& datei, s
 }
 
 // The coordinates of a geometry's well-known text, each to three decimals; a
-// missing height counts as 0, so that a plane geometry and its stored
-// three-dimensional form compare equal.
+// missing height counts as -99999 ("no height"), so that a plane geometry and
+// its stored three-dimensional form compare equal.
 inline std::string Koordinaten(Text const& wkt)
 {
     std::string const s = wkt.AlsString();
@@ -171,7 +171,7 @@ inline std::string Koordinaten(Text const& wkt)
     std::string text;
     char puffer[96];
     for (auto& p : punkte) {
-        p.resize(3, 0.0);
+        p.resize(3, -99999.0);
         std::snprintf(puffer, sizeof puffer, "(%.3f %.3f %.3f)", p[0], p[1], p[2]);
         text += puffer;
     }

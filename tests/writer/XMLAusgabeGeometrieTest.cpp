@@ -868,7 +868,7 @@ TEST_F(XMLGeometrieTest, AnAreaHasOneOuterRingItsHolesAndItsComplexPartsOnce)
 }
 
 // An empty value leaves its element with a comment and a report; a rectangle
-// has no GML form and no property element.
+// has no GML form and no property element, which the write reports.
 TEST_F(XMLGeometrieTest, AnEmptyValueIsReportedAndARectangleIsLeftOut)
 {
     Fachobjekt* o = Mit("Punkt", GeoPunkt::Erzeuge());
@@ -880,6 +880,11 @@ TEST_F(XMLGeometrieTest, AnEmptyValueIsReportedAndARectangleIsLeftOut)
         << flach;
     EXPECT_EQ(Meldungen("GeoPunkt bei Eigenschaft Punkt: keine Koordinate"), 1);
     EXPECT_EQ(flach.find("<viakat:Flaeche"), std::string::npos) << flach;
+    // A rectangle has no element of its own in GML: the write says so, naming
+    // the object and the property.
+    EXPECT_EQ(Meldungen("GeoRechteck bei Eigenschaft Flaeche: ein Rechteck hat im XML-Format keine Darstellung und "
+                        "wird nicht geschrieben - Entity #G1"),
+              1);
 }
 
 namespace {
@@ -1232,4 +1237,113 @@ TEST_F(XMLGeometrieTest, ARingOfTwoLinesJoinsItsCurveMembersAtTheirEnds)
     ASSERT_NE(b, nullptr);
     std::string const wieder = Flach(Schreibe(b));
     EXPECT_NE(wieder.find(ring), std::string::npos) << wieder;
+}
+
+
+// A geometry property of no kind of geometry carries whatever kind its value
+// has: the element the writer gives it reads back as the same value.
+TEST_F(XMLGeometrieTest, AGeometryPropertyOfNoKindReadsBackAsItsValue)
+{
+    struct Fall {
+        char const* name;
+        std::function<Geometrie*()> mache;
+        char const* zurueck; // the value read back
+    } const faelle[] = {
+        {"point", [] { return static_cast<Geometrie*>(new GeoPunkt(Pkt(1, 2))); }, "GeoPunkt[POINT (1 2 -99999)]"},
+        {"line", [] { return static_cast<Geometrie*>(Gerade({{0, 0}, {10, 0}, {10, 5}}).release()); },
+         "GeoLinie[LINESTRING (0 0 -99999,10 0 -99999,10 5 -99999)]"},
+        {"area", [] { return AusWkt(geo_flaeche, "POLYGON ((0 0,10 0,10 10,0 10,0 0),(2 2,3 2,3 3,2 2))"); },
+         "GeoFlaeche[POLYGON ((0 0 -99999,10 0 -99999,10 10 -99999,0 10 -99999,0 0 -99999),(2 2 -99999,3 2 "
+         "-99999,3 3 -99999,2 2 -99999))]"},
+        {"volume",
+         [] {
+             Halter<AnyType> flaechen(AnyType::Erzeuge(true));
+             flaechen->FuegeHinzu<Geometrie*>(AusWkt(geo_flaeche, "POLYGON ((0 0,10 0,10 10,0 0))"));
+             flaechen->FuegeHinzu<Geometrie*>(AusWkt(geo_flaeche, "POLYGON ((0 0,10 0,5 5,0 0))"));
+             return static_cast<Geometrie*>(GeoVolumen::Erzeuge(*flaechen));
+         },
+         "GeoVolumen "},
+    };
+    for (Fall const& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Oeffne(19);
+        Fachobjekt* o = Neu("Wertetest", "W1");
+        Halter<AnyType> kard(AnyType::Erzeuge<int>(1, true));
+        kard->FuegeHinzu<int>(2);
+        o->Setze(Text("Kard"), kard.get());
+        Halter<AnyType> pflicht(AnyType::Erzeuge<Text>(Text("p")));
+        o->Setze(Text("Pflicht"), pflicht.get());
+        Halter<AnyType> form(AnyType::Erzeuge());
+        form->AnyWert::Setze<Geometrie*>(f.mache());
+        o->Setze(Text("Form"), form.get());
+        std::string const text = Schreibe(bestand.get());
+        std::vector<std::string> const nachher = Wieder(text);
+        ASSERT_EQ(nachher.size(), 1u) << text;
+        EXPECT_NE(nachher[0].find(std::string(" Form=") + f.zurueck), std::string::npos) << nachher[0] << text;
+    }
+}
+
+// A GML curve holds two positions at least: a line of one position is left out
+// with a report naming the object and the property, one of two equal
+// positions goes out with both, and either document loads without a fault.
+TEST_F(XMLGeometrieTest, ALineOfOnePositionIsLeftOutWithAReportOneOfEqualPositionsGoesOut)
+{
+    struct Fall {
+        char const* name;
+        std::vector<std::pair<double, double>> punkte;
+        char const* zurueck; // the value read back; null for none
+    } const faelle[] = {
+        {"one position", {{1, 1}}, nullptr},
+        {"two equal positions", {{1, 1}, {1, 1}}, "LINESTRING (1 1 -99999,1 1 -99999)"},
+        {"two distinct positions", {{1, 1}, {2, 1}}, "LINESTRING (1 1 -99999,2 1 -99999)"},
+    };
+    std::string const bericht = "GeoLinie bei Eigenschaft Kurve: Linie aus nur einer Position, eine Kurve im "
+                                "XML-Format braucht zwei, die Linie wird nicht geschrieben - Entity #G1";
+    for (Fall const& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Oeffne(19);
+        hoerer->meldungen.clear();
+        Mit("Kurve", Gerade(f.punkte).release());
+        std::string const text = Schreibe(bestand.get());
+        EXPECT_EQ(text.find("<viakat:Kurve") != std::string::npos, f.zurueck != nullptr) << text;
+        EXPECT_EQ(Meldungen(bericht), f.zurueck != nullptr ? 0 : 1);
+        std::vector<std::string> const nachher = Wieder(text);
+        ASSERT_EQ(nachher.size(), 1u) << text;
+        if (f.zurueck != nullptr)
+            EXPECT_NE(nachher[0].find(std::string("Kurve=GeoLinie[") + f.zurueck + "]"), std::string::npos)
+                << nachher[0];
+        else
+            EXPECT_EQ(nachher[0].find("Kurve="), std::string::npos) << nachher[0];
+        EXPECT_EQ(Meldungen("mindestens zwei"), 0) << text;
+    }
+}
+
+// A GML position holds no measure: a measured line goes out with its
+// positions, heights included, and the write says once, naming the object and
+// the property, that its measures are not written.
+TEST_F(XMLGeometrieTest, AMeasuredLineGoesOutWithoutItsMeasuresAndAReport)
+{
+    struct Fall {
+        char const* eigenschaft;
+        char const* wkt;
+        char const* liste; // the positions written
+        bool gemessen;
+    } const faelle[] = {
+        {"Kurve", "LINESTRING M (1 2 7,4 5 8)", "1.0 2.0 4.0 5.0", true},
+        {"Kurve", "LINESTRING ZM (1 2 3 7,4 5 6 8)", "1.0 2.0 3.0 4.0 5.0 6.0", true},
+        {"MultiKurve", "MULTILINESTRING M ((1 2 7,4 5 8),(7 8 9,9 9 9))", "1.0 2.0 4.0 5.0", true},
+        {"Kurve", "LINESTRING (1 2,4 5)", "1.0 2.0 4.0 5.0", false},
+    };
+    for (Fall const& f : faelle) {
+        SCOPED_TRACE(f.wkt);
+        Oeffne(19);
+        hoerer->meldungen.clear();
+        Mit(f.eigenschaft, AusWkt(geo_linie, f.wkt));
+        std::string const text = Schreibe(bestand.get());
+        EXPECT_NE(text.find(std::string("\">") + f.liste + "</gml:posList>"), std::string::npos) << text;
+        EXPECT_EQ(Meldungen(std::string("GeoLinie bei Eigenschaft ") + f.eigenschaft +
+                            ": Linie mit Maßen, eine Position im XML-Format hat kein Maß, die Maße werden nicht "
+                            "geschrieben - Entity #G1"),
+                  f.gemessen ? 1 : 0);
+    }
 }

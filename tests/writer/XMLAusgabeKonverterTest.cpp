@@ -643,8 +643,11 @@ TEST_F(XMLAusgabeTest, ValuesAreWrittenInTheirTextForms)
              b->Vernichte();
          },
          {"<Daten>\"00AFF\"</Daten>"}, {}},
-        {"long integers are not written", 19, "Wertetest",
-         [](Fachobjekt* o) { Wert(o, "Lang_offen", AnyType::Erzeuge<unsigned long long>(5ull)); }, {}, {"Lang_offen"}},
+        {"long integers in their decimal text", 19, "Wertetest",
+         [](Fachobjekt* o) {
+             Wert(o, "Lang_offen", AnyType::Erzeuge<unsigned long long>(18446744073709551615ull));
+         },
+         {"<Lang_offen>18446744073709551615</Lang_offen>"}, {}},
         {"unit of measure of a UML value", 19, "Wertwandlung",
          [](Fachobjekt* o) { Wert(o, "Meter_Kilometer", AnyType::Erzeuge<double>(12.5)); },
          {"<Meter_Kilometer uom=\"m\">12.5</Meter_Kilometer>"}, {}},

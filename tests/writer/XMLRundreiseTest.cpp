@@ -536,3 +536,52 @@ TEST_F(XMLRundreiseTest, AGeometryPropertyHoldingOnlyALinkReadsBackAsTheFullGeom
         EXPECT_EQ(wkt(zweiter, "g2", f.eigenschaft), voll);
     }
 }
+
+// An enumeration entry that the catalogue does not list goes out once, as a
+// member under its identifier, which the reference links; the copy inside the
+// reference carries no identifier, so that the document gives each once.
+// Loaded again, the entry keeps its key. (The streaming generator embeds key
+// tables: it writes the key alone.)
+TEST_F(XMLRundreiseTest, AnEnumerationEntryIsWrittenOnceUnderItsIdentifierAndKeepsItsKey)
+{
+    std::string const text = VerdilTest::UmlDokument(
+        19, "<schema_identifiers>VIAKAT 2.019</schema_identifiers>",
+        "<gml:featureMember><Wertetest gml:id=\"w1\"><Pflicht>p</Pflicht><Kard>1</Kard><Kard>2</Kard>"
+        "<Auswahl xlink:href=\"#a1\"/></Wertetest></gml:featureMember>\n"
+        "<gml:featureMember><Aufzaehlung gml:id=\"a1\"><Kennung>Partner 5</Kennung></Aufzaehlung>"
+        "</gml:featureMember>\n");
+    auto kennung = [](Datenbestand* bestand) {
+        Fachobjekt* w = bestand != nullptr ? bestand->Suche(Text("w1")) : nullptr;
+        AnyType const* auswahl = w != nullptr ? w->Gib(Text("Auswahl")) : nullptr;
+        if (auswahl == nullptr || auswahl->IstUnbelegt())
+            return std::string("(keine Auswahl)");
+        AnyType const* k = auswahl->Gib<Fachobjekt*>()->Gib(Text("Kennung"));
+        return k->IstUnbelegt() ? std::string("(keine Kennung)") : k->Gib<Text>().AlsString();
+    };
+    Datenbestand* erster = LadeText(text, "aufzaehlung.xml");
+    ASSERT_NE(erster, nullptr);
+    EXPECT_EQ(kennung(erster), "Partner 5");
+    std::vector<std::string> const vorher = Abzug(erster);
+    for (Schreibart const& art : kSchreibarten) {
+        if (art.weg != Weg::Konverter)
+            continue;
+        SCOPED_TRACE(art.name);
+        std::string const pfad = SchreibeDatei(erster, art);
+        if (!art.gzip) {
+            std::ifstream datei(pfad, std::ios::binary);
+            std::string const geschrieben((std::istreambuf_iterator<char>(datei)), std::istreambuf_iterator<char>());
+            std::regex const kennzeichnung("gml:id=\"a1\"");
+            EXPECT_EQ(std::distance(std::sregex_iterator(geschrieben.begin(), geschrieben.end(), kennzeichnung),
+                                    std::sregex_iterator()),
+                      1)
+                << geschrieben;
+            EXPECT_NE(geschrieben.find("xlink:href=\"#a1\""), std::string::npos) << geschrieben;
+        }
+        Datenbestand* zweiter = LadeDatei(pfad);
+        ASSERT_NE(zweiter, nullptr);
+        EXPECT_EQ(kennung(zweiter), "Partner 5");
+        EXPECT_EQ(Abzug(zweiter), vorher);
+        // The loaded dataset is written again by the next way.
+        erster = LadeText(text, "aufzaehlung.xml");
+    }
+}
