@@ -13,11 +13,13 @@
 #include "Umgebung.h"
 #include "geometry/GeoLinieHilfen.h"
 #include "geometry/GeoLinieMeldungen.h"
+#include "geometry/Wktform.h"
 
 #include <ogr_geometry.h>
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace Verdil {
@@ -35,6 +37,34 @@ GeoLinie* LinieAusRing(OGRLinearRing const& ring, eKoordRefSys krs, eKoordRefSys
     linie->SetzeKoordRefSys(krs);
     linie->SetzeHoehensystem(hoehe);
     return linie.release();
+}
+
+// The rings, each with whether it begins a polygon, as a curve polygon or a
+// multi-surface of them: the WKT of an area whose rings hold arcs.
+Text Kurvenflaechen(GeoFlaeche const& flaeche, std::vector<std::pair<Geometrie const*, bool>> const& ringe,
+                    bool mehrere)
+{
+    bool const hoehen = Wktform::HatHoehen(flaeche);
+    OGRMultiSurface mehrfach;
+    OGRCurvePolygon einzeln;
+    OGRCurvePolygon* aktuell = mehrere ? nullptr : &einzeln;
+    for (auto const& [k, polygon] : ringe) {
+        if (polygon) {
+            aktuell = new OGRCurvePolygon();
+            mehrfach.addGeometryDirectly(aktuell);
+        }
+        std::unique_ptr<OGRCurve> ring = Wktform::Ring(*k, hoehen);
+        if (!ring || !aktuell)
+            continue;
+        if (aktuell->addRingDirectly(ring.get()) != OGRERR_NONE)
+            throw FehlerLesen(Linienmeldung::kFlaecheStruktur, at_FehlerInhalt, mt_warnung,
+                              const_cast<GeoFlaeche*>(&flaeche));
+        ring.release();
+    }
+    // The polygons took their heights after they joined the multi-surface.
+    if (hoehen)
+        mehrfach.set3D(TRUE);
+    return GeoHilfe::WKTVon(mehrere ? static_cast<OGRGeometry const*>(&mehrfach) : &einzeln);
 }
 
 } // namespace
@@ -222,25 +252,39 @@ Text GeoFlaeche::GibWKT() const
                 selbst(selbst, k, ring, mitHoehe);
     };
 
-    // Only lines: rings assembled by the flags.
+    // Only lines: rings assembled by the flags, each line with whether it
+    // begins a polygon.
     bool const mehrere = polygone >= 2;
-    OGRMultiPolygon mehrfach;
-    OGRPolygon einzeln;
-    OGRPolygon* aktuell = mehrere ? nullptr : &einzeln;
+    std::vector<std::pair<Geometrie const*, bool>> ringe;
+    bool kurven = false;
     offen = false;
     index = 0;
     for (Geometrie* k : *m_pKomponenten) {
         unsigned int const i = index++;
         if (!k || !dynamic_cast<GeoLinie const*>(k))
             continue;
+        bool polygon = false;
         if (mehrere) {
             if (!k->m_bAussenrand) {
                 offen = true;
             } else if (beginnt(k, i, offen)) {
                 offen = false;
-                mehrfach.addGeometryDirectly(new OGRPolygon());
-                aktuell = mehrfach.getGeometryRef(mehrfach.getNumGeometries() - 1);
+                polygon = true;
             }
+        }
+        ringe.emplace_back(k, polygon);
+        kurven = kurven || (!Wktform::IstLinear() && Wktform::HatKurve(*k));
+    }
+    if (kurven)
+        return Kurvenflaechen(*this, ringe, mehrere);
+
+    OGRMultiPolygon mehrfach;
+    OGRPolygon einzeln;
+    OGRPolygon* aktuell = mehrere ? nullptr : &einzeln;
+    for (auto const& [k, polygon] : ringe) {
+        if (polygon) {
+            mehrfach.addGeometryDirectly(new OGRPolygon());
+            aktuell = mehrfach.getGeometryRef(mehrfach.getNumGeometries() - 1);
         }
         auto ring = std::make_unique<OGRLinearRing>();
         sammlePunkte(sammlePunkte, k, *ring, dimension >= 3);

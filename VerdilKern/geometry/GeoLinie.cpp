@@ -14,6 +14,7 @@
 #include "geometry/GeoLinieHilfen.h"
 #include "geometry/GeoLinieMeldungen.h"
 #include "geometry/GeometrieMeldungen.h"
+#include "geometry/Wktform.h"
 
 #include <ogr_geometry.h>
 
@@ -543,6 +544,10 @@ Text GeoLinie::GibWKT() const
 {
     if (IstLeer())
         return Text();
+    if (!Wktform::IstLinear() && Wktform::HatKurve(*this)) {
+        std::unique_ptr<OGRGeometry> const kurven = Wktform::Linie(*this);
+        return kurven ? GeoHilfe::WKTVon(kurven.get()) : Text();
+    }
     if (GibAnzahlKomponenten() == 1)
         return WandleWKT();
 
@@ -584,8 +589,9 @@ Text GeoLinie::GibWKT() const
         }
     };
     sammle(sammle, *this);
+    // Without heights, but with the measures of the parts.
     if (dimension == 2)
-        mehrfach.flattenTo2D();
+        mehrfach.set3D(FALSE);
     return GeoHilfe::WKTVon(&mehrfach);
 }
 

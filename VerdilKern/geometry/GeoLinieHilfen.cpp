@@ -11,6 +11,7 @@
 #include "geometry/ExakterWkt.h"
 #include "geometry/GeoLinieMeldungen.h"
 #include "geometry/GeometrieMeldungen.h"
+#include "geometry/Wktform.h"
 #include "values/Systembereich.h"
 #include "values/Zonenpraefix.h"
 
@@ -31,8 +32,13 @@ Text WKTVon(OGRGeometry const* g)
         return Text();
     if (std::string exakt; ExakterWkt::Aktiv() && SchreibeExakt(*g, exakt))
         return Text(exakt);
+    // The old form ("POINT (1 2 3)") is the one SpatiaLite reads; measures
+    // have only the ISO form ("LINESTRING M (1 2 3)").
+    OGRWktOptions optionen;
+    if (g->IsMeasured() && !Wktform::IstLinear())
+        optionen.variant = wkbVariantIso;
     OGRErr fehler = OGRERR_NONE;
-    std::string wkt = g->exportToWkt(OGRWktOptions(), &fehler);
+    std::string wkt = g->exportToWkt(optionen, &fehler);
     if (fehler != OGRERR_NONE)
         return Text();
     return Text(wkt);
@@ -79,7 +85,8 @@ Text Textform(Geometrie const& g)
     Text const klasse = g.GibKlassenname();
     Text wkt;
     try {
-        wkt = g.GibWKT();
+        // The densified line shows where a spline runs, which GibWKT refuses.
+        wkt = g.GibLinearesWKT();
     } catch (Ausnahme const&) {
         wkt = Text();
     }

@@ -52,9 +52,10 @@ bool ImZielbereich(Transformierer const* transformierer, eKoordRefSys ziel, doub
 // every reader of the kernel takes back.
 void PruefeEndlich(double x, double y, double z);
 
-// The text form of a geometry: the class name, then its WKT in brackets; a WKT of
-// more than 500 characters is cut to 496 and marked " ...". A WKT that fails
-// counts as empty, which leaves the class name alone.
+// The text form of a geometry: the class name, then its linear WKT
+// (GibLinearesWKT) in brackets; a WKT of more than 500 characters is cut to 496
+// and marked " ...". A WKT that fails counts as empty, which leaves the class
+// name alone.
 Text Textform(Geometrie const& g);
 
 // How an appender adjusts its systems to an appended geometry g, each system on

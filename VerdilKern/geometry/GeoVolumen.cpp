@@ -3,12 +3,19 @@
 #include "AnyType.h"
 #include "Ausnahmen.h"
 #include "GeoFlaeche.h"
+#include "GeoPfad.h"
 #include "GeoPunkt.h"
 #include "GeometrieEnumerator.h"
 #include "Liste.h"
 #include "Text.h"
+#include "Umgebung.h"
+#include "geometry/GeoLinieHilfen.h"
 #include "geometry/GeometrieMeldungen.h"
+#include "geometry/Wktform.h"
 
+#include <ogr_geometry.h>
+
+#include <memory>
 #include <vector>
 
 namespace Verdil {
@@ -199,7 +206,66 @@ eGeoTyp GeoVolumen::GibGeometrietyp() const
 
 Text GeoVolumen::GibWKT() const
 {
-    return WandleWKT();
+    // The stores keep a volume as they always did.
+    if (Wktform::IstLinear())
+        return WandleWKT();
+    if (IstLeer())
+        return Text();
+    // Each face as the area it stands for, its polygons faces of the surface.
+    std::vector<std::unique_ptr<OGRPolygon>> seiten;
+    bool hoehen = false;
+    auto nimm = [&](OGRGeometry const* g) {
+        seiten.emplace_back(static_cast<OGRPolygon*>(g->clone()));
+        hoehen = hoehen || g->Is3D();
+    };
+    for (Geometrie const* k : *m_pKomponenten) {
+        GeoHilfe::Halter<GeoFlaeche> eigene;
+        auto const* flaeche = dynamic_cast<GeoFlaeche const*>(k);
+        if (flaeche == nullptr) {
+            auto const* rand = dynamic_cast<GeoPfad const*>(k);
+            if (rand == nullptr)
+                continue;
+            eigene.reset(GeoFlaeche::Erzeuge(*rand, false));
+            flaeche = eigene.get();
+        }
+        Text const wkt = flaeche->GibWKT();
+        if (wkt.size() == 0)
+            continue;
+        std::unique_ptr<OGRGeometry> seite;
+        {
+            OGRGeometry* gelesen = nullptr;
+            char const* text = wkt.c_str();
+            OGRGeometryFactory::createFromWkt(&text, nullptr, &gelesen);
+            seite.reset(gelesen);
+        }
+        if (seite == nullptr || seite->IsEmpty())
+            continue;
+        OGRwkbGeometryType const art = wkbFlatten(seite->getGeometryType());
+        if (art == wkbPolygon) {
+            nimm(seite.get());
+        } else if (art == wkbMultiPolygon) {
+            auto const* polygone = seite->toMultiPolygon();
+            for (int i = 0; i < polygone->getNumGeometries(); ++i)
+                nimm(polygone->getGeometryRef(i));
+        } else {
+            // A face with arcs, which a polyhedral surface cannot hold.
+            throw NichtImplementiert(Geometriemeldung::kVolumenKurveOhneWKT, at_NichtImpl, mt_fehler,
+                                     const_cast<GeoVolumen*>(this));
+        }
+    }
+    // The faces share their dimension: a face without heights among faces
+    // with them has "no height", not the height 0.
+    OGRPolyhedralSurface flaechen;
+    for (auto& seite : seiten) {
+        if (hoehen && !seite->Is3D()) {
+            seite->set3D(TRUE);
+            for (OGRLinearRing* ring : *seite)
+                for (int i = 0; i < ring->getNumPoints(); ++i)
+                    ring->setZ(i, GeoPunkt::kOhneHoehe);
+        }
+        flaechen.addGeometryDirectly(seite.release());
+    }
+    return flaechen.IsEmpty() ? Text() : GeoHilfe::WKTVon(&flaechen);
 }
 
 Text GeoVolumen::GibGML(Text const& id) const
@@ -207,9 +273,23 @@ Text GeoVolumen::GibGML(Text const& id) const
     return WandleGML(id);
 }
 
-void GeoVolumen::SetzeWKT(Text const&)
+void GeoVolumen::SetzeWKT(Text const& wkt)
 {
-    throw NichtImplementiert(Geometriemeldung::kSetzeWKT, at_NichtImpl, mt_fehler, this);
+    Loesche();
+    try {
+        OGRPolyhedralSurface flaechen;
+        GeoHilfe::LiesWkt(flaechen, wkt, Geometriemeldung::kKeineVolumenWKT);
+        if (flaechen.IsEmpty())
+            GeoHilfe::Melde(Geometriemeldung::kLeereVolumenWKT + Umgebung::GibZeilenumbruch() + wkt);
+        // Each face an area of its own, holes and all.
+        for (int i = 0; i < flaechen.getNumGeometries(); ++i)
+            if (!flaechen.getGeometryRef(i)->IsEmpty())
+                HaengeTeilAn(GeoFlaeche::Erzeuge(), flaechen.getGeometryRef(i)->clone());
+    } catch (...) {
+        // A refused text leaves the volume empty.
+        Loesche();
+        throw;
+    }
 }
 
 Text GeoVolumen::GibText() const

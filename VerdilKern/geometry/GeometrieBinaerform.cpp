@@ -77,7 +77,7 @@ std::string GeometrieBinaerform::Gib(Geometrie const& g, bool mehrfach, bool hoe
     }
     std::unique_ptr<OGRGeometry> gelesen;
     if (eigen == nullptr) {
-        Text const wkt = g.GibWKT();
+        Text const wkt = g.GibLinearesWKT();
         if (wkt.size() == 0)
             return std::string();
         OGRGeometry* ergebnis = nullptr;

@@ -18,6 +18,11 @@ inline constexpr char const* kGibLaenge = "Methode \"GibLaenge\" wurde nicht imp
 inline constexpr char const* kGibKomponenten = "Methode \"GibKomponenten\" wurde nicht implementiert.";
 inline constexpr char const* kGibAnfangsPunkt = "Methode \"GibAnfangsPunkt\" wurde nicht implementiert.";
 inline constexpr char const* kGibEndPunkt = "Methode \"GibEndPunkt\" wurde nicht implementiert.";
+// Geometries WKT has no form for.
+inline constexpr char const* kSplineOhneWKT =
+    "Methode \"GibWKT\" kann keine Splines verarbeiten: WKT kennt keine Splines.";
+inline constexpr char const* kVolumenKurveOhneWKT = "Methode \"GibWKT\" kann keine Volumen mit Kreisbögen "
+                                                    "verarbeiten: WKT kennt nur Seitenflächen aus Polygonen.";
 
 // Transformation of a class without it.
 inline constexpr char const* kTransformation1 = "Die Transformation einer Geometrie des Typs ";
@@ -72,6 +77,9 @@ inline constexpr char const* kNurFlaechen = "\" kann nur Objekte vom Typ GeoFlae
 inline constexpr char const* kOpErzeuge = "Erzeuge";
 inline constexpr char const* kOpVolumenSetze = "GeoVolumen::Setze";
 inline constexpr char const* kOpVolumenFuegeHinzu = "GeoVolumen::FuegeHinzu";
+inline constexpr char const* kLeereVolumenWKT = "WKT-Wandlung liefert leere Volumen-Geometrie für ";
+// A text that is no polyhedral surface; the text follows.
+inline constexpr char const* kKeineVolumenWKT = "WKT-Wandlung liefert keine Volumen-Geometrie für ";
 
 // Geometry enumerator.
 inline constexpr char const* kEnumGeometrie1 = "Methode \"GeometrieEnumerator\" kann Geometrie vom Typ ";

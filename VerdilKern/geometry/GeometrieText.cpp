@@ -13,8 +13,9 @@
 #include "Text.h"
 #include "Umgebung.h"
 #include "base/Ausnahmebericht.h"
-#include "geometry/ExakterWkt.h"
+#include "geometry/GeoLinieHilfen.h"
 #include "geometry/GeometrieMeldungen.h"
+#include "geometry/Wktform.h"
 
 #include <cpl_conv.h>
 #include <ogr_geometry.h>
@@ -29,19 +30,6 @@
 namespace Verdil {
 
 namespace {
-
-// OGR's WKT of a geometry; the empty text when OGR refuses.
-Text OgrWkt(OGRGeometry const* g)
-{
-    if (std::string exakt; GeoHilfe::ExakterWkt::Aktiv() && GeoHilfe::SchreibeExakt(*g, exakt))
-        return Text(exakt);
-    char* wkt = nullptr;
-    Text ergebnis;
-    if (g->exportToWkt(&wkt) == OGRERR_NONE && wkt != nullptr)
-        ergebnis = Text(std::string(wkt));
-    CPLFree(wkt);
-    return ergebnis;
-}
 
 using GeometrieHalter = std::unique_ptr<Geometrie, Vernichter>;
 
@@ -60,15 +48,21 @@ Text Geometrie::WandleWKT() const
                     wkbFlatten(dicht->m_pGeometrie->getGeometryType()) == wkbLineString) {
                     if (m_pGeometrie->getCoordinateDimension() == 2)
                         dicht->m_pGeometrie->flattenTo2D();
-                    return OgrWkt(dicht->m_pGeometrie);
+                    return GeoHilfe::WKTVon(dicht->m_pGeometrie);
                 }
             }
         }
-        return OgrWkt(m_pGeometrie);
+        return GeoHilfe::WKTVon(m_pGeometrie);
     }
     if (m_pKomponenten != nullptr && m_pKomponenten->size() == 1 && m_pKomponenten->front() != nullptr)
         return m_pKomponenten->front()->GibWKT();
     return Text();
+}
+
+Text Geometrie::GibLinearesWKT() const
+{
+    Wktform::Linear linear;
+    return GibWKT();
 }
 
 Text Geometrie::WandleGML(Text const& id) const

@@ -392,6 +392,10 @@ public:
     // least easting and northing were there. ObjektartVerschieden 0xA0492001 for
     // an object of another type.
     static bool LiesKoordinate(Fachobjekt* objekt, Koordinate& koordinate);
+    // The systems the reference-system object of a position of a UML version
+    // names (its key, or the key objects it is composed of) into the
+    // coordinate; a system it does not name stays as it was.
+    static void LiesKoordinatenreferenzsystem(Fachobjekt* system, Koordinate& koordinate);
     // Stores the position compactly in the point's "hat_Lage". Separate
     // position objects it referred to are destroyed when no one else refers to
     // them or holds them pinned. ObjektartVerschieden 0xA0492001 for an object

@@ -2,7 +2,8 @@
 // GeoVolumen: the solid geometry (type 5), a body bounded by surfaces. Surfaces
 // bound by reference are held as the areas themselves; surfaces attached by copy
 // arrive as their boundary lines, one line component per ring (the geometry
-// enumerator turns them back into areas).
+// enumerator turns them back into areas); the faces of a polyhedral surface
+// read from WKT are areas of the volume's own.
 
 #include "Geometrie.h"
 
@@ -33,8 +34,15 @@ public:
     Geometrie* Kopiere(Kopiertabelle* tabelle = nullptr) const override;
     Geometrie* Wandle2D() const override;
     eGeoTyp GibGeometrietyp() const override;
+    // A polyhedral surface of the faces, each face's polygons faces of their
+    // own; throws NichtImplementiert for a face whose rings hold arcs, which a
+    // polyhedral surface cannot hold.
     Text GibWKT() const override;
     Text GibGML(Text const& id) const override;
+    // A polyhedral surface, each face an area; a text of another kind, one
+    // that does not read or holds a coordinate that is not finite, is refused
+    // (FehlerLesen 0xA0499010, UnerlaubterBereich 0xA0492003) and the volume
+    // left empty.
     void SetzeWKT(Text const& wkt) override;
     Text GibText() const override;
     unsigned int GibAnzahlPunkte() const override;

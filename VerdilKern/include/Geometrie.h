@@ -49,6 +49,8 @@ class Geometrie : public VerdilObjekt {
     friend struct GeometrieBinaerform;
     // Keeps geometries part by part in the page store's records.
     friend struct GeometrieSatzform;
+    // Writes the parts of lines as the curves of WKT.
+    friend struct Wktform;
 
 public:
     // The requests of Verteile.
@@ -117,6 +119,10 @@ public:
     // A copy without heights, owned by the caller.
     virtual Geometrie* Wandle2D() const = 0;
     virtual eGeoTyp GibGeometrietyp() const = 0;
+    // The WKT that the kernel's WKT readers take back as it was: arcs as
+    // circular strings and compound curves, areas with arcs as curve polygons,
+    // a volume as a polyhedral surface, measures kept. A geometry WKT cannot
+    // hold (a spline) is refused with NichtImplementiert.
     virtual Text GibWKT() const = 0;
     virtual Text GibGML(Text const& id) const = 0;
     virtual void SetzeWKT(Text const& wkt) = 0;
@@ -171,6 +177,10 @@ protected:
     Geometrie& operator=(Geometrie const& quelle);
 
 public:
+    // The WKT of simple features: every arc and spline as its densified line,
+    // no measures. The form the store and the geometry libraries take.
+    Text GibLinearesWKT() const;
+
     // True when a geometry other than this one holds this one.
     bool IstGebunden() const;
     // Whether Kopiere gives a geometry that differs from this one in nothing

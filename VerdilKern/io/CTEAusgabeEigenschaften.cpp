@@ -8,6 +8,7 @@
 #include "AlsText.h"
 #include "AnyEnumerator.h"
 #include "AufzaehlungenUmgebung.h"
+#include "Aufzaehlungstexte.h"
 #include "Ausnahmen.h"
 #include "Binaerdaten.h"
 #include "Datenbestand.h"
@@ -343,8 +344,18 @@ bool CTEAusgabeKonverter::Lauf::addProperty(Fachobjekt* objekt, Attribut const& 
     case typ_koordinate:
         JedesElement<Koordinate>(wert, [&](Koordinate const& w) {
             return element([&](std::string& ziel) {
+                // A position with a number that is not finite has no record:
+                // the element is left out, as a double's is.
+                double const zahlen[] = {w.X(), w.Y(),
+                                         w.GibDimension() == 3 ? static_cast<double>(w.Z()) : 0.0};
+                for (double zahl : zahlen)
+                    if (!std::isfinite(zahl)) {
+                        nichtEndlich = true;
+                        unendlich = zahl;
+                        return false;
+                    }
                 // The auxiliary object appends nothing to the record.
-                Fachobjekt* punkt = Hilfsobjekt(w);
+                Fachobjekt* punkt = Hilfsobjekt(w, name);
                 return Verweis(punkt != nullptr ? FindeId(punkt) : 0, name, ziel);
             });
         });
@@ -436,7 +447,7 @@ bool CTEAusgabeKonverter::Lauf::Verweis(int nummer, Text const& name, std::strin
 
 // ------------------------------------------------------------------ coordinates
 
-Fachobjekt* CTEAusgabeKonverter::Lauf::Hilfsobjekt(Koordinate const& koordinate)
+Fachobjekt* CTEAusgabeKonverter::Lauf::Hilfsobjekt(Koordinate const& koordinate, Text const& name)
 {
     if (m_pPunkte == nullptr) {
         m_pPunkte = Datenbestand::Erzeuge(&m_Version);
@@ -460,33 +471,64 @@ Fachobjekt* CTEAusgabeKonverter::Lauf::Hilfsobjekt(Koordinate const& koordinate)
     punkt->Setze(Text(M::kKoordinate), lage.get());
 
     for (Attribut const& attribut : Attribute(m_pPunktart)) {
+        std::unique_ptr<AnyType, Vernichter> wert(AnyType::Erzeuge());
+        // The key objects live in the second auxiliary dataset, one per system
+        // for the whole write.
         if (attribut.name == Text(M::kInPosRefSystem))
-            SetzeBezugssystem(punkt, attribut.eigenschaft, koordinate.E_in_pos_ref_system(), true);
+            Fachobjekt::Setze_Datum(m_Version, m_pSchluessel, koordinate.E_in_pos_ref_system(), *wert);
         else if (attribut.name == Text(M::kInCoordinateSystem))
-            SetzeBezugssystem(punkt, attribut.eigenschaft, koordinate.E_in_coordinate_system(), false);
+            Fachobjekt::Setze_Koordinatensystem(m_Version, m_pSchluessel, koordinate.E_in_coordinate_system(),
+                                                *wert);
+        else if (attribut.name == Text(M::kInCoordRefSystem))
+            Fachobjekt::Setze_Koordinatenreferenzsystem(m_Version, m_pSchluessel, koordinate.GibKoordRefSys(),
+                                                        koordinate.GibHoehensystem(), *wert);
+        else
+            continue;
+        if (wert->IstUnbelegt())
+            continue;
+        punkt->Setze(attribut.eigenschaft->GibName(), wert.get());
+        if (wert->GibTyp() == typ_fachobjekt)
+            NummeriereBezugssystem(wert->GibAnfangswert<Fachobjekt*>());
     }
+
+    // What the record cannot name of the coordinate's systems (a system the
+    // version's catalogue has no entry for) is said, not dropped.
+    Koordinate gelesen;
+    Fachobjekt::LiesKoordinate(punkt, gelesen);
+    auto melde = [&](char const* was, eKoordRefSys system) {
+        m_Schreiber.Fehler(Text(M::kEigenschaft) + name + Text(was) + AlsText(system) +
+                               Text(M::kSystemFehltEnde),
+                           mt_warnung);
+    };
+    if (koordinate.GibKoordRefSys() != krs_undefiniert &&
+        gelesen.GibKoordRefSys() != koordinate.GibKoordRefSys())
+        melde(M::kSystemFehlt, koordinate.GibKoordRefSys());
+    if (koordinate.GibHoehensystem() != krs_undefiniert &&
+        gelesen.GibHoehensystem() != koordinate.GibHoehensystem())
+        melde(M::kHoehensystemFehlt, koordinate.GibHoehensystem());
     return punkt;
 }
 
-void CTEAusgabeKonverter::Lauf::SetzeBezugssystem(Fachobjekt* punkt, Eigenschaft const* e, Text const& text,
-                                                  bool datum)
+void CTEAusgabeKonverter::Lauf::NummeriereBezugssystem(Fachobjekt* objekt)
 {
-    // The key objects live in the second auxiliary dataset, one per system for
-    // the whole write; each is numbered and written when it is first met.
-    std::unique_ptr<AnyType, Vernichter> wert(AnyType::Erzeuge());
-    if (datum)
-        Fachobjekt::Setze_Datum(m_Version, m_pSchluessel, text, *wert);
-    else
-        Fachobjekt::Setze_Koordinatensystem(m_Version, m_pSchluessel, text, *wert);
-    if (wert->IstUnbelegt())
+    // Each key object is numbered and written when it is first met; an object
+    // that composes a system of key objects (a reference system of parts) is
+    // one of the position's own and brings its parts along.
+    // Asked of the numbers given, not FindeId: compact geometry would hand out
+    // a late number, and the record would never be written.
+    if (objekt == nullptr || m_Nummern.Gib(Schluessel(PasIdentifizierer(objekt))) != 0)
         return;
-    punkt->Setze(e->GibName(), wert.get());
-    if (wert->GibTyp() != typ_fachobjekt)
+    Nummeriere(PasIdentifizierer(objekt), NeueNummer());
+    m_Hilfsobjekte.push_back(objekt);
+    Objektart const* art = objekt->GibObjektart();
+    if (art->IstSchluesseltabelle())
         return;
-    Fachobjekt* schluessel = wert->GibAnfangswert<Fachobjekt*>();
-    if (schluessel != nullptr && FindeId(schluessel) == 0) {
-        Nummeriere(PasIdentifizierer(schluessel), NeueNummer());
-        m_Hilfsobjekte.push_back(schluessel);
+    for (Attribut const& attribut : Attribute(art)) {
+        if (attribut.typ != typ_fachobjekt || attribut.mehrwertig)
+            continue;
+        AnyType const* teil = objekt->Gib(attribut.name);
+        if (teil != nullptr && !teil->IstUnbelegt() && teil->GibTyp() == typ_fachobjekt)
+            NummeriereBezugssystem(teil->GibAnfangswert<Fachobjekt*>());
     }
 }
 
@@ -502,7 +544,9 @@ void CTEAusgabeKonverter::Lauf::SchreibeHilfssaetze()
         m_Schreiber.SetzeKontext(nummer, &klasse.name);
         SchreibeSatz(objekt, nummer, klasse);
         m_Schreiber.LoescheKontext();
-        if (objekt->GibObjektart() == m_pPunktart) {
+        // The position and a system composed for it go with its record; the
+        // key objects stay for the positions to come.
+        if (objekt->GibObjektart() == m_pPunktart || !objekt->GibObjektart()->IstSchluesseltabelle()) {
             m_Nummern.Entferne(Schluessel(PasIdentifizierer(objekt)));
             m_Punktsysteme.erase(objekt);
             fixiert = FixMe(nullptr);

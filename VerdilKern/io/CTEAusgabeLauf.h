@@ -178,12 +178,13 @@ struct CTEAusgabeKonverter::Lauf {
     AnyWert const* Wert(Fachobjekt const* objekt, Attribut const& attribut) const;
     // The records of the auxiliary objects the last record made, then they go.
     void SchreibeHilfssaetze();
-    // A new "direct_position" object for the coordinate, numbered, with its
-    // reference-system key objects; null when the version has no such type.
-    Fachobjekt* Hilfsobjekt(Koordinate const& koordinate);
-    // The value of a reference-system property of "direct_position" for a
-    // catalogue text: the text, or a key object of the second auxiliary dataset.
-    void SetzeBezugssystem(Fachobjekt* punkt, Eigenschaft const* eigenschaft, Text const& text, bool datum);
+    // A new "direct_position" object for the coordinate of the property name,
+    // numbered, with its reference-system key objects; null when the version
+    // has no such type. A system the record cannot name is reported.
+    Fachobjekt* Hilfsobjekt(Koordinate const& koordinate, Text const& name);
+    // Numbers an object a position's system refers to, and the key objects it
+    // refers to itself, for their records after the position's.
+    void NummeriereBezugssystem(Fachobjekt* objekt);
 
     // ------------------------------------------------------------ statistics
     void SchreibeStatistik();

@@ -44,6 +44,11 @@ inline constexpr char kNichtEndlichEnde[] = ", der keine endliche Zahl ist und i
 inline constexpr char kLangzahl[] =
     " enthält eine Langzahl, die im CTE-Format nicht dargestellt werden kann; "
     "sie wird nicht geschrieben.";
+// A coordinate whose system its position's record cannot name.
+inline constexpr char kSystemFehlt[] = " enthält eine Koordinate im Bezugssystem ";
+inline constexpr char kHoehensystemFehlt[] = " enthält eine Koordinate im Höhensystem ";
+inline constexpr char kSystemFehltEnde[] = ", das im CTE-Format dieser Version nicht angegeben werden kann; "
+                                           "sie wird ohne es geschrieben.";
 // kEigenschaft name kDatumMitUhrzeit date kMitUhrzeit time kUhrzeitAusgelassen:
 // the date text of a day holds no time of day.
 inline constexpr char kDatumMitUhrzeit[] = " enthält das Datum ";
@@ -90,6 +95,7 @@ inline constexpr char kKoordinatensystem[] = "Koordinatensystem";
 inline constexpr char kKoordinate[] = "Koordinate";
 inline constexpr char kInPosRefSystem[] = "in_pos_ref_system";
 inline constexpr char kInCoordinateSystem[] = "in_coordinate_system";
+inline constexpr char kInCoordRefSystem[] = "in_coord_ref_system";
 // The schema identifiers the writer manages, compared in lower case.
 inline constexpr char kFachbedeutungKennung[] = "fachbedeutung";
 inline constexpr char kProfilKennung[] = "profil";

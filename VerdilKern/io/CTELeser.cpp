@@ -606,6 +606,8 @@ bool CTELeser::Ladelauf::Beginne()
     // No entry of an earlier load is ever used again.
     if (!m_bZaehlen)
         m_L.LeereEntitaeten();
+    m_L.m_Lagebezuege.clear();
+    m_L.m_Lagesysteme.clear();
     m_Eingabe.Oeffne();
     m_L.m_pBestand = m_pBestand;
     m_nVorher = m_pBestand != nullptr ? m_pBestand->GibAnzahl() : 0;
@@ -691,6 +693,7 @@ bool CTELeser::Ladelauf::Fuelldurchgang()
     if (!Durchlaufe<&Ladelauf::Fuellsatz>())
         return false;
     m_L.m_Angelegt.Leere();
+    m_L.LoeseLagen();
     return true;
 }
 

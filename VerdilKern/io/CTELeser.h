@@ -264,6 +264,30 @@ public:
     };
 
     std::map<int, Eintrag> m_Entitaeten;
+    // The coordinate values that name a position object of their own (full
+    // geometry), taken in once the filling pass has read every record: the
+    // position's record comes after the object's.
+    // In compact geometry the position's coordinate is taken at once, and
+    // the system its record names (a UML version's reference-system record,
+    // which comes after the position's) is given it afterwards.
+    struct Lagebezug {
+        PasVerweis objekt;
+        Text name;
+        int satz;   // the object's record, for the reports
+        int nummer; // the position's record
+        PasVerweis position;
+        bool kompakt = false;
+    };
+    std::vector<Lagebezug> m_Lagebezuege;
+    // Compact geometry: the reference-system record of each position's record.
+    std::map<int, int> m_Lagesysteme;
+    // Notes the object that took the coordinate of position record n in
+    // compact geometry, when that record names a reference-system record.
+    void MerkeKompakteLage(Fachobjekt* objekt, Text const& name, int n);
+    // Sets the noted coordinates into their objects; the position objects
+    // they came from go, unless a point refers to them, and so does a system
+    // object composed for positions alone.
+    void LoeseLagen();
     Angelegte m_Angelegt;
     Statistik m_Statistik;
 
@@ -449,7 +473,11 @@ private:
     // most records report nothing. LeereEntity: no record's context.
     // The class goes the same way (SetzeKlasse: the text is to stay as it is
     // until the next record, or until written).
-    void SetzeEntity(int n) { m_nEntity = n; }
+    void SetzeEntity(int n)
+    {
+        m_nEntity = n;
+        m_nSatz = n;
+    }
     void SetzeKlasse(Text const& klasse) { m_pKlasse = &klasse; }
     void SchreibeEntity();
     void LeereEntity();
@@ -457,6 +485,8 @@ private:
     // The number and class not yet written (-1, null: none), and whether the
     // converter's texts hold them.
     int m_nEntity = -1;
+    // The number of the record being read, which stays when it is written.
+    int m_nSatz = -1;
     bool m_bEntityGeschrieben = false;
     Text const* m_pKlasse = nullptr;
     bool m_bKlasseGeschrieben = false;
@@ -521,6 +551,11 @@ private:
     bool Bezugselement(Text const& name, Eigenschaft const* eigenschaft, Merkmal const& merkmal,
                        char const* text, unsigned& start, unsigned& end, int const* nummer,
                        valCTEType& halter);
+    // A single coordinate attribute "#n", naming its position's record: the
+    // coordinate into wert, or (true) the position object noted for
+    // LoeseLagen; false and wert empty for none, reported where it is faulty.
+    bool Lagewert(Fachobjekt* objekt, Text const& name, char const* text, unsigned& start, unsigned& end,
+                  valCTEType& halter, AnyType& wert);
     // The value of a reference attribute of the one element n, as Einzelwert
     // or Attribut and BaueWert give it.
     void Bezugswert(Text const& name, Eigenschaft const* eigenschaft, Merkmal const& merkmal, int n,

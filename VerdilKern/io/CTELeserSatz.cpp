@@ -2,6 +2,7 @@
 // target's type, the conversion of one attribute into the value holder, the
 // value built from the holder and its setting into the domain object (or, for a
 // direct_position record read with compact geometry, into a coordinate).
+#include "AlsText.h"
 #include "AnyType.h"
 #include "AufzaehlungenDienste.h"
 #include "AufzaehlungenUmgebung.h"
@@ -16,6 +17,8 @@
 #include "LockingConditional.h"
 #include "ObjektFreigabe.h"
 #include "Objektart.h"
+#include "Objektartfilter.h"
+#include "Objekthalter.h"
 #include "SyncContainer.h"
 #include "Transaktion.h"
 #include "Umgebung.h"
@@ -531,6 +534,39 @@ bool CTELeser::Bezugselement(Text const& name, Eigenschaft const* eigenschaft, M
     return true;
 }
 
+bool CTELeser::Lagewert(Fachobjekt* objekt, Text const& name, char const* text, unsigned& start,
+                        unsigned& end, valCTEType& halter, AnyType& wert)
+{
+    // The position's record: a coordinate (compact geometry), or an object of
+    // its own that the filling pass may not have read yet.
+    if (!CTEToRel(name, text, start, end, halter, Text(M::kDirectPosition)))
+        return false;
+    Stutze(text, start, end);
+    if (!Leer(start, end) && text[start] != 0) {
+        Fehler(Text(M::kEinfach) + name + Text(M::kEndetFalsch), mt_fehler);
+        return false;
+    }
+    if (halter.m_pKoordinate != nullptr) {
+        wert.Setze(Koordinate(*halter.m_pKoordinate));
+        MerkeKompakteLage(objekt, name, halter.m_nZahl);
+        return false;
+    }
+    Fachobjekt* position = halter.m_pObjekt;
+    if (position == nullptr)
+        return false;
+    Objektart const* art = position->GibObjektart();
+    if (art == nullptr || !IstName(art->GibName(), M::kDirectPosition)) {
+        Fehler(Text(M::kKlasse) + name + Text(M::kVorliegend) + (art != nullptr ? art->GibName() : Text()) +
+                   Text(M::kErwartet) + Text(M::kDirectPosition),
+               mt_fehler);
+        return false;
+    }
+    if (objekt == nullptr)
+        return false;
+    m_Lagebezuege.push_back({PasVerweis(objekt), name, m_nSatz, halter.m_nZahl, PasVerweis(position)});
+    return true;
+}
+
 void CTELeser::Bezugswert(Text const& name, Eigenschaft const* eigenschaft, Merkmal const& merkmal, int n,
                           valCTEType& h, AnyType& wert)
 {
@@ -790,6 +826,7 @@ void CTELeser::SetzeWert(VerdilObjekt* ziel, Fachobjekt* objekt, Eigenschaft con
         if (objekt != nullptr) {
             if (wert->GibTyp() == typ_koordinate && !wert->IstMehrwertig()) {
                 SetzeKoordinate(objekt, wert->Gib<Koordinate>());
+                MerkeKompakteLage(objekt, name, halter.m_nZahl);
                 // References to the coordinate's record reach the object from now on.
                 auto const eintrag = m_Entitaeten.find(halter.m_nZahl);
                 if (eintrag != m_Entitaeten.end() && eintrag->second.koordinate != nullptr) {
@@ -846,6 +883,112 @@ void CTELeser::SetzeWert(VerdilObjekt* ziel, Fachobjekt* objekt, Eigenschaft con
             // A system the coordinate cannot hold leaves it as it was.
         }
     });
+}
+
+void CTELeser::MerkeKompakteLage(Fachobjekt* objekt, Text const& name, int n)
+{
+    if (objekt != nullptr && m_Lagesysteme.count(n) != 0)
+        m_Lagebezuege.push_back({PasVerweis(objekt), name, m_nSatz, n, PasVerweis(), true});
+}
+
+void CTELeser::LoeseLagen()
+{
+    std::vector<Lagebezug> bezuege;
+    bezuege.swap(m_Lagebezuege);
+    std::vector<PasVerweis> positionen;
+    std::vector<PasVerweis> systeme;
+    for (Lagebezug const& bezug : bezuege) {
+        Fachobjekt* objekt = bezug.objekt;
+        if (objekt == nullptr)
+            continue;
+        FixMe fixiert(objekt);
+        SetzeEntity(bezug.satz);
+        SetzeKlasse(Artname(objekt->GibObjektart()));
+        if (bezug.kompakt) {
+            // The coordinate the object took, with the system of the record.
+            int const n = m_Lagesysteme[bezug.nummer];
+            Koordinate* ohne = nullptr;
+            Fachobjekt* system = FindeObjekt(n, Text(M::kKoordinatenreferenzsystem), true, ohne);
+            AnyWert const* lage = objekt->GibInhalt(bezug.name);
+            if (system == nullptr) {
+                Fehler(Text(M::kPartnerNichtGefunden) + AlsText(n) + Text(M::kZurEigenschaft) +
+                           Text(M::kInCoordRefSystem) + Text(M::kNichtGefunden),
+                       mt_fehler);
+                continue;
+            }
+            if (lage == nullptr || lage->IstUnbelegt() || lage->IstMehrwertig() ||
+                lage->GibTyp() != typ_koordinate)
+                continue;
+            Koordinate koordinate = lage->Gib<Koordinate>();
+            Fachobjekt::LiesKoordinatenreferenzsystem(system, koordinate);
+            if (!system->GibObjektart()->IstSchluesseltabelle())
+                systeme.emplace_back(system);
+            Setzend([&] {
+                if (IstName(bezug.name, M::kHatLage)) {
+                    SetzeKoordinate(objekt, koordinate);
+                    return;
+                }
+                Objekthalter<AnyType> wert(AnyType::Erzeuge<Koordinate>(koordinate));
+                objekt->Setze(bezug.name, wert.get());
+            });
+            continue;
+        }
+        Koordinate koordinate;
+        bool gelesen = false;
+        if (Fachobjekt* position = bezug.position) {
+            FixMe auch(position);
+            gelesen = Fachobjekt::LiesKoordinate(position, koordinate);
+        }
+        if (!gelesen) {
+            Fehler(Text(M::kPartnerNichtGefunden) + AlsText(bezug.nummer) + Text(M::kZurEigenschaft) +
+                       bezug.name +
+                       Text(bezug.position.Gib() == nullptr ? M::kNichtGefunden : M::kOhneKoordinate),
+                   mt_fehler);
+            continue;
+        }
+        Objekthalter<AnyType> wert(AnyType::Erzeuge<Koordinate>(koordinate));
+        Setzend([&] { objekt->Setze(bezug.name, wert.get()); });
+        positionen.push_back(bezug.position);
+    }
+    LeereEntity();
+    LeereKlasse();
+
+    // The reference-system object a position names, null for none.
+    auto systemVon = [](Fachobjekt* position) -> Fachobjekt* {
+        if (!position->HatEigenschaft(Text(M::kInCoordRefSystem)))
+            return nullptr;
+        AnyType const* system = position->Gib(Text(M::kInCoordRefSystem));
+        if (system->IstUnbelegt() || system->IstMehrwertig() || system->GibTyp() != typ_fachobjekt)
+            return nullptr;
+        return system->Gib<Fachobjekt*>();
+    };
+    // The positions were the file's form of the values: they go, with a
+    // system composed for them alone, unless a point refers to them.
+    for (PasVerweis const& verweis : positionen) {
+        Fachobjekt* position = verweis;
+        if (position == nullptr || !position->IstNurVerwiesenVon(nullptr))
+            continue;
+        if (Fachobjekt* teile = systemVon(position);
+            teile != nullptr && !teile->GibObjektart()->IstSchluesseltabelle())
+            systeme.emplace_back(teile);
+        position->Vernichte();
+    }
+    if (systeme.empty() || m_pBestand == nullptr)
+        return;
+    // A system another position names stays.
+    std::set<Fachobjekt const*> genannt;
+    Liste<Objektart const*> arten;
+    arten.push_back(GibArt(Text(M::kDirectPosition)));
+    Objektartfilter* filter = Objektartfilter::Erzeuge(&arten);
+    ObjektFreigabe filterFreigabe(filter);
+    Datenbestand::FachobjektEnumerator* lauf = m_pBestand->GibEnumerator(filter);
+    ObjektFreigabe laufFreigabe(lauf);
+    for (; !lauf->IstBeendet(); lauf->Weiter())
+        if (Fachobjekt* position = lauf->GibObjekt<Fachobjekt*>())
+            genannt.insert(systemVon(position));
+    for (PasVerweis const& verweis : systeme)
+        if (Fachobjekt* system = verweis; system != nullptr && genannt.count(system) == 0)
+            system->Vernichte();
 }
 
 void CTELeser::SetzeKoordinate(Fachobjekt* objekt, Koordinate const& koordinate)
@@ -1064,6 +1207,8 @@ bool CTELeser::CTEInitObj(VerdilObjekt* ziel, Fachobjekt* objekt, char const* te
             }
         }
         unsigned a = aStart, b = aEnde;
+        // A coordinate whose position's record is read later.
+        bool aufgeschoben = false;
         if (!schlicht && !folge && !bezug) {
             unsigned bis = e;
             bool const getrennt = m_Tok.nibble(text, s, bis, aStart, aEnde);
@@ -1085,6 +1230,18 @@ bool CTELeser::CTEInitObj(VerdilObjekt* ziel, Fachobjekt* objekt, char const* te
                 continue;
             }
         }
+        // A position read as a coordinate names its reference system by a
+        // record that comes later: the number is noted for LoeseLagen.
+        if (objekt == nullptr && merkmal.typ == typ_fachobjekt && merkmal.aggregation == agg_ohne &&
+            IstName(name, M::kInCoordRefSystem)) {
+            if (!bezug && !Leer(a, b) && text[a] == '#') {
+                ++a;
+                bezug = m_Tok.CTEToNumber(name, text, a, b, nummer);
+            }
+            if (bezug)
+                m_Lagesysteme[m_nSatz] = nummer;
+            continue;
+        }
         try {
             if (schlicht) {
                 SetzeSchlicht(m_Tok, name, merkmal.typ, text, a, b, ohneFlucht, halter, *wert);
@@ -1092,6 +1249,8 @@ bool CTELeser::CTEInitObj(VerdilObjekt* ziel, Fachobjekt* objekt, char const* te
                 BaueWert(merkmal, halter, *wert);
             } else if (bezug) {
                 Bezugswert(name, eigenschaft, merkmal, nummer, halter, *wert);
+            } else if (merkmal.katalogtyp == typ_koordinate && merkmal.aggregation == agg_ohne) {
+                aufgeschoben = Lagewert(objekt, name, text, a, b, halter, *wert);
             } else if (merkmal.aggregation == agg_ohne) {
                 Einzelwert(name, eigenschaft, merkmal, text, a, b, halter, *wert);
             } else if (Attribut(name, eigenschaft, merkmal, text, a, b, halter)) {
@@ -1114,7 +1273,8 @@ bool CTELeser::CTEInitObj(VerdilObjekt* ziel, Fachobjekt* objekt, char const* te
             eTyp const werttyp = wert->GibTyp();
             // Nearly every value goes to the object by its definition: the
             // write of SetzeWert without its other cases.
-            if (objekt != nullptr && schritt.definition != nullptr && werttyp != typ_koordinate) {
+            if (objekt != nullptr && schritt.definition != nullptr &&
+                (werttyp != typ_koordinate || merkmal.katalogtyp == typ_koordinate)) {
                 Fachobjekt* const partner = werttyp == typ_fachobjekt ? halter.m_pObjekt : nullptr;
                 // Only a partner without a value vector may need one made.
                 if (partner != nullptr && partner->m_pWerte == nullptr)
@@ -1131,7 +1291,7 @@ bool CTELeser::CTEInitObj(VerdilObjekt* ziel, Fachobjekt* objekt, char const* te
                 if (anzahl > schritt.hoechstens)
                     Fehler(Text(M::kDarstellung) + name + Text(M::kZuViele), mt_fehler);
             }
-        } else if (pflicht && !(m_nDurchgang == 1 && m_bKompaktPunkt)) {
+        } else if (pflicht && !aufgeschoben && !(m_nDurchgang == 1 && m_bKompaktPunkt)) {
             Fehler(Text(M::kVerlangt) + name + Text(M::kFehlt), mt_fehler);
             ergebnis = false;
         }

@@ -77,6 +77,9 @@ inline constexpr char kIstFehlerhaft[] = " ist fehlerhaft.";
 inline constexpr char kPartnerNichtGefunden[] = "Der Relationspartner #";
 inline constexpr char kZurEigenschaft[] = " zur Eigenschaft ";
 inline constexpr char kNichtGefunden[] = " wurde nicht gefunden.";
+// kPartnerNichtGefunden + number + kZurEigenschaft + name + kOhneKoordinate: a
+// position record that holds no coordinate.
+inline constexpr char kOhneKoordinate[] = " enthält keine Koordinate.";
 
 // ------------------------------------------------------------- load passes
 inline constexpr char kKeineEingabe[] = "Eingabe-Datei für CTE-Import kann nicht geöffnet werden.";
@@ -181,6 +184,8 @@ inline constexpr char kStrecke[] = "Strecke";
 inline constexpr char kHatLage[] = "hat_Lage";
 inline constexpr char kInPosRefSystem[] = "in_pos_ref_system";
 inline constexpr char kInCoordinateSystem[] = "in_coordinate_system";
+inline constexpr char kInCoordRefSystem[] = "in_coord_ref_system";
+inline constexpr char kKoordinatenreferenzsystem[] = "Koordinatenreferenzsystem";
 inline constexpr char kViakat[] = "VIAKAT";
 
 } // namespace Verdil::CTELesermeldung

@@ -209,30 +209,8 @@ bool Fachobjekt::LiesKoordinate(Fachobjekt* objekt, Koordinate& koordinate)
                                    at_ObjektartVersch, mt_warnung, objekt);
     Version const& version = *art->GibVersion();
     if (version.GibModellierung() == mod_uml) {
-        Fachobjekt* system = EinzelBezug(objekt, K::kInCoordRefSystem);
-        Fachobjekt* hoehe = nullptr;
-        Fachmodell const* modell = version.GibFachdatenmodell();
-        if (system != nullptr && modell != nullptr && modell->GibName() == Text(K::kVIAKAT) &&
-            Koordinatentraversierung::AbVersion(version, 2, 17)) {
-            hoehe = EinzelBezug(system, K::kSystemHoehe);
-            if (Fachobjekt* zweiD = EinzelBezug(system, K::kSystem2D))
-                system = zweiD;
-            else
-                system = EinzelBezug(system, K::kSystem3D);
-        }
-        AnyWert const* kennung = system ? WertFalls(system, K::kKennung) : nullptr;
-        if (kennung != nullptr && kennung->GibTyp() == typ_string && !kennung->IstUnbelegt()) {
-            bool zweiD = true;
-            eKoordRefSys const x = wandleKoordinatensystem(kennung->GibAnfangswert<Text>(), zweiD);
-            if (x != krs_undefiniert)
-                koordinate.SetzeKoordRefSys(x);
-        }
-        kennung = hoehe ? WertFalls(hoehe, K::kKennung) : nullptr;
-        if (kennung != nullptr && kennung->GibTyp() == typ_string && !kennung->IstUnbelegt()) {
-            eKoordRefSys const y = wandleHoehensystem(kennung->GibAnfangswert<Text>());
-            if (y != krs_undefiniert)
-                koordinate.SetzeHoehensystem(y);
-        }
+        if (Fachobjekt* system = EinzelBezug(objekt, K::kInCoordRefSystem))
+            LiesKoordinatenreferenzsystem(system, koordinate);
     } else {
         // An unusable text leaves that half of the system unset.
         Text text;
@@ -260,6 +238,35 @@ bool Fachobjekt::LiesKoordinate(Fachobjekt* objekt, Koordinate& koordinate)
     if (n >= 3)
         koordinate.Z(static_cast<float>(zahlen->GibBei<double>(2)));
     return n >= 2;
+}
+
+void Fachobjekt::LiesKoordinatenreferenzsystem(Fachobjekt* system, Koordinate& koordinate)
+{
+    FixMe halt(system);
+    Version const& version = *system->GibObjektart()->GibVersion();
+    Fachobjekt* hoehe = nullptr;
+    Fachmodell const* modell = version.GibFachdatenmodell();
+    if (modell != nullptr && modell->GibName() == Text(K::kVIAKAT) &&
+        Koordinatentraversierung::AbVersion(version, 2, 17)) {
+        hoehe = EinzelBezug(system, K::kSystemHoehe);
+        if (Fachobjekt* zweiD = EinzelBezug(system, K::kSystem2D))
+            system = zweiD;
+        else
+            system = EinzelBezug(system, K::kSystem3D);
+    }
+    AnyWert const* kennung = system ? WertFalls(system, K::kKennung) : nullptr;
+    if (kennung != nullptr && kennung->GibTyp() == typ_string && !kennung->IstUnbelegt()) {
+        bool zweiD = true;
+        eKoordRefSys const x = wandleKoordinatensystem(kennung->GibAnfangswert<Text>(), zweiD);
+        if (x != krs_undefiniert)
+            koordinate.SetzeKoordRefSys(x);
+    }
+    kennung = hoehe ? WertFalls(hoehe, K::kKennung) : nullptr;
+    if (kennung != nullptr && kennung->GibTyp() == typ_string && !kennung->IstUnbelegt()) {
+        eKoordRefSys const y = wandleHoehensystem(kennung->GibAnfangswert<Text>());
+        if (y != krs_undefiniert)
+            koordinate.SetzeHoehensystem(y);
+    }
 }
 
 bool Fachobjekt::IstNurVerwiesenVon(Fachobjekt const* halter) const

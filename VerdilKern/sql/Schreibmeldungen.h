@@ -209,6 +209,12 @@ inline constexpr char kBinaerdaten3[] = " werden nicht gespeichert.";
 inline constexpr char kKeineZahl1[] = "Der Wert NaN der Eigenschaft ";
 inline constexpr char kKeineZahl2[] = " im Objekt ";
 inline constexpr char kKeineZahl3[] = " ist keine Zahl und wird nicht gespeichert, die Spalte bleibt leer.";
+// kKoordinateNichtEndlich1 property kBinaerdaten2 type kKeineZahl2 id
+// kKoordinateNichtEndlich2: a coordinate with a number that is not finite,
+// which no point holds.
+inline constexpr char kKoordinateNichtEndlich1[] = "Die Koordinate der Eigenschaft ";
+inline constexpr char kKoordinateNichtEndlich2[] =
+    " ist nicht endlich und wird nicht gespeichert, die Spalte bleibt leer.";
 // kGeometrie1 property kBinaerdaten2 type kKeineZahl2 id and one of the
 // endings: what the store keeps of a geometry other than it was.
 inline constexpr char kGeometrie1[] = "Die Geometrie der Eigenschaft ";

@@ -107,6 +107,14 @@ std::vector<Eigenschaft const*> Spatialite2Viakat::BaueSpaltenliste(int spalten,
         auto const gefunden = namen.find(name);
         return gefunden != namen.end() ? gefunden->second : nullptr;
     };
+    // The writer keeps the first coordinate property's point in the table's
+    // one column of coordinates.
+    Eigenschaft const* koordinate = nullptr;
+    for (Eigenschaft const* e : eigenschaften)
+        if (e != nullptr && e->GibTyp() == typ_koordinate && !e->IstMehrwertig()) {
+            koordinate = e;
+            break;
+        }
     Text liste;
     for (int i = 0; i < spalten; ++i) {
         Text spalte = abfrage != nullptr ? abfrage->GibSpaltenname(i) : Text();
@@ -122,6 +130,9 @@ std::vector<Eigenschaft const*> Spatialite2Viakat::BaueSpaltenliste(int spalten,
         uint32_t position = 0;
         if (name == Text("oid")) {
             liste += quotiert;
+        } else if (koordinate != nullptr && name == Text(N::kGeometriespalte)) {
+            ergebnis[i] = koordinate;
+            liste += Leseanweisung::Geometrieauswahl(quotiert, Text());
         } else if (name.ends_with(Text(kGeometriesuffix), position) && position != Text::npos) {
             ergebnis[i] = finde(name.substr(0, position));
             liste += Leseanweisung::Geometrieauswahl(

@@ -15,8 +15,10 @@
 #include "Eigenschaft.h"
 #include "GeoFlaeche.h"
 #include "GeoLinie.h"
+#include "GeoPunkt.h"
 #include "GeoVolumen.h"
 #include "Geometrie.h"
+#include "Koordinate.h"
 #include "Objekthalter.h"
 #include "geometry/GeometrieBinaerform.h"
 #include "Liste.h"
@@ -95,6 +97,26 @@ int Geometrieart(int einheit)
     default:
         return 0;
     }
+}
+
+// The geometry kind of a geometry cell: a coordinate property's column holds
+// its point.
+int Geometrieart(Eigenschaft const* eigenschaft)
+{
+    return eigenschaft->GibTyp() == typ_koordinate ? geo_punkt : Geometrieart(eigenschaft->GibEinheit());
+}
+
+// The coordinate of a point a coordinate property's cell held, in the point's
+// system, without a height when the point has none. Takes the value over.
+AnyType* AlsKoordinate(AnyType* wert)
+{
+    Objekthalter<AnyType> halter(wert);
+    Objekthalter<Geometrie> const geometrie(wert->Gib<Geometrie*>());
+    auto const* punkt = dynamic_cast<GeoPunkt const*>(geometrie.get());
+    if (punkt == nullptr || punkt->IstLeer())
+        return nullptr;
+    return AnyType::Erzeuge<Koordinate>(
+        Koordinate::Gib(punkt->X(), punkt->Y(), punkt->Z(), punkt->GibKoordRefSys(false), krs_undefiniert));
 }
 
 // A volume of the faces a store kept it as: the polygons of an area, or the
@@ -343,7 +365,7 @@ AnyType* Spatialite2Viakat::LiesSpaltenwert(Eigenschaft const* eigenschaft, SQLA
             Text(M::kInhalt) + Auszug(Zellenform(abfrage, spalte)) + Text(M::kKeinWertDesTyps) + typtext();
         return aktuell;
     };
-    if (typ == typ_geometrie) {
+    if (typ == typ_geometrie || (typ == typ_koordinate && !mehrwertig)) {
         if (klasse == SQLAbfrage::sk_null)
             return aktuell;
         SpatialiteGeometrie::eBlobbefund blob = SpatialiteGeometrie::bb_fremd;
@@ -369,6 +391,10 @@ AnyType* Spatialite2Viakat::LiesSpaltenwert(Eigenschaft const* eigenschaft, SQLA
             bool keine = false;
             wert = text.size() != 0 ? LiesGeometrie(eigenschaft, text, keine) : nullptr;
             befund.keineGeometrie = text.size() == 0 || keine;
+        }
+        if (wert != nullptr && typ == typ_koordinate) {
+            wert = AlsKoordinate(wert);
+            befund.keineGeometrie = wert == nullptr;
         }
         return wert != nullptr ? wert : aktuell;
     }
@@ -506,7 +532,7 @@ int Spatialite2Viakat::Bezugssystem(int code)
 AnyType* Spatialite2Viakat::LiesGeometrieblob(Eigenschaft const* eigenschaft, SQLAbfrage const* abfrage, int spalte,
                                               SpatialiteGeometrie::eBlobbefund& befund)
 {
-    auto const art = static_cast<eGeoTyp>(Geometrieart(eigenschaft->GibEinheit()));
+    auto const art = static_cast<eGeoTyp>(Geometrieart(eigenschaft));
     uint32_t laenge = 0;
     unsigned char const* bytes = abfrage->LiesBytes(spalte, laenge);
     int code = 0;
@@ -550,7 +576,7 @@ AnyType* Spatialite2Viakat::LiesGeometrie(Eigenschaft const* eigenschaft, Text c
         }
         wkt = text.substr(semikolon + 1);
     }
-    int const art = Geometrieart(eigenschaft->GibEinheit());
+    int const art = Geometrieart(eigenschaft);
     if (art == 0) {
         MeldeSpeicher(Text(M::kSonstigeGeometrie) + wkt, mt_warnung);
         return nullptr;

@@ -560,9 +560,21 @@ void Viakat2Db::BindeWert(SQLVerbindung* verbindung, Fachobjekt const* objekt, O
             BindeKeineGeometrie(anweisung);
             return;
         }
+        Koordinate const koordinate = x->Gib<Koordinate>();
+        // A point holds finite numbers only: the column stays empty, and says so.
+        if (!std::isfinite(koordinate.X()) || !std::isfinite(koordinate.Y()) ||
+            (koordinate.GibDimension() == 3 && !std::isfinite(koordinate.Z()))) {
+            MeldeSpeicher(Text(M::kKoordinateNichtEndlich1) + p->GibName() + Text(M::kBinaerdaten2) +
+                              art->GibName() + Text(M::kKeineZahl2) + objekt->GibObjektId() +
+                              Text(M::kKoordinateNichtEndlich2),
+                          mt_warnung);
+            BindeKeineGeometrie(anweisung);
+            return;
+        }
         GeometrieHalter punkt;
-        punkt.g = GeoPunkt::Erzeuge(x->Gib<Koordinate>());
-        // The column of coordinates holds single points.
+        punkt.g = GeoPunkt::Erzeuge(koordinate);
+        // The column of coordinates holds single points; what it keeps of the
+        // point other than it was (its height system) is said there.
         BindeGeometrie(objekt, art, p, punkt.g, false, anweisung);
         return;
     }
@@ -698,7 +710,7 @@ void Viakat2Db::BindeGeometrie(Fachobjekt const* objekt, Objektart const* art, E
             anweisung.BindeZahl(m_nEpsg);
         return;
     }
-    Text const wkt = quelle != nullptr ? quelle->GibWKT() : Text();
+    Text const wkt = quelle != nullptr ? quelle->GibLinearesWKT() : Text();
     if (wkt.size() == 0 || wkt.upper().find(Text("EMPTY")) != Text::npos) {
         leer();
         return;

@@ -256,7 +256,7 @@ TEST(GeoLinie_HaengeAn, WktOfStraightLineAndArcDensifiesTheArc)
     auto bogen = Bogen(10, 0, 15, 5, 20, 0);
     linie->FuegeHinzu(static_cast<GeoPfad const&>(*bogen), true);
     OGRGeometry* g = nullptr;
-    std::string const wkt = Wkt(*linie);
+    std::string const wkt = linie->GibLinearesWKT().AlsString();
     char const* text = wkt.c_str();
     ASSERT_EQ(OGRGeometryFactory::createFromWkt(&text, nullptr, &g), OGRERR_NONE) << wkt;
     std::unique_ptr<OGRGeometry> ogr(g);
@@ -321,6 +321,30 @@ TEST(GeoLinie_SetzeEin, BoundLinesAppearInTheWkt)
     linie->SetzeWKT(Text("LINESTRING (0 0,1 1)"));
     linie->SetzeEin(static_cast<GeoPfad const&>(*teil), true);
     EXPECT_EQ(Wkt(*linie), "MULTILINESTRING ((0 0 0,1 1 0),(10 10 -99999,11 11 -99999))");
+}
+
+// The curves of a line and of its area keep the bound points as corners of the
+// straight runs between the arcs, and read back so.
+TEST(GeoLinie_SetzeEin, BoundPointsAreCornersOfTheCurvesInTheWkt)
+{
+    auto a = Punkt(0, 0), b = Punkt(10, 0), c = Punkt(10, 10);
+    Halter<GeoLinie> linie(GeoLinie::Erzeuge(*a, true));
+    linie->SetzeEin(*b, false);
+    auto bogen = Bogen(10, 0, 15, 5, 20, 0);
+    linie->FuegeHinzu(static_cast<GeoPfad const&>(*bogen), false);
+    linie->SetzeEin(*c, false);
+    std::string const kurve = Wkt(*linie);
+    EXPECT_EQ(kurve,
+              "COMPOUNDCURVE Z ((0 0 -99999,10 0 -99999),CIRCULARSTRING Z (10 0 -99999,15 5 -99999,20 0 "
+              "-99999),(20 0 -99999,10 10 -99999))");
+    EXPECT_EQ(Wkt(*AusWkt(geo_linie, kurve.c_str())), kurve);
+
+    Halter<GeoFlaeche> flaeche(GeoFlaeche::Erzeuge(*linie, true));
+    std::string const ring = Wkt(*flaeche);
+    EXPECT_EQ(ring,
+              "CURVEPOLYGON Z (COMPOUNDCURVE Z ((0 0 -99999,10 0 -99999),CIRCULARSTRING Z (10 0 -99999,15 5 "
+              "-99999,20 0 -99999),(20 0 -99999,10 10 -99999,0 0 -99999)))");
+    EXPECT_EQ(Wkt(*AusWkt(geo_flaeche, ring.c_str())), ring);
 }
 
 TEST(GeoLinie_SetzeEin, BindingALineIntoItselfThrows)

@@ -195,3 +195,25 @@ TEST(GeoSpline, BoundPointsCountLikeCopiedOnes)
     EXPECT_EQ(gebunden->GibAnzahlPunkte(), 3u);
     EXPECT_NEAR(gebunden->GibLaenge(), kopiert->GibLaenge(), 1e-12);
 }
+
+// WKT has no spline: a spline, alone or as the part of a line, is refused where
+// its text would be written; the linear text and the display keep its
+// densified line.
+TEST(GeoSpline, WktHoldsNoSplineWhichIsRefusedWhereItWouldBeWritten)
+{
+    auto spline = SplineDurch({{0, 0}, {1, 1}, {2, 0}});
+    Halter<GeoLinie> linie(GeoLinie::Erzeuge());
+    linie->FuegeHinzu(P(-2, 0), false);
+    linie->FuegeHinzu(P(0, 0), false);
+    linie->FuegeHinzu(static_cast<GeoPfad const&>(*spline), true);
+    for (Geometrie const* g :
+         {static_cast<Geometrie const*>(spline.get()), static_cast<Geometrie const*>(linie.get())}) {
+        SCOPED_TRACE(g->GibKlassenname().AlsString());
+        VerdilTest::ErwarteAusnahme<NichtImplementiert>(
+            [&] { g->GibWKT(); }, at_NichtImpl, mt_fehler,
+            "Methode \"GibWKT\" kann keine Splines verarbeiten: WKT kennt keine Splines.");
+        std::string const linear = g->GibLinearesWKT().AlsString();
+        EXPECT_NE(linear.find("LINESTRING ("), std::string::npos) << linear;
+        EXPECT_EQ(g->GibText().AlsString(), g->GibKlassenname().AlsString() + "[" + linear + "]");
+    }
+}

@@ -1,11 +1,11 @@
 // GeoVolumen: surfaces attached by copy (as their rings) or bound, from values,
-// the system rule and the refused operations.
-
+// the system rule, the WKT both ways and the refused operations.
 
 #include "AnyType.h"
 #include "GeoFlaeche.h"
 #include "GeoVolumen.h"
 #include "GeometrieEnumerator.h"
+#include "support/GeoLinieProbe.h"
 #include "support/GeometriePruefer.h"
 
 #include <functional>
@@ -144,7 +144,6 @@ TEST(GeoVolumen_Fehler, RefusesWhatAVolumeCannotDo)
         char const* meldung;
     };
     Fall const faelle[] = {
-        {[&] { v->SetzeWKT(Text("POINT (1 2)")); }, "Methode \"SetzeWKT\" wird nicht unterstützt."},
         {[&] { v->Wandle2D(); }, "Methode \"Wandle2D\" ist für GeoVolumen nicht verfügbar."},
         {[&] { v->GibLaenge(); }, "Methode \"GibLaenge\" wurde nicht implementiert."},
         {[&] { v->GibAnfangsPunkt(); }, "Methode \"GibAnfangsPunkt\" wurde nicht implementiert."},
@@ -152,6 +151,67 @@ TEST(GeoVolumen_Fehler, RefusesWhatAVolumeCannotDo)
     };
     for (auto const& f : faelle)
         ErwarteAusnahme<NichtImplementiert>(f.aufruf, 0xA0490006u, mt_fehler, f.meldung);
+}
+
+// ------------------------------------------------------------ WKT
+
+// Every face a polygon of a polyhedral surface, which reads back as the same
+// faces; a face without heights among faces with them has "no height". The
+// stores' linear text is what it always was.
+TEST(GeoVolumen_Wkt, FacesAreThePolygonsOfAPolyhedralSurfaceThatReadsBack)
+{
+    Halter<GeoVolumen> v(GeoVolumen::Erzeuge(*Flaeche(kDreieck), false));
+    v->FuegeHinzu(*Flaeche("POLYGON Z ((0 0 1,1 0 2,1 1 3,0 0 1))"));
+    std::string const wkt = v->GibWKT().AlsString();
+    EXPECT_EQ(wkt,
+              "POLYHEDRALSURFACE Z (((0 0 -99999,1 0 -99999,1 1 -99999,0 0 -99999)),"
+              "((0 0 1,1 0 2,1 1 3,0 0 1)))");
+    EXPECT_EQ(v->GibLinearesWKT().AlsString(), "");
+
+    Halter<Geometrie> gelesen = AusWkt(geo_volumen, wkt.c_str());
+    ASSERT_EQ(GeometrieZugriff::AnzahlKomponenten(*gelesen), 2u);
+    EXPECT_EQ(GeometrieZugriff::Komponente(*gelesen, 0)->GibKlassenname().AlsString(), "GeoFlaeche");
+    EXPECT_EQ(gelesen->GibKoordRefSys(false), Krs(25832));
+    EXPECT_EQ(gelesen->GibWKT().AlsString(), wkt);
+    EXPECT_EQ(gelesen->GibAnzahlPunkte(), v->GibAnzahlPunkte());
+
+    // A face with a hole arrives by copy as its two rings, each a face.
+    Halter<GeoVolumen> loch(GeoVolumen::Erzeuge(*Flaeche(kMitLoch), false));
+    EXPECT_EQ(loch->GibWKT().AlsString(),
+              "POLYHEDRALSURFACE (((0 0,10 0,10 10,0 10,0 0)),((2 2,4 2,4 4,2 2)))");
+    // A bound face with its hole stays one face.
+    auto f = Flaeche(kMitLoch);
+    Halter<GeoVolumen> gebunden(GeoVolumen::Erzeuge(*f, true));
+    EXPECT_EQ(gebunden->GibWKT().AlsString(),
+              "POLYHEDRALSURFACE (((0 0,10 0,10 10,0 10,0 0),(2 2,4 2,4 4,2 2)))");
+}
+
+TEST(GeoVolumen_Wkt, AFaceWithAnArcIsRefusedWhereItWouldBeWritten)
+{
+    auto bogen = Flaeche("CURVEPOLYGON (COMPOUNDCURVE (CIRCULARSTRING (0 0,2 2,4 0),(4 0,0 0)))");
+    Halter<GeoVolumen> v(GeoVolumen::Erzeuge(*bogen, true));
+    ErwarteAusnahme<NichtImplementiert>(
+        [&] { v->GibWKT(); }, 0xA0490006u, mt_fehler,
+        "Methode \"GibWKT\" kann keine Volumen mit Kreisbögen verarbeiten: WKT "
+        "kennt nur Seitenflächen aus Polygonen.");
+    // The stores' linear text is what it always was: the only face's densified area.
+    EXPECT_EQ(v->GibLinearesWKT(), bogen->GibLinearesWKT());
+}
+
+TEST(GeoVolumen_Wkt, ATextOfAnotherKindIsRefusedAndLeavesTheVolumeEmpty)
+{
+    Halter<GeoVolumen> v(GeoVolumen::Erzeuge(*Flaeche(kDreieck), false));
+    ErwarteAusnahme<FehlerLesen>([&] { v->SetzeWKT(Text("POINT (1 2)")); }, 0xA0499010u,
+                                 "WKT-Wandlung liefert keine Volumen-Geometrie für POINT (1 2)");
+    EXPECT_TRUE(v->IstLeer());
+
+    Mitschrift mitschrift;
+    v->SetzeWKT(Text("POLYHEDRALSURFACE EMPTY"));
+    EXPECT_TRUE(v->IstLeer());
+    ASSERT_EQ(mitschrift.m_vEintraege.size(), 1u);
+    EXPECT_EQ(mitschrift.m_vEintraege[0].typ, mt_warnung);
+    EXPECT_EQ(mitschrift.m_vEintraege[0].text,
+              "WKT-Wandlung liefert leere Volumen-Geometrie für \nPOLYHEDRALSURFACE EMPTY");
 }
 
 TEST(GeoVolumen_Kopie, CopyHoldsCopiesOfTheRings)

@@ -48,7 +48,7 @@ OgrHalter AusBinaerform(std::string const& wkb)
 std::string WktGelesen(Geometrie const& g)
 {
     OGRGeometry* gelesen = nullptr;
-    std::string const wkt = g.GibWKT().AlsString();
+    std::string const wkt = g.GibLinearesWKT().AlsString();
     EXPECT_EQ(OGRGeometryFactory::createFromWkt(wkt.c_str(), nullptr, &gelesen), OGRERR_NONE) << wkt;
     OgrHalter halter(gelesen);
     return halter ? OgrText(*halter) : std::string();

@@ -648,11 +648,11 @@ TEST(Geometrie_Kurven, ExtentOfAnArcReachesItsBulge)
     EXPECT_DOUBLE_EQ(ro.X(), 100);
 }
 
-TEST(Geometrie_Kurven, WktOfAnArcIsItsDensifiedLine)
+TEST(Geometrie_Kurven, LinearWktOfAnArcIsItsDensifiedLine)
 {
     Halter<Geometrie> bogen = Halbkreisbogen();
     OGRGeometry* gelesen = nullptr;
-    std::string wkt = bogen->GibWKT().AlsString();
+    std::string wkt = bogen->GibLinearesWKT().AlsString();
     ASSERT_EQ(OGRGeometryFactory::createFromWkt(wkt.c_str(), nullptr, &gelesen), OGRERR_NONE) << wkt;
     auto* linie = dynamic_cast<OGRLineString*>(gelesen);
     ASSERT_NE(linie, nullptr) << wkt;
@@ -661,13 +661,13 @@ TEST(Geometrie_Kurven, WktOfAnArcIsItsDensifiedLine)
     OGRGeometryFactory::destroyGeometry(gelesen);
 }
 
-TEST(Geometrie_Kurven, WktOfATinyArcIsThatOfItsDefiningPoints)
+TEST(Geometrie_Kurven, LinearWktOfATinyArcIsThatOfItsDefiningPoints)
 {
     // Shorter than the coordinate precision: not worth densifying.
     Halter<Geometrie> bogen = Halbkreisbogen(1e-4);
     char* erwartet = nullptr;
     GeometrieZugriff::Ogr(*bogen)->exportToWkt(&erwartet);
-    EXPECT_EQ(bogen->GibWKT().AlsString(), erwartet);
+    EXPECT_EQ(bogen->GibLinearesWKT().AlsString(), erwartet);
     CPLFree(erwartet);
 }
 

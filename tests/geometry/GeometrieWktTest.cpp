@@ -162,39 +162,59 @@ struct Kurve {
     eGeoTyp typ;
     char const* wkt;
     std::vector<std::string> teile;
+    char const* geschrieben; // GibWKT
 };
 
 Kurve const kKurven[] = {
-    {geo_linie, "CIRCULARSTRING (0 0,1 1,2 0)", {"GeoKreisbogen: 0.00 0.00 2.00 0.00 | 1.00 1.00"}},
+    {geo_linie,
+     "CIRCULARSTRING (0 0,1 1,2 0)",
+     {"GeoKreisbogen: 0.00 0.00 2.00 0.00 | 1.00 1.00"},
+     "CIRCULARSTRING Z (0 0 -99999,1 1 -99999,2 0 -99999)"},
     {geo_linie,
      "CIRCULARSTRING (0 0,1 1,2 0,3 -1,4 0)",
-     {"GeoKreisbogen: 0.00 0.00 2.00 0.00 | 1.00 1.00", "GeoKreisbogen: 2.00 0.00 4.00 0.00 | 3.00 -1.00"}},
+     {"GeoKreisbogen: 0.00 0.00 2.00 0.00 | 1.00 1.00", "GeoKreisbogen: 2.00 0.00 4.00 0.00 | 3.00 -1.00"},
+     "COMPOUNDCURVE Z (CIRCULARSTRING Z (0 0 -99999,1 1 -99999,2 0 -99999),CIRCULARSTRING Z (2 0 -99999,3 -1 "
+     "-99999,4 0 -99999))"},
     {geo_linie,
      "COMPOUNDCURVE ((0 0,1 0),CIRCULARSTRING (1 0,2 1,3 0),(3 0,4 0))",
      {"GeoLinie: 0.00 0.00 1.00 0.00", "GeoKreisbogen: 1.00 0.00 3.00 0.00 | 2.00 1.00",
-      "GeoLinie: 3.00 0.00 4.00 0.00"}},
+      "GeoLinie: 3.00 0.00 4.00 0.00"},
+     "COMPOUNDCURVE Z ((0 0 -99999,1 0 -99999),CIRCULARSTRING Z (1 0 -99999,2 1 -99999,3 0 -99999),(3 0 "
+     "-99999,4 0 -99999))"},
     // Straight pieces that continue each other are one straight line.
-    {geo_linie, "COMPOUNDCURVE ((0 0,1 0),(1 0,2 0))", {"GeoLinie: 0.00 0.00 2.00 0.00"}},
+    {geo_linie,
+     "COMPOUNDCURVE ((0 0,1 0),(1 0,2 0))",
+     {"GeoLinie: 0.00 0.00 2.00 0.00"},
+     "LINESTRING (0 0 -99999,1 0 -99999,2 0 -99999)"},
     {geo_linie,
      "MULTICURVE ((0 0,1 0),CIRCULARSTRING (5 0,6 1,7 0))",
-     {"GeoLinie: 0.00 0.00 1.00 0.00", "GeoKreisbogen: 5.00 0.00 7.00 0.00 | 6.00 1.00"}},
+     {"GeoLinie: 0.00 0.00 1.00 0.00", "GeoKreisbogen: 5.00 0.00 7.00 0.00 | 6.00 1.00"},
+     "MULTICURVE Z ((0 0 -99999,1 0 -99999),CIRCULARSTRING Z (5 0 -99999,6 1 -99999,7 0 -99999))"},
     {geo_flaeche,
      "CURVEPOLYGON (COMPOUNDCURVE (CIRCULARSTRING (0 0,2 2,4 0),(4 0,0 0)))",
-     {"GeoKreisbogen: 0.00 0.00 4.00 0.00 | 2.00 2.00", "GeoLinie: 4.00 0.00 0.00 0.00"}},
+     {"GeoKreisbogen: 0.00 0.00 4.00 0.00 | 2.00 2.00", "GeoLinie: 4.00 0.00 0.00 0.00"},
+     "CURVEPOLYGON Z (COMPOUNDCURVE Z (CIRCULARSTRING Z (0 0 -99999,2 2 -99999,4 0 -99999),(4 0 -99999,0 0 "
+     "-99999)))"},
     {geo_flaeche,
      "CURVEPOLYGON (CIRCULARSTRING (0 0,4 4,8 0,4 -4,0 0),(3 0,5 0,4 1,3 0))",
      {"GeoKreisbogen: 0.00 0.00 8.00 0.00 | 4.00 4.00", "GeoKreisbogen: 8.00 0.00 0.00 0.00 | 4.00 -4.00",
-      "GeoLinie: 3.00 0.00 3.00 0.00"}},
+      "GeoLinie: 3.00 0.00 3.00 0.00"},
+     "CURVEPOLYGON Z (COMPOUNDCURVE Z (CIRCULARSTRING Z (0 0 -99999,4 4 -99999,8 0 -99999),CIRCULARSTRING Z "
+     "(8 0 -99999,4 -4 -99999,0 0 -99999)),(3 0 -99999,5 0 -99999,4 1 -99999,3 0 -99999))"},
     {geo_flaeche,
      "MULTISURFACE (CURVEPOLYGON (CIRCULARSTRING (0 0,1 1,2 0,1 -1,0 0)),((5 5,6 5,6 6,5 5)))",
      {"GeoKreisbogen: 0.00 0.00 2.00 0.00 | 1.00 1.00", "GeoKreisbogen: 2.00 0.00 0.00 0.00 | 1.00 -1.00",
-      "GeoLinie: 5.00 5.00 5.00 5.00"}},
+      "GeoLinie: 5.00 5.00 5.00 5.00"},
+     "MULTISURFACE Z (CURVEPOLYGON Z (COMPOUNDCURVE Z (CIRCULARSTRING Z (0 0 -99999,1 1 -99999,2 0 "
+     "-99999),CIRCULARSTRING Z (2 0 -99999,1 -1 -99999,0 0 -99999))),CURVEPOLYGON Z ((5 5 -99999,6 5 "
+     "-99999,6 6 -99999,5 5 -99999)))"},
 };
 
 } // namespace
 
 // Arcs and composite curves exist in the kernel: a text of them gives them,
-// and the text the geometry gives back is its densified line or area.
+// and the text the geometry gives back holds them as curves again, which read
+// as the same parts; its linear text is the densified line or area.
 TEST(Geometrie_SetzeWKT, CurvesBecomeArcsAndCompositeLinesAndAreas)
 {
     for (Kurve const& f : kKurven) {
@@ -204,12 +224,17 @@ TEST(Geometrie_SetzeWKT, CurvesBecomeArcsAndCompositeLinesAndAreas)
         EXPECT_EQ(Teile(*g), f.teile);
         EXPECT_TRUE(mitschrift.m_vEintraege.empty());
         std::string const wkt = Wkt(*g);
-        EXPECT_TRUE(wkt.find("LINESTRING (") != std::string::npos || wkt.find("POLYGON (") != std::string::npos)
-            << wkt;
-        EXPECT_EQ(wkt.find("CIRCULAR"), std::string::npos) << wkt;
-        // What it gives back reads again as the same shape.
+        EXPECT_EQ(wkt, f.geschrieben);
         Halter<Geometrie> wieder = AusWkt(f.typ, wkt.c_str());
+        EXPECT_EQ(Teile(*wieder), f.teile);
         EXPECT_EQ(Wkt(*wieder), wkt);
+
+        std::string const linear = g->GibLinearesWKT().AlsString();
+        EXPECT_TRUE(linear.find("LINESTRING (") != std::string::npos ||
+                    linear.find("POLYGON (") != std::string::npos)
+            << linear;
+        EXPECT_EQ(linear.find("CIRCULAR"), std::string::npos) << linear;
+        EXPECT_EQ(AusWkt(f.typ, linear.c_str())->GibLinearesWKT().AlsString(), linear);
     }
 }
 
@@ -225,6 +250,30 @@ TEST(Geometrie_SetzeWKT, AnArcOfItsOwnTakesACircularStringOfThreePositions)
     EXPECT_EQ(bogen->GibZentrum().Y(), 1.0);
     EXPECT_EQ(bogen->GibZentrum().Z(), 2.0f);
     EXPECT_NEAR(bogen->GibLaenge(), M_PI, 1e-9);
+}
+
+// Measures are kept in the text (the ISO form, which alone has them) and read
+// back; the linear text has none, as before.
+TEST(Geometrie_GibWKT, MeasuresAreWrittenAndReadBack)
+{
+    struct Fall {
+        eGeoTyp typ;
+        char const* wkt;
+        char const* linear;
+    } const faelle[] = {
+        {geo_linie, "LINESTRING M (0 0 1,1 1 2)", "LINESTRING (0 0,1 1)"},
+        {geo_linie, "LINESTRING ZM (1 2 3 4,5 6 7 8)", "LINESTRING (1 2 3,5 6 7)"},
+        {geo_linie, "MULTILINESTRING M ((0 0 1,1 1 2),(5 5 3,6 6 4))",
+         "MULTILINESTRING ((0 0,1 1),(5 5,6 6))"},
+        {geo_punkt, "POINT ZM (1 2 3 4)", "POINT (1 2 3)"},
+    };
+    for (auto const& f : faelle) {
+        SCOPED_TRACE(f.wkt);
+        Halter<Geometrie> g = AusWkt(f.typ, f.wkt);
+        EXPECT_EQ(Wkt(*g), f.wkt);
+        EXPECT_EQ(Wkt(*AusWkt(f.typ, f.wkt)), f.wkt);
+        EXPECT_EQ(g->GibLinearesWKT().AlsString(), f.linear);
+    }
 }
 
 // ------------------------------------------------------------ coordinates that are not finite

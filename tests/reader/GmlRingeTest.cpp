@@ -45,7 +45,7 @@ std::string Polygon(std::string const& glieder)
            "</gml:Ring></gml:exterior></gml:Polygon>";
 }
 
-// The arc's positions as the area's text densifies it.
+// The arc's positions as the area's linear text densifies it.
 std::string const kBogenNachWesten = "581040 5412000,581039.266967533 5412005.36506869,581020 5412020,"
                                      "581000.733032467 5412005.36506869,581000 5412000";
 
@@ -81,7 +81,7 @@ Ring const kRinge[] = {
 
 class GmlRingeTest : public VerdilTest::Leserfixture {
 protected:
-    // The WKT of the area the member f1 derives, or what it has instead; the
+    // The linear WKT of the area the member f1 derives, or what it has instead; the
     // load on that many threads.
     std::string Flaeche(std::string const& polygon, bool uml, unsigned threads = 0)
     {
@@ -104,7 +104,7 @@ protected:
         AnyType const* wert = objekt->Gib(Text(uml ? "dargestellt_von_Flaeche" : "GeoFlaeche"));
         if (wert == nullptr || wert->IstUnbelegt() || wert->GibTyp() != typ_geometrie)
             return "no geometry";
-        return VerdilTest::Txt(wert->Gib<Geometrie*>()->GibWKT());
+        return VerdilTest::Txt(wert->Gib<Geometrie*>()->GibLinearesWKT());
     }
 };
 

@@ -473,11 +473,6 @@ struct Erwartet {
     char const* grund;
 };
 Erwartet const kErwarteteFehler[] = {
-    // Coordinates.
-    {kCte, "Wertetest", "Lage", "", "", 0, "",
-     "a coordinate property is written as a DIRECT_POSITION record without its system, which the reader "
-     "(without compact geometry) keeps as an object of its own instead of the value"},
-    {kSpatialite, "Wertetest", "Lage", "", "", 0, "", "a coordinate property is not stored, without a word"},
     // Geometry in XML.
     {kXml, "UML_Geometrietest", "Kurve", "Geometrie", "Spline*", 0, "",
      "a spline's end conditions come back other than written: the curve takes another course"},
@@ -497,19 +492,6 @@ Erwartet const kErwarteteFehler[] = {
      "of metres: the write throws and stops the whole store, reported as information and a warning only"},
     {kSpatialite, "UML_Geometrietest", "Kurve", "Geometrie", "Spline*", 0, "",
      "a spline comes back with other end conditions: the curve takes another course"},
-    // The C interface's WKT.
-    {kWkt, "", "", "Geometrie", "Kreisbogen*", 0, "",
-     "Geometrie_GibWKT writes an arc as its densified line, not as CIRCULARSTRING"},
-    {kWkt, "", "", "Geometrie", "Flaeche mit Bogen*", 0, "",
-     "Geometrie_GibWKT writes the arc of a ring as its densified line, not as CURVEPOLYGON"},
-    {kWkt, "", "", "Geometrie", "Zusammengesetzte Linie", 0, "",
-     "Geometrie_GibWKT writes a composite curve as one densified line, not as COMPOUNDCURVE"},
-    {kWkt, "", "", "Geometrie", "Spline*", 0, "",
-     "a spline has no WKT kind: Geometrie_GibWKT writes its densified line without a word"},
-    {kWkt, "", "", "Geometrie", "Koerper*", 0, "",
-     "Geometrie_GibWKT of a volume gives the line of its first ring, or nothing for several faces"},
-    {kWkt, "", "", "Geometrie", "Linie mit Massen", 0, "",
-     "Geometrie_GibWKT writes a measured line without its measures"},
 };
 
 bool Passt(Erwartet const& e, Weg weg, Zeile const& z)
@@ -542,10 +524,19 @@ char const* NichtGetragen(Weg weg, Zeile const& z)
     return nullptr;
 }
 
-// The picture of a geometry value without the height systems of its geometry.
+// The picture of a geometry or coordinate value without the height systems of
+// its geometry or coordinates.
 Wertbild OhneHoehensystem(Wertbild bild)
 {
     std::string& text = bild.text;
+    for (std::size_t k = text.find("K/"); k != std::string::npos; k = text.find("K/", k + 1)) {
+        std::size_t const zweiter = text.find('/', k + 2);
+        if (zweiter == std::string::npos)
+            break;
+        std::size_t const ende = text.find_first_not_of("0123456789", zweiter + 1);
+        if (text.find_first_not_of("0123456789", k + 2) == zweiter && ende != zweiter + 1)
+            text.replace(zweiter + 1, ende - zweiter - 1, "0");
+    }
     for (std::size_t g = text.find('G'); g != std::string::npos; g = text.find('G', g + 1)) {
         std::size_t const erster = text.find('/', g);
         std::size_t const zweiter = erster == std::string::npos ? erster : text.find('/', erster + 1);
@@ -563,8 +554,10 @@ Wertbild OhneHoehensystem(Wertbild bild)
 // it was but for that; null where the value differs otherwise.
 char const* NichtGetragenAusser(Weg weg, Zeile const& z, Wertbild const& vorher, Wertbild const& nachher)
 {
-    if (weg == weg_spatialite && z.geometrisch && Gleich(OhneHoehensystem(vorher), OhneHoehensystem(nachher)))
-        return "the height system of a geometry is not stored";
+    bool const koordinate = vorher.text.compare(0, 2, "K/") == 0;
+    if (weg == weg_spatialite && (z.geometrisch || koordinate) &&
+        Gleich(OhneHoehensystem(vorher), OhneHoehensystem(nachher)))
+        return "the height system of a geometry or coordinate is not stored";
     return nullptr;
 }
 

@@ -172,8 +172,8 @@ protected:
                 if (wert->IstUnbelegt())
                     continue;
                 Geometrie const* g = wert->Gib<Geometrie*>();
-                zeilen.push_back(std::string(form.eigenschaft) + "|" + std::to_string(g->GibGeometrietyp()) + "|" +
-                                 Koordinaten(g->GibWKT()));
+                zeilen.push_back(std::string(form.eigenschaft) + "|" + std::to_string(g->GibGeometrietyp()) +
+                                 "|" + Koordinaten(g->GibLinearesWKT()));
             }
         }
         std::sort(zeilen.begin(), zeilen.end());

@@ -9,6 +9,7 @@
 #include "Datum.h"
 #include "Eigenschaft.h"
 #include "Geometrie.h"
+#include "Koordinate.h"
 #include "Objektart.h"
 #include "Version.h"
 #include "sql/LeseProbe.h"
@@ -152,6 +153,39 @@ TEST_F(LeseWerte, GeometryComesFromExtendedWellKnownTextInTheUnitsKind)
     EXPECT_FALSE(Gemeldet("nicht erkannt"));
 }
 
+// A coordinate property's cell holds its point: the coordinate in the point's
+// system (the storage's when the text names none); a cell of no point gives
+// no value.
+TEST_F(LeseWerte, ACoordinateComesFromThePointOfItsCell)
+{
+    struct Fall {
+        char const* text;
+        Koordinate lage; // empty: no value
+    };
+    Fall const faelle[] = {
+        {"SRID=4258;POINT Z(7.5 51.25 3)",
+         Koordinate::Gib(7.5, 51.25, 3.0f, krs_ETRS89_LatLon, krs_undefiniert)},
+        {"POINT Z(3500000.5 5400000.25 101.5)",
+         Koordinate::Gib(3500000.5, 5400000.25, 101.5f, krs_ETRS89_UTM32, krs_undefiniert)},
+        {"SRID=25832;LINESTRING(1 2,3 4)", Koordinate()},
+        {"1 2", Koordinate()},
+    };
+    for (Fall const& f : faelle) {
+        Zeilenprobe zeile({Zeilenprobe::Zeichen(f.text)});
+        AnyType* wert =
+            maschine.LiesWert(Definition("Wertetest", "Lage"), &zeile, 0, 0, false, nullptr, nullptr);
+        if (f.lage == Koordinate()) {
+            EXPECT_EQ(wert, nullptr) << f.text;
+            continue;
+        }
+        ASSERT_NE(wert, nullptr) << f.text;
+        ASSERT_EQ(wert->GibTyp(), typ_koordinate) << f.text;
+        EXPECT_EQ(wert->Gib<Koordinate>(), f.lage) << f.text;
+        Spatialite2Viakat::VerwirfWert(wert);
+    }
+    EXPECT_FALSE(Gemeldet("nicht implementiert"));
+}
+
 TEST_F(LeseWerte, AnUnknownReferenceSystemIsReportedAndLeftOpen)
 {
     Zeilenprobe zeile({Zeilenprobe::Zeichen("SRID=99999;POINT(7 51)")});
@@ -172,8 +206,8 @@ TEST_F(LeseWerte, WhatTheReaderCannotReadIsReportedAndYieldsTheCurrentValue)
         char const* meldung;
     };
     Fall const faelle[] = {
-        {"Wertetest", "Lage", Zeilenprobe::Zeichen("1 2"), "Lage mit Typ Koordinate nicht implementiert."},
-        {"Wertetest", "Daten", Zeilenprobe::Zeichen("00ff"), "Daten mit Typ Binaerdaten nicht implementiert."},
+        {"Wertetest", "Daten", Zeilenprobe::Zeichen("00ff"),
+         "Daten mit Typ Binaerdaten nicht implementiert."},
         {"Wertetest", "Form", Zeilenprobe::Zeichen("SRID=25832;POINT(1 2)"),
          "sonstige, nicht implementierte Geomtrie: POINT(1 2)"},
     };

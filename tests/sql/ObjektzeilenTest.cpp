@@ -20,6 +20,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <map>
 
 using namespace SchreibTest;
@@ -151,11 +152,59 @@ TEST_F(ObjektzeilenTest, EveryElementTypeIsStoredAndReadBack)
     // The text reaches SQLite as UTF-8.
     std::string const hex = Zeilen(db, "SELECT hex(Pflicht) FROM Wertetest")[0][0];
     EXPECT_EQ(hex.substr(hex.size() - 8), "53C3BC64");
-    // The reader reads no coordinate (its column is the_geom, which names no
-    // property) and says that it reads no geometry of a property without a
-    // geometry unit; the rest comes back.
-    PruefeZurueck(db, {"Lage=", "Form="});
+    // The reader takes the coordinate back from the_geom, and says that it
+    // reads no geometry of a property without a geometry unit; the rest comes
+    // back.
+    PruefeZurueck(db, {"Form="});
     EXPECT_TRUE(Gemeldet("sonstige, nicht implementierte Geomtrie: MULTIPOINT("));
+}
+
+// What the column of coordinates does not hold is said with the object and the
+// property: a number that is not finite (the column stays empty, the object and
+// the other objects are stored) and the height system; the coordinate reads
+// back without it.
+TEST_F(ObjektzeilenTest, WhatTheColumnOfCoordinatesDoesNotHoldIsReported)
+{
+    Fachobjekt* unendlich = Neu("Wertetest");
+    unendlich->SetzeObjektId(Text("unendlich"));
+    Setze<Text>(unendlich, "Pflicht", Text("u"));
+    Setze<Koordinate>(unendlich, "Lage",
+                      Koordinate::Gib(std::numeric_limits<double>::infinity(), 5400000.25,
+                                      Koordinate::kOhneHoehe, krs_ETRS89_UTM32, krs_undefiniert));
+    Fachobjekt* hoehe = Neu("Wertetest");
+    hoehe->SetzeObjektId(Text("hoehe"));
+    Setze<Text>(hoehe, "Pflicht", Text("h"));
+    Setze<Koordinate>(hoehe, "Lage",
+                      Koordinate::Gib(3500000.5, 5400000.25, 101.5f, krs_ETRS89_UTM32, krs_DHHN2016_NH));
+    std::string const db = Speichere();
+    EXPECT_FALSE(Gemeldet("fehlgeschlagen")) << Meldungen();
+    EXPECT_TRUE(
+        Gemeldet("Die Koordinate der Eigenschaft Lage der Objektart Wertetest im Objekt unendlich ist nicht "
+                 "endlich und wird nicht gespeichert, die Spalte bleibt leer."))
+        << Meldungen();
+    EXPECT_TRUE(
+        Gemeldet("Das H\xF6hensystem Normalh\xF6he im System des DHHN 2016 der Geometrie der Eigenschaft "
+                 "Lage der Objektart Wertetest im Objekt hoehe wird nicht gespeichert"))
+        << Meldungen();
+    EXPECT_EQ(Abfrage(db, "SELECT Pflicht, AsText(the_geom) FROM Wertetest ORDER BY Pflicht"),
+              (Zeilentabelle{{"h", "POINT Z(3500000.5 5400000.25 101.5)"}, {"u", "NULL"}}));
+    Halter<Datenbestand> zurueck(LadeDatenbank(db));
+    ASSERT_NE(zurueck.get(), nullptr);
+    Halter<Datenbestand::FachobjektEnumerator> e(zurueck->GibEnumerator(nullptr));
+    int gelesen = 0;
+    for (; !e->IstBeendet(); e->Weiter()) {
+        Fachobjekt* o = e->GibObjekt<Fachobjekt*>();
+        AnyType const* lage = o->Gib(Text("Lage"));
+        if (o->Gib(Text("Pflicht"))->Gib<Text>() == Text("u")) {
+            EXPECT_TRUE(lage->IstUnbelegt());
+            continue;
+        }
+        ++gelesen;
+        ASSERT_EQ(lage->GibTyp(), typ_koordinate);
+        EXPECT_EQ(lage->Gib<Koordinate>(),
+                  Koordinate::Gib(3500000.5, 5400000.25, 101.5f, krs_ETRS89_UTM32, krs_undefiniert));
+    }
+    EXPECT_EQ(gelesen, 1);
 }
 
 // Sets and lists of truth values, texts, dates and long numbers are stored as

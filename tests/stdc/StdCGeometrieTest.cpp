@@ -115,8 +115,15 @@ TEST_F(StdCGeometrie, EveryKindFromWktIsReadAsTextCopiedAndTransformed)
         EXPECT_EQ(Zahl(Geometrie_GibHoehensystem_0, g), 0);
         std::string const text = Text(Geometrie_GibText, g);
         EXPECT_EQ(text.rfind(f.klasse, 0), 0u) << text;
-        if (*f.wkt != '\0' && f.linientyp != 4) {
+        bool const spline = f.linientyp == 4;
+        if (*f.wkt != '\0' && !spline) {
             EXPECT_EQ(Text(Geometrie_GibWKT, g), f.wkt);
+        }
+        if (spline) {
+            // WKT has no spline: the text is refused, not its densified line handed out.
+            CText* t = nullptr;
+            EXPECT_EQ(Scheitert(Geometrie_GibWKT(g, &t, exc), exc).code, kNichtImplementiert);
+            EXPECT_EQ(t, nullptr);
         }
         // A copy is a new geometry of the same class and shape.
         Griff kopie;
@@ -130,7 +137,8 @@ TEST_F(StdCGeometrie, EveryKindFromWktIsReadAsTextCopiedAndTransformed)
             ASSERT_TRUE(Gelingt(rc, exc));
             Griff halter(neu);
             EXPECT_EQ(Zahl(Geometrie_GibKoordRefSys_0, neu), kUtm32);
-            EXPECT_NE(Text(Geometrie_GibWKT, neu), Text(Geometrie_GibWKT, g));
+            auto form = spline ? Geometrie_GibText : Geometrie_GibWKT;
+            EXPECT_NE(Text(form, neu), Text(form, g));
         } else {
             EXPECT_EQ(Scheitert(rc, exc).code, kKoordinatensystem);
             EXPECT_EQ(neu, reinterpret_cast<void*>(0x77));
