@@ -203,8 +203,8 @@ TEST(GeoSpline, WktHoldsNoSplineWhichIsRefusedWhereItWouldBeWritten)
 {
     auto spline = SplineDurch({{0, 0}, {1, 1}, {2, 0}});
     Halter<GeoLinie> linie(GeoLinie::Erzeuge());
-    linie->FuegeHinzu(P(-2, 0), false);
-    linie->FuegeHinzu(P(0, 0), false);
+    linie->FuegeHinzu(Utm(-2, 0), false);
+    linie->FuegeHinzu(Utm(0, 0), false);
     linie->FuegeHinzu(static_cast<GeoPfad const&>(*spline), true);
     for (Geometrie const* g :
          {static_cast<Geometrie const*>(spline.get()), static_cast<Geometrie const*>(linie.get())}) {
