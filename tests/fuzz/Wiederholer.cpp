@@ -17,6 +17,8 @@
 #include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(uint8_t const* daten, size_t laenge);
+// The folder of the target's seeds (Korpusort.cpp).
+extern "C" char const kVerdilFuzzKorpus[];
 
 namespace {
 
@@ -102,7 +104,7 @@ int main(int argc, char** argv)
         }
     }
     if (!ortGenannt)
-        Sammle(VERDIL_FUZZ_KORPUS, dateien);
+        Sammle(kVerdilFuzzKorpus, dateien);
 
     std::mt19937_64 zufall(saat);
     long laeufe = 0;

@@ -40,7 +40,7 @@ std::unique_ptr<OGRGeometry> Leer(std::string const& wkt)
 }
 
 // Every coordinate and the dimension, compared bit for bit.
-void ErwarteGleich(OGRGeometry const& a, OGRGeometry const& b, std::string const& fall)
+void ErwarteGleichOgr(OGRGeometry const& a, OGRGeometry const& b, std::string const& fall)
 {
     ASSERT_EQ(a.getGeometryType(), b.getGeometryType()) << fall;
     EXPECT_EQ(a.Is3D(), b.Is3D()) << fall;
@@ -104,7 +104,7 @@ TEST(ExakterWkt, ReadsThePlainFormsIntoWhatOgrReads)
         ASSERT_NE(ogr, nullptr) << wkt;
         auto ziel = Leer(wkt);
         ASSERT_TRUE(LiesExakt(*ziel, wkt)) << wkt;
-        ErwarteGleich(*ziel, *ogr, text);
+        ErwarteGleichOgr(*ziel, *ogr, text);
     }
 }
 
@@ -157,11 +157,11 @@ TEST(ExakterWkt, WritesTheVeryCoordinatesWhereOgrRoundsThem)
         ASSERT_TRUE(SchreibeExakt(*ogr, exakt)) << wkt;
         auto zurueck = Leer(exakt);
         ASSERT_TRUE(LiesExakt(*zurueck, exakt.c_str())) << exakt;
-        ErwarteGleich(*zurueck, *ogr, exakt);
+        ErwarteGleichOgr(*zurueck, *ogr, exakt);
         // OGR reads the text too, to the same coordinates.
         auto const wieder = VonOgr(exakt.c_str());
         ASSERT_NE(wieder, nullptr) << exakt;
-        ErwarteGleich(*wieder, *ogr, exakt);
+        ErwarteGleichOgr(*wieder, *ogr, exakt);
     }
     std::string text;
     ASSERT_TRUE(SchreibeExakt(*VonOgr("LINESTRING (1 2 3,4.5 5 6)"), text));

@@ -18,10 +18,9 @@
 using namespace Verdil;
 using KurvenProbe::ErwarteLesefehler;
 using KurvenProbe::Halter;
+using KurvenProbe::kPi;
 
 namespace {
-
-constexpr double kPi = std::numbers::pi;
 
 // Opens the setters that the readers' rules use.
 struct BogenProbe : GeoKreisbogen {
@@ -38,7 +37,7 @@ struct BogenProbe : GeoKreisbogen {
 };
 
 // A list of new points, which the value owns.
-Halter<AnyType> Punkte(std::initializer_list<std::pair<double, double>> punkte)
+Halter<AnyType> Punktliste(std::initializer_list<std::pair<double, double>> punkte)
 {
     Halter<AnyType> wert(AnyType::Erzeuge(true));
     for (auto const& [x, y] : punkte)
@@ -81,7 +80,7 @@ TEST(GeoKreisbogen, NewArcHasDefaultsAndNoLength)
 
 TEST(GeoKreisbogen, ThreePointsGiveStartEndAndIntermediatePoint)
 {
-    auto wert = Punkte({{0, 0}, {2, 0}, {1, -1}});
+    auto wert = Punktliste({{0, 0}, {2, 0}, {1, -1}});
     Halter<GeoKreisbogen> bogen(GeoKreisbogen::Erzeuge(*wert, false));
     EXPECT_EQ(bogen->GibAnfangsPunkt().X(), 0.0);
     EXPECT_EQ(bogen->GibEndPunkt().X(), 2.0);
@@ -93,11 +92,11 @@ TEST(GeoKreisbogen, ThreePointsGiveStartEndAndIntermediatePoint)
 TEST(GeoKreisbogen, RefusesOtherValues)
 {
     // The values only point to the points: each keeps its own.
-    auto zwei = Punkte({{0, 0}, {2, 0}});
+    auto zwei = Punktliste({{0, 0}, {2, 0}});
     ErwarteNichtImplementiert(
         [&] { GeoKreisbogen::Erzeuge(*zwei, false); },
         "Methode \"Erzeuge\" muss mit drei Objekten vom Typ GeoPunkt aufgerufen werden.");
-    auto vier = Punkte({{0, 0}, {2, 0}, {1, 1}, {3, 3}});
+    auto vier = Punktliste({{0, 0}, {2, 0}, {1, 1}, {3, 3}});
     ErwarteNichtImplementiert(
         [&] { GeoKreisbogen::Erzeuge(*vier, false); },
         "Methode \"Erzeuge\" muss mit drei Objekten vom Typ GeoPunkt aufgerufen werden.");
@@ -108,7 +107,7 @@ TEST(GeoKreisbogen, RefusesOtherValues)
                               "Methode \"Erzeuge\" kann nur Objekte vom Typ GeoPunkt verarbeiten.");
 
     // A refused Setze leaves the arc as it was.
-    auto drei = Punkte({{0, 0}, {2, 0}, {1, -1}});
+    auto drei = Punktliste({{0, 0}, {2, 0}, {1, -1}});
     Halter<GeoKreisbogen> bogen(GeoKreisbogen::Erzeuge(*drei, false));
     ErwarteNichtImplementiert([&] { bogen->Setze(*zwei); },
                               "Methode \"Setze\" muss mit drei Objekten vom Typ GeoPunkt aufgerufen werden.");

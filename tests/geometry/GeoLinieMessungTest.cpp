@@ -379,7 +379,7 @@ struct Verdichter : Geometrie {
     }
 };
 
-OGRLineString const& Punkte(Geometrie const& g)
+OGRLineString const& Linienzug(Geometrie const& g)
 {
     return *dynamic_cast<OGRLineString const*>(GeometrieZugriff::Ogr(g));
 }
@@ -393,7 +393,7 @@ TEST(Geometrie_Interpoliere, ArcPointsLieOnTheCircleWithinTheTolerance)
     KurveVervollstaendigen(lt_kreisbogen, k);
     double const toleranz = 0.01;
     Halter<Geometrie> dicht(Verdichter::Verdichte(lt_kreisbogen, k, toleranz));
-    OGRLineString const& ls = Punkte(*dicht);
+    OGRLineString const& ls = Linienzug(*dicht);
     ASSERT_GT(ls.getNumPoints(), 4);
     EXPECT_EQ(ls.getX(0), 10.0);
     EXPECT_EQ(ls.getY(ls.getNumPoints() - 1), 10.0);
@@ -406,7 +406,7 @@ TEST(Geometrie_Interpoliere, ArcPointsLieOnTheCircleWithinTheTolerance)
     }
 
     Halter<Geometrie> grob(Verdichter::Verdichte(lt_kreisbogen, k, 11.0)); // radius within the tolerance
-    EXPECT_EQ(Punkte(*grob).getNumPoints(), 2);
+    EXPECT_EQ(Linienzug(*grob).getNumPoints(), 2);
 }
 
 TEST(Geometrie_Interpoliere, SplinePointsLieOnTheCubic)
@@ -414,14 +414,14 @@ TEST(Geometrie_Interpoliere, SplinePointsLieOnTheCubic)
     // x = 5 + 5u, y = -2 (u^2 - 1): a parabola bulging 2 above the chord (0,0)-(10,0).
     Kurvenstueck k = {{0.0, 10.0, 0.0, 0.0, 10.0}, {0.0, 0.0, -2.0, 0.0, 0.0}};
     Halter<Geometrie> dicht(Verdichter::Verdichte(lt_spline, k, 0.1));
-    OGRLineString const& ls = Punkte(*dicht);
+    OGRLineString const& ls = Linienzug(*dicht);
     ASSERT_GT(ls.getNumPoints(), 4);
     for (int i = 0; i < ls.getNumPoints(); ++i) {
         double const u = (ls.getX(i) - 5.0) / 5.0;
         EXPECT_NEAR(ls.getY(i), -2.0 * (u * u - 1.0), 1e-9) << i;
     }
     Halter<Geometrie> grob(Verdichter::Verdichte(lt_spline, k, 3.0)); // the bulge is within the tolerance
-    EXPECT_EQ(Punkte(*grob).getNumPoints(), 2);
+    EXPECT_EQ(Linienzug(*grob).getNumPoints(), 2);
 }
 
 // A step so small that the count of intermediate points would overflow (or run

@@ -20,7 +20,7 @@
 namespace VerdilTest {
 namespace {
 
-GeoPunkt P(double x, double y, int krs = 25832)
+GeoPunkt Pkt(double x, double y, int krs = 25832)
 {
     return GeoPunkt(x, y, GeoPunkt::kOhneHoehe, Krs(krs), krs_undefiniert);
 }
@@ -35,14 +35,14 @@ int AnzahlPunkteIn(Geometrie const& g)
 
 TEST(GeoLinie_HaengeAn, PointsExtendOnePartNeuBeginsANewUnconnectedPart)
 {
-    Halter<GeoLinie> linie(GeoLinie::Erzeuge(P(0, 0), false));
+    Halter<GeoLinie> linie(GeoLinie::Erzeuge(Pkt(0, 0), false));
     EXPECT_EQ(AnzahlPunkteIn(*linie), 1);
     EXPECT_EQ(linie->GibKoordRefSys(false), Krs(25832));
-    linie->FuegeHinzu(P(1, 0), false);
+    linie->FuegeHinzu(Pkt(1, 0), false);
     EXPECT_EQ(AnzahlPunkteIn(*linie), 2);
     EXPECT_EQ(GeometrieZugriff::AnzahlKomponenten(*linie), 0u);
 
-    linie->FuegeHinzu(P(5, 5), true);
+    linie->FuegeHinzu(Pkt(5, 5), true);
     EXPECT_EQ(GeometrieZugriff::Ogr(*linie), nullptr);
     ASSERT_EQ(GeometrieZugriff::AnzahlKomponenten(*linie), 2u);
     Geometrie* erste = GeometrieZugriff::Komponente(*linie, 0);
@@ -51,7 +51,7 @@ TEST(GeoLinie_HaengeAn, PointsExtendOnePartNeuBeginsANewUnconnectedPart)
     EXPECT_EQ(AnzahlPunkteIn(*zweite), 1);
     EXPECT_FALSE(zweite->IstVerbunden());
 
-    linie->FuegeHinzu(P(6, 5), false); // extends the last straight part
+    linie->FuegeHinzu(Pkt(6, 5), false); // extends the last straight part
     EXPECT_EQ(AnzahlPunkteIn(*zweite), 2);
     EXPECT_EQ(Wkt(*linie), "MULTILINESTRING ((0 0 -99999,1 0 -99999),(5 5 -99999,6 5 -99999))");
 }
@@ -65,8 +65,8 @@ TEST(GeoLinie_HaengeAn, PointsWithoutHeightGiveThreeCoordinates)
 
 TEST(GeoLinie_HaengeAn, OtherSystemsSetTheLineToZero)
 {
-    Halter<GeoLinie> linie(GeoLinie::Erzeuge(P(0, 0, 25832), false));
-    linie->FuegeHinzu(P(1, 1, 31467), false);
+    Halter<GeoLinie> linie(GeoLinie::Erzeuge(Pkt(0, 0, 25832), false));
+    linie->FuegeHinzu(Pkt(1, 1, 31467), false);
     EXPECT_EQ(linie->GibKoordRefSys(false), krs_undefiniert);
 }
 
@@ -97,7 +97,7 @@ TEST(GeoLinie_HaengeAn, LineByCopyExtendsAStraightLine)
     linie->FuegeHinzu(*weitere, false);
     EXPECT_EQ(AnzahlPunkteIn(*linie), 4);
     EXPECT_EQ(GeometrieZugriff::AnzahlKomponenten(*linie), 0u);
-    weitere->FuegeHinzu(P(9, 9), false);
+    weitere->FuegeHinzu(Pkt(9, 9), false);
     EXPECT_EQ(AnzahlPunkteIn(*linie), 4); // a copy, not a link
 }
 
@@ -134,7 +134,7 @@ TEST(GeoLinie_HaengeFortsetzungAn, AStraightContinuationSharesTheJointPoint)
         auto linie = Linie({{0, 0}, {1, 0}});
         Halter<GeoLinie> weitere(GeoLinie::Erzeuge());
         for (auto const& [x, y] : f.weitere)
-            weitere->FuegeHinzu(P(x, y), false);
+            weitere->FuegeHinzu(Pkt(x, y), false);
         linie->HaengeFortsetzungAn(*weitere);
         EXPECT_EQ(AnzahlPunkteIn(*linie), f.punkte);
         EXPECT_EQ(GeometrieZugriff::AnzahlKomponenten(*linie), 0u);
@@ -160,15 +160,15 @@ TEST(GeoLinie_FuegePositionenHinzu, AppendsAsThePointsOneByOne)
         void (*vorher)(GeoLinie&);
     } const faelle[] = {
         {"an empty line", [](GeoLinie&) {}},
-        {"a straight line", [](GeoLinie& l) { l.FuegeHinzu(P(-1, -1), false); }},
+        {"a straight line", [](GeoLinie& l) { l.FuegeHinzu(Pkt(-1, -1), false); }},
         {"a line whose last part is new", [](GeoLinie& l) {
-             l.FuegeHinzu(P(-5, -5), false);
-             l.FuegeHinzu(P(-4, -4), false);
-             l.FuegeHinzu(P(-2, -2), true);
+             l.FuegeHinzu(Pkt(-5, -5), false);
+             l.FuegeHinzu(Pkt(-4, -4), false);
+             l.FuegeHinzu(Pkt(-2, -2), true);
          }},
         {"a line ending in an arc", [](GeoLinie& l) {
-             l.FuegeHinzu(P(-10, 0), false);
-             l.FuegeHinzu(P(-1, 0), false);
+             l.FuegeHinzu(Pkt(-10, 0), false);
+             l.FuegeHinzu(Pkt(-1, 0), false);
              auto bogen = Bogen(-1, 0, -0.5, 0.5, 0, 0);
              l.FuegeHinzu(static_cast<GeoPfad const&>(*bogen), false);
          }},
@@ -309,7 +309,7 @@ TEST(GeoLinie_SetzeEin, LineOfBoundPointsHasTheirStartAndEnd)
     EXPECT_EQ(linie->GibEndPunkt().Y(), 4.0);
     EXPECT_EQ(linie->GibAnzahlPunkte(), 2u);
     EXPECT_EQ(linie->GibLinientyp(), lt_gerade);
-    linie->FuegeHinzu(P(5, 6), false); // copied points begin a straight part
+    linie->FuegeHinzu(Pkt(5, 6), false); // copied points begin a straight part
     EXPECT_EQ(linie->GibEndPunkt().X(), 5.0);
     EXPECT_EQ(linie->GibAnzahlPunkte(), 3u);
 }

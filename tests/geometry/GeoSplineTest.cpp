@@ -18,7 +18,7 @@ using KurvenProbe::Halter;
 
 namespace {
 
-GeoPunkt P(double x, double y)
+GeoPunkt Utm(double x, double y)
 {
     return GeoPunkt(x, y, GeoPunkt::kOhneHoehe, krs_ETRS89_UTM32, krs_undefiniert);
 }
@@ -27,7 +27,7 @@ Halter<GeoSpline> SplineDurch(std::initializer_list<std::pair<double, double>> p
 {
     Halter<GeoSpline> spline(GeoSpline::Erzeuge());
     for (auto const& [x, y] : punkte)
-        spline->FuegeHinzu(P(x, y));
+        spline->FuegeHinzu(Utm(x, y));
     return spline;
 }
 
@@ -79,10 +79,10 @@ TEST(GeoSpline, FollowsACircleThroughItsPoints)
     Halter<GeoSpline> spline(GeoSpline::Erzeuge());
     for (int i = 0; i <= 6; ++i) {
         double const w = i * std::numbers::pi / 12;
-        spline->FuegeHinzu(P(10 * std::cos(w), 10 * std::sin(w)));
+        spline->FuegeHinzu(Utm(10 * std::cos(w), 10 * std::sin(w)));
     }
-    spline->SetzeStartbedingung(RandbedingungSpline(rb_richtung, P(0, 1), 0.1));
-    spline->SetzeEndebedingung(RandbedingungSpline(rb_richtung, P(-1, 0), 0.1));
+    spline->SetzeStartbedingung(RandbedingungSpline(rb_richtung, Utm(0, 1), 0.1));
+    spline->SetzeEndebedingung(RandbedingungSpline(rb_richtung, Utm(-1, 0), 0.1));
     EXPECT_NEAR(spline->GibLaenge(), 5 * std::numbers::pi, 1e-4);
 
     // Points at arc lengths lie on the circle.
@@ -127,7 +127,7 @@ TEST(GeoSpline, BeyondTheEndGivesNoPoint)
 TEST(GeoSpline, ClosedSplineIgnoresItsConditions)
 {
     auto spline = SplineDurch({{0, 0}, {1, 0}, {1, 1}, {0, 1}, {0, 0}});
-    spline->SetzeStartbedingung(RandbedingungSpline(static_cast<eRandbedingung>(5), P(1, 0), 0));
+    spline->SetzeStartbedingung(RandbedingungSpline(static_cast<eRandbedingung>(5), Utm(1, 0), 0));
     ErwarteLesefehler([&] { spline->GibLaenge(); }, "Ungültige Randbedingung für Spline-Definition.");
     spline->Schliesse();
     EXPECT_EQ(AnzahlSegmente(*spline), 4u);
@@ -138,7 +138,7 @@ TEST(GeoSpline, InsertedPointAddsASegment)
 {
     auto spline = SplineDurch({{0, 0}, {5, 5}, {10, 0}});
     EXPECT_EQ(AnzahlSegmente(*spline), 2u);
-    spline->SetzeEndebedingung(RandbedingungSpline(rb_zusatzpunkt, P(1, -1), 0.05));
+    spline->SetzeEndebedingung(RandbedingungSpline(rb_zusatzpunkt, Utm(1, -1), 0.05));
     EXPECT_EQ(AnzahlSegmente(*spline), 3u);
 }
 
@@ -147,7 +147,7 @@ TEST(GeoSpline, StationSearchChangesNothing)
     auto spline = SplineDurch({{0, 0}, {1, 1}, {2, 0}});
     double wert = 7.0;
     Geometrie* ergebnis = nullptr;
-    GeoPunkt const such = P(1, 0);
+    GeoPunkt const such = Utm(1, 0);
     spline->Verteile(krs_ETRS89_UTM32, krs_undefiniert, Geometrie::opBogenlaengePerPunkt, &such, wert,
                      ergebnis, nullptr);
     EXPECT_EQ(wert, 7.0);
@@ -157,7 +157,7 @@ TEST(GeoSpline, StationSearchChangesNothing)
 TEST(GeoSpline, DerivedGeometries)
 {
     auto spline = SplineDurch({{0, 0}, {1, 1}, {2, 0}});
-    spline->SetzeStartbedingung(RandbedingungSpline(rb_tangente, P(1, 0), 0));
+    spline->SetzeStartbedingung(RandbedingungSpline(rb_tangente, Utm(1, 0), 0));
     Halter<Geometrie> flach(spline->Wandle2D());
     auto const* f = dynamic_cast<GeoSpline const*>(flach.get());
     ASSERT_NE(f, nullptr);
@@ -188,7 +188,7 @@ TEST(GeoSpline, ValueAttachNamesTheSplineOperation)
 TEST(GeoSpline, BoundPointsCountLikeCopiedOnes)
 {
     auto kopiert = SplineDurch({{0, 0}, {1, 1}, {2, 0}});
-    GeoPunkt const a = P(0, 0), b = P(1, 1), c = P(2, 0);
+    GeoPunkt const a = Utm(0, 0), b = Utm(1, 1), c = Utm(2, 0);
     Halter<GeoSpline> gebunden(GeoSpline::Erzeuge(a, true));
     gebunden->SetzeEin(b);
     gebunden->SetzeEin(c);
@@ -208,7 +208,7 @@ TEST(GeoSpline, DegreesTakeTheCurveMathsAtTheirScale)
     Halter<GeoSpline> metrisch(GeoSpline::Erzeuge());
     Halter<GeoSpline> grad(GeoSpline::Erzeuge());
     for (auto const& [x, y] : knoten) {
-        metrisch->FuegeHinzu(P(x, y));
+        metrisch->FuegeHinzu(Utm(x, y));
         grad->FuegeHinzu(GeoPunkt(48.7 + x * s, 10.1 + y * s, GeoPunkt::kOhneHoehe, krs_ETRS89_LatLon,
                                   krs_undefiniert));
     }
@@ -234,8 +234,8 @@ TEST(GeoSpline, WktHoldsNoSplineWhichIsRefusedWhereItWouldBeWritten)
 {
     auto spline = SplineDurch({{0, 0}, {1, 1}, {2, 0}});
     Halter<GeoLinie> linie(GeoLinie::Erzeuge());
-    linie->FuegeHinzu(P(-2, 0), false);
-    linie->FuegeHinzu(P(0, 0), false);
+    linie->FuegeHinzu(Utm(-2, 0), false);
+    linie->FuegeHinzu(Utm(0, 0), false);
     linie->FuegeHinzu(static_cast<GeoPfad const&>(*spline), true);
     for (Geometrie const* g :
          {static_cast<Geometrie const*>(spline.get()), static_cast<Geometrie const*>(linie.get())}) {

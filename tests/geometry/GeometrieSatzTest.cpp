@@ -55,8 +55,8 @@ Halter<GeoKreisbogen> Bogen(GeoPunkt const& anfang, GeoPunkt const& ende, eKreis
     return bogen;
 }
 
-Halter<GeoSpline> Spline(std::vector<GeoPunkt> const& punkte, RandbedingungSpline const& start,
-                         RandbedingungSpline const& ende)
+Halter<GeoSpline> SplineAus(std::vector<GeoPunkt> const& punkte, RandbedingungSpline const& start,
+                            RandbedingungSpline const& ende)
 {
     Halter<GeoSpline> spline(GeoSpline::Erzeuge());
     for (GeoPunkt const& p : punkte)
@@ -71,9 +71,9 @@ Halter<GeoLinie> Kurvenzug()
 {
     Halter<GeoLinie> zug(Gerade({P(-5, 0), P(0, 0)}));
     zug->FuegeHinzu(static_cast<GeoPfad const&>(*Bogen(P(0, 0), P(10, 0), kt_dreiPunkte, P(5, 5))), false);
-    zug->FuegeHinzu(static_cast<GeoPfad const&>(*Spline({P(10, 0), P(12, 3), P(15, 1)},
-                                                        RandbedingungSpline(rb_tangente, P(1, 0), 0.0),
-                                                        RandbedingungSpline(rb_richtung, P(1, 0), 0.5))),
+    zug->FuegeHinzu(static_cast<GeoPfad const&>(*SplineAus({P(10, 0), P(12, 3), P(15, 1)},
+                                                           RandbedingungSpline(rb_tangente, P(1, 0), 0.0),
+                                                           RandbedingungSpline(rb_richtung, P(1, 0), 0.5))),
                     false);
     return zug;
 }
@@ -269,9 +269,9 @@ std::vector<SatzFall> SatzFaelle()
         auto const ende = static_cast<eRandbedingung>((typ + 1) % (rb_zusatzpunkt + 1));
         faelle.push_back({"Spline mit Randbedingung " + std::to_string(typ),
                           [start, ende] {
-                              return Allgemein(Spline({P(0, 0), P(2, 3), P(5, 1), P(7, 2)},
-                                                      RandbedingungSpline(start, P(1, 0.5), 0.25),
-                                                      RandbedingungSpline(ende, P(-1, 2), 1.5)));
+                              return Allgemein(SplineAus({P(0, 0), P(2, 3), P(5, 1), P(7, 2)},
+                                                         RandbedingungSpline(start, P(1, 0.5), 0.25),
+                                                         RandbedingungSpline(ende, P(-1, 2), 1.5)));
                           },
                           false});
     }
@@ -399,9 +399,9 @@ TEST(GeometrieSatz, AnArcOrSplineKindOutsideItsEnumerationIsRefused)
         return s;
     };
     Halter<GeoKreisbogen> bogen(Bogen(P(0, 0), P(10, 0), kt_radius, GeoPunkt(), 7.25, false));
-    Halter<GeoSpline> spline(Spline({P(0, 0), P(2, 3), P(5, 1)},
-                                    RandbedingungSpline(rb_zusatzpunkt, P(1, 0), 0.25),
-                                    RandbedingungSpline()));
+    Halter<GeoSpline> spline(SplineAus({P(0, 0), P(2, 3), P(5, 1)},
+                                       RandbedingungSpline(rb_zusatzpunkt, P(1, 0), 0.25),
+                                       RandbedingungSpline()));
     struct Art {
         Geometrie const* g;
         std::string heil;

@@ -625,7 +625,7 @@ namespace {
 
 // A half circle of radius 100 around the origin, given by start, end and a third
 // point: its top (0, 100) lies far beyond the defining points.
-Halter<Geometrie> Halbkreis(double r = 100, int krs = 25832)
+Halter<Geometrie> Halbkreisbogen(double r = 100, int krs = 25832)
 {
     auto anfang = Punkt(-r, 0, krs);
     auto ende = Punkt(r, 0, krs);
@@ -638,7 +638,7 @@ Halter<Geometrie> Halbkreis(double r = 100, int krs = 25832)
 
 TEST(Geometrie_Kurven, ExtentOfAnArcReachesItsBulge)
 {
-    Halter<Geometrie> bogen = Halbkreis();
+    Halter<Geometrie> bogen = Halbkreisbogen();
     ASSERT_EQ(bogen->GibLinientyp(), lt_kreisbogen);
     GeoPunkt lu, ro;
     bogen->BoundingBox(lu, ro);
@@ -652,7 +652,7 @@ TEST(Geometrie_Kurven, ExtentOfAnArcReachesItsBulge)
 // tolerance taken as degrees would miss by the whole arc.
 TEST(Geometrie_Kurven, ExtentOfAnArcOfDegreesReachesItsBulge)
 {
-    Halter<Geometrie> bogen = Halbkreis(1e-3, 4258);
+    Halter<Geometrie> bogen = Halbkreisbogen(1e-3, 4258);
     GeoPunkt lu, ro;
     bogen->BoundingBox(lu, ro);
     EXPECT_GT(ro.Y(), 1e-3 - 5e-7);
@@ -661,7 +661,7 @@ TEST(Geometrie_Kurven, ExtentOfAnArcOfDegreesReachesItsBulge)
 
 TEST(Geometrie_Kurven, LinearWktOfAnArcIsItsDensifiedLine)
 {
-    Halter<Geometrie> bogen = Halbkreis();
+    Halter<Geometrie> bogen = Halbkreisbogen();
     OGRGeometry* gelesen = nullptr;
     std::string wkt = bogen->GibLinearesWKT().AlsString();
     ASSERT_EQ(OGRGeometryFactory::createFromWkt(wkt.c_str(), nullptr, &gelesen), OGRERR_NONE) << wkt;
@@ -675,7 +675,7 @@ TEST(Geometrie_Kurven, LinearWktOfAnArcIsItsDensifiedLine)
 TEST(Geometrie_Kurven, LinearWktOfATinyArcIsThatOfItsDefiningPoints)
 {
     // Shorter than the coordinate precision: not worth densifying.
-    Halter<Geometrie> bogen = Halbkreis(1e-4);
+    Halter<Geometrie> bogen = Halbkreisbogen(1e-4);
     char* erwartet = nullptr;
     GeometrieZugriff::Ogr(*bogen)->exportToWkt(&erwartet);
     EXPECT_EQ(bogen->GibLinearesWKT().AlsString(), erwartet);

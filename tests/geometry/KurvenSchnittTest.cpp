@@ -39,14 +39,14 @@ void ErwarteGleichePunkte(eLinientyp a, Kurvenstueck& ka, eLinientyp b, Kurvenst
     }
 }
 
-void Bogen(Kurvenstueck& k, double x0, double y0, double x1, double y1, double mx, double my)
+void SetzeBogen(Kurvenstueck& k, double x0, double y0, double x1, double y1, double mx, double my)
 {
     Fuelle(k, x0, y0, x1, y1, mx, my);
     KurveVervollstaendigen(lt_kreisbogen, k);
 }
 
-void Spline(Kurvenstueck& k, double x0, double y0, double x1, double y1, double ax, double bx, double ay,
-            double by)
+void SetzeSpline(Kurvenstueck& k, double x0, double y0, double x1, double y1, double ax, double bx, double ay,
+                 double by)
 {
     Fuelle(k, x0, y0, x1, y1, bx, by);
     k[0][3] = ax;
@@ -89,7 +89,7 @@ TEST(Kurven_Schnitt, StraightSegments)
 TEST(Kurven_Schnitt, LineThroughFullCircleMeetsItTwice)
 {
     Kurvenstueck kreis, linie;
-    Bogen(kreis, 0, 0, 0, 0, 2, 0); // centre (1, 0), radius 1
+    SetzeBogen(kreis, 0, 0, 0, 0, 2, 0); // centre (1, 0), radius 1
     Fuelle(linie, 1, -3, 1, 3);
     Ergebnis const e = Schneide(lt_gerade, linie, lt_kreisbogen, kreis);
     ASSERT_EQ(e.anzahl, 2);
@@ -102,7 +102,7 @@ TEST(Kurven_Schnitt, LineThroughFullCircleMeetsItTwice)
 TEST(Kurven_Schnitt, LineAndArc)
 {
     Kurvenstueck bogen, linie;
-    Bogen(bogen, 0, 0, 2, 0, 1, -1);
+    SetzeBogen(bogen, 0, 0, 2, 0, 1, -1);
     Fuelle(linie, -1, -0.5, 3, -0.5);
     Ergebnis const e = Schneide(lt_kreisbogen, bogen, lt_gerade, linie);
     ASSERT_EQ(e.anzahl, 2);
@@ -116,8 +116,8 @@ TEST(Kurven_Schnitt, LineAndArc)
 TEST(Kurven_Schnitt, TwoArcsCrossing)
 {
     Kurvenstueck a, b;
-    Bogen(a, 0, 0, 2, 0, 1, -1);  // lower half of the circle around (1, 0)
-    Bogen(b, 1, -2, 1, 0, 0, -1); // left half of the circle around (1, -1)
+    SetzeBogen(a, 0, 0, 2, 0, 1, -1);  // lower half of the circle around (1, 0)
+    SetzeBogen(b, 1, -2, 1, 0, 0, -1); // left half of the circle around (1, -1)
     Ergebnis const e = Schneide(lt_kreisbogen, a, lt_kreisbogen, b);
     ASSERT_EQ(e.anzahl, 1);
     ErwarteGleichePunkte(lt_kreisbogen, a, lt_kreisbogen, b, e);
@@ -130,8 +130,8 @@ TEST(Kurven_Schnitt, TwoArcsCrossing)
 TEST(Kurven_Schnitt, ArcsOnOneCircleShareAStretch)
 {
     Kurvenstueck a, b;
-    Bogen(a, 0, 0, 2, 0, 1, -1);                               // 180 to 360 degrees
-    Bogen(b, 1, -1, 1 + std::sqrt(0.5), std::sqrt(0.5), 2, 0); // 270 to 405 degrees
+    SetzeBogen(a, 0, 0, 2, 0, 1, -1);                               // 180 to 360 degrees
+    SetzeBogen(b, 1, -1, 1 + std::sqrt(0.5), std::sqrt(0.5), 2, 0); // 270 to 405 degrees
     Ergebnis const e = Schneide(lt_kreisbogen, a, lt_kreisbogen, b);
     EXPECT_TRUE(e.ueberlappung);
     ASSERT_EQ(e.anzahl, 2);
@@ -145,14 +145,14 @@ TEST(Kurven_Schnitt, LineAndSplineAndSplineAndArc)
 {
     // The parabola-like segment y = 0.5 (t^2 - 1) over x = t on [-1, 1].
     Kurvenstueck spline, linie, bogen;
-    Spline(spline, -1, 0, 1, 0, 0, 0, 0, 0.5);
+    SetzeSpline(spline, -1, 0, 1, 0, 0, 0, 0, 0.5);
     Fuelle(linie, -2, -0.25, 2, -0.25);
     Ergebnis e = Schneide(lt_gerade, linie, lt_spline, spline);
     ASSERT_EQ(e.anzahl, 2);
     ErwarteGleichePunkte(lt_gerade, linie, lt_spline, spline, e);
     EXPECT_NEAR(std::fabs(e.t2[0]), std::sqrt(0.5), 1e-9);
 
-    Bogen(bogen, -1, -1, 1, -1, 0, 0); // upper half circle around (0, -1)... radius 1
+    SetzeBogen(bogen, -1, -1, 1, -1, 0, 0); // upper half circle around (0, -1)... radius 1
     e = Schneide(lt_spline, spline, lt_kreisbogen, bogen);
     ASSERT_EQ(e.anzahl, 2);
     ErwarteGleichePunkte(lt_spline, spline, lt_kreisbogen, bogen, e);
@@ -161,8 +161,8 @@ TEST(Kurven_Schnitt, LineAndSplineAndSplineAndArc)
 TEST(Kurven_Schnitt, CoincidingSplinesOverlap)
 {
     Kurvenstueck a, b;
-    Spline(a, -1, 0, 1, 0, 0.1, 0, 0.2, 0.5);
-    Spline(b, -1, 0, 1, 0, 0.1, 0, 0.2, 0.5);
+    SetzeSpline(a, -1, 0, 1, 0, 0.1, 0, 0.2, 0.5);
+    SetzeSpline(b, -1, 0, 1, 0, 0.1, 0, 0.2, 0.5);
     Ergebnis const e = Schneide(lt_spline, a, lt_spline, b);
     EXPECT_TRUE(e.ueberlappung);
     EXPECT_EQ(e.anzahl, 2);
@@ -210,8 +210,8 @@ TEST(Kurven_Schnitt, NearlyParallelArcsMeetAtBothCrossings)
 {
     // Unit circles around (0, 0) and (0.001, 0) cross at a thousandth of a radian.
     Kurvenstueck a, b;
-    Bogen(a, 0, -1, 0, 1, 1, 0);            // right half of the first
-    Bogen(b, 0.001, -1, 0.001, 1, -0.999, 0); // left half of the second
+    SetzeBogen(a, 0, -1, 0, 1, 1, 0);              // right half of the first
+    SetzeBogen(b, 0.001, -1, 0.001, 1, -0.999, 0); // left half of the second
     Ergebnis const e = Schneide(lt_kreisbogen, a, lt_kreisbogen, b);
     ASSERT_EQ(e.anzahl, 2);
     ErwarteGleichePunkte(lt_kreisbogen, a, lt_kreisbogen, b, e);
@@ -229,9 +229,9 @@ TEST(Kurven_Schnitt, ArcAndSplineMeetWhereWorkedOut)
     // y = x^2 (x = t) against the circle of radius sqrt(0.75) around the origin:
     // x^4 + x^2 = 0.75 gives x = -sqrt(0.5) and sqrt(0.5) at y = 0.5.
     Kurvenstueck spline, bogen;
-    Spline(spline, -1, 1, 1, 1, 0, 0, 0, 1);
+    SetzeSpline(spline, -1, 1, 1, 1, 0, 0, 0, 1);
     double const r = std::sqrt(0.75);
-    Bogen(bogen, r, 0, -r, 0, 0, r);
+    SetzeBogen(bogen, r, 0, -r, 0, 0, r);
     Ergebnis const e = Schneide(lt_spline, spline, lt_kreisbogen, bogen);
     ASSERT_EQ(e.anzahl, 2);
     EXPECT_NEAR(e.t1[0], -std::sqrt(0.5), 1e-9);
@@ -244,8 +244,8 @@ TEST(Kurven_Schnitt, SharedStartComesLast)
     // The arc through (-1, 1), (0, -0.5) and (0.6, 1.2) leaves the parabola
     // y = x^2 at their shared start and crosses it once more near x = 0.8556.
     Kurvenstueck spline, bogen;
-    Spline(spline, -1, 1, 1, 1, 0, 0, 0, 1);
-    Bogen(bogen, -1, 1, 0.6, 1.2, 0, -0.5);
+    SetzeSpline(spline, -1, 1, 1, 1, 0, 0, 0, 1);
+    SetzeBogen(bogen, -1, 1, 0.6, 1.2, 0, -0.5);
     Ergebnis const e = Schneide(lt_spline, spline, lt_kreisbogen, bogen);
     ASSERT_EQ(e.anzahl, 2);
     EXPECT_NEAR(e.t1[0], 0.8556, 1e-4);
@@ -262,10 +262,10 @@ TEST(Kurven_Schnitt, ReportedPairsOfRandomCurvesMeet)
     std::uniform_real_distribution<double> lage(-5.0, 5.0), koeff(-2.0, 2.0);
     auto baue = [&](eLinientyp typ, Kurvenstueck& k) {
         if (typ == lt_spline) {
-            Spline(k, lage(zufall), lage(zufall), lage(zufall), lage(zufall), koeff(zufall), koeff(zufall),
-                   koeff(zufall), koeff(zufall));
+            SetzeSpline(k, lage(zufall), lage(zufall), lage(zufall), lage(zufall), koeff(zufall),
+                        koeff(zufall), koeff(zufall), koeff(zufall));
         } else if (typ == lt_kreisbogen) {
-            Bogen(k, lage(zufall), lage(zufall), lage(zufall), lage(zufall), lage(zufall), lage(zufall));
+            SetzeBogen(k, lage(zufall), lage(zufall), lage(zufall), lage(zufall), lage(zufall), lage(zufall));
         } else {
             Fuelle(k, lage(zufall), lage(zufall), lage(zufall), lage(zufall));
         }

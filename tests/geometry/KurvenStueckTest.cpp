@@ -11,10 +11,9 @@
 using namespace Verdil;
 using KurvenProbe::ErwarteLesefehler;
 using KurvenProbe::Fuelle;
+using KurvenProbe::kPi;
 
 namespace {
-
-constexpr double kPi = std::numbers::pi;
 
 // The semicircle from (0, 0) through (1, -1) to (2, 0): counter-clockwise, centre (1, 0).
 class Halbkreis : public ::testing::Test {

@@ -20,6 +20,7 @@
 #include "Fachobjekt.h"
 #include "Koordinate.h"
 #include "Objektart.h"
+#include "PasIdentifizierer.h"
 #include "Textpuffer.h"
 #include "Umgebung.h"
 #include "Version.h"
@@ -375,8 +376,10 @@ TEST_F(CTESchreiber, StoredValuesAreWrittenAsTheGeneralWayReadsThem)
     // Each object holds the properties its mask names, set in an order of
     // its own.
     std::vector<std::string> erwartet;
+    std::vector<Fachobjekt*> objekte;
     for (unsigned maske : {0xFFFFFu, 0x55555u, 0u, 0xAAAAAu, 0x0F0F0u}) {
         Fachobjekt* o = Neu(art);
+        objekte.push_back(o);
         for (std::size_t k = formen.size(); k-- > 0;) {
             if ((maske >> k & 1u) == 0)
                 continue;
@@ -394,7 +397,18 @@ TEST_F(CTESchreiber, StoredValuesAreWrittenAsTheGeneralWayReadsThem)
     ASSERT_EQ(saetze.size(), erwartet.size());
     for (std::string& s : saetze)
         s.erase(0, s.find(' '));
-    EXPECT_EQ(saetze, erwartet);
+    // The records come in the dataset's order, which follows the handles: after
+    // other tests have used the page store that need not be the order made.
+    std::vector<std::string> inReihe;
+    Datenbestand::FachobjektEnumerator* alle = bestand->GibEnumerator(nullptr);
+    for (; !alle->IstBeendet(); alle->Weiter()) {
+        PasIdentifizierer const handle(alle->GibObjekt<Fachobjekt*>());
+        for (std::size_t i = 0; i < objekte.size(); ++i)
+            if (handle == PasIdentifizierer(objekte[i]))
+                inReihe.push_back(erwartet[i]);
+    }
+    alle->Vernichte();
+    EXPECT_EQ(saetze, inReihe);
     // The full object's record, its set of binary values aside (ordered by address).
     std::string const anfang = " = BEHAELTER((5,-3,5,0),(-1,4,9),(2.5,0.0,-7.125,2.5),(1.0,2.0,3.0),"
                                "(0.100000001,2.0),(-0.25,1.5),(.T.,.T.,.F.),(.F.,.T.),"

@@ -52,7 +52,7 @@ std::string const kProfildatei = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                                  "  </profil>\n"
                                  "</profile>\n";
 
-std::string Datei(char const* profil, bool mitKlasse)
+std::string Profildatei(char const* profil, bool mitKlasse)
 {
     std::string text = "ISO-10303-21;\nHEADER;\nFILE_DESCRIPTION(('T'),'1');\n"
                        "FILE_NAME('t.cte','2026-12-17T10:00:00',('Ute'),('Tevo'),'VERDIL 1','Verdil','');\n"
@@ -134,14 +134,14 @@ protected:
 
 TEST_F(CTEProfilpruefung, AFileWithAnExcludedTypeFailsTheCheckAndLoadsWithoutIt)
 {
-    EXPECT_EQ(Lade(Datei(kProfil, true), true), nullptr);
+    EXPECT_EQ(Lade(Profildatei(kProfil, true), true), nullptr);
     EXPECT_EQ(m_nCode, kLesen);
     EXPECT_TRUE(meldungen->EnthaeltTeil(kUnzulaessig));
     EXPECT_TRUE(meldungen->EnthaeltTeil(std::string(kUnzulaessig) + " Code: 0xa0490009"));
     EXPECT_FALSE(meldungen->EnthaeltTeil("0x0x")) << "the code's text carries its prefix itself";
 
     meldungen->m_vZeilen.clear();
-    Datenbestand* bestand = Lade(Datei(kProfil, true), false);
+    Datenbestand* bestand = Lade(Profildatei(kProfil, true), false);
     ASSERT_NE(bestand, nullptr);
     EXPECT_EQ(bestand->GibAnzahl(), 2u) << "without the check the profile decides nothing";
     EXPECT_EQ(bestand->GibProfil(), nullptr);
@@ -150,7 +150,7 @@ TEST_F(CTEProfilpruefung, AFileWithAnExcludedTypeFailsTheCheckAndLoadsWithoutIt)
 
 TEST_F(CTEProfilpruefung, AnAdmittedFileKeepsTheNamedProfile)
 {
-    Datenbestand* bestand = Lade(Datei(kProfil, false), true);
+    Datenbestand* bestand = Lade(Profildatei(kProfil, false), true);
     ASSERT_NE(bestand, nullptr);
     EXPECT_EQ(bestand->GibAnzahl(), 1u);
     ASSERT_NE(bestand->GibProfil(), nullptr);
@@ -163,16 +163,16 @@ TEST_F(CTEProfilpruefung, AnAdmittedFileKeepsTheNamedProfile)
 
 TEST_F(CTEProfilpruefung, AProfileNoFileDefinesFailsOnlyWhenChecked)
 {
-    EXPECT_EQ(Lade(Datei("Gibt es nicht", false), true), nullptr);
+    EXPECT_EQ(Lade(Profildatei("Gibt es nicht", false), true), nullptr);
     EXPECT_EQ(m_nCode, kLesen);
     EXPECT_TRUE(meldungen->EnthaeltTeil("Profil \"Gibt es nicht\" ist ungültig oder wurde nicht gefunden."));
-    ASSERT_NE(Lade(Datei("Gibt es nicht", false), false), nullptr);
+    ASSERT_NE(Lade(Profildatei("Gibt es nicht", false), false), nullptr);
     EXPECT_EQ(m_Bestand->GibAnzahl(), 1u);
 }
 
 TEST_F(CTEProfilpruefung, TheWriterRefusesADatasetItsProfileExcludesAndNamesAnAdmittingOne)
 {
-    Datenbestand* bestand = Lade(Datei(kProfil, true), false);
+    Datenbestand* bestand = Lade(Profildatei(kProfil, true), false);
     ASSERT_NE(bestand, nullptr);
     Halter<Profil> profil(Profil::Erzeuge(Text(kProfil), &bestand->GibVersion()));
     ASSERT_TRUE(profil->IstGueltig());
@@ -188,7 +188,7 @@ TEST_F(CTEProfilpruefung, TheWriterRefusesADatasetItsProfileExcludesAndNamesAnAd
     EXPECT_EQ(ungeprueft.find("'Profil "), std::string::npos) << "no profile named without the check";
 
     // Without the excluded object the profile admits the dataset and is named.
-    Datenbestand* zulaessig = Lade(Datei(kProfil, false), true);
+    Datenbestand* zulaessig = Lade(Profildatei(kProfil, false), true);
     ASSERT_NE(zulaessig, nullptr);
     std::string const geprueft = Schreibe(zulaessig, true);
     EXPECT_NE(geprueft.find("'Profil Ohne Klassen 2.019'"), std::string::npos) << geprueft;

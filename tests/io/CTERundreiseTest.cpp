@@ -117,7 +117,7 @@ void Schreibe(CTEFormat::Satz& satz, Wert const& wert)
     satz.SchliesseAttribut();
 }
 
-std::string Datei(unsigned grenze)
+std::string Grenzdatei(unsigned grenze)
 {
     std::string datei = std::string(CTEMeldung::kZeileAnfang) + "\nHEADER;\nENDSEC;\nDATA;\n";
     CTEFormat::Satz satz(grenze);
@@ -186,7 +186,7 @@ protected:
 
 TEST_P(CTERundreise, EveryWrittenFormReadsBackToItsValue)
 {
-    Nimm(Datei(GetParam()));
+    Nimm(Grenzdatei(GetParam()));
     ASSERT_TRUE(tok.ReadUpTo("DATA;"));
     tok.SetzeInString(false);
     ASSERT_TRUE(tok.Extract('#'));

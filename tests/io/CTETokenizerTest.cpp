@@ -86,7 +86,7 @@ TEST_F(CTETokenizerKanal, WithoutInputOnlyTheEndIsRead)
     EXPECT_FALSE(tok.ExtractNumber(n));
 }
 
-struct StringFall {
+struct ExtraktionsFall {
     char const* eingabe;
     bool convert;
     std::string out;
@@ -95,7 +95,7 @@ struct StringFall {
 
 TEST_F(CTETokenizerKanal, ExtractStringCollectsAndDecodes)
 {
-    StringFall const faelle[] = {
+    ExtraktionsFall const faelle[] = {
         {"'it''s',", false, "it's", ','},
         {"'it''s',", true, "it's", ','},
         {"'',", true, "", ','},

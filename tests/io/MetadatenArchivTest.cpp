@@ -41,7 +41,7 @@ using Testhilfe::Variable;
 using VerdilTest::Halter;
 using P = MetadatenZugriff;
 
-std::string Lies(std::string const& pfad)
+std::string Dateiinhalt(std::string const& pfad)
 {
     std::ifstream ein(pfad, std::ios::binary);
     std::ostringstream inhalt;
@@ -161,7 +161,7 @@ TEST_F(MetadatenArchiv, Dekomprimiere_NamesTheCopyWithoutItsEnding)
         EXPECT_EQ(fs::path(kopie).filename().string(), f.ziel);
         EXPECT_EQ(fs::path(kopie).parent_path().parent_path().string(), tmp);
         EXPECT_EQ(fs::path(kopie).parent_path().filename().string().rfind("tmpVERDIL", 0), 0u);
-        EXPECT_EQ(Lies(kopie), std::string("Inhalt von ") + f.quelle);
+        EXPECT_EQ(Dateiinhalt(kopie), std::string("Inhalt von ") + f.quelle);
         EXPECT_EQ(m->GibArchivVerzeichnis().AlsString(), fs::path(kopie).parent_path().string() + "/");
         // Made once: the same copy again.
         EXPECT_EQ(P::Dekomprimiere(*m, pfad), kopie);
@@ -178,7 +178,7 @@ TEST_F(MetadatenArchiv, Dekomprimiere_LeavesAPlainFileAlone)
 TEST_F(MetadatenArchiv, Dekomprimiere_RefusesCutData_AndLeavesNoPart)
 {
     std::string const pfad = Gzip(ordner.Unter("a.xml.gz"), std::string(100000, 'x') + "ende");
-    std::string const ganz = Lies(pfad);
+    std::string const ganz = Dateiinhalt(pfad);
     std::ofstream(pfad, std::ios::binary | std::ios::trunc) << ganz.substr(0, ganz.size() / 2);
     ErwarteLesefehler([&] { P::Dekomprimiere(*meta, pfad); }, "Kann Datei nicht dekomprimieren: " + pfad);
     for (std::string const& p : Baum(tmp))
@@ -205,7 +205,7 @@ TEST_F(MetadatenArchiv, Komprimiere_WritesGzipAndReportsHundredSteps)
     zaehler->Vernichte();
 
     Halter<Metadaten> pruefer(Metadaten::Erzeuge());
-    EXPECT_EQ(Lies(P::Dekomprimiere(*pruefer, ordner.Unter("a.tar.gz"))), inhalt);
+    EXPECT_EQ(Dateiinhalt(P::Dekomprimiere(*pruefer, ordner.Unter("a.tar.gz"))), inhalt);
     ASSERT_EQ(meldungen.size(), 102u);
     EXPECT_EQ(meldungen.front().second, ft_start);
     EXPECT_EQ(meldungen[100], std::make_pair(100, ft_schritt));
@@ -254,23 +254,24 @@ TEST_F(MetadatenArchiv, Entpacke_GivesTheDataFileInADirectoryOfItsOwn)
     std::string const datei = P::Entpacke(*meta, pfad);
     ASSERT_FALSE(datei.empty());
     EXPECT_EQ(fs::path(datei).filename(), "x.xml");
-    EXPECT_EQ(Lies(datei), "<a/>");
-    EXPECT_EQ(Lies(fs::path(datei).parent_path() / "daten" / "plan.pdf"), "PDF");
+    EXPECT_EQ(Dateiinhalt(datei), "<a/>");
+    EXPECT_EQ(Dateiinhalt(fs::path(datei).parent_path() / "daten" / "plan.pdf"), "PDF");
     // The copy of the archive sits beside the directory, untouched.
     std::string const archivverzeichnis = meta->GibArchivVerzeichnis().AlsString();
-    EXPECT_EQ(Lies(archivverzeichnis + "x.xml.tar"), Lies(pfad));
+    EXPECT_EQ(Dateiinhalt(archivverzeichnis + "x.xml.tar"), Dateiinhalt(pfad));
     EXPECT_EQ(fs::path(datei).parent_path().string(), archivverzeichnis + "x.xml.tar.d");
 }
 
 TEST_F(MetadatenArchiv, Entpacke_TgzBecomesATarNotTheDataFile)
 {
-    std::string const pfad = Gzip(ordner.Unter("x.xml.tgz"), Lies(Paket("roh.tar")));
+    std::string const pfad = Gzip(ordner.Unter("x.xml.tgz"), Dateiinhalt(Paket("roh.tar")));
     std::string const datei = P::Entpacke(*meta, pfad);
     ASSERT_FALSE(datei.empty());
     EXPECT_EQ(fs::path(datei).filename(), "x.xml");
-    EXPECT_EQ(Lies(datei), "<a/>");
+    EXPECT_EQ(Dateiinhalt(datei), "<a/>");
     // The decompressed archive is still whole beside the unpacked files.
-    EXPECT_EQ(Lies(meta->GibArchivVerzeichnis().AlsString() + "x.xml.tar"), Lies(ordner.Unter("roh.tar")));
+    EXPECT_EQ(Dateiinhalt(meta->GibArchivVerzeichnis().AlsString() + "x.xml.tar"),
+              Dateiinhalt(ordner.Unter("roh.tar")));
 }
 
 TEST_F(MetadatenArchiv, Entpacke_ArchiveOfAnotherNameGivesItsOneTopFile)
@@ -279,7 +280,7 @@ TEST_F(MetadatenArchiv, Entpacke_ArchiveOfAnotherNameGivesItsOneTopFile)
         "lieferung", Tararchiv({{"netz.xml", '0', "<n/>", ""}, {"daten/a.pdf", '0', "A", ""}}));
     std::string const datei = P::Entpacke(*meta, pfad);
     EXPECT_EQ(fs::path(datei).filename(), "netz.xml");
-    EXPECT_EQ(Lies(datei), "<n/>");
+    EXPECT_EQ(Dateiinhalt(datei), "<n/>");
 }
 
 TEST_F(MetadatenArchiv, Entpacke_NoArchiveGivesNothing)
@@ -370,8 +371,8 @@ TEST_F(MetadatenArchiv, LinksInsideTheDirectoryAreUnpacked)
     std::string const datei = P::Entpacke(*meta, pfad);
     ASSERT_FALSE(datei.empty());
     fs::path const ordnerpfad = fs::path(datei).parent_path();
-    EXPECT_EQ(Lies((ordnerpfad / "verweis").string()), "P");
-    EXPECT_EQ(Lies((ordnerpfad / "hart").string()), "<a/>");
+    EXPECT_EQ(Dateiinhalt((ordnerpfad / "verweis").string()), "P");
+    EXPECT_EQ(Dateiinhalt((ordnerpfad / "hart").string()), "<a/>");
 }
 
 TEST_F(MetadatenArchiv, RufeTar_AcceptsOnlySuccessAndRefusesUnknownOptions)
@@ -450,8 +451,8 @@ TEST_F(MetadatenVerpacken, Verpacke_PacksDataAndForeignFilesBesideTheDataFile)
 
     Halter<Metadaten> leser(Metadaten::Erzeuge());
     std::string const entpackt = P::Entpacke(*leser, archiv);
-    EXPECT_EQ(Lies(entpackt), "<x/>");
-    EXPECT_EQ(Lies((fs::path(entpackt).parent_path() / "daten" / "plan.pdf").string()), "PDF");
+    EXPECT_EQ(Dateiinhalt(entpackt), "<x/>");
+    EXPECT_EQ(Dateiinhalt((fs::path(entpackt).parent_path() / "daten" / "plan.pdf").string()), "PDF");
 }
 
 TEST_F(MetadatenVerpacken, Verpacke_RelativeUrlCountsFromTheDataFile)
@@ -481,7 +482,7 @@ TEST_F(MetadatenVerpacken, Verpacke_WithoutForeignDataOrBefore2017LeavesTheFile)
     Halter<Datenbestand> altbestand(Datenbestand::Erzeuge(alt.get()));
     EXPECT_EQ(P::Verpacke(*meta, altbestand.get(), datei), datei);
     EXPECT_EQ(P::Verpacke(*meta, nullptr, datei), datei);
-    EXPECT_EQ(Lies(datei), "<x/>");
+    EXPECT_EQ(Dateiinhalt(datei), "<x/>");
     EXPECT_TRUE(Baum(tmp).empty());
 }
 
@@ -491,7 +492,7 @@ TEST_F(MetadatenVerpacken, Verpacke_FailureLeavesTheDataFileWhereItWas)
     // A directory in the archive's place: the archive cannot be moved there.
     fs::create_directories(ordner.Unter("aus/x.xml.tar/belegt"));
     ErwarteLesefehler([&] { P::Verpacke(*meta, bestand.get(), datei); }, "Kann Archiv-Datei nicht verschieben: ");
-    EXPECT_EQ(Lies(datei), "<x/>");
+    EXPECT_EQ(Dateiinhalt(datei), "<x/>");
     EXPECT_TRUE(Baum(tmp).empty());
 }
 

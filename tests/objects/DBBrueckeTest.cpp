@@ -4,6 +4,7 @@
 // of rows instead of a database.
 
 #include "AnyType.h"
+#include "Ausnahmen.h"
 #include "DBExporteur.h"
 #include "DBImporteur.h"
 #include "Datenbestand.h"

@@ -7,6 +7,7 @@
 #include "Abbruchsignal.h"
 #include "AnyEnumerator.h"
 #include "AnyType.h"
+#include "Ausnahmen.h"
 #include "Datenbestand.h"
 #include "Datum.h"
 #include "Eigenschaft.h"

@@ -3,6 +3,7 @@
 // whole dataset with its five phases, also at a small page pool.
 
 #include "AnyType.h"
+#include "Ausnahmen.h"
 #include "DateiEingabe.h"
 #include "Datenbestand.h"
 #include "Datum.h"

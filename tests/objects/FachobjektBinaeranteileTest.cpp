@@ -31,7 +31,7 @@ bool Lebt(Binaerdaten const* b)
 }
 
 // A new value of n bytes; the caller holds its share.
-Binaerdaten* Neu(int n)
+Binaerdaten* NeueBinaerdaten(int n)
 {
     Binaerdaten* b = Binaerdaten::Erzeuge();
     Ausgabe* aus = b->GibAusgabe();
@@ -84,7 +84,7 @@ protected:
 
 TEST(Binaerdaten, EachShareKeepsTheValueUntilTheLastIsGivenBack)
 {
-    Binaerdaten* b = Neu(3);
+    Binaerdaten* b = NeueBinaerdaten(3);
     EXPECT_EQ(b->GibAnteile(), 1u);
     EXPECT_EQ(b->Teile(), b);
     b->Teile();
@@ -104,8 +104,8 @@ TEST_F(FachobjektBinaeranteile, AWrittenValueOutlivesItsMakerAndGoesWithTheObjec
 {
     for (eAggreg a : {agg_ohne, agg_menge, agg_liste}) {
         SCOPED_TRACE(Name(a));
-        Binaerdaten* b = Neu(2);
-        Binaerdaten* c = Neu(1);
+        Binaerdaten* b = NeueBinaerdaten(2);
+        Binaerdaten* c = NeueBinaerdaten(1);
         if (a == agg_ohne)
             Schreibe(objekt, a, {b});
         else
@@ -125,8 +125,8 @@ TEST_F(FachobjektBinaeranteile, AWrittenValueOutlivesItsMakerAndGoesWithTheObjec
 
 TEST_F(FachobjektBinaeranteile, ReplacingOrRemovingAValueGivesBackTheRecordsShare)
 {
-    Binaerdaten* alt = Neu(1);
-    Binaerdaten* neu = Neu(2);
+    Binaerdaten* alt = NeueBinaerdaten(1);
+    Binaerdaten* neu = NeueBinaerdaten(2);
     Schreibe(objekt, agg_ohne, {alt});
     alt->Vernichte();
     Schreibe(objekt, agg_ohne, {neu});
@@ -136,7 +136,7 @@ TEST_F(FachobjektBinaeranteile, ReplacingOrRemovingAValueGivesBackTheRecordsShar
     Schreibe(objekt, agg_ohne, {neu});
     EXPECT_EQ(neu->GibAnteile(), 2u);
 
-    Binaerdaten* teil = Neu(3);
+    Binaerdaten* teil = NeueBinaerdaten(3);
     Schreibe(objekt, agg_menge, {neu, teil});
     teil->Vernichte();
     WertPtr weg(AnyType::Erzeuge<Binaerdaten*>(teil));
@@ -155,7 +155,7 @@ TEST_F(FachobjektBinaeranteile, ReplacingOrRemovingAValueGivesBackTheRecordsShar
 
 TEST_F(FachobjektBinaeranteile, AListHoldsOneShareForEachTimeItHoldsTheValue)
 {
-    Binaerdaten* b = Neu(1);
+    Binaerdaten* b = NeueBinaerdaten(1);
     Schreibe(objekt, agg_liste, {b, b});
     EXPECT_EQ(objekt->Gib(Text("liste"))->GibAnzahl(), 2u);
     EXPECT_EQ(b->GibAnteile(), 3u);
@@ -174,7 +174,7 @@ TEST_F(FachobjektBinaeranteile, ReplacingALongListSettlesEachValueByItsCount)
 {
     Binaerdaten* w[7];
     for (int i = 0; i < 7; ++i)
-        w[i] = Neu(i + 1);
+        w[i] = NeueBinaerdaten(i + 1);
     Schreibe(objekt, agg_liste, {w[0], w[1], w[2], w[3], w[4], w[5], w[0]});
     Schreibe(objekt, agg_liste, {w[0], w[2], w[4], w[6], w[6], w[2]});
     // The maker's share and one for each place in the list now held.
@@ -191,7 +191,7 @@ TEST_F(FachobjektBinaeranteile, ReplacingALongListSettlesEachValueByItsCount)
 TEST_F(FachobjektBinaeranteile, TwoObjectsHoldingOneValueEachKeepItAlive)
 {
     Fachobjekt* zweites = bestand->FuegeHinzu(art);
-    Binaerdaten* b = Neu(4);
+    Binaerdaten* b = NeueBinaerdaten(4);
     Schreibe(objekt, agg_ohne, {b});
     Schreibe(zweites, agg_menge, {b});
     b->Vernichte();
@@ -205,11 +205,11 @@ TEST_F(FachobjektBinaeranteile, TwoObjectsHoldingOneValueEachKeepItAlive)
 TEST_F(FachobjektBinaeranteile, RollingBackAReplacementBringsBackTheOldValue)
 {
     Transaktion::Aktiviere();
-    Binaerdaten* alt = Neu(5);
+    Binaerdaten* alt = NeueBinaerdaten(5);
     Schreibe(objekt, agg_ohne, {alt});
     alt->Vernichte();
     Transaktion* t = Transaktion::Beginne(bestand);
-    Binaerdaten* neu = Neu(1);
+    Binaerdaten* neu = NeueBinaerdaten(1);
     Schreibe(objekt, agg_ohne, {neu});
     neu->Vernichte();
     ASSERT_TRUE(Lebt(alt)) << "the undo record holds a share";
@@ -244,7 +244,7 @@ TEST_F(FachobjektBinaeranteile, AValueOnlyRecordsKeepRefusesTheFreeOfWhomItIsLen
     std::vector<Binaerdaten*> werte;
     for (eAggreg a : {agg_ohne, agg_menge, agg_liste}) {
         SCOPED_TRACE(Name(a));
-        Binaerdaten* b = Neu(3);
+        Binaerdaten* b = NeueBinaerdaten(3);
         Schreibe(objekt, a, {b});
         // The maker's share is its own to give back, once.
         ASSERT_EQ(gelesen(a), b);
@@ -259,7 +259,7 @@ TEST_F(FachobjektBinaeranteile, AValueOnlyRecordsKeepRefusesTheFreeOfWhomItIsLen
 
     Transaktion::Aktiviere();
     Transaktion* t = Transaktion::Beginne(bestand);
-    Binaerdaten* neu = Neu(1);
+    Binaerdaten* neu = NeueBinaerdaten(1);
     Schreibe(objekt, agg_ohne, {neu});
     neu->Vernichte();
     EXPECT_TRUE(verweigert(werte[0])) << "held by the undo record alone";

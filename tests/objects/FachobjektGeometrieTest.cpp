@@ -4,6 +4,7 @@
 // "direct_position" objects into coordinates.
 
 #include "AnyType.h"
+#include "Ausnahmen.h"
 #include "Datenbestand.h"
 #include "Fachobjekt.h"
 #include "GeoLinie.h"

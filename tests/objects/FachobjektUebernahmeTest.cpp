@@ -32,7 +32,7 @@ using WertPtr = VerdilTest::Katalogobjekte::WertPtr;
 
 class FachobjektUebernahmeTest : public VerdilTest::Katalogobjekte {};
 
-struct Fall {
+struct UebernahmeFall {
     char const* eigenschaft;
     std::function<WertPtr()> baue;
 };
@@ -53,14 +53,14 @@ WertPtr Zahlen(bool liste, std::vector<double> const& zahlen)
 
 TEST_F(FachobjektUebernahmeTest, TakenOverValue_IsWhatACopyingWriteStoresAndLeavesTheValueEmpty)
 {
-    std::vector<Fall> const faelle = {
+    std::vector<UebernahmeFall> const faelle = {
         {"Text_laenge", [] { return WertPtr(AnyType::Erzeuge<Text>(Text("M\xFCnchen"))); }},
         {"Ganz", [] { return WertPtr(AnyType::Erzeuge<int>(7)); }},
         {"Reell", [] { return WertPtr(AnyType::Erzeuge<double>(2.5)); }},
         {"Menge", [] { return Zahlen(false, {3, 1, 2}); }},
         {"Liste", [] { return Zahlen(true, {1.5, 0.5, 1.5}); }},
     };
-    for (Fall const& fall : faelle) {
+    for (UebernahmeFall const& fall : faelle) {
         SCOPED_TRACE(fall.eigenschaft);
         Fachobjekt* kopiert = NeuImBestand("Wertetest");
         Fachobjekt* uebernommen = NeuImBestand("Wertetest");

@@ -50,7 +50,7 @@ std::vector<std::string> Ids(Fremddatenbestand const* bestand)
     return ids;
 }
 
-using V = std::vector<std::string>;
+using IdListe = std::vector<std::string>;
 
 TEST(Fremddatenbestand, SlotsStayWithoutGapsWhenObjectsLeave)
 {
@@ -66,16 +66,16 @@ TEST(Fremddatenbestand, SlotsStayWithoutGapsWhenObjectsLeave)
     Probefremd* c = Probefremd::Erzeuge("C");
     for (Probefremd* o : {a, b, c})
         bestand->FuegeHinzu(o);
-    EXPECT_EQ(Ids(bestand), (V{"A", "B", "C"}));
+    EXPECT_EQ(Ids(bestand), (IdListe{"A", "B", "C"}));
     EXPECT_EQ(bestand->GibObjekt(bestand->GibAnzahl()), nullptr);
     EXPECT_EQ(a->GibBesitzer(), bestand);
 
     // Destroying A: the last object takes its slot.
     a->Vernichte();
-    EXPECT_EQ(Ids(bestand), (V{"C", "B"}));
+    EXPECT_EQ(Ids(bestand), (IdListe{"C", "B"}));
     // Removing the last keeps the order of the others.
     b->Vernichte();
-    EXPECT_EQ(Ids(bestand), (V{"C"}));
+    EXPECT_EQ(Ids(bestand), (IdListe{"C"}));
     bestand->Vernichte();
 }
 
@@ -105,8 +105,8 @@ TEST(Fremddatenbestand, AnObjectMovesBetweenDatasets)
     erster->FuegeHinzu(Probefremd::Erzeuge("B"));
     erster->FuegeHinzu(Probefremd::Erzeuge("C"));
     zweiter->FuegeHinzu(a);
-    EXPECT_EQ(Ids(erster), (V{"C", "B"}));
-    EXPECT_EQ(Ids(zweiter), (V{"A"}));
+    EXPECT_EQ(Ids(erster), (IdListe{"C", "B"}));
+    EXPECT_EQ(Ids(zweiter), (IdListe{"A"}));
     EXPECT_EQ(a->GibBesitzer(), zweiter);
     erster->Vernichte();
     zweiter->Vernichte();

@@ -21,6 +21,9 @@
 
 using namespace Verdil;
 
+// Schmal and Breit would meet the kernel's own Schmal in a unity batch; the
+// file's namespace keeps its helpers first.
+namespace Kennungsindexprobe {
 namespace {
 
 Text Schmal(std::string const& s)
@@ -390,3 +393,5 @@ TEST_F(KennungsindexTest, SizingAheadKeepsEveryEntryAndIgnoresImpossibleSizes)
     Neu(kennung(7));
     EXPECT_EQ(bestand->Suche(kennung(7)), objekte[7]);
 }
+
+} // namespace Kennungsindexprobe

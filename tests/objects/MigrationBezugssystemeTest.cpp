@@ -35,17 +35,6 @@ Fachobjekt* Systemeintrag(Datenbestand* b, char const* tabelle, char const* id, 
     return e;
 }
 
-std::string ZurRelation(std::string const& p, std::string const& version)
-{
-    return "Das Attribut " + p + " für Objektart direct_position wird auf die Relation " + p +
-        " umgestellt in Version " + version;
-}
-std::string ZumAttribut(std::string const& p, std::string const& version)
-{
-    return "Die Relation " + p + " für Objektart direct_position wird auf das Attribut " + p +
-        " umgestellt in Version " + version;
-}
-
 TEST(MigrationBezugssysteme, TextsBecomeEntriesOfTheirTablesAndBack)
 {
     Schrittfall const faelle[] = {
@@ -65,7 +54,8 @@ TEST(MigrationBezugssysteme, TextsBecomeEntriesOfTheirTablesAndBack)
           {{"P/in_pos_ref_system", "Langtext", "\"DHDN\""}},
           {{"P/in_coordinate_system", "Kennung", "\"9\""}},
           {{"P/in_coordinate_system", "Langtext", "\"LAT-LON-H\""}}},
-         {ZurRelation("in_pos_ref_system", "1.015"), ZurRelation("in_coordinate_system", "1.015")}},
+         {ZurRelation("in_pos_ref_system", "direct_position", "1.015"),
+          ZurRelation("in_coordinate_system", "direct_position", "1.015")}},
         // A name outside the tables has no entry: the value is reported.
         {"unknown name",
          114,
@@ -87,7 +77,8 @@ TEST(MigrationBezugssysteme, TextsBecomeEntriesOfTheirTablesAndBack)
          },
          {"direct_position P"},
          {{{"P", "in_pos_ref_system", "\"DHDN\""}}, {{"P", "in_coordinate_system", "\"11\""}}},
-         {ZumAttribut("in_pos_ref_system", "1.014"), ZumAttribut("in_coordinate_system", "1.014"),
+         {ZumAttribut("in_pos_ref_system", "direct_position", "1.014"),
+          ZumAttribut("in_coordinate_system", "direct_position", "1.014"),
           "Die Objektart geodaetisches_Datum ist nicht instanzierbar in Version 1.014",
           "Die Objektart Koordinatensystem ist nicht instanzierbar in Version 1.014"}},
     };
@@ -250,7 +241,7 @@ TEST(MigrationBezugssysteme, TheChainFrom1014To2017)
         Fachobjekt const* z = ziel->Suche(Text("P"));
         ASSERT_NE(z, nullptr);
         EXPECT_EQ(Wert(z, "in_coord_ref_system"), "-");
-        EXPECT_EQ(Anzahl(m, ZurRelation("in_pos_ref_system", "1.015")), 1);
+        EXPECT_EQ(Anzahl(m, ZurRelation("in_pos_ref_system", "direct_position", "1.015")), 1);
         EXPECT_EQ(Anzahl(m,
                          "Die Eigenschaft direct_position:in_pos_ref_system ist undefiniert in Version 2.016 "
                          "für Objektart direct_position"),
@@ -278,7 +269,8 @@ TEST(MigrationBezugssysteme, TheChainFrom1014To2017)
           std::string(
               "Die Eigenschaft in_coord_ref_system für Objektart direct_position wird auf die Eigenschaft "
               "in_coordinate_system umgestellt in Version 1.015"),
-          ZumAttribut("in_pos_ref_system", "1.014"), ZumAttribut("in_coordinate_system", "1.014")})
+          ZumAttribut("in_pos_ref_system", "direct_position", "1.014"),
+          ZumAttribut("in_coordinate_system", "direct_position", "1.014")})
         EXPECT_EQ(Anzahl(m, schritt), 1) << schritt;
 }
 

@@ -30,19 +30,6 @@ std::function<void(Datenbestand*)> Einer(char const* art,
     return [art, fuelle](Datenbestand* b) { fuelle(b, Neu(b, art, "X")); };
 }
 
-std::string Meldung(char const* anfang, std::string const& p, std::string const& art, char const* wohin,
-                    std::string const& e, std::string const& version)
-{
-    return anfang + p + " für Objektart " + art + wohin + e + " umgestellt in Version " + version;
-}
-std::string ZurRelation(std::string const& p, std::string const& art, std::string const& version)
-{
-    return Meldung("Das Attribut ", p, art, " wird auf die Relation ", p, version);
-}
-std::string ZumAttribut(std::string const& p, std::string const& art, std::string const& version)
-{
-    return Meldung("Die Relation ", p, art, " wird auf das Attribut ", p, version);
-}
 TEST(MigrationSchluesselwerte, MonthsBecomeEntriesAndBack)
 {
     Schrittfall const faelle[] = {

@@ -35,7 +35,7 @@ std::function<AnyType*()> Einzel(T wert)
     return [wert] { return AnyType::Erzeuge<T>(wert); };
 }
 
-std::function<AnyType*()> Menge(std::vector<double> werte)
+std::function<AnyType*()> MengeReell(std::vector<double> werte)
 {
     return [werte] {
         AnyType* a = AnyType::Erzeuge(false);
@@ -258,7 +258,7 @@ TEST_F(MigrationWerte, UnitsScaleByTheTableOrAreRefused)
          {Getragen("Hektar_Quadratmeter", "String", "Quadratmeter", "String", "Hektar")}},
         {"Dbl_Meter", Einzel<double>(2.5), "2.500000", {Getragen("Dbl_Meter", "Double", "Meter", "Double", "Unbelegt")}},
         {"Menge_Meter_Kilometer",
-         Menge({1500.0, 250.0}),
+         MengeReell({1500.0, 250.0}),
          "DoubleMenge[0.250000,1.500000]",
          {Skaliert("Menge_Meter_Kilometer", "Menge von Double", "Kilometer", "Menge von Double", "Meter",
                    "0.001000")}},

@@ -187,6 +187,17 @@ inline std::string Angepasst(std::string const& p, std::string const& art, std::
     return "Die Eigenschaft " + p + " für Objektart " + art + " wird auf die Eigenschaft " + p +
         " angepasst in Version " + version;
 }
+// "Das Attribut P für Objektart D wird auf die Relation P umgestellt ..." and back.
+inline std::string ZurRelation(std::string const& p, std::string const& art, std::string const& version)
+{
+    return "Das Attribut " + p + " für Objektart " + art + " wird auf die Relation " + p +
+        " umgestellt in Version " + version;
+}
+inline std::string ZumAttribut(std::string const& p, std::string const& art, std::string const& version)
+{
+    return "Die Relation " + p + " für Objektart " + art + " wird auf das Attribut " + p +
+        " umgestellt in Version " + version;
+}
 // hp: "H:P", the declaring type and the property.
 inline std::string Undefiniert(std::string const& hp, std::string const& version, std::string const& art)
 {

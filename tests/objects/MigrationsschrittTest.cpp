@@ -3,6 +3,7 @@
 // target object made with the source's identifier, found again by it,
 // references, the reference flag), with each distinct message logged once.
 
+#include "Ausnahmen.h"
 #include "Fachmodell.h"
 #include "Menge.h"
 #include "objects/Migrationsprobe.h"

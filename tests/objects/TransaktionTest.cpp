@@ -44,6 +44,9 @@
 using namespace Verdil;
 using VerdilTest::Halter;
 
+// The careful host's helpers have the plain names a host would give them: their
+// own namespace keeps them apart from the other tests of a unity batch.
+namespace Transaktionswirt {
 namespace {
 
 // Enough copies that a pool of eight frames (some 2,700 objects) holds far
@@ -552,3 +555,5 @@ TEST_F(TransaktionSeitenpool, AnObjectDestroyedInATransactionStaysDeletedAcrossS
     }
     EXPECT_EQ(Mitglieder(bestand.get()), alle);
 }
+
+} // namespace Transaktionswirt

@@ -21,7 +21,7 @@ using VerdilTest::Halter;
 
 namespace {
 
-struct Ergebnis {
+struct Ausbeute {
     std::vector<std::string> bestand;
     std::vector<std::string> meldungen;
     std::string ladefehler;
@@ -36,7 +36,7 @@ struct Ergebnis {
 // xlink:href to targets before, after, missing, elsewhere, by URN, with a
 // declared class, and with what the recording hands on; values and key-table
 // entries with attributes.
-std::string const kMitglieder = R"(
+std::string const kAufzeichnungsformen = R"(
 <gml:featureMember><allgemeines_Punktobjekt gml:id="p1"><dargestellt_von_Punkt><gml:Point gml:id="pp1" srsName="EPSG:25832" srsDimension="3"><gml:pos>500000.000 5700000.000 100.000</gml:pos></gml:Point></dargestellt_von_Punkt></allgemeines_Punktobjekt></gml:featureMember>
 <gml:featureMember><Strassenelement gml:id="s1"><Laenge>12.25</Laenge><Liniengeometrie><gml:Curve gml:id="c1" srsName="EPSG:25832"><gml:segments><gml:LineStringSegment><gml:posList srsDimension="3">500000 5700000 100 500001.5 5700000.75 100.125 500003 5700001.5 100.25</gml:posList></gml:LineStringSegment></gml:segments></gml:Curve></Liniengeometrie></Strassenelement></gml:featureMember>
 <gml:featureMember><Strassenelement gml:id="s2"><Laenge uom="m">7.5</Laenge></Strassenelement></gml:featureMember>
@@ -74,7 +74,7 @@ std::string const kMitglieder = R"(
 <gml:featureMember><Wertetest_Ziel gml:id="z9"><t>nachher</t><s xlink:href="#w7"/></Wertetest_Ziel></gml:featureMember>
 )";
 
-std::string Dokument(std::string const& mitglieder)
+std::string DokumentBeidseitig(std::string const& mitglieder)
 {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
            "<FeatureCollection xmlns=\"http://schema.example.org/2.019\" "
@@ -87,7 +87,7 @@ std::string Dokument(std::string const& mitglieder)
 class AufgezeichneteMitgliederTest : public VerdilTest::Leserfixture {
 protected:
     // With a block length, into a dataset of the version (see LadeIn).
-    Ergebnis LadeDatei(std::string const& pfad, bool aufgezeichnet, int32_t blockgroesse = 0, unsigned threads = 0)
+    Ausbeute LadeDatei(std::string const& pfad, bool aufgezeichnet, int32_t blockgroesse = 0, unsigned threads = 0)
     {
         XMLAdapterZugriff::AufgezeichnetFuellen(aufgezeichnet);
         m_Bestand.reset();
@@ -99,7 +99,7 @@ protected:
         m_Leser.reset(XMLEingabeKonverter::Erzeuge(m_Eingabe.get()));
         m_Leser->ValidiereSchema(false);
         P::Fadenweise(*m_Leser, threads != 0);
-        Ergebnis e;
+        Ausbeute e;
         unsigned const direktVorher = XMLAdapterZugriff::DirektAbgeleitet();
         unsigned const aufgezeichnetVorher = XMLAdapterZugriff::AusAufzeichnungAbgeleitet();
         Datenbestand* const bestand = Lade(blockgroesse);
@@ -126,8 +126,8 @@ protected:
         // Without threads and with four, whose workers get the recordings.
         for (unsigned threads : {0u, 4u}) {
             SCOPED_TRACE(threads);
-            Ergebnis const dom = LadeDatei(pfad, false, blockgroesse, threads);
-            Ergebnis const aufgezeichnet = LadeDatei(pfad, true, blockgroesse, threads);
+            Ausbeute const dom = LadeDatei(pfad, false, blockgroesse, threads);
+            Ausbeute const aufgezeichnet = LadeDatei(pfad, true, blockgroesse, threads);
             EXPECT_FALSE(dom.bestand.empty());
             EXPECT_EQ(aufgezeichnet.bestand, dom.bestand);
             EXPECT_EQ(aufgezeichnet.meldungen, dom.meldungen);
@@ -155,11 +155,11 @@ TEST_F(AufgezeichneteMitgliederTest, EverySampleDocumentFillsAlikeFromRecordingA
 TEST_F(AufgezeichneteMitgliederTest, MembersOfEveryShapeFillAlikeFromRecordingAndFromDom)
 {
     std::string const pfad = m_Ordner.Pfad() + "/formen.xml";
-    std::ofstream(pfad, std::ios::binary) << Dokument(kMitglieder);
+    std::ofstream(pfad, std::ios::binary) << DokumentBeidseitig(kAufzeichnungsformen);
     VergleicheBeideWege(pfad);
     // The values a recording reads itself arrive, the point's and the
     // curve's geometry among them.
-    Ergebnis const e = LadeDatei(pfad, true);
+    Ausbeute const e = LadeDatei(pfad, true);
     EXPECT_EQ(e.ausAufzeichnung, 2u);
     std::string alle;
     for (std::string const& z : e.bestand)
@@ -183,7 +183,7 @@ TEST_F(AufgezeichneteMitgliederTest, ManyMembersAcrossTheReadersMemoryBlocksFill
         mitglieder += "<gml:featureMember><Strassenelement gml:id=\"m" + std::to_string(i) + "\"><Laenge>" +
                       std::to_string(i) + ".5</Laenge></Strassenelement></gml:featureMember>\n";
     std::string const pfad = m_Ordner.Pfad() + "/viele.xml";
-    std::ofstream(pfad, std::ios::binary) << Dokument(mitglieder);
+    std::ofstream(pfad, std::ios::binary) << DokumentBeidseitig(mitglieder);
     VergleicheBeideWege(pfad, 1);
 }
 
@@ -210,10 +210,10 @@ TEST_F(AufgezeichneteMitgliederTest, RecordingsUsedAgainByLaterBatchesFillAsWith
             mitglieder += "<gml:featureMember><Strassenelement gml:id=\"s" + n + "\"/></gml:featureMember>\n";
     }
     std::string const pfad = m_Ordner.Pfad() + "/wechselnd.xml";
-    std::ofstream(pfad, std::ios::binary) << Dokument(mitglieder);
+    std::ofstream(pfad, std::ios::binary) << DokumentBeidseitig(mitglieder);
     LadeDatei(pfad, true);
-    Ergebnis const ohne = LadeDatei(pfad, true, 0, 0);
-    Ergebnis const mit = LadeDatei(pfad, true, 0, 4);
+    Ausbeute const ohne = LadeDatei(pfad, true, 0, 0);
+    Ausbeute const mit = LadeDatei(pfad, true, 0, 4);
     ASSERT_FALSE(ohne.bestand.empty());
     EXPECT_EQ(mit.bestand, ohne.bestand);
     EXPECT_EQ(mit.ladefehler, ohne.ladefehler);

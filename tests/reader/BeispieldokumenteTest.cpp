@@ -3,6 +3,7 @@
 // dataset with threads off and with four threads, the gzip form, and the report
 // a caller gets for a document that is no dataset.
 
+#include "Ausnahme.h"
 #include "FblVersion.h"
 #include "Umgebung.h"
 #include "reader/XMLEingabeKonverterPruefer.h"

@@ -4,6 +4,7 @@
 
 #include "AnyType.h"
 #include "AufzaehlungenKoordRefSys.h"
+#include "Ausnahme.h"
 #include "Fachobjekt.h"
 #include "GeoPunkt.h"
 #include "Objektart.h"

@@ -101,7 +101,7 @@ std::string LinieZuPunkt(char const* punkt)
            "</gml:featureMember>\n";
 }
 
-std::string Dokument(std::string const& mitglieder)
+std::string Dokument2019(std::string const& mitglieder)
 {
     return VerdilTest::UmlDokument(19, "<schema_identifiers>VIAKAT 2.019</schema_identifiers>", mitglieder);
 }
@@ -112,7 +112,7 @@ TEST_F(GmlBezugsobjekteTest, ManyPositionsShareOneReferenceSystemObjectPerPairOf
     std::string mitglieder;
     for (int i = 0; i < linien; ++i)
         mitglieder += Linie(i, kFaelle[i % 2], true);
-    Leser(Dokument(mitglieder));
+    Leser(Dokument2019(mitglieder));
     Datenbestand* bestand = Lade();
     ASSERT_NE(bestand, nullptr);
 
@@ -163,7 +163,7 @@ TEST_F(GmlBezugsobjekteTest, GeometryObjectsFreedEarlyGiveTheDatasetOfTheRepairA
                   "<gml:featureMember><allgemeines_Punktobjekt gml:id=\"p99\">"
                   "<dargestellt_von_Punkt xlink:href=\"#pp2\"/></allgemeines_Punktobjekt></gml:featureMember>\n" +
                   LinieZuPunkt("pp0");
-    std::string const dokument = Dokument(mitglieder);
+    std::string const dokument = Dokument2019(mitglieder);
     Halter<Version> v2019(Version::Erzeuge(2, 19, 0));
 
     std::vector<std::string> erwartet;
@@ -218,7 +218,7 @@ TEST_F(GmlBezugsobjekteTest, IdentifiedGeometryNamedByNoReferenceIsFreedEarly)
                   "<gml:featureMember><allgemeines_Punktobjekt gml:id=\"p97\"><dargestellt_von_Punkt>"
                   "<gml:Point gml:id=\"pp3\" srsName=\"EPSG:25832\"><gml:pos>600003.5 5800000 12.5</gml:pos>"
                   "</gml:Point></dargestellt_von_Punkt></allgemeines_Punktobjekt></gml:featureMember>\n";
-    std::string const dokument = Dokument(mitglieder);
+    std::string const dokument = Dokument2019(mitglieder);
     Halter<Version> v2019(Version::Erzeuge(2, 19, 0));
 
     struct Kennung {
@@ -265,7 +265,7 @@ TEST_F(GmlBezugsobjekteTest, CompactReadPositionsCountLikePositionObjects)
                   "srsName=\"EPSG:25832\"><gml:segments><gml:LineStringSegment><gml:posList srsDimension=\"2\">"
                   "500000 5700000</gml:posList></gml:LineStringSegment></gml:segments></gml:Curve>"
                   "</Liniengeometrie></Strassenelement></gml:featureMember>\n";
-    std::string const dokument = Dokument(mitglieder);
+    std::string const dokument = Dokument2019(mitglieder);
     std::vector<std::string> const arten = {"direct_position", "Punkt", "gerades_Linienelement", "Linie"};
     std::map<std::string, unsigned> gezaehlt[2];
     std::vector<std::string> abzug[2];

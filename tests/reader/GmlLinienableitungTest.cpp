@@ -67,7 +67,7 @@ std::string Segment(std::string const& inhalt)
     return "<gml:LineStringSegment>" + inhalt + "</gml:LineStringSegment>";
 }
 
-std::string Mitglied(std::string const& segmente)
+std::string Linienmitglied(std::string const& segmente)
 {
     return "<gml:featureMember><Strassenelement gml:id=\"s1\"><Liniengeometrie><gml:Curve gml:id=\"c1\" "
            "srsName=\"EPSG:25832\"><gml:segments>" +
@@ -119,7 +119,7 @@ TEST_F(GmlLinienableitungTest, EveryPositionOnceInDocumentOrder)
     for (Fall const& f : faelle)
         for (Lauf const& l : kLaeufe) {
             SCOPED_TRACE(std::string(f.was) + ", " + l.was);
-            EXPECT_EQ(Linie(Mitglied(f.segmente), l), erwartet);
+            EXPECT_EQ(Linie(Linienmitglied(f.segmente), l), erwartet);
         }
 }
 

@@ -36,19 +36,19 @@ std::string WiederholtePositionen(int anzahl)
                    "</Abschnitt></gml:featureMember>\n");
 }
 
-struct Weg {
+struct Ladeweg {
     char const* was;
     unsigned threads;
     bool amEnde; // every geometry object kept for the repair at the end
 };
-Weg const kWege[] = {{"threads off", 0, false}, {"four threads", 4, false}, {"at the end", 0, true}};
+Ladeweg const kWege[] = {{"threads off", 0, false}, {"four threads", 4, false}, {"at the end", 0, true}};
 
 class GmlPunktlistenTest : public VerdilTest::Leserfixture {
 protected:
     // The dump of the load, empty after a failure. With rahmen, in a store
     // started anew with a pool of that many frames (a pool that grew keeps
     // its frames); only in a child, whose objects end with it.
-    std::vector<std::string> Abzug(std::string const& dokument, Weg const& weg, unsigned rahmen)
+    std::vector<std::string> Abzug(std::string const& dokument, Ladeweg const& weg, unsigned rahmen)
     {
         if (rahmen != 0)
             PasIdentifiziererZugriff::Neustart(rahmen);
@@ -73,7 +73,7 @@ TEST_F(GmlPunktlistenTest, TheObjectsOfALongListSurviveTheirSwapOut)
     // A pool of nine frames holds some three thousand objects: most of the
     // list's points, segments and positions are swapped out while it is read.
     std::string const dokument = WiederholtePositionen(20000);
-    for (Weg const& weg : kWege) {
+    for (Ladeweg const& weg : kWege) {
         SCOPED_TRACE(weg.was);
         VerdilTest::Kindergebnis const ergebnis = VerdilTest::ImKind({120, 300, 4096}, [&] {
             std::vector<std::string> const soll = Abzug(dokument, weg, 0);
@@ -93,7 +93,7 @@ TEST_F(GmlPunktlistenTest, ALongListLoadsInLinearTime)
     // 140,000 positions take two to four seconds; a quadratic step in the
     // clean-up of their objects takes five times as long and more.
     std::string const dokument = WiederholtePositionen(140000);
-    for (Weg const& weg : kWege) {
+    for (Ladeweg const& weg : kWege) {
         SCOPED_TRACE(weg.was);
         VerdilTest::Kindergebnis const ergebnis = VerdilTest::ImKind({12, 120, 4096}, [&] {
             std::vector<std::string> const abzug = Abzug(dokument, weg, 0);

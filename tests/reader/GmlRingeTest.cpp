@@ -23,7 +23,7 @@ using VerdilTest::Halter;
 
 namespace {
 
-std::string Segment(char const* positionen)
+std::string Ringsegment(char const* positionen)
 {
     return std::string("<gml:LineStringSegment><gml:posList srsDimension=\"2\">") + positionen +
            "</gml:posList></gml:LineStringSegment>";
@@ -34,7 +34,7 @@ std::string Bogen(char const* positionen)
     return std::string("<gml:Arc><gml:posList srsDimension=\"2\">") + positionen + "</gml:posList></gml:Arc>";
 }
 
-std::string Kurve(std::string const& segmente)
+std::string Ringkurve(std::string const& segmente)
 {
     return "<gml:curveMember><gml:Curve><gml:segments>" + segmente + "</gml:segments></gml:Curve></gml:curveMember>";
 }
@@ -57,24 +57,25 @@ struct Ring {
 
 Ring const kRinge[] = {
     {"an arc, then a straight segment, in one curve",
-     Polygon(Kurve(Bogen("581040 5412000 581020 5412020 581000 5412000") +
-                   Segment("581000 5412000 581040 5412000"))),
+     Polygon(Ringkurve(Bogen("581040 5412000 581020 5412020 581000 5412000") +
+                       Ringsegment("581000 5412000 581040 5412000"))),
      "POLYGON ((" + kBogenNachWesten + ",581000 5412000,581040 5412000))"},
     {"a straight segment, then an arc, in one curve",
-     Polygon(Kurve(Segment("581000 5412000 581040 5412000") +
-                   Bogen("581040 5412000 581020 5412020 581000 5412000"))),
+     Polygon(Ringkurve(Ringsegment("581000 5412000 581040 5412000") +
+                       Bogen("581040 5412000 581020 5412020 581000 5412000"))),
      "POLYGON ((581000 5412000,581040 5412000," + kBogenNachWesten + "))"},
     {"two curve members of straight segments",
-     Polygon(Kurve(Segment("581000 5412000 581040 5412000 581040 5412040")) +
-             Kurve(Segment("581040 5412040 581000 5412000"))),
+     Polygon(Ringkurve(Ringsegment("581000 5412000 581040 5412000 581040 5412040")) +
+             Ringkurve(Ringsegment("581040 5412040 581000 5412000"))),
      "POLYGON ((581000 5412000,581040 5412000,581040 5412040,581040 5412040,581000 5412000))"},
     {"a straight member, then an arc member",
-     Polygon(Kurve(Segment("581000 5412000 581040 5412000")) +
-             Kurve(Bogen("581040 5412000 581020 5412020 581000 5412000"))),
+     Polygon(Ringkurve(Ringsegment("581000 5412000 581040 5412000")) +
+             Ringkurve(Bogen("581040 5412000 581020 5412020 581000 5412000"))),
      "POLYGON ((581000 5412000,581040 5412000," + kBogenNachWesten + "))"},
     {"three members, the middle one running the other way",
-     Polygon(Kurve(Segment("581000 5412000 581040 5412000")) + Kurve(Segment("581040 5412040 581040 5412000")) +
-             Kurve(Segment("581040 5412040 581000 5412000"))),
+     Polygon(Ringkurve(Ringsegment("581000 5412000 581040 5412000")) +
+             Ringkurve(Ringsegment("581040 5412040 581040 5412000")) +
+             Ringkurve(Ringsegment("581040 5412040 581000 5412000"))),
      "POLYGON ((581000 5412000,581040 5412000,581040 5412040,581040 5412040,581000 5412000))"},
 };
 
@@ -126,8 +127,8 @@ TEST_F(GmlRingeTest, ARingKeepsEverySegmentAndEveryCurveMember)
 // without geometry, and the line-area element says why.
 TEST_F(GmlRingeTest, MembersThatDoNotMeetGiveNoRingAndAreReported)
 {
-    std::string const polygon = Polygon(Kurve(Segment("581000 5412000 581040 5412000")) +
-                                        Kurve(Segment("581050 5412040 581010 5412000")));
+    std::string const polygon = Polygon(Ringkurve(Ringsegment("581000 5412000 581040 5412000")) +
+                                        Ringkurve(Ringsegment("581050 5412040 581010 5412000")));
     for (bool const uml : {false, true}) {
         SCOPED_TRACE(uml ? "2.019" : "1.009");
         hoerer->meldungen.clear();

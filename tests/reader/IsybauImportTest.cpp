@@ -26,7 +26,7 @@ using namespace Verdil;
 
 namespace {
 
-class Mitschrift : public Protokollant {
+class Isybaumitschrift : public Protokollant {
 public:
     void Melde(int, Text const& text, eMeldTyp typ) override { zeilen.push_back({text.AlsString(), typ}); }
     Text GibKlassenname() const override { return Text("Mitschrift"); }
@@ -44,7 +44,7 @@ class IsybauImport : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_pMitschrift = new Mitschrift;
+        m_pMitschrift = new Isybaumitschrift;
         m_pVorher = Umgebung::Registriere(m_pMitschrift, pt_meldungen);
     }
     void TearDown() override
@@ -77,7 +77,7 @@ protected:
                "></Identifikation>";
     }
 
-    Mitschrift* m_pMitschrift = nullptr;
+    Isybaumitschrift* m_pMitschrift = nullptr;
     Protokollant* m_pVorher = nullptr;
 };
 

@@ -60,7 +60,7 @@ protected:
     unsigned m_nThreads = 0, m_nFaktor = 0, m_nMax = 0;
 };
 
-std::string const kMitglieder2019 =
+std::string const kVerweisend2019 =
     "<gml:featureMember><Wertetest gml:id=\"w1\"><Ganz100>5</Ganz100><Pflicht>p</Pflicht>"
     "<r xlink:href=\"#z1\"/></Wertetest></gml:featureMember>\n"
     "<gml:featureMember><Wertetest_Ziel gml:id=\"z1\"><t>Ziel</t></Wertetest_Ziel></gml:featureMember>\n";
@@ -69,7 +69,7 @@ TEST_P(LokaleIdsTest, TheRootOfAUmlDocumentHidesNoMember)
 {
     // The FeatureCollection carries gml:id="FC_1" and comes first in the scan.
     Datenbestand* bestand = LadeMit(VerdilTest::UmlDokument(
-        19, "<schema_identifiers>VIAKAT 2.019</schema_identifiers>", kMitglieder2019));
+        19, "<schema_identifiers>VIAKAT 2.019</schema_identifiers>", kVerweisend2019));
     ASSERT_NE(bestand, nullptr);
     EXPECT_EQ(bestand->GibAnzahl(), 2u);
     Fachobjekt* w1 = bestand->Suche(Text("w1"));
@@ -100,7 +100,7 @@ TEST_P(LokaleIdsTest, ACollidingIdentifierIsReportedAndTakenOnce)
 {
     Datenbestand* bestand = LadeMit(VerdilTest::UmlDokument(
         19, "<schema_identifiers>VIAKAT 2.019</schema_identifiers>",
-        kMitglieder2019 +
+        kVerweisend2019 +
             "<gml:featureMember><Wertetest_Ziel gml:id=\"w1\"><t>zwei</t></Wertetest_Ziel></gml:featureMember>\n"));
     ASSERT_NE(bestand, nullptr);
     Fachobjekt* w1 = bestand->Suche(Text("w1"));

@@ -21,7 +21,7 @@ std::string const kNamensraum = "http://schema.example.org/2.019";
 
 // A schema of 2.019 that admits the root with any content, or (streng) a root
 // without children.
-std::string Schema(bool streng)
+std::string Schematext(bool streng)
 {
     return "<?xml version=\"1.0\"?>\n<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\" targetNamespace=\"" +
         kNamensraum + "\" elementFormDefault=\"qualified\">\n" +
@@ -35,7 +35,7 @@ std::string Schema(bool streng)
 }
 
 // A document of two objects whose root carries the attributes.
-std::string Dokument(std::string const& attribute)
+std::string Wurzeldokument(std::string const& attribute)
 {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<FeatureCollection xmlns=\"" + kNamensraum +
         "\" xmlns:gml=\"http://www.opengis.net/gml/3.2\" "
@@ -105,14 +105,14 @@ TEST_F(Schemavalidierung, ASchemaThatIsNotAtHandIsSaidOnceAndTheDocumentLoadsUnv
         {"the host's location that is not there", "", kNamensraum + " " + m_Ordner.Unter("weg.xsd"), "offen",
          "", false},
     };
-    m_Ordner.Schreibe("eigen.xsd", Schema(false));
+    m_Ordner.Schreibe("eigen.xsd", Schematext(false));
     for (Fall const& f : faelle) {
         SCOPED_TRACE(f.name);
         std::filesystem::remove(installiert);
         if (!f.schema.empty())
-            m_Ordner.Schreibe("installiert/2019/viakat.xsd", Schema(f.schema == "streng"));
+            m_Ordner.Schreibe("installiert/2019/viakat.xsd", Schematext(f.schema == "streng"));
         hoerer->meldungen.clear();
-        Leser(Dokument(f.attribute));
+        Leser(Wurzeldokument(f.attribute));
         m_Leser->ValidiereSchema(true);
         if (!f.host.empty())
             m_Leser->SetzeSchemaLocation(Text(f.host));

@@ -14,10 +14,10 @@
 #include "reader/Lesermeldungen.h"
 #include "reader/XMLEingabeKonverterPruefer.h"
 #include "support/Bestandsabzug.h"
+#include "support/Kanalprobe.h"
 #include "support/Katalogpfade.h"
 
 #include <gtest/gtest.h>
-#include <zlib.h>
 
 #include <algorithm>
 #include <fstream>
@@ -27,6 +27,7 @@
 #include <vector>
 
 using namespace Verdil;
+using Verdil::Testhilfe::Gzip;
 using VerdilTest::Halter;
 
 namespace {
@@ -125,7 +126,7 @@ protected:
     Halter<TextpufferEingabe> m_Puffer;
 };
 
-std::string const kMitglieder = R"(
+std::string const kVorabscanformen = R"(
 <gml:featureMember><allgemeines_Punktobjekt gml:id="p1"><dargestellt_von_Punkt><gml:Point gml:id="pp1" srsName="EPSG:25832" srsDimension="3"><gml:pos>500000.000 5700000.000 100.000</gml:pos></gml:Point></dargestellt_von_Punkt></allgemeines_Punktobjekt></gml:featureMember>
 <gml:featureMember><Strassenelement gml:id="s1"><Laenge>12.25</Laenge><Liniengeometrie><gml:Curve gml:id="c1" srsName="EPSG:25832"><gml:segments><gml:LineStringSegment><gml:posList srsDimension="3">500000 5700000 100 500001.5 5700000.75 100.125 500003 5700001.5 100.25</gml:posList></gml:LineStringSegment></gml:segments></gml:Curve></Liniengeometrie></Strassenelement></gml:featureMember>
 <gml:featureMember><Wertetest gml:id="w1"><Pflicht>S&#252;d &amp; &#8364;</Pflicht><r xlink:href="#z1"/></Wertetest></gml:featureMember>
@@ -171,21 +172,6 @@ std::string UmlText(std::string const& mitglieder)
     return VerdilTest::UmlDokument(19, "<schema_identifiers>VIAKAT 2.019</schema_identifiers>", mitglieder);
 }
 
-std::string Gzip(std::string const& text)
-{
-    std::string aus(compressBound(static_cast<uLong>(text.size())) + 32, '\0');
-    z_stream z{};
-    deflateInit2(&z, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY);
-    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
-    z.avail_in = static_cast<uInt>(text.size());
-    z.next_out = reinterpret_cast<Bytef*>(aus.data());
-    z.avail_out = static_cast<uInt>(aus.size());
-    deflate(&z, Z_FINISH);
-    aus.resize(z.total_out);
-    deflateEnd(&z);
-    return aus;
-}
-
 } // namespace
 
 TEST_F(VorabscanLadenTest, EverySampleDocumentLoadsAlikeWithAndWithoutPreScan)
@@ -201,7 +187,7 @@ TEST_F(VorabscanLadenTest, EverySampleDocumentLoadsAlikeWithAndWithoutPreScan)
 
 TEST_F(VorabscanLadenTest, DocumentsOfEveryFormLoadAlikeWithAndWithoutPreScan)
 {
-    std::string const uml = UmlText(kMitglieder);
+    std::string const uml = UmlText(kVorabscanformen);
     struct Fall {
         char const* name;
         std::string text;
@@ -246,7 +232,7 @@ TEST_F(VorabscanLadenTest, MembersAcrossBlocksLoadAlikeWithAndWithoutPreScan)
 
 TEST_F(VorabscanLadenTest, TextBuffersAndCompressedFilesLoadAlikeWithAndWithoutPreScan)
 {
-    std::string const uml = UmlText(kMitglieder);
+    std::string const uml = UmlText(kVorabscanformen);
     VergleicheBeide("puffer", &uml);
     VergleicheBeide(Schreibe("formen.xml.gz", Gzip(uml)));
 }
@@ -300,8 +286,8 @@ TEST_F(VorabscanLadenTest, HitsKeptFromTheCountingWalkLoadAsASecondWalkFindsThem
                              "multi.xml", "wfs-2019.xml", "einseitig-1015.xml", "ausnahme.xml", "kein-xml.txt"})
         pfade.push_back(dokumente + "/" + name);
     pfade.push_back(std::string(Testhilfe::kBeispieldaten) + "/netz-2019.xml");
-    pfade.push_back(Schreibe("formen.xml", UmlText(kMitglieder)));
-    pfade.push_back(Schreibe("ende-falsch.xml", UmlText(kMitglieder) + "<mehr/>\n"));
+    pfade.push_back(Schreibe("formen.xml", UmlText(kVorabscanformen)));
+    pfade.push_back(Schreibe("ende-falsch.xml", UmlText(kVorabscanformen) + "<mehr/>\n"));
     pfade.push_back(Schreibe("knoten-1015.xml",
                              VerdilTest::ExpressDokument(
                                  15, "<schema_identifiers>VIAKAT 1.015</schema_identifiers>",

@@ -49,6 +49,16 @@ inline std::string UmlDokument(int unter, std::string const& kopf, std::string c
            kopf + "</VIAKATMetaDaten>\n" + mitglieder + "</FeatureCollection>\n";
 }
 
+// The schema identifiers of a header of the two versions most tests read.
+inline std::string const kKennung1015 = "<schema_identifiers>VIAKAT 1.015</schema_identifiers>";
+inline std::string const kKennung2019 = "<schema_identifiers>VIAKAT 2.019</schema_identifiers>";
+
+// A feature member of a 2.x document around its object.
+inline std::string Mitglied(std::string const& inhalt)
+{
+    return "<gml:featureMember>" + inhalt + "</gml:featureMember>\n";
+}
+
 // A file of the document in a folder of the test, with its input and reader.
 class Leserfixture : public MitMithoerer {
 protected:

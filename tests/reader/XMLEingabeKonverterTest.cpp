@@ -2,6 +2,7 @@
 // queries (version, metadata, exception reports, WFS responses) and the
 // namespaces of a document.
 
+#include "Ausnahmen.h"
 #include "Eigenschaft.h"
 #include "Fachobjekt.h"
 #include "Objektart.h"

@@ -5,16 +5,17 @@
 #include "Ausnahmen.h"
 #include "Umgebung.h"
 #include "reader/XMLEingabeKonverterPruefer.h"
+#include "support/Kanalprobe.h"
 #include "support/Ordner.h"
 #include "support/Tarbau.h"
 
 #include <gtest/gtest.h>
-#include <zlib.h>
 
 #include <filesystem>
 
 using namespace Verdil;
 using Verdil::Testhilfe::Belegung;
+using Verdil::Testhilfe::Gzip;
 using Verdil::Testhilfe::Ordner;
 using Verdil::Testhilfe::Tararchiv;
 using Verdil::Testhilfe::Variable;
@@ -27,21 +28,6 @@ std::string const kDokument = VerdilTest::UmlDokument(
     "</gml:featureMember>\n"
     "<gml:featureMember><Wertetest gml:id=\"w2\"><Ganz100>7</Ganz100><Pflicht>q</Pflicht></Wertetest>"
     "</gml:featureMember>\n");
-
-std::string Gzip(std::string const& daten)
-{
-    z_stream strom{};
-    deflateInit2(&strom, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY);
-    std::string aus(deflateBound(&strom, daten.size()) + 32, '\0');
-    strom.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(daten.data()));
-    strom.avail_in = static_cast<uInt>(daten.size());
-    strom.next_out = reinterpret_cast<Bytef*>(aus.data());
-    strom.avail_out = static_cast<uInt>(aus.size());
-    deflate(&strom, Z_FINISH);
-    aus.resize(strom.total_out);
-    deflateEnd(&strom);
-    return aus;
-}
 
 std::string Tar(std::string const& name) { return Tararchiv({{name, '0', kDokument, ""}}); }
 

@@ -22,15 +22,10 @@
 #include <string>
 
 using namespace Verdil;
+using VerdilTest::kKennung2019;
+using VerdilTest::Mitglied;
 
 namespace {
-
-std::string const kKennung = "<schema_identifiers>VIAKAT 2.019</schema_identifiers>";
-
-std::string Mitglied(std::string const& inhalt)
-{
-    return "<gml:featureMember>" + inhalt + "</gml:featureMember>\n";
-}
 
 std::string Werte(int anzahl)
 {
@@ -93,7 +88,7 @@ protected:
     {
         P::Vorabscannen(art.vorab);
         Umgebung::m_nNumThreads = art.threads;
-        Leser(VerdilTest::UmlDokument(19, kKennung, mitglieder));
+        Leser(VerdilTest::UmlDokument(19, kKennung2019, mitglieder));
         P::Parsemethode(*m_Leser, art.sax);
         P::Fadenweise(*m_Leser, art.threads != 0);
         AbbruchImDurchgang* signal =

@@ -19,15 +19,10 @@
 #include <vector>
 
 using namespace Verdil;
+using VerdilTest::kKennung2019;
+using VerdilTest::Mitglied;
 
 namespace {
-
-std::string const kKennung = "<schema_identifiers>VIAKAT 2.019</schema_identifiers>";
-
-std::string Mitglied(std::string const& inhalt)
-{
-    return "<gml:featureMember>" + inhalt + "</gml:featureMember>\n";
-}
 
 // Enough members that the workers' batches (64 members each) interleave.
 constexpr int kMitglieder = 400;
@@ -146,7 +141,7 @@ protected:
     {
         Umgebung::m_nNumThreads = threads;
         hoerer->meldungen.clear();
-        XMLEingabeKonverter* leser = Leser(VerdilTest::UmlDokument(19, kKennung, mitglieder));
+        XMLEingabeKonverter* leser = Leser(VerdilTest::UmlDokument(19, kKennung2019, mitglieder));
         P::Parsemethode(*leser, sax);
         P::Fadenweise(*leser, threads != 0);
         return Lade();

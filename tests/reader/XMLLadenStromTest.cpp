@@ -50,7 +50,7 @@ private:
     std::size_t m_nWeitester = 0;
 };
 
-std::string Dokument(int mitglieder)
+std::string Wertedokument(int mitglieder)
 {
     std::string text;
     for (int i = 0; i < mitglieder; ++i)
@@ -81,7 +81,7 @@ protected:
 
 TEST_F(XMLLadenStromTest, TheHeaderOfAStreamIsReadWithoutReadingTheWholeStream)
 {
-    std::string const text = Dokument(20000);
+    std::string const text = Wertedokument(20000);
     StromLeser(text);
     Halter<Version> version(m_Leser->GibVersion(false));
     ASSERT_NE(version.get(), nullptr);
@@ -96,7 +96,7 @@ TEST_F(XMLLadenStromTest, AStreamLoadsAllItsMembersInEitherParseMode)
 {
     for (bool sax : {true, false}) {
         SCOPED_TRACE(sax ? "SAX" : "DOM");
-        StromLeser(Dokument(3));
+        StromLeser(Wertedokument(3));
         P::Parsemethode(*m_Leser, sax);
         Datenbestand* bestand = Lade();
         ASSERT_NE(bestand, nullptr);
@@ -112,7 +112,7 @@ TEST_F(XMLLadenStromTest, AStreamLoadsAllItsMembersInEitherParseMode)
 
 TEST_F(XMLLadenStromTest, ABrokenStreamInTheDomModeGivesTheReason)
 {
-    std::string text = Dokument(3);
+    std::string text = Wertedokument(3);
     text.resize(text.size() - 40);
     StromLeser(text);
     P::Parsemethode(*m_Leser, false);

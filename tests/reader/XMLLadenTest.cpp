@@ -3,6 +3,7 @@
 // threaded filling and the failures a caller sees.
 
 #include "AnyType.h"
+#include "Ausnahmen.h"
 #include "Fachobjekt.h"
 #include "Menge.h"
 #include "Objektart.h"
@@ -26,11 +27,10 @@ using VerdilTest::ErwarteAusnahme;
 using VerdilTest::Fange;
 using VerdilTest::Gefangen;
 using VerdilTest::Halter;
+using VerdilTest::kKennung1015;
+using VerdilTest::kKennung2019;
 
 namespace {
-
-std::string const kKennung1015 = "<schema_identifiers>VIAKAT 1.015</schema_identifiers>";
-std::string const kKennung2019 = "<schema_identifiers>VIAKAT 2.019</schema_identifiers>";
 
 // A member that refers forward to one read later, and the one it names.
 std::string const kMitglieder1015 =
@@ -322,7 +322,7 @@ TEST_F(XMLLadenTest, TheRelationRepresentationOfTheHeaderIsReadInExpressVersions
 
 namespace {
 
-class Abbruch : public Abbruchsignal {
+class Sofortabbruch : public Abbruchsignal {
 public:
     bool Empfange() override { return true; }
 };
@@ -332,7 +332,7 @@ public:
 TEST_F(XMLLadenTest, ACancelLeavesAnEmptiedDatasetAndSaysSo)
 {
     LeserMit(VerdilTest::ExpressDokument(15, kKennung1015, kMitglieder1015), 0);
-    Abbruch* signal = new Abbruch;
+    Sofortabbruch* signal = new Sofortabbruch;
     Abbruchsignal* vorher = Umgebung::Registriere(signal);
     Datenbestand* bestand = Lade();
     Umgebung::Registriere(vorher);

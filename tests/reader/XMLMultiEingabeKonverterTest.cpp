@@ -20,11 +20,11 @@
 #include <vector>
 
 using namespace Verdil;
+using VerdilTest::kKennung1015;
 
 namespace {
 
-std::string const kKennung1015 = "<schema_identifiers>VIAKAT 1.015</schema_identifiers>";
-std::string const kMitglieder =
+std::string const kWertobjekt =
     "<viakatObjekt><Wertetest gml:id=\"w1\"><Ganz100>5</Ganz100><Pflicht>p</Pflicht></Wertetest></viakatObjekt>\n";
 
 // An input of its own kind over a text: the reader can read it only through the
@@ -84,13 +84,13 @@ protected:
 
 TEST_F(XMLMultiEingabeKonverterTest, OneVersionGivesExactlyTheMainDataset)
 {
-    EXPECT_EQ(LadeVersionen(VerdilTest::ExpressDokument(15, kKennung1015, kMitglieder)),
+    EXPECT_EQ(LadeVersionen(VerdilTest::ExpressDokument(15, kKennung1015, kWertobjekt)),
               std::vector<std::string>{"1.015"});
 }
 
 TEST_F(XMLMultiEingabeKonverterTest, AnInputOfAnotherKindIsReadThroughTheConnector)
 {
-    Weiterleitung* eingabe = new Weiterleitung(VerdilTest::ExpressDokument(15, kKennung1015, kMitglieder));
+    Weiterleitung* eingabe = new Weiterleitung(VerdilTest::ExpressDokument(15, kKennung1015, kWertobjekt));
     XMLEingabeKonverter* leser = XMLEingabeKonverter::Erzeuge(eingabe);
     leser->ValidiereSchema(false);
     Datenbestand* bestand = leser->Lade(nullptr, nullptr);
@@ -105,7 +105,7 @@ TEST_F(XMLMultiEingabeKonverterTest, AHeaderVersionThatNoNamespaceNamesGivesNoDa
 {
     // The identifiers name 1.015, the members stand in the namespace of 1.014:
     // the document is one of 1.014, without an empty dataset of 1.015.
-    std::string text = VerdilTest::ExpressDokument(15, kKennung1015, kMitglieder);
+    std::string text = VerdilTest::ExpressDokument(15, kKennung1015, kWertobjekt);
     std::string const ns15 = VerdilTest::Basisnamensraum(1, 15);
     text.replace(text.find(ns15), ns15.size(), VerdilTest::Basisnamensraum(1, 14));
     EXPECT_EQ(LadeVersionen(text), (std::vector<std::string>{"1.014"}));

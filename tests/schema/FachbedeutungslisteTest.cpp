@@ -27,12 +27,12 @@ namespace {
 
 using VerdilTest::Txt;
 
-using Version = std::unique_ptr<FblVersion, Vernichter>;
+using FblHalter = std::unique_ptr<FblVersion, Vernichter>;
 using Liste_ = std::unique_ptr<Fachbedeutungsliste, Vernichter>;
 
 Liste_ Lade(int haupt, int unter, char const* land)
 {
-    Version v(FblVersion::Erzeuge(haupt, unter, Text(land)));
+    FblHalter v(FblVersion::Erzeuge(haupt, unter, Text(land)));
     return Liste_(Fachbedeutungsliste::Erzeuge(v.get()));
 }
 
@@ -114,7 +114,7 @@ TEST(FachbedeutungslisteEingebaut, StarGivesTheFirstFittingRowWithItsCode)
 TEST(FachbedeutungslisteEingebaut, VersionAndKindOfTheList)
 {
     Liste_ liste = Lade(1, 5, "");
-    Version v(liste->GibFblVersion());
+    FblHalter v(liste->GibFblVersion());
     EXPECT_EQ(Txt(v->GibText()), "Fachbedeutungen 1.5");
     EXPECT_EQ(Txt(liste->GibKlassenname()), "Fachbedeutungsliste");
     // A version outside the built-in ones searches them all, newest first.
@@ -160,10 +160,10 @@ TEST_F(FachbedeutungslisteDatei, ShippedListsAnswerByStateAndKind)
 
 TEST_F(FachbedeutungslisteDatei, VersionsReadFromTextLoadTheirFile)
 {
-    Version v(FblVersion::Erzeuge(Text("Fachbedeutungen Hessen 3.0")));
+    FblHalter v(FblVersion::Erzeuge(Text("Fachbedeutungen Hessen 3.0")));
     Liste_ liste(Fachbedeutungsliste::Erzeuge(v.get()));
     EXPECT_EQ(Txt(liste->GibText(Text("3000.0001"), geo_linie, bl_hessen)), "Bordstein");
-    Version zurueck(liste->GibFblVersion());
+    FblHalter zurueck(liste->GibFblVersion());
     EXPECT_TRUE(*zurueck == *v);
 }
 
@@ -194,7 +194,7 @@ TEST(FachbedeutungslisteLaden, RefusesWhatCannotBeLoaded)
     };
     for (Ladefehler const& f : faelle) {
         SCOPED_TRACE(f.meldung);
-        Version v(FblVersion::Erzeuge(f.haupt, f.unter, Text(f.land)));
+        FblHalter v(FblVersion::Erzeuge(f.haupt, f.unter, Text(f.land)));
         try {
             Liste_ liste(Fachbedeutungsliste::Erzeuge(v.get()));
             ADD_FAILURE() << "no exception";
@@ -217,7 +217,7 @@ TEST(FachbedeutungslisteLaden, RefusesAMissingVersionAndAnEmptyPath)
         EXPECT_EQ(e.GibCode(), at_NichtGefunden);
         EXPECT_EQ(e.GibObjekt(), nullptr);
     }
-    Version v(FblVersion::Erzeuge(2, 1, Text("Bayern")));
+    FblHalter v(FblVersion::Erzeuge(2, 1, Text("Bayern")));
     try {
         Liste_ liste(Fachbedeutungsliste::Erzeuge(v.get(), Text()));
         ADD_FAILURE() << "no exception";
@@ -249,7 +249,7 @@ TEST(FachbedeutungslisteLaden, FailedLoadLeavesNoStringsBehind)
     Testhilfe::Ordner leer;
     Testhilfe::FbVerzeichnis verzeichnis(leer.Pfad());
     std::size_t const vorher = UmgebungZugriff::Pool().size();
-    Version v(FblVersion::Erzeuge(2, 1, Text("Bayern")));
+    FblHalter v(FblVersion::Erzeuge(2, 1, Text("Bayern")));
     EXPECT_THROW(Liste_(Fachbedeutungsliste::Erzeuge(v.get())), FehlerInitialisierung);
     EXPECT_EQ(UmgebungZugriff::Pool().size(), vorher);
 }
@@ -297,7 +297,7 @@ protected:
 
     Testhilfe::Ordner m_ordner;
     Testhilfe::Mitschrift m_mitschrift;
-    Version m_version{FblVersion::Erzeuge(2, 1, Text("Bayern"))};
+    FblHalter m_version{FblVersion::Erzeuge(2, 1, Text("Bayern"))};
 };
 
 TEST_F(FachbedeutungslisteFormat, WellFormedFileReportsItsCounts)
@@ -454,7 +454,7 @@ TEST_F(FachbedeutungslisteFormat, CopyOutlivesItsOriginalAndBothReleaseTheirStri
         Liste_ kopie(liste->Kopiere());
         liste.reset();
         EXPECT_EQ(Text_(*kopie, "7.7"), "Eigener Text 7");
-        Version v(kopie->GibFblVersion());
+        FblHalter v(kopie->GibFblVersion());
         EXPECT_EQ(Txt(v->GibText()), "Fachbedeutungen Bayern 2.1");
     }
     EXPECT_EQ(UmgebungZugriff::Pool().size(), vorher);

@@ -14,14 +14,14 @@
 namespace Verdil {
 namespace {
 
-using Version = std::unique_ptr<FblVersion, Vernichter>;
+using FblHalter = std::unique_ptr<FblVersion, Vernichter>;
 
 // Two versions equal in value, made one after the other, and a third one.
 class FblVersionBehaelterTest : public ::testing::Test {
 protected:
-    Version m_erste{FblVersion::Erzeuge(2, 1, Text("Bayern"))};
-    Version m_gleiche{FblVersion::Erzeuge(2, 1, Text("Bayern"))};
-    Version m_andere{FblVersion::Erzeuge(1, 6, Text())};
+    FblHalter m_erste{FblVersion::Erzeuge(2, 1, Text("Bayern"))};
+    FblHalter m_gleiche{FblVersion::Erzeuge(2, 1, Text("Bayern"))};
+    FblHalter m_andere{FblVersion::Erzeuge(1, 6, Text())};
 };
 
 TEST_F(FblVersionBehaelterTest, Comparison_EqualByValueOrderedByObjectNumber)

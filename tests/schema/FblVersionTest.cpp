@@ -20,7 +20,7 @@ namespace {
 
 using VerdilTest::Txt;
 
-using Version = std::unique_ptr<FblVersion, Vernichter>;
+using FblHalter = std::unique_ptr<FblVersion, Vernichter>;
 
 // A code-list directory with the Bayern 2.1 and the motorway 2.1 files only.
 class FblVersionTest : public ::testing::Test {
@@ -61,7 +61,7 @@ TEST_F(FblVersionTest, TextForm_ReadsBuiltInAndFileBasedVersions)
     };
     for (Lesefall const& f : faelle) {
         SCOPED_TRACE(f.eingabe);
-        Version v(FblVersion::Erzeuge(Text(f.eingabe)));
+        FblHalter v(FblVersion::Erzeuge(Text(f.eingabe)));
         EXPECT_EQ(v->GibHauptversion(), f.haupt);
         EXPECT_EQ(v->GibUnterversion(), f.unter);
         EXPECT_EQ(Txt(FblVersionZugriff::GibEingabe(*v)), f.eingabe);
@@ -70,7 +70,7 @@ TEST_F(FblVersionTest, TextForm_ReadsBuiltInAndFileBasedVersions)
         EXPECT_EQ(v->GibFbVersion(), f.art);
         EXPECT_TRUE(v->IstGueltig());
         EXPECT_EQ(Txt(v->GibStatus()), "");
-        Version wieder(FblVersion::Erzeuge(v->GibText()));
+        FblHalter wieder(FblVersion::Erzeuge(v->GibText()));
         EXPECT_TRUE(*wieder == *v);
     }
 }
@@ -118,7 +118,7 @@ TEST_F(FblVersionTest, TextForm_RefusesWhatGivesNoValidVersion)
     for (Fehlerfall const& f : faelle) {
         SCOPED_TRACE(f.eingabe);
         try {
-            Version v(FblVersion::Erzeuge(Text(f.eingabe)));
+            FblHalter v(FblVersion::Erzeuge(Text(f.eingabe)));
             ADD_FAILURE() << "no exception";
         } catch (VersionUngueltig const& e) {
             EXPECT_EQ(Txt(e.GibMeldungstext()), f.meldung);
@@ -133,7 +133,7 @@ TEST_F(FblVersionTest, TextForm_FindsTheFileOnlyInTheCodeListDirectory)
     Testhilfe::Ordner leer;
     Testhilfe::FbVerzeichnis woanders(leer.Pfad());
     try {
-        Version v(FblVersion::Erzeuge(Text("Fachbedeutungen Bayern 2.1")));
+        FblHalter v(FblVersion::Erzeuge(Text("Fachbedeutungen Bayern 2.1")));
         ADD_FAILURE() << "no exception";
     } catch (VersionUngueltig const& e) {
         EXPECT_EQ(Txt(e.GibMeldungstext()),
@@ -147,7 +147,7 @@ TEST_F(FblVersionTest, Lies_WarnsOnlyWhenAskedAndThrowsEitherWay)
     for (bool warnungen : {false, true}) {
         SCOPED_TRACE(warnungen);
         Testhilfe::Mitschrift mitschrift;
-        Version v(FblVersionZugriff::ErzeugeLeer());
+        FblHalter v(FblVersionZugriff::ErzeugeLeer());
         EXPECT_THROW(FblVersionZugriff::Lies(*v, Text("Fachbedeutungen 1.7"), warnungen), VersionUngueltig);
         if (!warnungen) {
             EXPECT_TRUE(mitschrift->m_vZeilen.empty());
@@ -170,7 +170,7 @@ TEST_F(FblVersionTest, Lies_WarnsOnlyWhenAskedAndThrowsEitherWay)
 
 TEST_F(FblVersionTest, Lies_LeavesTheVersionAloneForATextWithoutPrefix)
 {
-    Version v(FblVersion::Erzeuge(2, 1, Text("Bayern")));
+    FblHalter v(FblVersion::Erzeuge(2, 1, Text("Bayern")));
     EXPECT_EQ(FblVersionZugriff::Lies(*v, Text("VIAKAT-2.019"), true), -2);
     EXPECT_EQ(Txt(v->GibText()), "Fachbedeutungen Bayern 2.1");
     EXPECT_EQ(Txt(FblVersionZugriff::GibEingabe(*v)), "");
@@ -181,7 +181,7 @@ TEST_F(FblVersionTest, Lies_LeavesTheVersionAloneForATextWithoutPrefix)
 TEST_F(FblVersionTest, Lies_KeepsTheStateOfTheConverterForBuiltInVersions)
 {
     // A converter resets its version to 1.6 for all states before each header.
-    Version v(FblVersionZugriff::ErzeugeLeer());
+    FblHalter v(FblVersionZugriff::ErzeugeLeer());
     FblVersionZugriff::SetzeBundesland(*v, Text("alle"));
     EXPECT_EQ(FblVersionZugriff::Lies(*v, Text("Fachbedeutungen 1.4"), true), 0);
     EXPECT_EQ(Txt(v->GibText()), "Fachbedeutungen 1.4");
@@ -216,7 +216,7 @@ TEST_F(FblVersionTest, Numbers_AreCheckedOnlyByTheValidityTest)
     };
     for (Zahlenfall const& f : faelle) {
         SCOPED_TRACE(std::to_string(f.haupt) + "." + std::to_string(f.unter) + " " + f.land);
-        Version v(FblVersion::Erzeuge(f.haupt, f.unter, Text(f.land)));
+        FblHalter v(FblVersion::Erzeuge(f.haupt, f.unter, Text(f.land)));
         EXPECT_EQ(Txt(v->GibBundesland()), *f.land ? f.land : "alle");
         EXPECT_EQ(v->IstGueltig(), f.gueltig);
         EXPECT_EQ(Txt(v->GibStatus()), f.hinweis);
@@ -229,7 +229,7 @@ TEST_F(FblVersionTest, Numbers_OutOfRangeAreRefused)
     for (auto const& f : faelle) {
         SCOPED_TRACE(std::to_string(f[0]) + "." + std::to_string(f[1]));
         try {
-            Version v(FblVersion::Erzeuge(f[0], f[1], Text("Bayern")));
+            FblHalter v(FblVersion::Erzeuge(f[0], f[1], Text("Bayern")));
             ADD_FAILURE() << "no exception";
         } catch (VersionUngueltig const& e) {
             EXPECT_EQ(Txt(e.GibMeldungstext()), "Ungültige Versionsnummerangaben bei FblVersion");
@@ -246,17 +246,17 @@ TEST_F(FblVersionTest, Kind_IsNoneOutsideTheKnownVersions)
     } const faelle[] = {{1, 2, fbv_ohne}, {1, 7, fbv_ohne}, {1, 3, fbv_13}, {1, 6, fbv_16},
                         {2, 0, fbv_2},    {3, 9, fbv_3},    {4, 5, fbv_4},  {5, 9, fbv_5}};
     for (auto const& f : faelle) {
-        Version v(FblVersion::Erzeuge(f.haupt, f.unter, Text("Bayern")));
+        FblHalter v(FblVersion::Erzeuge(f.haupt, f.unter, Text("Bayern")));
         EXPECT_EQ(v->GibFbVersion(), f.art) << f.haupt << "." << f.unter;
     }
 }
 
 TEST_F(FblVersionTest, Equality_ComparesNumbersAndStateOnly)
 {
-    Version gelesen(FblVersion::Erzeuge(Text("fachbedeutungen bayern 2.1")));
-    Version gebaut(FblVersion::Erzeuge(2, 1, Text("Bayern")));
-    Version anderesLand(FblVersion::Erzeuge(2, 1, Text("Autobahn")));
-    Version andereNummer(FblVersion::Erzeuge(2, 2, Text("Bayern")));
+    FblHalter gelesen(FblVersion::Erzeuge(Text("fachbedeutungen bayern 2.1")));
+    FblHalter gebaut(FblVersion::Erzeuge(2, 1, Text("Bayern")));
+    FblHalter anderesLand(FblVersion::Erzeuge(2, 1, Text("Autobahn")));
+    FblHalter andereNummer(FblVersion::Erzeuge(2, 2, Text("Bayern")));
     EXPECT_TRUE(*gelesen == *gebaut);
     EXPECT_TRUE(gelesen->IstGleich(gebaut.get()));
     EXPECT_FALSE(*gelesen == *anderesLand);
@@ -266,9 +266,9 @@ TEST_F(FblVersionTest, Equality_ComparesNumbersAndStateOnly)
 
 TEST_F(FblVersionTest, Kopiere_CarriesInputAndStatus)
 {
-    Version v(FblVersionZugriff::ErzeugeLeer());
+    FblHalter v(FblVersionZugriff::ErzeugeLeer());
     EXPECT_THROW(FblVersionZugriff::Lies(*v, Text("Fachbedeutungen Bayern 21"), false), VersionUngueltig);
-    Version kopie(v->Kopiere());
+    FblHalter kopie(v->Kopiere());
     EXPECT_NE(kopie.get(), v.get());
     EXPECT_NE(kopie->GibIdentifizierer(), v->GibIdentifizierer());
     EXPECT_TRUE(*kopie == *v);

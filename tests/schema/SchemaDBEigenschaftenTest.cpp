@@ -220,7 +220,7 @@ namespace {
 
 // Model 0 version 1.015 (OID 1) and model 1 version 2.019 (OID 2), with the
 // test's own types and properties.
-std::string Minikatalog(std::string const& zeilen)
+std::string Minischema(std::string const& zeilen)
 {
     return "INSERT INTO Modellart VALUES (0, 'VIAKAT', 'viakat', 'u', 'm'), (1, 'VIAKAT', 'viakat', 'u', "
            "'m');"
@@ -253,10 +253,10 @@ std::string Eig(int oid, int besitzer, std::string const& name, int kategorie, i
 TEST_F(SchemaDBEigenschaftenTest, LongTextIndexesCountPerOwner)
 {
     auto db = Katalogdatenbank::AusTabellen(
-        Minikatalog(Art(20001, "Zeichenkette", 8, 4) + Art(20010, "A", 0, 0) + Art(20011, "B", 0, 0) +
-                    Eig(1, 20010, "l1", 1, 20001, 1) + Eig(2, 20010, "x", 0, 20001, 2) +
-                    Eig(3, 20010, "l2", 1, 20001, 3) + Eig(4, 20010, "l3", 1, 20001, 4) +
-                    Eig(5, 20011, "m1", 1, 20001, 1)));
+        Minischema(Art(20001, "Zeichenkette", 8, 4) + Art(20010, "A", 0, 0) + Art(20011, "B", 0, 0) +
+                   Eig(1, 20010, "l1", 1, 20001, 1) + Eig(2, 20010, "x", 0, 20001, 2) +
+                   Eig(3, 20010, "l2", 1, 20001, 3) + Eig(4, 20010, "l3", 1, 20001, 4) +
+                   Eig(5, 20011, "m1", 1, 20001, 1)));
     Katalogwechsel wechsel(db.Pfad());
     v2019 = VersionHalter(Version::Erzeuge(2, 19, 0));
     EXPECT_EQ(D("A", "l1").langtextIndex, 1);
@@ -277,8 +277,8 @@ TEST_F(SchemaDBEigenschaftenTest, DerivedDataTypesAreFollowedTwentyStepsAtMost)
             arten += "INSERT INTO Vererbung VALUES (" + std::to_string(20010 + i) + ", " +
                 std::to_string(20011 + i) + ", 1);";
     }
-    auto db = Katalogdatenbank::AusTabellen(Minikatalog(arten + Eig(1, 20100, "zwanzig", 0, 20011, 1) +
-                                                        Eig(2, 20100, "einundzwanzig", 0, 20010, 2)));
+    auto db = Katalogdatenbank::AusTabellen(Minischema(arten + Eig(1, 20100, "zwanzig", 0, 20011, 1) +
+                                                       Eig(2, 20100, "einundzwanzig", 0, 20010, 2)));
     Katalogwechsel wechsel(db.Pfad());
     v2019 = VersionHalter(Version::Erzeuge(2, 19, 0));
     VerdilTest::Gefangen const g =
@@ -290,7 +290,7 @@ TEST_F(SchemaDBEigenschaftenTest, DerivedDataTypesAreFollowedTwentyStepsAtMost)
     EXPECT_EQ(dynamic_cast<Objektart*>(g.objekt)->GibName().AlsString(), "D20");
 
     // Without the refused property, twenty steps are fine.
-    auto gut = Katalogdatenbank::AusTabellen(Minikatalog(arten + Eig(1, 20100, "zwanzig", 0, 20011, 1)));
+    auto gut = Katalogdatenbank::AusTabellen(Minischema(arten + Eig(1, 20100, "zwanzig", 0, 20011, 1)));
     Katalogwechsel zweiter(gut.Pfad());
     v2019 = VersionHalter(Version::Erzeuge(2, 19, 0));
     EXPECT_EQ(D("A", "zwanzig").typ, typ_string);
@@ -298,14 +298,14 @@ TEST_F(SchemaDBEigenschaftenTest, DerivedDataTypesAreFollowedTwentyStepsAtMost)
 
 TEST_F(SchemaDBEigenschaftenTest, DatePartsGetTheirValueFormatsInExpressVersionsOnly)
 {
-    auto db = Katalogdatenbank::AusTabellen(Minikatalog(
-        Art(10001, "Tag", 8, 1) + Art(10002, "Monat", 8, 1) + Art(10003, "Jahr", 8, 1) +
-        Art(10004, "Datum", 8, 6, 10) + Art(10005, "Date", 8, 6, 10) + Art(10010, "A", 0, 0) +
-        Eig(1, 10010, "t", 0, 10001, 1) + Eig(2, 10010, "m", 0, 10002, 2) + Eig(3, 10010, "j", 0, 10003, 3) +
-        Eig(4, 10010, "d", 0, 10004, 4) + Eig(5, 10010, "e", 0, 10005, 5) + Art(20001, "Tag", 8, 1) +
-        Art(20004, "Datum", 8, 6, 10) + Art(20005, "Date", 8, 6, 10) + Art(20010, "A", 0, 0) +
-        Eig(11, 20010, "t", 0, 20001, 1) + Eig(14, 20010, "d", 0, 20004, 2) +
-        Eig(15, 20010, "e", 0, 20005, 3)));
+    auto db = Katalogdatenbank::AusTabellen(
+        Minischema(Art(10001, "Tag", 8, 1) + Art(10002, "Monat", 8, 1) + Art(10003, "Jahr", 8, 1) +
+                   Art(10004, "Datum", 8, 6, 10) + Art(10005, "Date", 8, 6, 10) + Art(10010, "A", 0, 0) +
+                   Eig(1, 10010, "t", 0, 10001, 1) + Eig(2, 10010, "m", 0, 10002, 2) +
+                   Eig(3, 10010, "j", 0, 10003, 3) + Eig(4, 10010, "d", 0, 10004, 4) +
+                   Eig(5, 10010, "e", 0, 10005, 5) + Art(20001, "Tag", 8, 1) + Art(20004, "Datum", 8, 6, 10) +
+                   Art(20005, "Date", 8, 6, 10) + Art(20010, "A", 0, 0) + Eig(11, 20010, "t", 0, 20001, 1) +
+                   Eig(14, 20010, "d", 0, 20004, 2) + Eig(15, 20010, "e", 0, 20005, 3)));
     Katalogwechsel wechsel(db.Pfad());
     VersionHalter v1015(Version::Erzeuge(1, 15, 0));
     v2019 = VersionHalter(Version::Erzeuge(2, 19, 0));
@@ -337,7 +337,7 @@ TEST_F(SchemaDBEigenschaftenTest, DatePartsGetTheirValueFormatsInExpressVersions
 
 TEST_F(SchemaDBEigenschaftenTest, RelationsBetweenAbstraktTypesNameTheirSymbolsAndBases)
 {
-    auto db = Katalogdatenbank::AusTabellen(Minikatalog(
+    auto db = Katalogdatenbank::AusTabellen(Minischema(
         Art(10010, "A_abstrakt", 5, 0) + Art(10011, "B_abstrakt", 5, 0) + Art(10012, "C", 0, 0) +
         Art(10013, "Tabelle", 10, 20) + Eig(1, 10010, "zu_B", 2, 10011, 1, "'von_A'") +
         Eig(2, 10012, "selbst", 2, 10012, 1) + Eig(3, 10012, "zur_Tabelle", 2, 10013, 2, "'Rueck'")));
@@ -358,17 +358,17 @@ TEST_F(SchemaDBEigenschaftenTest, RelationsBetweenAbstraktTypesNameTheirSymbolsA
 TEST_F(SchemaDBEigenschaftenTest, EuroKeepsItsUnitUnlessTheUnitTableNamesOne)
 {
     auto db = Katalogdatenbank::AusTabellen(
-        Minikatalog(Art(20001, "Euro", 8, 2) + Art(20002, "Meter", 8, 2) + Art(20010, "A", 0, 0) +
-                    Eig(1, 20010, "preis", 0, 20001, 1) + Eig(2, 20010, "weg", 0, 20002, 2) +
-                    "INSERT INTO eEinheitTyp VALUES (202, 'Meter');"));
+        Minischema(Art(20001, "Euro", 8, 2) + Art(20002, "Meter", 8, 2) + Art(20010, "A", 0, 0) +
+                   Eig(1, 20010, "preis", 0, 20001, 1) + Eig(2, 20010, "weg", 0, 20002, 2) +
+                   "INSERT INTO eEinheitTyp VALUES (202, 'Meter');"));
     Katalogwechsel wechsel(db.Pfad());
     v2019 = VersionHalter(Version::Erzeuge(2, 19, 0));
     EXPECT_EQ(D("A", "preis").einheit, einh_EURO);
     EXPECT_EQ(D("A", "weg").einheit, einh_Meter);
 
     auto ueberschrieben = Katalogdatenbank::AusTabellen(
-        Minikatalog(Art(20001, "Euro", 8, 2) + Art(20010, "A", 0, 0) + Eig(1, 20010, "preis", 0, 20001, 1) +
-                    "INSERT INTO eEinheitTyp VALUES (303, 'Euro');"));
+        Minischema(Art(20001, "Euro", 8, 2) + Art(20010, "A", 0, 0) + Eig(1, 20010, "preis", 0, 20001, 1) +
+                   "INSERT INTO eEinheitTyp VALUES (303, 'Euro');"));
     Katalogwechsel zweiter(ueberschrieben.Pfad());
     v2019 = VersionHalter(Version::Erzeuge(2, 19, 0));
     EXPECT_EQ(D("A", "preis").einheit, einh_DM);

@@ -47,7 +47,7 @@ protected:
     }
 };
 
-bool Enthaelt(std::vector<std::string> const& liste, char const* name)
+bool ListeHat(std::vector<std::string> const& liste, char const* name)
 {
     return std::find(liste.begin(), liste.end(), name) != liste.end();
 }
@@ -71,7 +71,7 @@ std::string Minikatalog(std::string const& zeilen)
 
 // A type row of the tiny catalogue: OID, name, category, IstInst, type category,
 // version OID; schema, HatFb, network reference and condition as the columns need.
-std::string Art(int oid, char const* name, int kategorie, int inst, int typ, int version)
+std::string Typ(int oid, char const* name, int kategorie, int inst, int typ, int version)
 {
     return "INSERT INTO Objektart VALUES (" + std::to_string(oid) + ", '" + name + "', " +
         std::to_string(version * 100 + 1) + ", " + std::to_string(kategorie) + ", 0, NULL, " +
@@ -151,9 +151,9 @@ TEST_F(SchemaDBObjektartenTest, SubtypesAndSupertypesAreLinkedBothWays)
               (std::vector<std::string>{"historisches_Objekt", "verallgemeinerte_Strecke",
                                         "Netzbereichskomponente"}));
     SchemaPruefer::Artdaten const strecke = Lies("verallgemeinerte_Strecke", v.get());
-    EXPECT_TRUE(Enthaelt(Namen(strecke.unterarten), "Teilabschnitt"));
+    EXPECT_TRUE(ListeHat(Namen(strecke.unterarten), "Teilabschnitt"));
     SchemaPruefer::Artdaten const punktobjekt = Lies("Punktobjekt", v.get());
-    EXPECT_TRUE(Enthaelt(Namen(punktobjekt.unterarten), "Teilbauwerk"));
+    EXPECT_TRUE(ListeHat(Namen(punktobjekt.unterarten), "Teilbauwerk"));
 }
 
 TEST_F(SchemaDBObjektartenTest, Gib_FindsTheStoredSpellingAndMakesUnknownNamesNotPresent)
@@ -240,8 +240,8 @@ TEST_F(SchemaDBObjektartenTest, ExpressAbstractAndSymbolTypesCarryTheRelationsOf
     EXPECT_TRUE(strasse.historisierend);
     EXPECT_TRUE(strasse.symbol);
     EXPECT_TRUE(strasse.liste1.empty());
-    EXPECT_TRUE(Enthaelt(strasse.liste2, "Strassenbezeichnung"));
-    EXPECT_TRUE(Enthaelt(strasse.liste2, "Abschnitt_oder_Ast"));
+    EXPECT_TRUE(ListeHat(strasse.liste2, "Strassenbezeichnung"));
+    EXPECT_TRUE(ListeHat(strasse.liste2, "Abschnitt_oder_Ast"));
 }
 
 // ------------------------------------------------------------ tiny catalogues
@@ -250,8 +250,8 @@ TEST_F(SchemaDBObjektartenTest, SupertypesFollowSeqNotTheOrderOfTheRows)
 {
     // The rows stand in reverse Seq order: the supertype list must still follow Seq.
     auto db = Katalogdatenbank::AusTabellen(
-        Minikatalog(Art(20010, "Oben1", 0, 1, 0, 2) + Art(20011, "Oben2", 0, 1, 0, 2) +
-                    Art(20012, "Unten", 0, 1, 0, 2) + Erbe(20012, 20011, 2) + Erbe(20012, 20010, 1)));
+        Minikatalog(Typ(20010, "Oben1", 0, 1, 0, 2) + Typ(20011, "Oben2", 0, 1, 0, 2) +
+                    Typ(20012, "Unten", 0, 1, 0, 2) + Erbe(20012, 20011, 2) + Erbe(20012, 20010, 1)));
     Katalogwechsel wechsel(db.Pfad());
     VersionHalter v = V(2, 19);
     EXPECT_EQ(Namen(Lies("Unten", v.get()).basis), (std::vector<std::string>{"Oben1", "Oben2"}));
@@ -259,8 +259,8 @@ TEST_F(SchemaDBObjektartenTest, SupertypesFollowSeqNotTheOrderOfTheRows)
 
 TEST_F(SchemaDBObjektartenTest, ATypeTwiceSupertypeOfOneSubtypeListsItOnce)
 {
-    auto db = Katalogdatenbank::AusTabellen(Minikatalog(Art(20010, "Oben", 0, 1, 0, 2) +
-                                                        Art(20012, "Unten", 0, 1, 0, 2) +
+    auto db = Katalogdatenbank::AusTabellen(Minikatalog(Typ(20010, "Oben", 0, 1, 0, 2) +
+                                                        Typ(20012, "Unten", 0, 1, 0, 2) +
                                                         Erbe(20012, 20010, 1) + Erbe(20012, 20010, 2)));
     Katalogwechsel wechsel(db.Pfad());
     VersionHalter v = V(2, 19);
@@ -272,14 +272,14 @@ TEST_F(SchemaDBObjektartenTest, EightSupertypesAreAcceptedANinthIsRefused)
 {
     std::string acht, neun;
     for (int i = 0; i < 9; ++i) {
-        std::string const art = Art(20010 + i, ("Oben" + std::to_string(i)).c_str(), 0, 1, 0, 2);
+        std::string const art = Typ(20010 + i, ("Oben" + std::to_string(i)).c_str(), 0, 1, 0, 2);
         acht += art;
         neun += art;
         if (i < 8)
             acht += Erbe(20020, 20010 + i, i + 1);
         neun += Erbe(20020, 20010 + i, i + 1);
     }
-    std::string const unten = Art(20020, "Unten", 0, 1, 0, 2);
+    std::string const unten = Typ(20020, "Unten", 0, 1, 0, 2);
     {
         auto db = Katalogdatenbank::AusTabellen(Minikatalog(acht + unten));
         Katalogwechsel wechsel(db.Pfad());
@@ -296,8 +296,8 @@ TEST_F(SchemaDBObjektartenTest, EightSupertypesAreAcceptedANinthIsRefused)
 TEST_F(SchemaDBObjektartenTest, AnAbstraktTypeStopsTheWalkBeforeAHistorisingSupertype)
 {
     auto db = Katalogdatenbank::AusTabellen(
-        Minikatalog(Art(10010, "historisches_Objekt", 5, 0, 0, 1) + Art(10011, "A_abstrakt", 5, 0, 0, 1) +
-                    Art(10012, "A", 0, 1, 0, 1) + Art(10013, "Neben", 0, 1, 0, 1) + Erbe(10011, 10010, 1) +
+        Minikatalog(Typ(10010, "historisches_Objekt", 5, 0, 0, 1) + Typ(10011, "A_abstrakt", 5, 0, 0, 1) +
+                    Typ(10012, "A", 0, 1, 0, 1) + Typ(10013, "Neben", 0, 1, 0, 1) + Erbe(10011, 10010, 1) +
                     Erbe(10012, 10011, 1) + Erbe(10013, 10010, 1)));
     Katalogwechsel wechsel(db.Pfad());
     VersionHalter v = V(1, 15);
@@ -315,8 +315,8 @@ TEST_F(SchemaDBObjektartenTest, AnAbstraktTypeStopsTheWalkBeforeAHistorisingSupe
 TEST_F(SchemaDBObjektartenTest, InstantiabilityOverridesTheAbstractCategory)
 {
     auto db = Katalogdatenbank::AusTabellen(
-        Minikatalog(Art(20010, "Geometriemodell", 105, 1, 0, 2) + Art(20011, "Abstrakt", 0, 0, 0, 2) +
-                    Art(20012, "Zwei", 0, 2, 0, 2) + Art(20013, "Aufzaehlung", 4, 1, 21, 2) +
+        Minikatalog(Typ(20010, "Geometriemodell", 105, 1, 0, 2) + Typ(20011, "Abstrakt", 0, 0, 0, 2) +
+                    Typ(20012, "Zwei", 0, 2, 0, 2) + Typ(20013, "Aufzaehlung", 4, 1, 21, 2) +
                     "UPDATE Objektart SET HatFb = 2 WHERE OID = 20012;"));
     Katalogwechsel wechsel(db.Pfad());
     VersionHalter v = V(2, 19);
@@ -348,7 +348,7 @@ TEST_F(SchemaDBObjektartenTest, NamesOfTheCatalogueAreConvertedFromUtf8)
 {
     // "Brücke" and "Maß" as the database stores them, in UTF-8.
     auto db = Katalogdatenbank::AusTabellen(
-        Minikatalog(Art(20010,
+        Minikatalog(Typ(20010,
                         "Br\xC3\xBC"
                         "cke",
                         0, 1, 0, 2) +
@@ -376,7 +376,7 @@ TEST_F(SchemaDBObjektartenTest, ADatabaseWithoutTheInheritanceTableCannotBeRead)
 
 namespace {
 
-struct Fehlerfall {
+struct Katalogfehlerfall {
     char const* beschreibung;
     std::string sql; // applied to a copy of the sample database
     bool ende;       // EndeErreicht instead of AbbruchFehler
@@ -384,7 +384,7 @@ struct Fehlerfall {
 };
 
 // Strasse of 2.019 (OID 160095) is the row most cases break.
-std::vector<Fehlerfall> Fehlerfaelle()
+std::vector<Katalogfehlerfall> Fehlerfaelle()
 {
     std::string const strasse = " WHERE OID = 160095;";
     return {
@@ -433,7 +433,7 @@ std::vector<Fehlerfall> Fehlerfaelle()
     };
 }
 
-class SchemaDBObjektartenFehlerTest : public ::testing::TestWithParam<Fehlerfall> {
+class SchemaDBObjektartenFehlerTest : public ::testing::TestWithParam<Katalogfehlerfall> {
 protected:
     void SetUp() override { SchemaPruefer::VerwirfKatalog(); }
 };
@@ -442,7 +442,7 @@ protected:
 
 TEST_P(SchemaDBObjektartenFehlerTest, ABrokenTypeTableLeavesNothingOfTheVersionBehind)
 {
-    Fehlerfall const& f = GetParam();
+    Katalogfehlerfall const& f = GetParam();
     auto db = Katalogdatenbank::AusBeispiel(f.sql);
     Katalogwechsel wechsel(db.Pfad());
     VersionHalter v2019(Version::Erzeuge(2, 19, 0));

@@ -40,8 +40,9 @@ TEST(UmgebungSchemaTest, TheSchemaDatabaseTextsComeFromItsRecord)
 TEST(UmgebungSchemaTest, GibExpressVersion_NamesEachRuleSetVersionOnce)
 {
     // The rule sets live above the catalogue; until they register, the text is
-    // the kernel's error, never a crash.
-    GibRegelsatzdienste().Setze(nullptr);
+    // the kernel's error, never a crash. The rule sets the program registered
+    // come back at the end: the tests after this one read with them.
+    Regelsatzdienste const* const angeschlossen = GibRegelsatzdienste().Setze(nullptr);
     ErwarteAusnahme<AbbruchFehler>([] { Umgebung::GibExpressVersion(); }, 0xA0490001u,
                                    "Nicht angeschlossen: GibVersionKennungsregelnFlurstueck");
 
@@ -66,7 +67,7 @@ TEST(UmgebungSchemaTest, GibExpressVersion_NamesEachRuleSetVersionOnce)
         aktuell = f;
         EXPECT_EQ(Umgebung::GibExpressVersion().AlsString(), f.ergebnis);
     }
-    GibRegelsatzdienste().Setze(nullptr);
+    GibRegelsatzdienste().Setze(angeschlossen);
 }
 
 TEST(UmgebungSchemaTest, TheResourceDirectoryStaysOnceTheCatalogueIsRead)

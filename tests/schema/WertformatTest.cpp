@@ -15,7 +15,7 @@ using namespace Verdil;
 
 namespace {
 
-enum Art { kTag = 1, kMonat = 2, kJahr = 3, kDatum = 4, kUhrzeit = 5 };
+enum Teil { kTag = 1, kMonat = 2, kJahr = 3, kDatum = 4, kUhrzeit = 5 };
 
 class WertformatTest : public ::testing::Test {
 protected:
@@ -24,7 +24,7 @@ protected:
         for (Eigenschaft* e : m_vecEigenschaften)
             SchemaPruefer::Loesche(e);
     }
-    Eigenschaft::Wertformat const& F(Art art)
+    Eigenschaft::Wertformat const& F(Teil art)
     {
         Eigenschaft* e = SchemaPruefer::NeueEigenschaft();
         m_vecEigenschaften.push_back(e);
@@ -48,7 +48,7 @@ TEST_F(WertformatTest, APropertyWithoutDatePartsHasNoRules)
 TEST_F(WertformatTest, ElementTextsAreNormalisedOrRefused)
 {
     struct Fall {
-        Art art;
+        Teil art;
         char const* eingabe;
         char const* ergebnis;
         bool ok;
@@ -94,7 +94,7 @@ TEST_F(WertformatTest, StoredValuesAreWrittenAndChecked)
 {
     VerdilTest::Halter<Datum> tag(Datum::Erzeuge(2019, 1, 2));
     struct Fall {
-        Art art;
+        Teil art;
         AnyType* wert;
         char const* text;
         bool ok;
@@ -126,7 +126,7 @@ TEST_F(WertformatTest, StoredValuesAreWrittenAndChecked)
         EXPECT_EQ(ok, f.ok) << f.art << " " << f.text;
         EXPECT_EQ(F(f.art).Pruefe(f.wert), f.zugelassen) << f.art << " " << f.text;
     }
-    for (Art art : {kTag, kMonat, kJahr, kDatum, kUhrzeit}) {
+    for (Teil art : {kTag, kMonat, kJahr, kDatum, kUhrzeit}) {
         bool ok = true;
         EXPECT_EQ(F(art).Schreibe(nullptr, ok), Text()) << art;
         EXPECT_FALSE(ok) << art;

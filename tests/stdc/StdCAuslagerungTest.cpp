@@ -25,8 +25,9 @@
 #include <thread>
 #include <vector>
 
-using namespace StdCProbe;
-
+// Inside the probe's namespace, whose helpers come before the kernel's names
+// that other tests of a unity batch bring in.
+namespace StdCProbe {
 namespace {
 
 constexpr uint32_t kAbbruchcode = 0xA0490001u;
@@ -302,3 +303,4 @@ TEST_F(StdCAuslagerung, DeadAndMadeUpObjectHandlesAreRefused)
 }
 
 } // namespace
+} // namespace StdCProbe

@@ -2,6 +2,7 @@
 // object's handle, with the handle kept across a walk that swaps the object out
 // of a small page pool (support/Auslagerungstabelle.h).
 
+#include "Manifest.h"
 #include "support/Auslagerungstabelle.h"
 #include "support/StdCFassadenprobe.h"
 
@@ -10,12 +11,6 @@
 #include <cstring>
 #include <string>
 #include <vector>
-
-namespace StdCManifest {
-struct Argumente : VerdilTest::Tabellenargumente {};
-} // namespace StdCManifest
-
-#include "StdCManifest.h"
 
 namespace {
 

@@ -12,20 +12,20 @@ namespace {
 
 constexpr uint32_t kDatumUngueltig = 0xA0490101u;
 
-std::string Text(CText*& t)
+std::string Klartext(CText*& t)
 {
     std::string s = t ? t->zeichen : "";
     VerdilCBefreieText(&t);
     return s;
 }
 
-std::string Meldung(void* exc)
+std::string Meldungstext(void* exc)
 {
     CText* t = nullptr;
     void* inneres = nullptr;
     Ausnahme_GibMeldungstext(exc, &t, &inneres);
     VerdilObjekt_Vernichte(exc, nullptr);
-    return Text(t);
+    return Klartext(t);
 }
 
 struct Datum_ {
@@ -39,7 +39,7 @@ struct Datum_ {
         CText* t = nullptr;
         void* exc = nullptr;
         EXPECT_EQ(Datum_GibText(h, &t, &exc), 0);
-        return Text(t);
+        return Klartext(t);
     }
 };
 
@@ -81,12 +81,12 @@ TEST(StdCDatum, DatesOutsideTheCalendarAreRefusedWithTheKernelsMessage)
         void* exc = nullptr;
         EXPECT_EQ(static_cast<uint32_t>(Datum_Erzeuge_0(&d, &exc, f.j, f.m, f.t)), kDatumUngueltig);
         EXPECT_EQ(d, reinterpret_cast<void*>(0x4711));
-        EXPECT_EQ(Meldung(exc), f.meldung);
+        EXPECT_EQ(Meldungstext(exc), f.meldung);
     }
     void* d = nullptr;
     void* exc = nullptr;
     EXPECT_EQ(static_cast<uint32_t>(Datum_Erzeuge_1(&d, &exc, 2020, 1, 1, 24, 0, 0, 0)), kDatumUngueltig);
-    EXPECT_EQ(Meldung(exc), "Ungültige Stundenangabe, erlaubt ist 0 bis 23.");
+    EXPECT_EQ(Meldungstext(exc), "Ungültige Stundenangabe, erlaubt ist 0 bis 23.");
 }
 
 TEST(StdCDatum, PartsAreReadAndSetAndASetterOutsideItsRangeChangesNothing)
@@ -174,7 +174,7 @@ struct Koordinate_ {
         CText* t = nullptr;
         void* exc = nullptr;
         EXPECT_EQ(lies(h, &t, &exc), 0);
-        return Text(t);
+        return Klartext(t);
     }
 };
 
@@ -248,7 +248,7 @@ TEST(StdCKoordinate, ATransformationIntoAnUnknownSystemChangesNothing)
     Koordinate_ k;
     ASSERT_EQ(Koordinate_Erzeuge_2(&k.h, &exc, 9.0, 50.0, 4326), 0);
     EXPECT_EQ(static_cast<uint32_t>(Koordinate_Transformiere(k.h, &exc, 12345)), 0xA0490102u);
-    EXPECT_EQ(Meldung(exc).rfind("In das Koordinatensytem ", 0), 0u);
+    EXPECT_EQ(Meldungstext(exc).rfind("In das Koordinatensytem ", 0), 0u);
     double x = 0;
     ASSERT_EQ(Koordinate_X_0(k.h, &x, &exc), 0);
     EXPECT_EQ(x, 9.0);

@@ -3,6 +3,7 @@
 // and copied, copies, migration and assimilation, filters, identifiers, flags,
 // user attribute and foreign links, and the failures of values that do not fit.
 
+#include "Fehlercodes.h"
 #include "StdCProbe.h"
 #include "support/Katalogbeispiele.h"
 
@@ -22,11 +23,11 @@
 #include <string>
 #include <vector>
 
-using namespace StdCProbe;
-
+// Inside the probe's namespace, whose helpers come before the kernel's names
+// that other tests of a unity batch bring in.
+namespace StdCProbe {
 namespace {
 
-constexpr uint32_t kTypUnpassend = 0xA0493003u;
 constexpr uint32_t kEigenschaftFehlt = 0xA0492003u;
 
 class StdCFachobjekt : public ::testing::Test {
@@ -501,3 +502,4 @@ TEST_F(StdCFachobjekt, ForeignLinksCodeMeaningsSystemsAndConversions)
 }
 
 } // namespace
+} // namespace StdCProbe

@@ -4,6 +4,7 @@
 // builders and their refusals; and the geometry an enumerator hands out, which
 // it lends.
 
+#include "Fehlercodes.h"
 #include "StdCProbe.h"
 
 #include "Enumerator.h"
@@ -19,12 +20,13 @@
 #include <string>
 #include <vector>
 
-using namespace StdCProbe;
 using Verdil::Plattform::LebendeObjekte;
 
+// Inside the probe's namespace, whose helpers come before the kernel's names
+// that other tests of a unity batch bring in.
+namespace StdCProbe {
 namespace {
 
-constexpr uint32_t kAbbruch = 0xA0490001u;
 constexpr uint32_t kNichtImplementiert = 0xA0490006u;
 constexpr uint32_t kKoordinatensystem = 0xA0490102u;
 constexpr int32_t kGaussKrueger3 = 31467;
@@ -485,3 +487,4 @@ TEST_F(StdCGeometrie, AnEnumeratorLendsItsGeometry)
 }
 
 } // namespace
+} // namespace StdCProbe

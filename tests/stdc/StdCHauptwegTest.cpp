@@ -4,6 +4,7 @@
 // a host meets when the input is missing or broken.
 
 #include "Fachobjekt.h"
+#include "Fehlercodes.h"
 #include "Objektart.h"
 #include "Objektartfilter.h"
 #include "Version.h"
@@ -30,8 +31,6 @@ using StdCHauptwegProbe::kXmlDokument;
 namespace {
 
 constexpr uint32_t kVersionFalsch = 0xA0492010u;
-constexpr uint32_t kSchreibenVerboten = 0xA0490008u;
-constexpr uint32_t kGesichert = 0xA0490003u;
 
 class StdCHauptweg : public StdCHauptwegProbe::OhneValidierung {
 protected:

@@ -1,6 +1,7 @@
 // Object types, properties, object-type filters and binary data through the C
 // functions, over the sample catalogue's version 2.019.
 
+#include "Fehlercodes.h"
 #include "StdCProbe.h"
 
 #include "Ausgabe.h"
@@ -15,12 +16,12 @@
 #include <string>
 #include <vector>
 
-using namespace StdCProbe;
-
+// Inside the probe's namespace, whose helpers come before the kernel's names
+// that other tests of a unity batch bring in.
+namespace StdCProbe {
 namespace {
 
 constexpr uint32_t kVersionVerschieden = 0xA0492010u;
-constexpr uint32_t kTypUngueltig = 0xA0493000u;
 
 class StdCKatalog : public ::testing::Test {
 protected:
@@ -489,3 +490,4 @@ TEST_F(StdCKatalog, BinaryDataIsWrittenThroughItsOutputAndReadThroughItsInput)
 }
 
 } // namespace
+} // namespace StdCProbe

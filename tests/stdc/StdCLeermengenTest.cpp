@@ -43,7 +43,7 @@ struct Elementart {
 
 enum class Leerweg { nachWert, nachPosition, ohneElementtyp };
 
-char const* Name(Leerweg weg)
+char const* Wegname(Leerweg weg)
 {
     return weg == Leerweg::nachWert    ? "emptied by value"
         : weg == Leerweg::nachPosition ? "emptied by position"
@@ -226,7 +226,7 @@ TEST_F(StdCLeermengen, AnEmptiedSetOrListEmptiesAPropertyOfItsTypeOrIsRefusedAnd
                     continue;
                 for (char const* form : {"Einzeln", "Menge", "Liste"})
                     for (bool hinzu : {false, true}) {
-                        SCOPED_TRACE(std::string(e.name) + ", " + Name(weg) + ", " +
+                        SCOPED_TRACE(std::string(e.name) + ", " + Wegname(weg) + ", " +
                                      (liste ? "list" : "set") + " into " + form +
                                      (hinzu ? ", added" : ", set"));
                         bool const mehrwertig = *form != 'E';

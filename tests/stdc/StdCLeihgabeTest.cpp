@@ -4,6 +4,7 @@
 // host's own goes, and its lender never hands it out again. Nothing aborts and
 // nothing else is freed.
 
+#include "Manifest.h"
 #include "support/Leihgaben.h"
 #include "support/Ordner.h"
 #include "support/StdCFassadenprobe.h"
@@ -13,12 +14,6 @@
 #include <cstring>
 #include <string>
 #include <vector>
-
-namespace StdCManifest {
-struct Argumente : VerdilTest::Tabellenargumente {};
-} // namespace StdCManifest
-
-#include "StdCManifest.h"
 
 namespace {
 

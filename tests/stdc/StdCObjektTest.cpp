@@ -4,6 +4,7 @@
 
 #include "Ausgabe.h"
 #include "Enumerator.h"
+#include "Fehlercodes.h"
 #include "Textpuffer.h"
 #include "Version.h"
 #include "VersionEnumerator.h"
@@ -18,8 +19,6 @@
 using namespace Verdil;
 
 namespace {
-
-constexpr uint32_t kAbbruch = 0xA0490001u;
 
 std::string Lies(int32_t (*f)(void*, CText**, void**), void* h)
 {

@@ -5,6 +5,7 @@
 // code-list versions, the objects they lend, and the failures of an outdated
 // profile.
 
+#include "Fehlercodes.h"
 #include "StdCProbe.h"
 
 #include "AufzaehlungenUmgebung.h"
@@ -27,14 +28,13 @@
 #include <string>
 #include <vector>
 
-using namespace StdCProbe;
-
+// Inside the probe's namespace, whose helpers come before the kernel's names
+// that other tests of a unity batch bring in.
+namespace StdCProbe {
 namespace {
 
-constexpr uint32_t kTypUngueltig = 0xA0493000u;
 constexpr uint32_t kProfilFehler = 0xA0499001u;
 constexpr uint32_t kFehlerLesen = 0xA0490009u;
-constexpr uint32_t kGesichert = 0xA0490003u;
 
 std::string Datei(std::string const& pfad)
 {
@@ -602,3 +602,4 @@ TEST_F(StdCProfil, TheProfilesOfThePathAndTheAddedFiles)
 }
 
 } // namespace
+} // namespace StdCProbe

@@ -5,6 +5,7 @@
 
 #include "AusnahmeBehaelter.h"
 #include "Ausnahmen.h"
+#include "Fehlercodes.h"
 #include "StdCRahmen.h"
 #include "VerdilStdC.h"
 #include "structured_exception.h"
@@ -19,8 +20,6 @@
 using namespace Verdil;
 
 namespace {
-
-constexpr uint32_t kAbbruch = 0xA0490001u;
 
 std::string Text_(void* exc, int32_t (*lies)(void*, CText**, void**))
 {

@@ -7,6 +7,8 @@
 
 #include "Ausnahme.h"
 #include "Fachobjekt.h"
+#include "Fehlercodes.h"
+#include "Manifest.h"
 #include "support/Ordner.h"
 #include "support/StdCFassadenprobe.h"
 #include "support/Tabellenaufruf.h"
@@ -27,17 +29,10 @@
 #include <string>
 #include <vector>
 
-namespace StdCManifest {
-struct Argumente : VerdilTest::Tabellenargumente {};
-} // namespace StdCManifest
-
-#include "StdCManifest.h"
-
 using namespace Verdil;
 
 namespace {
 
-constexpr uint32_t kAbbruch = 0xA0490001u;
 void* const kAltesExc = reinterpret_cast<void*>(0x5a5a5a50);
 
 using Parameter = VerdilTest::Tabellenparameter;

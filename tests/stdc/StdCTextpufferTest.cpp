@@ -2,6 +2,7 @@
 // text comes out, and how a text argument is read (up to its zero byte, never
 // beyond its capacity, never from a buffer the interface did not make).
 
+#include "Fehlercodes.h"
 #include "VerdilStdC.h"
 
 #include <gtest/gtest.h>
@@ -12,8 +13,6 @@
 #include <string>
 
 namespace {
-
-constexpr uint32_t kAbbruch = 0xA0490001u;
 
 struct TextErgebnis {
     CText* puffer = nullptr;
@@ -32,7 +31,7 @@ void* TextWert(char const* zeichen)
     return wert;
 }
 
-std::string Meldung(void* exc)
+std::string Puffermeldung(void* exc)
 {
     TextErgebnis text;
     void* inneres = nullptr;
@@ -173,7 +172,7 @@ TEST(StdCText, ABufferTheInterfaceDidNotMakeIsRefused)
         EXPECT_EQ(static_cast<uint32_t>(AnyType_Erzeuge_Text(&wert, &exc, ein)), kAbbruch);
         EXPECT_EQ(wert, reinterpret_cast<void*>(0x1234));
         ASSERT_NE(exc, nullptr);
-        EXPECT_NE(Meldung(exc).find("Textpuffer"), std::string::npos) << Meldung(exc);
+        EXPECT_NE(Puffermeldung(exc).find("Textpuffer"), std::string::npos) << Puffermeldung(exc);
         VerdilObjekt_Vernichte(exc, nullptr);
     }
     void* wert = TextWert("abc");

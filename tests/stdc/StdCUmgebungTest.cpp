@@ -3,6 +3,7 @@
 // shortcuts that share them, the texts of enumeration values, the release texts,
 // and the transformers and transcoders, registered or built in.
 
+#include "Fehlercodes.h"
 #include "Koordinate.h"
 #include "StdCHauptwegProbe.h"
 #include "Transformierer.h"
@@ -18,9 +19,7 @@ using namespace Verdil;
 
 namespace {
 
-constexpr uint32_t kTypUnpassend = 0xA0493003u;
 constexpr uint32_t kTypUnbekannt = 0xA0493000u;
-constexpr uint32_t kSchreibenVerboten = 0xA0490008u;
 
 class StdCUmgebung : public StdCHauptwegProbe::CAufrufe {
 protected:

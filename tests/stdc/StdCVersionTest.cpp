@@ -2,6 +2,7 @@
 // code lists through the C functions, over the sample catalogue and the code
 // lists that ship with the library.
 
+#include "Fehlercodes.h"
 #include "StdCProbe.h"
 
 #include "DateiEingabe.h"
@@ -12,12 +13,12 @@
 #include <string>
 #include <vector>
 
-using namespace StdCProbe;
-
+// Inside the probe's namespace, whose helpers come before the kernel's names
+// that other tests of a unity batch bring in.
+namespace StdCProbe {
 namespace {
 
 constexpr uint32_t kVersionUngueltig = 0xA0492010u;
-constexpr uint32_t kTypUngueltig = 0xA0493000u;
 
 std::string VersionText(void* v, bool mitModell)
 {
@@ -403,3 +404,4 @@ TEST(StdCFachbedeutungsliste, AListIsReadFromTheGivenFileOrRefusedWithTheKernels
 }
 
 } // namespace
+} // namespace StdCProbe

@@ -1,6 +1,7 @@
 // Every way into a value of the C interface, from its rows (support/Werteingaenge.h):
 // what a value or an object takes, it owns as a copy or a share of its own.
 
+#include "Manifest.h"
 #include "VerdilStdC.h"
 #include "support/Werteingaenge.h"
 
@@ -9,12 +10,6 @@
 #include <cstring>
 #include <string>
 #include <vector>
-
-namespace StdCManifest {
-struct Argumente : VerdilTest::Tabellenargumente {};
-} // namespace StdCManifest
-
-#include "StdCManifest.h"
 
 namespace {
 

@@ -13,6 +13,8 @@
 #include "objects/Freigabegift.h"
 #include "platform/LebendeObjekte.h"
 
+#include <gtest/gtest.h>
+
 namespace VerdilTest {
 
 using namespace Verdil;

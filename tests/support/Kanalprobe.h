@@ -30,6 +30,22 @@ inline void SchreibeDatei(std::string const& pfad, std::string const& bytes)
     std::ofstream(pfad, std::ios::binary | std::ios::trunc) << bytes;
 }
 
+// The bytes gzip-compressed, in memory.
+inline std::string Gzip(std::string const& bytes)
+{
+    z_stream strom{};
+    deflateInit2(&strom, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY);
+    std::string aus(deflateBound(&strom, bytes.size()) + 32, '\0');
+    strom.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
+    strom.avail_in = static_cast<uInt>(bytes.size());
+    strom.next_out = reinterpret_cast<Bytef*>(aus.data());
+    strom.avail_out = static_cast<uInt>(aus.size());
+    deflate(&strom, Z_FINISH);
+    aus.resize(strom.total_out);
+    deflateEnd(&strom);
+    return aus;
+}
+
 // Writes the bytes gzip-compressed.
 inline void SchreibeGzip(std::string const& pfad, std::string const& bytes)
 {

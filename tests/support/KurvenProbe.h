@@ -9,10 +9,13 @@
 
 #include <gtest/gtest.h>
 
+#include <numbers>
 #include <string>
 #include <utility>
 
 namespace KurvenProbe {
+
+inline constexpr double kPi = std::numbers::pi;
 
 // Runs f and expects FehlerLesen with the text, code 0xA0490009 and severity warning.
 template <class F>

@@ -16,7 +16,7 @@ using namespace XercesXML;
 namespace {
 
 // The whole tree: prefixes and namespace declarations count.
-std::string Abbild(DOMNode const& knoten)
+std::string Aufzeichnungsbild(DOMNode const& knoten)
 {
     return Verdil::Testhilfe::Abbild(knoten, true, true);
 }
@@ -28,7 +28,7 @@ std::vector<std::string> Gebaut(std::string const& xml, std::string const& name)
     SAXReader leser(xml, "gebaut.xml");
     std::vector<std::string> knoten;
     for (DOMNode k = leser.getOneNode(name, 0); k.isValid(); k = leser.getOneNode())
-        knoten.push_back(Abbild(k));
+        knoten.push_back(Aufzeichnungsbild(k));
     return knoten;
 }
 
@@ -38,18 +38,18 @@ std::vector<std::string> Aufgezeichnet(std::string const& xml, std::string const
     Aufzeichnung a;
     std::vector<std::string> knoten;
     for (bool da = leser.getOneRecord(name, 0, a); da; da = leser.getOneRecord(a))
-        knoten.push_back(Abbild(leser.buildNode(a)));
+        knoten.push_back(Aufzeichnungsbild(leser.buildNode(a)));
     return knoten;
 }
 
 class AufzeichnungTest : public Testhilfe::SaxTest {};
 
-struct Fall {
+struct Aufzeichnungsfall {
     char const* was;
     char const* xml;
 };
 
-constexpr Fall kFaelle[] = {
+constexpr Aufzeichnungsfall kAufzeichnungsfaelle[] = {
     {"plain members", "<r><m><a>1</a><b x='2'>t</b></m><m><a/></m></r>"},
     {"namespaces and prefixes",
      "<r xmlns='urn:v' xmlns:g='urn:g'><g:m g:id='i1'><a><g:P g:id='p'><g:pos>1 2</g:pos></g:P></a></g:m>"
@@ -65,7 +65,7 @@ constexpr Fall kFaelle[] = {
 
 TEST_F(AufzeichnungTest, ARecordingBuildsTheTreeTheReaderBuilds)
 {
-    for (Fall const& f : kFaelle) {
+    for (Aufzeichnungsfall const& f : kAufzeichnungsfaelle) {
         SCOPED_TRACE(f.was);
         std::vector<std::string> const gebaut = Gebaut(f.xml, "m");
         EXPECT_FALSE(gebaut.empty());

@@ -32,7 +32,7 @@ std::string Lies(std::string const& pfad)
     return std::string((std::istreambuf_iterator<char>(ein)), std::istreambuf_iterator<char>());
 }
 
-std::string Fehlertext(std::string const& url, std::string const& grund)
+std::string Urlfehler(std::string const& url, std::string const& grund)
 {
     return "XercesXML - Abort: error reading the file at URL: " + url + ". The error message is: " + grund +
         "\n";
@@ -114,7 +114,7 @@ TEST_F(HttpTest, UrlsAreCheckedBeforeAnythingIsSent)
             get.execute(0, "");
             FAIL() << url;
         } catch (GetError const& e) {
-            EXPECT_EQ(e.getMessage(), Fehlertext(url, "Only the http and https schemes are supported."))
+            EXPECT_EQ(e.getMessage(), Urlfehler(url, "Only the http and https schemes are supported."))
                 << url;
         }
     }
@@ -224,7 +224,7 @@ TEST_F(HttpTest, CredentialsTravelAsBasicAuthorizationAndNeverShowTheirPassword)
         FAIL();
     } catch (GetError const& e) {
         std::string const url = "http://nutzer:****@" + m_Server.Url().substr(7) + "/fehlt";
-        EXPECT_EQ(e.getMessage(), Fehlertext(url, "The server answered with HTTP status 404."));
+        EXPECT_EQ(e.getMessage(), Urlfehler(url, "The server answered with HTTP status 404."));
         EXPECT_EQ(e.getMessage().find("p:a@s/s"), std::string::npos);
     }
 }
@@ -242,7 +242,7 @@ TEST_F(HttpTest, AnswersOtherThanSuccessAreNoData)
         FAIL();
     } catch (GetError const& e) {
         EXPECT_EQ(e.getMessage(),
-                  Fehlertext(m_Server.Url("/kaputt"), "The server answered with HTTP status 500."));
+                  Urlfehler(m_Server.Url("/kaputt"), "The server answered with HTTP status 500."));
         EXPECT_STREQ(e.message(), "Fehler beim Abruf einer Datei aus dem Internet.");
     }
     EXPECT_EQ(Lies(datei), "");
@@ -284,9 +284,8 @@ TEST_F(HttpTest, TheByteLimitStopsTheTransferBeforeAByteTooMuchIsKept)
             get.execute(100, datei);
             FAIL() << pfad;
         } catch (SafetyException const& e) {
-            EXPECT_EQ(
-                e.getMessage(),
-                Fehlertext(m_Server.Url(pfad), "HttpGet result exceeds maxBytes limit of application."));
+            EXPECT_EQ(e.getMessage(),
+                      Urlfehler(m_Server.Url(pfad), "HttpGet result exceeds maxBytes limit of application."));
         }
         EXPECT_EQ(Lies(datei), "") << pfad;
         EXPECT_EQ(get.execute(150, ""), inhalt) << pfad;
@@ -309,9 +308,8 @@ TEST_F(HttpTest, ASilentServerEndsInATimeOut)
         get.execute(0, "");
         FAIL();
     } catch (GetError const& e) {
-        EXPECT_EQ(
-            e.getMessage(),
-            Fehlertext(m_Server.Url("/still"), "No connection or no data within 1 seconds (time-out)."));
+        EXPECT_EQ(e.getMessage(),
+                  Urlfehler(m_Server.Url("/still"), "No connection or no data within 1 seconds (time-out)."));
     }
     EXPECT_LT(std::chrono::steady_clock::now() - anfang, std::chrono::seconds(10));
 }
@@ -341,7 +339,8 @@ TEST_F(HttpTest, AServerThatSendsAByteEveryHalfSecondEndsAtTheTransferTimeOut)
     Verdil::Umgebung::SetzeEinstellung<int>(Verdil::es_KanalTimeout, 10);
     ASSERT_TRUE(kind.Gelungen()) << kind.Beschreibung();
     EXPECT_EQ(kind.bericht,
-              Fehlertext(m_Server.Url("/tropfen"), "The transfer took longer than 2 seconds (setting KanalTimeout)."));
+              Urlfehler(m_Server.Url("/tropfen"),
+                        "The transfer took longer than 2 seconds (setting KanalTimeout)."));
     EXPECT_LT(std::chrono::steady_clock::now() - anfang, std::chrono::seconds(10));
 }
 
@@ -359,8 +358,9 @@ TEST_F(HttpTest, TheSettingMaxAntwortBoundsEveryAnswer)
             get.execute(grenze, datei);
             ADD_FAILURE() << grenze;
         } catch (SafetyException const& e) {
-            EXPECT_EQ(e.getMessage(),
-                      Fehlertext(m_Server.Url("/gross"), "HttpGet result exceeds maxBytes limit of application."));
+            EXPECT_EQ(
+                e.getMessage(),
+                Urlfehler(m_Server.Url("/gross"), "HttpGet result exceeds maxBytes limit of application."));
         }
     }
     Verdil::Umgebung::SetzeEinstellung<int>(Verdil::es_MaxAntwort, 0);
@@ -377,8 +377,8 @@ TEST_F(HttpTest, AnOutputFileThatCannotBeOpenedFailsBeforeTheRequest)
         FAIL();
     } catch (GetError const& e) {
         EXPECT_EQ(e.getMessage(),
-                  Fehlertext(m_Server.Url("/daten"),
-                             "The output file cannot be written: " + datei + ": No such file or directory"));
+                  Urlfehler(m_Server.Url("/daten"),
+                            "The output file cannot be written: " + datei + ": No such file or directory"));
     }
     EXPECT_TRUE(m_Server.Anfragen().empty());
 }

@@ -22,18 +22,13 @@
 #include <vector>
 
 using namespace XercesXML;
+using Verdil::Testhilfe::Dateiinhalt;
 using Verdil::Testhilfe::MitToolkit;
 using Verdil::Testhilfe::Ordner;
 using Verdil::Testhilfe::Testdatei;
 XERCES_CPP_NAMESPACE_USE
 
 namespace {
-
-std::string Inhalt(std::string const& pfad)
-{
-    std::ifstream ein(pfad, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>());
-}
 
 void SchreibeGzip(std::string const& pfad, std::string const& inhalt)
 {
@@ -111,7 +106,7 @@ TEST_F(InputSourceTest, GzipAndPlainFilesGiveTheSameEvents)
 {
     std::string const klar = Testdatei("umlaute-utf8.xml");
     std::string const gepackt = m_ordner.Unter("umlaute.xml.gz");
-    SchreibeGzip(gepackt, Inhalt(klar));
+    SchreibeGzip(gepackt, Dateiinhalt(klar));
     std::string const erwartet = SaxEreignisse(GZFileInputSource(klar));
     EXPECT_NE(erwartet.find("<urn:verdil:test|Ort>\nK\xF6ln</Ort>"), std::string::npos) << erwartet;
     EXPECT_EQ(SaxEreignisse(GZFileInputSource(gepackt)), erwartet);
@@ -119,7 +114,7 @@ TEST_F(InputSourceTest, GzipAndPlainFilesGiveTheSameEvents)
 
 TEST_F(InputSourceTest, CurPosCountsTheUncompressedBytes)
 {
-    std::string const inhalt = Inhalt(Testdatei("umlaute-latin1.xml"));
+    std::string const inhalt = Dateiinhalt(Testdatei("umlaute-latin1.xml"));
     std::string const gepackt = m_ordner.Unter("l.gz");
     SchreibeGzip(gepackt, inhalt);
     GZInputStream strom(gepackt);
@@ -150,7 +145,7 @@ TEST_F(InputSourceTest, CutGzipDataIsAnErrorNotAnEarlyEnd)
     inhalt += "</a>";
     std::string const ganz = m_ordner.Unter("ganz.gz");
     SchreibeGzip(ganz, inhalt);
-    std::string const gepackt = Inhalt(ganz);
+    std::string const gepackt = Dateiinhalt(ganz);
     std::string const halb = m_ordner.Schreibe("halb.xml.gz", gepackt.substr(0, gepackt.size() / 2));
     // Only the trailer (CRC and length) missing: the data is complete, the file is not.
     std::string const ohneEnde = m_ordner.Schreibe("ohne-ende.xml.gz", gepackt.substr(0, gepackt.size() - 4));

@@ -22,7 +22,7 @@ using Verdil::Testhilfe::MitToolkit;
 namespace {
 
 // Counts the bytes a document holds.
-class Zaehlspeicher : public XERCES_CPP_NAMESPACE::MemoryManager {
+class Knotenzaehlspeicher : public XERCES_CPP_NAMESPACE::MemoryManager {
 public:
     XERCES_CPP_NAMESPACE::MemoryManager* getExceptionMemoryManager() override
     {
@@ -194,7 +194,7 @@ TEST_F(NodeFactoryTest, AHandedOutNodeOutlivesTheFactory)
 
 TEST_F(NodeFactoryTest, HeldContainersOutliveTheDocumentsAfterThem)
 {
-    Zaehlspeicher speicher;
+    Knotenzaehlspeicher speicher;
     {
         NodeFactory fabrik(nullptr, &speicher);
         std::vector<DOMNode> gehalten;
@@ -273,7 +273,7 @@ TEST_F(NodeFactoryTest, BuildsTheTreeTheParserBuilds)
 
 TEST_F(NodeFactoryTest, MemoryDoesNotGrowWithEveryQuery)
 {
-    Zaehlspeicher speicher;
+    Knotenzaehlspeicher speicher;
     {
         NodeFactory fabrik(nullptr, &speicher);
         auto runde = [&](int i) {

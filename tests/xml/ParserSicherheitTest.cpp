@@ -18,6 +18,7 @@
 #include <string>
 
 using namespace XercesXML;
+using Verdil::Testhilfe::Enthaelt;
 using Verdil::Testhilfe::Lauscher;
 using Verdil::Testhilfe::MitToolkit;
 using Verdil::Testhilfe::Ordner;
@@ -27,7 +28,7 @@ namespace {
 
 constexpr char kGeheim[] = "GEHEIMER-INHALT";
 
-std::string Fehlertext(Parser& parser, std::string const& xml, std::string const& id)
+std::string Sicherheitsfehler(Parser& parser, std::string const& xml, std::string const& id)
 {
     try {
         parser.parseString(xml, id);
@@ -36,11 +37,6 @@ std::string Fehlertext(Parser& parser, std::string const& xml, std::string const
     }
     ADD_FAILURE() << "no ParsingError";
     return {};
-}
-
-bool Enthaelt(std::string const& text, std::string const& teil)
-{
-    return text.find(teil) != std::string::npos;
 }
 
 class ParserSicherheitTest : public MitToolkit {
@@ -79,7 +75,7 @@ TEST_F(ParserSicherheitTest, ExternalEntitiesAreRefusedWithTheirPlace)
     };
     for (auto const& f : faelle) {
         Parser parser(true, false);
-        std::string const text = Fehlertext(parser, f.xml, m_ordner.Unter("doc.xml"));
+        std::string const text = Sicherheitsfehler(parser, f.xml, m_ordner.Unter("doc.xml"));
         EXPECT_TRUE(Enthaelt(text, "Fatal error in file \"" + m_ordner.Unter("doc.xml") + "\", line "))
             << f.name;
         EXPECT_TRUE(Enthaelt(text, "XercesXML - Refused to read \"")) << f.name << ": " << text;
@@ -87,11 +83,11 @@ TEST_F(ParserSicherheitTest, ExternalEntitiesAreRefusedWithTheirPlace)
         EXPECT_FALSE(Enthaelt(text, kGeheim)) << f.name;
         // Strict validation fails as well, and reads nothing either.
         Parser strikt(false, false);
-        EXPECT_FALSE(Enthaelt(Fehlertext(strikt, f.xml, "doc.xml"), kGeheim)) << f.name;
+        EXPECT_FALSE(Enthaelt(Sicherheitsfehler(strikt, f.xml, "doc.xml"), kGeheim)) << f.name;
     }
     // Xerces-C itself refuses an external entity in an attribute value.
     Parser parser(true, false);
-    std::string const attribut = Fehlertext(
+    std::string const attribut = Sicherheitsfehler(
         parser,
         "<!DOCTYPE a [" + element + "<!ENTITY e SYSTEM 'geheim.txt'><!ATTLIST a x CDATA '&e;'>]>\n<a/>",
         m_ordner.Unter("doc.xml"));
@@ -139,7 +135,7 @@ TEST_F(ParserSicherheitTest, NetworkSchemasOnlyWithTheSetting)
                             "xsi:schemaLocation='urn:x " +
         lauscher.Url("/x.xsd") + "'/>";
     Parser parser(false, false);
-    std::string const text = Fehlertext(parser, xml, "netz.xml");
+    std::string const text = Sicherheitsfehler(parser, xml, "netz.xml");
     EXPECT_TRUE(Enthaelt(text, "Fatal error in file \"netz.xml\", line 1, column ")) << text;
     EXPECT_TRUE(
         Enthaelt(text,
@@ -150,7 +146,7 @@ TEST_F(ParserSicherheitTest, NetworkSchemasOnlyWithTheSetting)
 
     // Other schemes never.
     std::string const ftp =
-        Fehlertext(parser,
+        Sicherheitsfehler(parser,
                    "<a xmlns='urn:x' xmlns:xsi='http://www.w3.org/2001/XMLSchema-instance' "
                    "xsi:schemaLocation='urn:x ftp://127.0.0.1/x.xsd'/>",
                    "ftp.xml");
@@ -159,7 +155,7 @@ TEST_F(ParserSicherheitTest, NetworkSchemasOnlyWithTheSetting)
     // With the setting the schema is asked for (and not found here).
     {
         Netzzugriff an;
-        Fehlertext(parser, xml, "netz.xml");
+        Sicherheitsfehler(parser, xml, "netz.xml");
     }
     EXPECT_GE(lauscher.Verbindungen(), 1);
 }
@@ -193,7 +189,7 @@ TEST_F(ParserSicherheitTest, EntityExpansionIsBounded)
     for (bool strikt : {false, true}) {
         Parser parser(!strikt, false);
         auto const anfang = std::chrono::steady_clock::now();
-        std::string const text = Fehlertext(parser, bombe, "bombe.xml");
+        std::string const text = Sicherheitsfehler(parser, bombe, "bombe.xml");
         EXPECT_LT(std::chrono::steady_clock::now() - anfang, std::chrono::seconds(30));
         EXPECT_TRUE(Enthaelt(text, "Fatal error in file \"bombe.xml\"")) << text;
     }
@@ -205,11 +201,11 @@ TEST_F(ParserSicherheitTest, EntityExpansionIsBounded)
     Parser parser(true, false);
     EXPECT_EQ(parser.parseString(tausend, "t.xml").getFirstElementChild().getContentText().size(), 1000u);
     parser.setEntityExpansionLimit(500);
-    Fehlertext(parser, tausend, "t.xml");
+    Sicherheitsfehler(parser, tausend, "t.xml");
     // Cleared, the default bound holds again, never none.
     parser.clearEntityExpansionLimit();
     EXPECT_NO_THROW(parser.parseString(tausend, "t.xml"));
-    Fehlertext(parser, bombe, "bombe.xml");
+    Sicherheitsfehler(parser, bombe, "bombe.xml");
 }
 
 // Few expansions of a large entity: 10,000 references to 100 kB would give 1 GB

@@ -18,6 +18,8 @@
 #include <vector>
 
 using namespace XercesXML;
+using Verdil::Testhilfe::Dateiinhalt;
+using Verdil::Testhilfe::Enthaelt;
 using Verdil::Testhilfe::MitToolkit;
 using Verdil::Testhilfe::Ordner;
 using Verdil::Testhilfe::Testdatei;
@@ -27,7 +29,7 @@ namespace {
 constexpr char kFertig[] = "XercesXML - Parsing finished with errors.\n";
 
 // Keeps what reaches it.
-class Sammler : public XercesXMLErrorHandlerInterface {
+class Meldungssammler : public XercesXMLErrorHandlerInterface {
 public:
     void warning(std::string const& t) override { m_warnungen.push_back(t); }
     void error(std::string const& t) override { m_fehler.push_back(t); }
@@ -35,20 +37,9 @@ public:
     std::vector<std::string> m_warnungen, m_fehler, m_fatal;
 };
 
-std::string Inhalt(std::string const& pfad)
-{
-    std::ifstream ein(pfad, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>());
-}
-
-bool Enthaelt(std::string const& text, std::string const& teil)
-{
-    return text.find(teil) != std::string::npos;
-}
-
 // The ParsingError text of a parse that must fail.
 template <class F>
-std::string Fehlertext(F&& parse)
+std::string Analysefehler(F&& parse)
 {
     try {
         parse();
@@ -70,7 +61,7 @@ protected:
 TEST_F(ParserTest, WithoutAGrammarTheStrictParserStopsAtTheFirstValidityError)
 {
     Parser parser(false, false);
-    std::string const text = Fehlertext([&] { parser.parseString("<a><b/><c/></a>", "ohne.xml"); });
+    std::string const text = Analysefehler([&] { parser.parseString("<a><b/><c/></a>", "ohne.xml"); });
     EXPECT_EQ(
         text.rfind("Error in file \"ohne.xml\", line 1, column 4\n" + std::string(35, ' ') + "Message: ", 0),
         0u)
@@ -110,9 +101,9 @@ TEST_F(ParserTest, WhiteSpaceBetweenDeclaredElementsIsDropped)
 TEST_F(ParserTest, ACallersHandlerGetsTheTextsAndTheExceptionTheLastLine)
 {
     Parser parser(true, false);
-    Sammler sammler;
+    Meldungssammler sammler;
     parser.setErrorHandler(&sammler);
-    std::string const text = Fehlertext([&] { parser.parseString("<a>\n  <b></a>", "zeile2.xml"); });
+    std::string const text = Analysefehler([&] { parser.parseString("<a>\n  <b></a>", "zeile2.xml"); });
     EXPECT_EQ(text, kFertig);
     ASSERT_EQ(sammler.m_fatal.size(), 1u);
     EXPECT_EQ(sammler.m_fatal[0].rfind("Fatal error in file \"zeile2.xml\", line 2, column ", 0), 0u)
@@ -125,7 +116,7 @@ TEST_F(ParserTest, WarningsReachNoHandler)
 {
     // An attribute declared twice: Xerces-C warns.
     Parser parser(true, false);
-    Sammler sammler;
+    Meldungssammler sammler;
     parser.setErrorHandler(&sammler);
     parser.parseString(
         "<!DOCTYPE a [<!ELEMENT a EMPTY><!ATTLIST a x CDATA #IMPLIED><!ATTLIST a x CDATA #IMPLIED>]><a/>",
@@ -147,7 +138,7 @@ TEST_F(ParserTest, AValidationReportNamesEachErrorWithFileLineAndColumn)
     Parser parser(false, false);
     parser.setValidityErrorsFatal(false);
     std::string const datei = Testdatei("strassen-fehler.xml");
-    std::string const text = Fehlertext([&] { parser.parse(datei); });
+    std::string const text = Analysefehler([&] { parser.parse(datei); });
     EXPECT_TRUE(Enthaelt(text, "Error in file \"" + datei + "\", line 5, column 27\n")) << text;
     EXPECT_TRUE(Enthaelt(text, "Error in file \"" + datei + "\", line 8, column 12\n")) << text;
     EXPECT_TRUE(Enthaelt(text, "Message: missing required attribute 'name'\n")) << text;
@@ -155,7 +146,7 @@ TEST_F(ParserTest, AValidationReportNamesEachErrorWithFileLineAndColumn)
 
     // By default the first one ends the parse.
     Parser streng(false, false);
-    std::string const erster = Fehlertext([&] { streng.parse(datei); });
+    std::string const erster = Analysefehler([&] { streng.parse(datei); });
     EXPECT_TRUE(Enthaelt(erster, ", line 5, column 27\n")) << erster;
     EXPECT_FALSE(Enthaelt(erster, ", line 8,")) << erster;
 }
@@ -170,7 +161,7 @@ TEST_F(ParserTest, AnExternalSchemaLocationValidatesAnyDocument)
         parser.parseString("<Strassen xmlns='urn:verdil:strasse'><Strasse "
                            "name='a'><Laenge>1</Laenge><Ort><Name>x</Name></Ort></Strasse></Strassen>",
                            m_ordner.Unter("irgendwo.xml")));
-    std::string const text = Fehlertext([&] {
+    std::string const text = Analysefehler([&] {
         parser.parseString("<Strassen xmlns='urn:verdil:strasse'><Strasse/></Strassen>", "kurz.xml");
     });
     EXPECT_TRUE(Enthaelt(text, "Error in file \"kurz.xml\", line 1, column ")) << text;
@@ -181,7 +172,7 @@ TEST_F(ParserTest, AGzipFileParsesLikeThePlainOne)
     std::string const klar = Testdatei("umlaute-latin1.xml");
     std::string const gepackt = m_ordner.Unter("umlaute.xml.gz");
     gzFile datei = gzopen(gepackt.c_str(), "wb");
-    std::string const inhalt = Inhalt(klar);
+    std::string const inhalt = Dateiinhalt(klar);
     gzwrite(datei, inhalt.data(), unsigned(inhalt.size()));
     gzclose(datei);
     Parser parser(true, false);
@@ -204,7 +195,7 @@ TEST_F(ParserTest, BadInputIsAParsingErrorThatNamesTheFile)
         gzFile datei = gzopen(ganz.c_str(), "wb");
         gzwrite(datei, inhalt.data(), unsigned(inhalt.size()));
         gzclose(datei);
-        std::string const bytes = Inhalt(ganz);
+        std::string const bytes = Dateiinhalt(ganz);
         gepackt = m_ordner.Schreibe("abgeschnitten.xml.gz", bytes.substr(0, bytes.size() / 2));
     }
     struct Fall {
@@ -224,7 +215,7 @@ TEST_F(ParserTest, BadInputIsAParsingErrorThatNamesTheFile)
     };
     for (auto const& f : faelle) {
         Parser parser(true, false);
-        std::string const text = Fehlertext([&] { parser.parse(f.datei); });
+        std::string const text = Analysefehler([&] { parser.parse(f.datei); });
         EXPECT_TRUE(Enthaelt(text, f.datei)) << f.name << ": " << text;
         if (f.stelle != nullptr) {
             EXPECT_TRUE(Enthaelt(text, f.stelle)) << f.name << ": " << text;
@@ -238,7 +229,7 @@ TEST_F(ParserTest, ParseStringNamesItsIdentifierLineAndColumn)
 {
     Parser parser(true, false);
     std::string const text =
-        Fehlertext([&] { parser.parseString("<a>\n <b x='1' x='2'/></a>", "speicher.xml"); });
+        Analysefehler([&] { parser.parseString("<a>\n <b x='1' x='2'/></a>", "speicher.xml"); });
     EXPECT_EQ(text.rfind("Fatal error in file \"speicher.xml\", line 2, column ", 0), 0u) << text;
 }
 
@@ -246,7 +237,7 @@ TEST_F(ParserTest, AnEmptyBufferIsAnEmptyDocument)
 {
     Parser parser(true, false);
     FormatTargetHolder leer;
-    Fehlertext([&] { parser.parseBuffer(leer, "leer.xml"); });
+    Analysefehler([&] { parser.parseBuffer(leer, "leer.xml"); });
 }
 
 TEST_F(ParserTest, NoParserWithoutAStartedToolkit)
@@ -283,11 +274,11 @@ TEST_F(ParserTest, XIncludeReplacesXmlAndTextAndValidatesTheResult)
     EXPECT_EQ(erste.findFirstNodeByName("Name").getContentText(), "K\xF6ln");
     EXPECT_EQ(erste.getNextElementSibling().findFirstNodeByName("Name").getContentText(), "Ersatz");
     EXPECT_FALSE(dokument.findFirstNodeByName("include").isValid());
-    EXPECT_TRUE(Enthaelt(Inhalt(ausgabe), "Ersatz"));
+    EXPECT_TRUE(Enthaelt(Dateiinhalt(ausgabe), "Ersatz"));
 
     // The second parse validated: an included part the schema refuses fails.
     m_ordner.Schreibe("teil/laenge.txt", "zw\xC3\xB6lf");
-    std::string const text = Fehlertext([&] { parser.parse(haupt); });
+    std::string const text = Analysefehler([&] { parser.parse(haupt); });
     EXPECT_EQ(text.rfind("Error in file \"" + haupt + "\", line 1, column ", 0), 0u) << text;
 }
 
@@ -310,7 +301,7 @@ TEST_F(ParserTest, XIncludeFailuresWithoutFallback)
             "selbst.xml", "<r xmlns:xi='http://www.w3.org/2001/XInclude'>" + f.include + "</r>");
         Parser parser(true, false);
         parser.setXIncludeProcessing(true, "");
-        std::string const text = Fehlertext([&] { parser.parse(datei); });
+        std::string const text = Analysefehler([&] { parser.parse(datei); });
         EXPECT_EQ(text.rfind(std::string("XercesXML - Abort: error while parsing: ") + f.text, 0), 0u)
             << f.name << ": " << text;
     }
@@ -324,7 +315,7 @@ TEST_F(ParserTest, AnXIncludeOutputFileThatCannotBeOpened)
     parser.setXIncludeProcessing(false, "");
     EXPECT_FALSE(parser.isXIncludeProcessing());
     EXPECT_EQ(parser.getXIncludeOutputFile(), "/gibt/es/nicht/aus.xml");
-    std::string const text = Fehlertext([&] { parser.parseString("<a/>", "a.xml"); });
+    std::string const text = Analysefehler([&] { parser.parseString("<a/>", "a.xml"); });
     EXPECT_EQ(text,
               "XercesXML - Abort: error while parsing: File /gibt/es/nicht/aus.xml could not be opened\n\n");
 }

@@ -18,9 +18,9 @@ using XercesXML::Testhilfe::Speicherquelle;
 namespace {
 
 // Records the local names of the start tags and pauses the scan at the named one.
-class Protokoll : public SAXCommonHandler {
+class Ereignisprotokoll : public SAXCommonHandler {
 public:
-    explicit Protokoll(SAXParseXML* parser, HandlerSettings const& einstellungen = kSuchEinstellungen)
+    explicit Ereignisprotokoll(SAXParseXML* parser, HandlerSettings const& einstellungen = kSuchEinstellungen)
         : SAXCommonHandler(einstellungen), m_pParser(parser)
     {
     }
@@ -50,7 +50,7 @@ std::string const kOhneSchema;
 class SAXParseXMLTest : public XercesXML::Testhilfe::SaxTest {
 protected:
     SAXParseXML m_Parser;
-    Protokoll m_Handler{&m_Parser};
+    Ereignisprotokoll m_Handler{&m_Parser};
 };
 
 } // namespace
@@ -130,7 +130,7 @@ TEST_F(SAXParseXMLTest, Failures_OfTheDocumentNameFileLineAndColumn)
     for (auto const& fall : faelle) {
         SCOPED_TRACE(fall.name);
         SAXParseXML parser;
-        Protokoll handler(&parser);
+        Ereignisprotokoll handler(&parser);
         handler.m_strHalt.clear();
         std::string const text = Fehlertext([&] {
             parser.parseStart(&handler, fall.text, std::string("kaputt.xml"));
@@ -159,9 +159,9 @@ TEST_F(SAXParseXMLTest, Failures_AnEmptySourceIsAnEmptyDocument)
 TEST_F(SAXParseXMLTest, Features_AreSetOnlyWhenTheFlagsChange)
 {
     // The validating settings would refuse this document without a grammar.
-    Protokoll validierend(&m_Parser, HandlerSettings{true, true, true, true, false});
+    Ereignisprotokoll validierend(&m_Parser, HandlerSettings{true, true, true, true, false});
     m_Parser.parse(&m_Handler, kDrei, kName, kOhneSchema);
-    Protokoll gleich(&m_Parser);
+    Ereignisprotokoll gleich(&m_Parser);
     EXPECT_TRUE(m_Parser.parse(&gleich, kDrei, kName, std::string("urn:x nirgends.xsd")));
     EXPECT_EQ(gleich.getErrorCount(), 0);
     m_Parser.parse(&validierend, kDrei, kName, kOhneSchema);

@@ -14,7 +14,7 @@ using XercesXML::Testhilfe::Kinder;
 
 namespace {
 
-std::string const kDokument =
+std::string const kModidokument =
     "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
     "<wurzel xmlns=\"urn:w\" xmlns:g=\"urn:g\">\n"
     "  <kopf><name>Kopf</name></kopf>\n"
@@ -27,7 +27,7 @@ std::set<int> const kAlle;
 
 class SAXReaderModiTest : public XercesXML::Testhilfe::SaxTest {
 protected:
-    SAXReader m_Leser{kDokument, "modi.xml"};
+    SAXReader m_Leser{kModidokument, "modi.xml"};
 
     std::string Wert(DOMNode const& objekt) { return objekt.getFirstElementChild().getContentText(); }
 };
@@ -53,7 +53,7 @@ TEST_F(SAXReaderModiTest, ElementSearch_NodeOutlivesTheReaderAndTheNextQuery)
 {
     DOMNode erstes;
     {
-        SAXReader leser(kDokument, "modi.xml");
+        SAXReader leser(kModidokument, "modi.xml");
         erstes = leser.getOneNode("Objekt", 0);
         DOMNode zweites = leser.getOneNode();
         EXPECT_EQ(Wert(Gefunden(zweites)), "2");

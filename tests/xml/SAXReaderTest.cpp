@@ -22,12 +22,12 @@ using XercesXML::Testhilfe::Speicherquelle;
 
 namespace {
 
-std::string const kDokument = "<a xmlns:g=\"urn:g\"><b g:id=\"1\">x</b><b g:id=\"2\"/></a>";
-std::set<int> const kAlle;
+std::string const kLesedokument = "<a xmlns:g=\"urn:g\"><b g:id=\"1\">x</b><b g:id=\"2\"/></a>";
+std::set<int> const kAlleModi;
 
 class SAXReaderTest : public XercesXML::Testhilfe::SaxTest {
 protected:
-    SAXReader m_Leser{kDokument, "leser.xml"};
+    SAXReader m_Leser{kLesedokument, "leser.xml"};
 };
 
 // Counts errors and start tags of a whole-input parse.
@@ -42,7 +42,7 @@ public:
     int m_nElemente = 0;
 };
 
-class Zuhoerer : public XercesXMLErrorHandlerInterface {
+class Lesezuhoerer : public XercesXMLErrorHandlerInterface {
 public:
     void warning(std::string const&) override {}
     void error(std::string const& text) override { m_vFehler.push_back(text); }
@@ -65,7 +65,7 @@ TEST_F(SAXReaderTest, Input_EmptyOrNullIsRefusedAtConstruction)
 TEST_F(SAXReaderTest, Input_CannotChangeWhileAScanRunsAndTheScanGoesOn)
 {
     EXPECT_EQ(Gefunden(m_Leser.getOneNode("b", 0)).getContentText(), "x");
-    Speicherquelle quelle(kDokument);
+    Speicherquelle quelle(kLesedokument);
     struct Fall {
         std::function<void()> setze;
         char const* text;
@@ -145,7 +145,7 @@ TEST_F(SAXReaderTest, CallSequence_ErrorsNameWhatIsMissing)
     // The failures leave the scan where it was.
     EXPECT_EQ(Gefunden(m_Leser.getOneNode()).getAttributeByName("g:id", ""), "2");
 
-    EXPECT_EQ(m_Leser.getNextElementName(std::set<std::string>{"fehlt"}, 0, kAlle), "");
+    EXPECT_EQ(m_Leser.getNextElementName(std::set<std::string>{"fehlt"}, 0, kAlleModi), "");
     EXPECT_EQ(Fehlertext([&] { m_Leser.getNextElementName(); }),
               "SAXReader::getNextElementName: Invalid Reader-State - no SAX-Reader.\n");
     EXPECT_EQ(Fehlertext([&] { m_Leser.getCurrentNode(); }),
@@ -187,7 +187,7 @@ TEST_F(SAXReaderTest, Validate_ReportsEveryErrorOnceAndEndsIdle)
                              "<!DOCTYPE a [<!ELEMENT a (b)*><!ELEMENT b EMPTY>]>\n"
                              "<a>\n<c/>\n<b/>\n<d/>\n</a>\n";
     SAXReader leser(text, "dtd.xml");
-    Zuhoerer zuhoerer;
+    Lesezuhoerer zuhoerer;
     leser.setErrorHandler(&zuhoerer);
     std::string const fehler = Fehlertext([&] { leser.Validate(std::string()); });
     EXPECT_NE(fehler.find("'dtd.xml', in line 4"), std::string::npos) << fehler;
@@ -216,7 +216,7 @@ TEST_F(SAXReaderTest, Validate_ReadsASourceFromItsStartAndNeedsAnInput)
     EXPECT_EQ(Fehlertext([&] { ohne.Validate(std::string()); }),
               "SAXReader - Error while parsing: \nNo XML file/string defined.\n");
     // The reader is idle and can take another input.
-    ohne.setXmlString(kDokument, "danach.xml");
+    ohne.setXmlString(kLesedokument, "danach.xml");
 }
 
 TEST_F(SAXReaderTest, Parse_RunsTheWholeInputAndReportsAMalformedOne)
@@ -280,7 +280,7 @@ TEST_F(SAXReaderTest, Validate_AWarningAloneDoesNotFail)
     SAXReader leser(
         "<!DOCTYPE a [<!ELEMENT a EMPTY><!ATTLIST a x CDATA #IMPLIED><!ATTLIST a x CDATA #IMPLIED>]><a/>",
         "warnung.xml");
-    Zuhoerer zuhoerer;
+    Lesezuhoerer zuhoerer;
     leser.setErrorHandler(&zuhoerer);
     EXPECT_TRUE(leser.Validate(std::string()));
     EXPECT_TRUE(zuhoerer.m_vFehler.empty());

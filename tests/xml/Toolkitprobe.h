@@ -1,6 +1,6 @@
 #pragma once
 // What the toolkit's tests share: a fixture that starts the toolkit around each
-// test, and fixture files.
+// test, fixture files, a file's bytes and the search for a part of a text.
 
 #include "xml/DOMNode.h"
 #include "xml/XercesXML.h"
@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 namespace Verdil::Testhilfe {
@@ -49,6 +51,18 @@ inline std::string Testdatei(std::string const& name)
     if (pfad.is_relative())
         pfad = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / pfad;
     return pfad.lexically_normal().string();
+}
+
+// The bytes of the file at pfad; "" when it cannot be read.
+inline std::string Dateiinhalt(std::string const& pfad)
+{
+    std::ifstream ein(pfad, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>());
+}
+
+inline bool Enthaelt(std::string const& text, std::string const& teil)
+{
+    return text.find(teil) != std::string::npos;
 }
 
 } // namespace Verdil::Testhilfe

@@ -18,7 +18,7 @@ namespace {
 
 // Every event with its strings; a null string differs from an empty one, and
 // code units beyond ASCII are spelled out.
-std::string Abbild(Aufzeichnung const& a)
+std::string Vorabbild(Aufzeichnung const& a)
 {
     auto zeichen = [](XMLCh const* s) {
         if (s == nullptr)
@@ -61,7 +61,7 @@ std::vector<std::string> VomLeser(std::string const& xml, std::string const& nam
     Aufzeichnung a;
     std::vector<std::string> aufzeichnungen;
     for (bool da = leser.getOneRecord(name, 0, a); da; da = leser.getOneRecord(a))
-        aufzeichnungen.push_back(Abbild(a));
+        aufzeichnungen.push_back(Vorabbild(a));
     return aufzeichnungen;
 }
 
@@ -73,7 +73,7 @@ std::vector<std::string> Vorab(std::string const& xml, std::string const& name, 
     Aufzeichnung a;
     std::vector<std::string> aufzeichnungen;
     while (aufzeichner.Naechste(a))
-        aufzeichnungen.push_back(Abbild(a));
+        aufzeichnungen.push_back(Vorabbild(a));
     EXPECT_TRUE(a.IstLeer());
     EXPECT_EQ(aufzeichner.GibAnzahl(), aufzeichnungen.size());
     if (aufgegeben != nullptr)
@@ -83,7 +83,7 @@ std::vector<std::string> Vorab(std::string const& xml, std::string const& name, 
 
 class VorabaufzeichnerTest : public Testhilfe::SaxTest {};
 
-struct Fall {
+struct Vorabfall {
     char const* was;
     std::string xml;
 };
@@ -152,7 +152,7 @@ std::string VieleNamensraeume()
     return xml + "</r>";
 }
 
-Fall const kFaelle[] = {
+Vorabfall const kVorabfaelle[] = {
     {"plain members", "<r><m><a>1</a><b x='2'>t</b></m><m><a/></m></r>"},
     {"predefined entities and character references",
      "<r><m>&lt;&gt;&amp;&quot;&apos;&#65;&#x42;&#228;&#x20AC;&#x1F600;&#13;&#10;&#9;x</m></r>"},
@@ -192,7 +192,7 @@ Fall const kFaelle[] = {
 
 TEST_F(VorabaufzeichnerTest, RecordsWhatTheReaderRecords)
 {
-    for (Fall const& f : kFaelle) {
+    for (Vorabfall const& f : kVorabfaelle) {
         SCOPED_TRACE(f.was);
         bool aufgegeben = true;
         std::vector<std::string> const vorab = Vorab(f.xml, "m", &aufgegeben);
@@ -241,11 +241,11 @@ TEST_F(VorabaufzeichnerTest, ARecordingMovedAwayAndRefilledRecordsAlike)
     for (int i = 0; aufzeichner.Naechste(a); ++i) {
         if (i % 2 == 0) {
             Aufzeichnung weg(std::move(a));
-            gelesen.push_back(Abbild(Aufzeichnung(weg)));
+            gelesen.push_back(Vorabbild(Aufzeichnung(weg)));
         } else {
             Aufzeichnung weg;
             weg = std::move(a);
-            gelesen.push_back(Abbild(weg));
+            gelesen.push_back(Vorabbild(weg));
         }
     }
     EXPECT_EQ(gelesen, VomLeser(xml, "m"));
@@ -267,7 +267,7 @@ Mitgliedsstellen Stellen(Vorabscanner const& scanner, std::string const& name,
 
 TEST_F(VorabaufzeichnerTest, RecordsEachMemberAloneFromItsPlaceAsTheWholeWalkDoes)
 {
-    for (Fall const& f : kFaelle) {
+    for (Vorabfall const& f : kVorabfaelle) {
         SCOPED_TRACE(f.was);
         Vorabscanner scanner(f.xml.data(), f.xml.size());
         Mitgliedsstellen const stellen = Stellen(scanner, "m");
@@ -283,7 +283,7 @@ TEST_F(VorabaufzeichnerTest, RecordsEachMemberAloneFromItsPlaceAsTheWholeWalkDoe
         Aufzeichnung a;
         for (std::size_t i = ganz.size(); i-- > 0;) {
             ASSERT_TRUE(aufzeichner.Zeichne(ausschnitt, stellen, i, a));
-            EXPECT_EQ(Abbild(a), ganz[i]);
+            EXPECT_EQ(Vorabbild(a), ganz[i]);
         }
     }
 }

@@ -15,7 +15,7 @@ using XercesXML::Vorabscanner;
 
 namespace {
 
-class Protokoll : public Vorabscanner::Beobachter {
+class Scanprotokoll : public Vorabscanner::Beobachter {
 public:
     std::string text;
     bool Anfang(Vorabscanner::Element const& e) override
@@ -40,7 +40,7 @@ public:
 
 bool Scanne(std::string const& dokument, std::string* protokoll = nullptr)
 {
-    Protokoll p;
+    Scanprotokoll p;
     Vorabscanner scanner(dokument.data(), dokument.size());
     bool const ok = scanner.Durchlaufe(p);
     if (protokoll != nullptr)
@@ -48,7 +48,7 @@ bool Scanne(std::string const& dokument, std::string* protokoll = nullptr)
     return ok;
 }
 
-struct Fall {
+struct Scanfall {
     char const* was;
     std::string dokument;
     char const* erwartet;
@@ -56,7 +56,7 @@ struct Fall {
 
 TEST(VorabscannerTest, WalksWellFormedDocumentsAsTheParserReportsThem)
 {
-    Fall const faelle[] = {
+    Scanfall const faelle[] = {
         {"root only", "<a/>", "<0:a>/0"},
         {"declaration, misc before and after",
          "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone='no' ?>\n<!-- c -->\n<?pi x?>\n<a></a>\n<!--d-->\n",
@@ -89,7 +89,7 @@ TEST(VorabscannerTest, WalksWellFormedDocumentsAsTheParserReportsThem)
         {"names with digits, dots, dashes", "<a_1.b-c d.e-f_2='1'/>", "<0:a_1.b-c d.e-f_2=[1]>/0"},
         {"greater-than and a single bracket in text", "<a>x > y ] z ]] </a>", "<0:a>/0"},
     };
-    for (Fall const& f : faelle) {
+    for (Scanfall const& f : faelle) {
         SCOPED_TRACE(f.was);
         std::string protokoll;
         EXPECT_TRUE(Scanne(f.dokument, &protokoll));
@@ -235,14 +235,14 @@ TEST(VorabscannerTest, NamesOfEveryLengthEndWhereTheirCharactersEnd)
 // not well-formed, some piece does not hold.
 TEST(VorabscannerTest, PiecesCutAtMembersReportWhatTheWholeWalkReports)
 {
-    struct MitBindungen : Protokoll {
+    struct MitBindungen : Scanprotokoll {
         bool Anfang(Vorabscanner::Element const& e) override
         {
             text += "[";
             for (std::size_t i = 0; i < e.geerbt; ++i)
                 text += std::string(e.bindungen[i].praefix) + "=" + std::string(e.bindungen[i].uri) + ";";
             text += "]@" + std::to_string(e.anfang);
-            return Protokoll::Anfang(e);
+            return Scanprotokoll::Anfang(e);
         }
     };
     auto mal = [](int n, std::string const& s) {
@@ -305,7 +305,7 @@ TEST(VorabscannerTest, ReadsPlainFilesAndLeavesCompressedOnesToTheParser)
 {
     Verdil::Testhilfe::Ordner ordner;
     auto schreibe = [&](char const* name, std::string const& inhalt) { return ordner.Schreibe(name, inhalt); };
-    Protokoll p;
+    Scanprotokoll p;
     auto datei = Vorabscanner::AusDatei(schreibe("a.xml", "<a><b/></a>"));
     ASSERT_TRUE(datei->HatDaten());
     EXPECT_TRUE(datei->Durchlaufe(p));
@@ -318,7 +318,7 @@ TEST(VorabscannerTest, ReadsPlainFilesAndLeavesCompressedOnesToTheParser)
     EXPECT_FALSE(Vorabscanner::AusDatei(ordner.Unter("fehlt.xml"))->HatDaten());
     EXPECT_FALSE(Vorabscanner::AusDatei(ordner.Pfad())->HatDaten());
 
-    Protokoll q;
+    Scanprotokoll q;
     auto text = Vorabscanner::AusText("<x y='1'/>");
     EXPECT_TRUE(text->Durchlaufe(q));
     EXPECT_EQ(q.text, "<0:x y=[1]>/0");

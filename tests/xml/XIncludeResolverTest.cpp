@@ -24,17 +24,13 @@
 #include <unistd.h>
 
 using namespace XercesXML;
+using Verdil::Testhilfe::Enthaelt;
 using Verdil::Testhilfe::MitToolkit;
 using Verdil::Testhilfe::Ordner;
 
 namespace {
 
 using Uhr = std::chrono::steady_clock;
-
-bool Enthaelt(std::string const& text, std::string const& teil)
-{
-    return text.find(teil) != std::string::npos;
-}
 
 // A named pipe that nobody writes to. Should a parse open or read it after all,
 // a watchdog gives it a writer after a while and closes it again, so that the
