@@ -133,7 +133,7 @@ TEST(GeoFlaeche_GibWKT, OpenLineIsClosedAndHeightsKept)
     EXPECT_EQ(f->GibKoordRefSys(false), Krs(25832));
 }
 
-TEST(GeoFlaeche_GibWKT, ArcBoundaryIsDensified)
+TEST(GeoFlaeche_GibLinearesWKT, ArcBoundaryIsDensified)
 {
     // A half disc: the diameter from (-5, 0) to (5, 0), then the arc back over (0, 5).
     Halter<GeoFlaeche> f(GeoFlaeche::Erzeuge());
@@ -142,7 +142,7 @@ TEST(GeoFlaeche_GibWKT, ArcBoundaryIsDensified)
     f->FuegeHinzu(*rand);
     Halter<Geometrie> flach(f->Wandle2D());
     OGRGeometry* g = nullptr;
-    std::string const wkt = Wkt(*flach);
+    std::string const wkt = flach->GibLinearesWKT().AlsString();
     char const* text = wkt.c_str();
     ASSERT_EQ(OGRGeometryFactory::createFromWkt(&text, nullptr, &g), OGRERR_NONE) << wkt;
     std::unique_ptr<OGRGeometry> polygon(g);
