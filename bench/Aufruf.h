@@ -50,4 +50,15 @@ inline bool Anzahl(char const* text, int& anzahl)
     return true;
 }
 
+// The tool's result line, into the file named (null: standard output); the
+// exit code: 1 where the file cannot be written.
+inline int GibZeileAus(char const* zeile, char const* datei)
+{
+    std::FILE* aus = datei != nullptr ? std::fopen(datei, "w") : stdout;
+    if (aus == nullptr)
+        return 1;
+    std::fprintf(aus, "%s\n", zeile);
+    return aus == stdout || std::fclose(aus) == 0 ? 0 : 1;
+}
+
 } // namespace VerdilBench

@@ -140,11 +140,7 @@ int Lauf(int argc, char** argv)
                   objekte, GibSeitenpoolgrenze(), laden, hin, her, zaehlen, pruefen, vernichten, Sekunden(anfang),
                   static_cast<double>(datei) / 1e6, rahmen, trefferquote, static_cast<unsigned long long>(summe),
                   VerdilBench::SpitzeMiB());
-    std::FILE* aus = argc > 3 ? std::fopen(argv[3], "w") : stdout;
-    if (aus == nullptr)
-        return 1;
-    std::fprintf(aus, "%s\n", zeile);
-    return aus == stdout || std::fclose(aus) == 0 ? 0 : 1;
+    return VerdilBench::GibZeileAus(zeile, argc > 3 ? argv[3] : nullptr);
 }
 
 } // namespace

@@ -147,11 +147,7 @@ int Lauf(int argc, char** argv, std::string dokument, int pool, int anzahl)
         geladen, objekte, GibSeitenpoolgrenze(), laden, vereinigen, zaehlen, Sekunden(anfang),
         static_cast<unsigned long long>(auslagerungen), static_cast<double>(datei) / 1e6,
         static_cast<double>(frei) / 1e6, static_cast<unsigned long long>(summe), VerdilBench::SpitzeMiB());
-    std::FILE* aus = argc > pool + 1 ? std::fopen(argv[pool + 1], "w") : stdout;
-    if (aus == nullptr)
-        return 1;
-    std::fprintf(aus, "%s\n", zeile);
-    return aus == stdout || std::fclose(aus) == 0 ? 0 : 1;
+    return VerdilBench::GibZeileAus(zeile, argc > pool + 1 ? argv[pool + 1] : nullptr);
 }
 
 } // namespace

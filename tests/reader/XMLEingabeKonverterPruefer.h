@@ -120,4 +120,24 @@ protected:
     unsigned m_nThreadsVorher = 0;
 };
 
+// The reader fixture with a dataset of version 2.019 that a test fills, writes
+// and reads back.
+class Schreibfixture : public Leserfixture {
+protected:
+    void SetUp() override
+    {
+        Leserfixture::SetUp();
+        version.reset(Verdil::Version::Erzeuge(2, 19, 0));
+        bestand.reset(Verdil::Datenbestand::Erzeuge(version.get()));
+    }
+    void TearDown() override
+    {
+        bestand.reset();
+        Leserfixture::TearDown();
+    }
+
+    Halter<Verdil::Version> version;
+    Halter<Verdil::Datenbestand> bestand;
+};
+
 } // namespace VerdilTest

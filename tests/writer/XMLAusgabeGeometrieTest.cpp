@@ -178,19 +178,8 @@ std::vector<std::string> StueckeMitHoehe(Geometrie const& g)
     return StueckeAls(g, true);
 }
 
-class XMLGeometrieTest : public VerdilTest::Leserfixture {
+class XMLGeometrieTest : public VerdilTest::Schreibfixture {
 protected:
-    void SetUp() override
-    {
-        VerdilTest::Leserfixture::SetUp();
-        version.reset(Version::Erzeuge(2, 19, 0));
-        bestand.reset(Datenbestand::Erzeuge(version.get()));
-    }
-    void TearDown() override
-    {
-        bestand.reset();
-        VerdilTest::Leserfixture::TearDown();
-    }
     void Oeffne(int unter, int haupt = 2)
     {
         bestand.reset();
@@ -254,9 +243,6 @@ protected:
         e->Vernichte();
         return stuecke;
     }
-
-    Halter<Version> version;
-    Halter<Datenbestand> bestand;
 };
 
 } // namespace

@@ -36,19 +36,8 @@ using VerdilTest::Halter;
 
 namespace {
 
-class XMLGeographischTest : public VerdilTest::Leserfixture {
+class XMLGeographischTest : public VerdilTest::Schreibfixture {
 protected:
-    void SetUp() override
-    {
-        VerdilTest::Leserfixture::SetUp();
-        version.reset(Version::Erzeuge(2, 19, 0));
-        bestand.reset(Datenbestand::Erzeuge(version.get()));
-    }
-    void TearDown() override
-    {
-        bestand.reset();
-        VerdilTest::Leserfixture::TearDown();
-    }
     // A geometry test member whose property holds the geometry (taken over).
     void Mit(char const* id, char const* eigenschaft, Geometrie* g)
     {
@@ -132,9 +121,6 @@ protected:
     {
         return GeoPunkt(x, y, GeoPunkt::kOhneHoehe, krs, krs_undefiniert);
     }
-
-    Halter<Version> version;
-    Halter<Datenbestand> bestand;
 };
 
 } // namespace

@@ -31,19 +31,8 @@ using VerdilTest::Halter;
 
 namespace {
 
-class XMLWertrundreise : public VerdilTest::Leserfixture {
+class XMLWertrundreise : public VerdilTest::Schreibfixture {
 protected:
-    void SetUp() override
-    {
-        VerdilTest::Leserfixture::SetUp();
-        version.reset(Version::Erzeuge(2, 19, 0));
-        bestand.reset(Datenbestand::Erzeuge(version.get()));
-    }
-    void TearDown() override
-    {
-        bestand.reset();
-        VerdilTest::Leserfixture::TearDown();
-    }
     // A member of the type with the value (taken over) in the property.
     void Mit(char const* art, char const* id, char const* eigenschaft, AnyType* wert)
     {
@@ -74,9 +63,6 @@ protected:
                 return e->GibObjekt<Fachobjekt*>();
         return nullptr;
     }
-
-    Halter<Version> version;
-    Halter<Datenbestand> bestand;
 };
 
 template <class T>
