@@ -16,11 +16,15 @@
 #include "Fachobjekt.h"
 #include "Koordinate.h"
 #include "Objektart.h"
+#include "Seitenpool.h"
 #include "Textpuffer.h"
 #include "Umgebung.h"
 #include "Version.h"
+#include "objects/Freigabegift.h"
+#include "paging/PasVerweis.h"
 #include "support/Halter.h"
 #include "support/Mithoerer.h"
+#include "support/PasIdentifiziererZugriff.h"
 
 #include <gtest/gtest.h>
 
@@ -251,4 +255,58 @@ TEST_F(CTEKoordinatenwert, APointsCompactPositionComesBackWithItsSystems)
     ASSERT_EQ(gelesen->GibTyp(), typ_koordinate) << text;
     EXPECT_EQ(gelesen->Gib<Koordinate>(), lage) << text;
     EXPECT_TRUE(Objekte("Koordinatenreferenzsystem").empty());
+}
+
+// The coordinates are set into their objects once the filling pass has read
+// every record: on the smallest pool, with poisoned releases, the objects and
+// positions noted by then have long left memory, and each comes back with its
+// own coordinate.
+TEST_F(CTEKoordinatenwert, OnTheSmallestPoolEveryObjectGetsItsOwnCoordinate)
+{
+    constexpr int kAnzahl = 3000;
+    Umgebung::Objekt();
+    unsigned const poolVorher = Umgebung::m_nPagePoolSize;
+    for (bool kompakt : {false, true}) {
+        SCOPED_TRACE(kompakt ? "kompakt" : "voll");
+        Umgebung::SetzeEinstellung<Text>(es_Geometrieformat, Text(kompakt ? "Kompakt" : "VIAKAT"));
+        Bestand(2, 19, Koordinate::Gib(0.0, 0.0, 0.0f, krs_ETRS89_UTM32, krs_DHHN2016_NH));
+        Objektart const* art = Objektart::Gib(Text("Wertetest"), version.get());
+        for (int i = 0; i < kAnzahl; ++i) {
+            Fachobjekt* o = bestand->FuegeHinzu(art);
+            Halter<AnyType> pflicht(AnyType::Erzeuge<Text>(Text(std::to_string(i).c_str())));
+            o->Setze(Text("Pflicht"), pflicht.get());
+            Halter<AnyType> lage(AnyType::Erzeuge<Koordinate>(
+                Koordinate::Gib(580000.0 + i, 5400000.5 + i, static_cast<float>(i) / 4, krs_ETRS89_UTM32,
+                                krs_DHHN2016_NH)));
+            o->Setze(Text("Lage"), lage.get());
+        }
+        std::string const text = Schreibe();
+        bestand.reset();
+
+        PasIdentifiziererZugriff::Neustart(9, kStufeFreigabegift);
+        uint64_t const vorher = GibPasAbgaenge();
+        Datenbestand* zurueck = Lies(text);
+        SetzeSeitenpoolgrenze(0);
+        EXPECT_GT(GibPasAbgaenge() - vorher, uint64_t{kAnzahl}) << "objects left memory during the load";
+        ASSERT_NE(zurueck, nullptr);
+        int gefunden = 0;
+        for (Fachobjekt* o : Objekte("Wertetest")) {
+            std::string const pflicht = o->Gib(Text("Pflicht"))->Gib<Text>().AlsString();
+            if (pflicht == "p")
+                continue;
+            int const i = std::stoi(pflicht);
+            AnyType const* lage = o->Gib(Text("Lage"));
+            ASSERT_EQ(lage->GibTyp(), typ_koordinate) << i;
+            Koordinate const k = lage->Gib<Koordinate>();
+            EXPECT_EQ(k.X(), 580000.0 + i);
+            EXPECT_EQ(k.Y(), 5400000.5 + i);
+            EXPECT_EQ(k.Z(), static_cast<float>(i) / 4);
+            EXPECT_EQ(k.GibHoehensystem(), krs_DHHN2016_NH) << i;
+            ++gefunden;
+        }
+        EXPECT_EQ(gefunden, kAnzahl);
+        EXPECT_TRUE(Objekte("direct_position").empty());
+        gelesen.reset();
+        PasIdentifiziererZugriff::Neustart(poolVorher);
+    }
 }
