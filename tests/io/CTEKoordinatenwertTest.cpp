@@ -275,9 +275,8 @@ TEST_F(CTEKoordinatenwert, OnTheSmallestPoolEveryObjectGetsItsOwnCoordinate)
             Fachobjekt* o = bestand->FuegeHinzu(art);
             Halter<AnyType> pflicht(AnyType::Erzeuge<Text>(Text(std::to_string(i).c_str())));
             o->Setze(Text("Pflicht"), pflicht.get());
-            Halter<AnyType> lage(AnyType::Erzeuge<Koordinate>(
-                Koordinate::Gib(580000.0 + i, 5400000.5 + i, static_cast<float>(i) / 4, krs_ETRS89_UTM32,
-                                krs_DHHN2016_NH)));
+            Halter<AnyType> lage(AnyType::Erzeuge<Koordinate>(Koordinate::Gib(
+                580000.0 + i, 5400000.5 + i, static_cast<float>(i) / 4, krs_ETRS89_UTM32, krs_DHHN2016_NH)));
             o->Setze(Text("Lage"), lage.get());
         }
         std::string const text = Schreibe();
